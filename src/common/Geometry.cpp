@@ -1,0 +1,34 @@
+#include "Geometry.h"
+
+#include <cmath>
+
+namespace vm {
+
+std::int64_t Redondear(double valor) {
+  const double entero = std::floor(valor);
+  const double resto = valor - entero;
+  auto resultado = static_cast<std::int64_t>(entero);
+  if (resto > 0.5 || (resto == 0.5 && (resultado & 1) != 0)) ++resultado;
+  return resultado;
+}
+
+double Distancia(double x1, double y1, double x2, double y2) {
+  return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
+}
+
+double Angulo(double x1, double y1, double x2, double y2) {
+  double grados = std::atan2(y1 - y2, x1 - x2) * 57.295779513082320877;
+  if (grados < 0) grados += 360;
+  if (grados == 360) grados = 0;
+  return grados;
+}
+
+int DiferenciaAngulo(double a, double b) {
+  const double d = a - b;
+  if (a == b) return 0;
+  const double alternativa = a > b ? d - 360 : d + 360;
+  const double elegida = std::fabs(d) < std::fabs(alternativa) ? d : alternativa;
+  return static_cast<int>(Redondear(elegida));
+}
+
+}  // namespace vm

@@ -1,0 +1,191 @@
+#include "IniFile.h"
+
+// Bytes stay as they are: the files are in the game's 8-bit code page.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION  // the templates are instantiated here, for our own name order
+#include <SimpleIni.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "Latin1.h"
+#include "NumberText.h"
+
+namespace vm {
+namespace {
+
+// Names compare without regard to the case of any letter of the code page, accented ones too.
+struct MenorSinMayusculas {
+  bool operator()(const char* izquierda, const char* derecha) const {
+    for (; *izquierda && *derecha; ++izquierda, ++derecha) {
+      const auto a = static_cast<unsigned char>(MinusculaLatin1(*izquierda));
+      const auto b = static_cast<unsigned char>(MinusculaLatin1(*derecha));
+      if (a != b) return a < b;
+    }
+    return *derecha != 0;
+  }
+};
+
+using Ini = CSimpleIniTempl<char, MenorSinMayusculas, SI_ConvertA<char>>;
+
+}  // namespace
+
+struct IniFile::Datos {
+  // Case-insensitive names, several values per key (the first is the one read), bytes as they
+  // are, no multi-line values.
+  Ini ini{/*isUtf8=*/false, /*multiKey=*/true, /*multiLine=*/false};
+  Datos() { ini.SetSpaces(false); }  // Key=Value, as the desktop writes it
+};
+
+namespace {
+
+std::string SinComillas(std::string valor) {
+  if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
+      valor.back() == valor.front()) {
+    return valor.substr(1, valor.size() - 2);
+  }
+  return valor;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string ruta) : ruta_(std::move(ruta)), datos_(std::make_unique<Datos>()) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ruta_, error)) return;
+  try {
+    std::ifstream entrada(ruta_, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(entrada)),
+                            std::istreambuf_iterator<char>());
+    datos_->ini.LoadData(texto.data(), texto.size());
+  } catch (const std::exception&) {
+    datos_->ini.Reset();  // an unreadable file reads as an empty one
+  }
+}
+
+IniFile::~IniFile() = default;
+
+std::string IniFile::ReadString(const std::string& seccion, const std::string& clave,
+                                const std::string& defecto) const {
+  const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
+  return valor ? SinComillas(valor) : defecto;
+}
+
+int IniFile::ReadInteger(const std::string& seccion, const std::string& clave, int defecto) const {
+  const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
+  if (!valor) return defecto;
+  return LeerEntero(SinComillas(valor)).value_or(defecto);
+}
+
+bool IniFile::ReadBool(const std::string& seccion, const std::string& clave, bool defecto) const {
+  return ReadInteger(seccion, clave, defecto ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(const std::string& seccion, const std::string& clave, double defecto,
+                          char separador) const {
+  const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
+  if (!valor) return defecto;
+  return LeerReal(SinComillas(valor), separador).value_or(defecto);
+}
+
+void IniFile::WriteString(const std::string& seccion, const std::string& clave,
+                          const std::string& valor) {
+  // A key already in the file keeps its spelling; its repeats go.
+  std::string nombre = clave;
+  Ini::TNamesDepend claves;
+  datos_->ini.GetAllKeys(seccion.c_str(), claves);
+  for (const auto& existente : claves) {
+    if (!MenorSinMayusculas()(existente.pItem, clave.c_str()) &&
+        !MenorSinMayusculas()(clave.c_str(), existente.pItem)) {
+      nombre = existente.pItem;
+      break;
+    }
+  }
+  datos_->ini.SetValue(seccion.c_str(), nombre.c_str(), valor.c_str(), nullptr,
+                       /*forceReplace=*/true);
+}
+
+void IniFile::WriteInteger(const std::string& seccion, const std::string& clave, int valor) {
+  WriteString(seccion, clave, std::to_string(valor));
+}
+
+void IniFile::WriteBool(const std::string& seccion, const std::string& clave, bool valor) {
+  WriteString(seccion, clave, valor ? "1" : "0");
+}
+
+void IniFile::WriteFloat(const std::string& seccion, const std::string& clave, double valor,
+                         char separador) {
+  WriteString(seccion, clave, EscribirReal(valor, separador));
+}
+
+bool IniFile::SectionExists(const std::string& seccion) const {
+  return datos_->ini.GetSection(seccion.c_str()) != nullptr;
+}
+
+bool IniFile::ValueExists(const std::string& seccion, const std::string& clave) const {
+  return datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr) != nullptr;
+}
+
+std::vector<std::string> IniFile::ReadSections() const {
+  Ini::TNamesDepend nombres;
+  datos_->ini.GetAllSections(nombres);
+  nombres.sort(Ini::Entry::LoadOrder());
+  std::vector<std::string> resultado;
+  for (const auto& nombre : nombres) resultado.emplace_back(nombre.pItem);
+  return resultado;
+}
+
+std::vector<std::string> IniFile::ReadSection(const std::string& seccion) const {
+  // One name per key, the first of any repeated key, in file order.
+  Ini::TNamesDepend nombres;
+  datos_->ini.GetAllKeys(seccion.c_str(), nombres);
+  nombres.sort(Ini::Entry::LoadOrder());
+  std::vector<std::string> resultado;
+  for (const auto& nombre : nombres) resultado.emplace_back(nombre.pItem);
+  return resultado;
+}
+
+void IniFile::EraseSection(const std::string& seccion) {
+  datos_->ini.Delete(seccion.c_str(), nullptr);
+}
+
+void IniFile::DeleteKey(const std::string& seccion, const std::string& clave) {
+  datos_->ini.Delete(seccion.c_str(), clave.c_str());
+}
+
+std::string IniFile::Texto() const {
+  std::string texto;
+  datos_->ini.Save(texto, /*addSignature=*/false);
+  std::string crlf;
+  crlf.reserve(texto.size() + texto.size() / 16);
+  for (const char c : texto) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return crlf;
+}
+
+bool IniFile::UpdateFile() const {
+  const std::string texto = Texto();
+  const std::string temporal = ruta_ + ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
+    if (!salida) return false;
+    salida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    salida.flush();
+    if (!salida) {
+      std::remove(temporal.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temporal.c_str(), ruta_.c_str()) != 0) {
+    std::remove(temporal.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vm

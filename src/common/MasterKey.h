@@ -1,0 +1,28 @@
+// The master key: a text whose digest equals the program's key digest opens what a stage
+// password guards (editor) and marks privileged chat senders (game). The digest is a setting
+// of each program; these are the values it takes when the setting is absent.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vm {
+
+class IniFile;
+
+inline constexpr const char* kClaveMaestraJuegoDefecto = "6c0f3bd97a2e4e18a95d04c1f7b3e8a2";
+inline constexpr const char* kClaveMaestraEditorDefecto = "e49a1c5b2f7d83064bb1d9e27c5a0f13";
+
+// Where each program's INI file keeps its key digest.
+inline constexpr const char* kSeccionClaveMaestra = "Seguridad";
+inline constexpr const char* kClaveClaveMaestra = "ClaveMaestra";
+
+// True when MD5Hex(MD5Texto(texto)) equals the 32-character lower-case digest `digestoClave`.
+// A digest of any other length never matches.
+bool CoincideConClave(std::string_view texto, std::string_view digestoClave);
+
+// The key digest of a program's INI file, or `defecto` when the key is missing or is not a
+// 32-character hexadecimal text (it is kept in lower case).
+std::string LeerClaveMaestra(const IniFile& ini, const char* defecto);
+
+}  // namespace vm

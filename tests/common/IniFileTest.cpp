@@ -1,0 +1,139 @@
+#include "common/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace vm {
+namespace {
+
+const std::string kWindows = VESPERMOOR_FIXTURES "/ini/windows_made.ini";
+
+TEST(IniFile, ReadsAFileAsWindowsWroteIt) {
+  IniFile ini(kWindows);
+  EXPECT_EQ(ini.ReadString("datos", "nombre", ""), "Castillo de la Monta\xF1"
+                                                   "a");
+  EXPECT_EQ(ini.ReadInteger("DATOS", "Nivel", 1), 3);  // the first of two equal keys wins
+  EXPECT_EQ(ini.ReadInteger("Datos", "Version", 1), 2);  // blanks around the value are trimmed
+  EXPECT_EQ(ini.ReadString("Datos", "Falta", "def"), "def");
+  EXPECT_EQ(ini.ReadString("NoSection", "Nombre", "def"), "def");
+  EXPECT_EQ(ini.ReadString("Jugadores", "Titulo", ""), "  con blancos  ");  // quotes removed
+}
+
+TEST(IniFile, TypedReads) {
+  IniFile ini(kWindows);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Planos", "MultX1", 9, ','), 0.25);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Planos", "MultX2", 2.0 / 4, ','), 0.5);  // dot is no number here
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Planos", "MultX2", 9, '.'), 0.5);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Planos", "MultX1", 9, '.'), 9);
+  EXPECT_EQ(ini.ReadInteger("Planos", "MultZ1", 0), -1);
+  EXPECT_EQ(ini.ReadInteger("Jugadores", "X1", 0), 64);
+  EXPECT_EQ(ini.ReadInteger("Jugadores", "Y1", 0), 32);
+  EXPECT_EQ(ini.ReadInteger("Datos", "Nombre", -5), -5);
+
+  struct Caso {
+    const char* clave;
+    bool defecto;
+    bool esperado;
+  };
+  const Caso booleanos[] = {{"ADerechas1", true, false}, {"ADerechas2", false, true},
+                            {"ADerechas3", true, true},   {"ADerechas3", false, false},
+                            {"ADerechas9", true, true},   {"X1", false, true}};
+  for (const auto& c : booleanos) {
+    EXPECT_EQ(ini.ReadBool("Jugadores", c.clave, c.defecto), c.esperado) << c.clave << c.defecto;
+  }
+}
+
+TEST(IniFile, ListsSectionsAndKeysInFileOrder) {
+  IniFile ini(kWindows);
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Datos", "planos", "Jugadores"}));
+  EXPECT_EQ(ini.ReadSection("DATOS"), (std::vector<std::string>{"Nombre", "NIVEL", "version"}));
+  EXPECT_TRUE(ini.ReadSection("Falta").empty());
+  EXPECT_TRUE(ini.SectionExists("PLANOS"));
+  EXPECT_FALSE(ini.SectionExists("Falta"));
+  EXPECT_TRUE(ini.ValueExists("jugadores", "adErechas2"));
+  EXPECT_FALSE(ini.ValueExists("jugadores", "ADerechas9"));
+}
+
+TEST(IniFile, CaseInsensitiveNamesIncludeAccentedLetters) {
+  test::TempFolder t;
+  IniFile ini(t.Write("l.ini", "[Espa\xF1ol]\r\nA\xD1O=1\r\n"));
+  EXPECT_EQ(ini.ReadInteger("ESPA\xD1OL", "a\xF1o", 0), 1);
+}
+
+TEST(IniFile, WritesKeepOrderUseCrlfAndReplaceInPlace) {
+  test::TempFolder t;
+  const std::string ruta = t.Write("Config.ini", test::TempFolder::Read(kWindows));
+  IniFile ini(ruta);
+  ini.WriteInteger("datos", "nivel", 5);   // replaces the first NIVEL, drops its duplicate
+  ini.WriteString("Datos", "Autor", "Zoe");  // new key at the end of its section
+  ini.WriteFloat("Planos", "MultX2", 0.5, ',');
+  ini.WriteBool("Nueva", "Estrellas", true);
+  ini.WriteBool("Nueva", "Nuves", false);
+  ASSERT_TRUE(ini.UpdateFile());
+
+  const std::string texto = test::TempFolder::Read(ruta);
+  EXPECT_EQ(texto.find("\n"), texto.find("\r\n") + 1);
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\n') {
+      ASSERT_EQ(texto[i - 1], '\r') << i;
+    }
+  }
+  const auto pos = [&](const char* trozo) { return texto.find(trozo); };
+  EXPECT_NE(pos("NIVEL=5\r\n"), std::string::npos);
+  EXPECT_EQ(pos("Nivel=9"), std::string::npos);
+  EXPECT_LT(pos("[Datos]"), pos("NIVEL=5"));
+  EXPECT_LT(pos("NIVEL=5"), pos("version=2"));
+  EXPECT_LT(pos("version=2"), pos("Autor=Zoe"));
+  EXPECT_LT(pos("Autor=Zoe"), pos("[planos]"));
+  EXPECT_NE(pos("MultX2=0,5\r\n"), std::string::npos);
+  EXPECT_LT(pos("[Jugadores]"), pos("[Nueva]"));
+  EXPECT_NE(pos("Estrellas=1\r\nNuves=0\r\n"), std::string::npos);
+  EXPECT_NE(pos("; Written by the stage editor on Windows"), std::string::npos);
+
+  IniFile otra(ruta);
+  EXPECT_EQ(otra.ReadString("Datos", "Nombre", ""), "Castillo de la Monta\xF1"
+                                                    "a");
+  EXPECT_EQ(otra.ReadInteger("Datos", "Nivel", 0), 5);
+  EXPECT_DOUBLE_EQ(otra.ReadFloat("Planos", "MultX2", 0, ','), 0.5);
+  EXPECT_TRUE(otra.ReadBool("Nueva", "Estrellas", false));
+  EXPECT_EQ(otra.ReadSections(), (std::vector<std::string>{"Datos", "planos", "Jugadores", "Nueva"}));
+}
+
+TEST(IniFile, EraseSectionAndDeleteKey) {
+  test::TempFolder t;
+  const std::string ruta = t.Write("e.ini", test::TempFolder::Read(kWindows));
+  IniFile ini(ruta);
+  ini.EraseSection("PLANOS");
+  ini.DeleteKey("Datos", "nivel");  // both copies go
+  ini.DeleteKey("Falta", "x");
+  ASSERT_TRUE(ini.UpdateFile());
+  IniFile otra(ruta);
+  EXPECT_FALSE(otra.SectionExists("Planos"));
+  EXPECT_FALSE(otra.ValueExists("Datos", "Nivel"));
+  EXPECT_TRUE(otra.ValueExists("Datos", "Version"));
+}
+
+TEST(IniFile, MissingFileStartsEmptyAndIsCreated) {
+  test::TempFolder t;
+  IniFile ini(t / "Nuevo.ini");
+  EXPECT_TRUE(ini.ReadSections().empty());
+  EXPECT_EQ(ini.ReadInteger("Datos", "Nivel", 1), 1);
+  ini.WriteString("Datos", "Nombre", "Fase");
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(test::TempFolder::Read(t / "Nuevo.ini"), "[Datos]\r\nNombre=Fase\r\n");
+}
+
+TEST(IniFile, FailedWriteIsReportedAndLeavesNothingBehind) {
+  test::TempFolder t;
+  IniFile ini(t / "no-such-folder/x.ini");
+  ini.WriteString("a", "b", "c");
+  EXPECT_FALSE(ini.UpdateFile());
+  IniFile carpeta(t.Path());  // a folder is not a file
+  carpeta.WriteString("a", "b", "c");
+  EXPECT_FALSE(carpeta.UpdateFile());
+  EXPECT_TRUE(std::filesystem::is_directory(t.Path()));
+}
+
+}  // namespace
+}  // namespace vm
