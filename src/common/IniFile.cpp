@@ -6,6 +6,7 @@
 #include <SimpleIni.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,31 @@ struct MenorSinMayusculas {
 };
 
 using Ini = CSimpleIniTempl<char, MenorSinMayusculas, SI_ConvertA<char>>;
+
+// A section line whose ']' is missing names the section up to the end of its line (the parser
+// underneath would read on into the next lines); stray zero bytes are dropped.
+std::string Normalizar(const std::string& texto) {
+  std::string salida;
+  salida.reserve(texto.size() + 16);
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fin = texto.find_first_of("\r\n", inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    std::string linea = texto.substr(inicio, fin - inicio);
+    linea.erase(std::remove(linea.begin(), linea.end(), '\0'), linea.end());
+    const auto primero = linea.find_first_not_of(" \t");
+    if (primero != std::string::npos && linea[primero] == '[' && linea.find(']') == std::string::npos) {
+      linea += ']';
+    }
+    salida += linea;
+    std::size_t siguiente = fin;
+    while (siguiente < texto.size() && (texto[siguiente] == '\r' || texto[siguiente] == '\n')) {
+      salida += texto[siguiente++];
+    }
+    inicio = siguiente;
+  }
+  return salida;
+}
 
 }  // namespace
 
@@ -58,8 +84,8 @@ IniFile::IniFile(std::string ruta) : ruta_(std::move(ruta)), datos_(std::make_un
   if (!std::filesystem::is_regular_file(ruta_, error)) return;
   try {
     std::ifstream entrada(ruta_, std::ios::binary);
-    const std::string texto((std::istreambuf_iterator<char>(entrada)),
-                            std::istreambuf_iterator<char>());
+    const std::string texto = Normalizar(std::string(std::istreambuf_iterator<char>(entrada),
+                                                     std::istreambuf_iterator<char>()));
     datos_->ini.LoadData(texto.data(), texto.size());
   } catch (const std::exception&) {
     datos_->ini.Reset();  // an unreadable file reads as an empty one
@@ -134,7 +160,9 @@ std::vector<std::string> IniFile::ReadSections() const {
   datos_->ini.GetAllSections(nombres);
   nombres.sort(Ini::Entry::LoadOrder());
   std::vector<std::string> resultado;
-  for (const auto& nombre : nombres) resultado.emplace_back(nombre.pItem);
+  for (const auto& nombre : nombres) {
+    if (*nombre.pItem != '\0') resultado.emplace_back(nombre.pItem);  // lines before any section
+  }
   return resultado;
 }
 
@@ -159,11 +187,15 @@ void IniFile::DeleteKey(const std::string& seccion, const std::string& clave) {
 std::string IniFile::Texto() const {
   std::string texto;
   datos_->ini.Save(texto, /*addSignature=*/false);
+  // CRLF line ends, and at most one blank line between sections.
   std::string crlf;
   crlf.reserve(texto.size() + texto.size() / 16);
-  for (const char c : texto) {
-    if (c == '\n') crlf += '\r';
-    crlf += c;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\n') {
+      if (i >= 2 && texto[i - 1] == '\n' && texto[i - 2] == '\n') continue;
+      crlf += '\r';
+    }
+    crlf += texto[i];
   }
   return crlf;
 }

@@ -114,6 +114,20 @@ TEST(IniFile, EraseSectionAndDeleteKey) {
   EXPECT_TRUE(otra.ValueExists("Datos", "Version"));
 }
 
+TEST(IniFile, MalformedLinesStayOnTheirOwnLine) {
+  test::TempFolder t;
+  const std::string texto = std::string("sinseccion=1\r\n[A]\r\ntexto suelto\r\nk=1\r\n[Abierta\r\nz=2\r\n") +
+                            "[B]]\r\ny=3\r\n[C]\nx = 4 = 5\n" + std::string(1, '\0') + "w=6\r\n";
+  IniFile ini(t.Write("roto.ini", texto));
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "Abierta", "B", "C"}));
+  EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+  EXPECT_EQ(ini.ReadInteger("Abierta", "z", 0), 2);
+  EXPECT_EQ(ini.ReadInteger("B", "y", 0), 3);
+  EXPECT_EQ(ini.ReadString("C", "x", ""), "4 = 5");
+  EXPECT_EQ(ini.ReadInteger("C", "w", 0), 6);
+  EXPECT_EQ(ini.Texto().find('\0'), std::string::npos);
+}
+
 TEST(IniFile, MissingFileStartsEmptyAndIsCreated) {
   test::TempFolder t;
   IniFile ini(t / "Nuevo.ini");
