@@ -1,0 +1,1 @@
+// Filled in with the image-list file tests.
