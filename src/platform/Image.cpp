@@ -85,6 +85,8 @@ void Image::SetTransparentColor(Pixel c) {
   colorTransparente_ = c | 0xFF000000u;
   Invalidar();
 }
+void Image::PickTransparentColor() { SetTransparentColor(GetPixel(0, PatternHeight() - 1)); }
+
 void Image::SetTransparent(bool v) {
   transparente_ = v;
   Invalidar();

@@ -51,6 +51,9 @@ class Image {
   void SetSkipHeight(int v);
   Pixel TransparentColor() const { return colorTransparente_; }
   void SetTransparentColor(Pixel c);
+  // The game's rule for keyed pictures: the transparent colour is the pixel at
+  // (0, frame height - 1), the bottom-left corner of the first frame.
+  void PickTransparentColor();
   bool Transparent() const { return transparente_; }
   void SetTransparent(bool v);
 
