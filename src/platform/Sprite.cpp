@@ -58,7 +58,7 @@ void ImageSpriteEx::Dibujar() {
   const int y = static_cast<int>(std::floor(ScreenY()));
   if ((Angle & 255) != 0) {
     superficie->DrawRotate(*imagen_, Frame(), ScreenX() + Width / 2.0, ScreenY() + Height / 2.0, Width,
-                           Height, Angle, Blend, Alpha);
+                           Height, Angle, Blend, Alpha, EffectColor);
     return;
   }
   superficie->StretchDraw(*imagen_, Frame(), {x, y, Width, Height}, Blend, Alpha, EffectColor);

@@ -198,7 +198,7 @@ void Surface::StretchDraw(const Image& imagen, int frame, const Rect& destino, B
 }
 
 void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double centroY,
-                         int ancho, int alto, int angulo, BlendMode modo, int alpha) {
+                         int ancho, int alto, int angulo, BlendMode modo, int alpha, Pixel efecto) {
   const Rect marco = imagen.PatternRect(frame);
   if (marco.Empty() || ancho <= 0 || alto <= 0 || !Normalizar(modo, alpha)) return;
   const double theta = (angulo & 255) * (2 * M_PI / 256);
@@ -232,7 +232,7 @@ void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double 
         if (u < 0 || v < 0 || u >= marco.W || v >= marco.H) continue;
         const Pixel p = imagen.Row(marco.Y + static_cast<int>(v))[marco.X + static_cast<int>(u)];
         if (conClave && p == clave) continue;
-        fila[x] = Uno<kModo>(p, fila[x], a, 0);
+        fila[x] = Uno<kModo>(p, fila[x], a, efecto);
       }
     }
   });

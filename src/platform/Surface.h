@@ -59,7 +59,8 @@ class Surface {
   // One frame scaled to ancho x alto and turned by `angulo` 256ths of a turn clockwise about its
   // centre, which lands on (centroX, centroY).
   void DrawRotate(const Image& imagen, int frame, double centroX, double centroY, int ancho,
-                  int alto, int angulo, BlendMode modo = BlendMode::Normal, int alpha = 255);
+                  int alto, int angulo, BlendMode modo = BlendMode::Normal, int alpha = 255,
+                  Pixel efecto = 0);
 
  private:
   void BlitAlTamanyo(const Image& imagen, int frame, int x, int y, BlendMode modo, int alpha,
