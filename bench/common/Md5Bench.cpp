@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/Md5.h"
+#include "support/MedianReporter.h"
 
 extern char** environ;
 
@@ -83,17 +84,6 @@ BENCHMARK(BM_MD5Fichero)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 BENCHMARK(BM_md5sum)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
 BENCHMARK(BM_MD5Texto)->Arg(64)->Arg(4096)->Arg(1 << 20);
 
-// Keeps the median time of every repeated benchmark for the figures.
-class Medianas : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.aggregate_name == "median") tiempos[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> tiempos;
-};
 
 }  // namespace
 
@@ -101,13 +91,13 @@ int main(int argc, char** argv) {
   PrepararFichero(RutaFichero());
   vm::MD5Fichero(RutaFichero());  // into the page cache before anything is timed
   benchmark::Initialize(&argc, argv);
-  Medianas informe;
+  vm::bench::MedianReporter informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
   benchmark::Shutdown();
 
-  const auto nuestro = informe.tiempos.find("BM_MD5Fichero");
-  const auto suyo = informe.tiempos.find("BM_md5sum");
-  if (nuestro != informe.tiempos.end() && suyo != informe.tiempos.end() && nuestro->second > 0) {
+  const auto nuestro = informe.medianas.find("BM_MD5Fichero");
+  const auto suyo = informe.medianas.find("BM_md5sum");
+  if (nuestro != informe.medianas.end() && suyo != informe.medianas.end() && nuestro->second > 0) {
     const double mib = static_cast<double>(kTamanyo) / (1 << 20);
     std::cout << "figure md5_fichero_throughput " << mib / (nuestro->second / 1000) << " MiB/s\n";
     std::cout << "figure md5sum_throughput " << mib / (suyo->second / 1000) << " MiB/s\n";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Surface.h"
+#include "support/MedianReporter.h"
 
 namespace {
 
@@ -138,27 +139,16 @@ BENCHMARK_CAPTURE(DeSdl, additive, kSumas)->Unit(benchmark::kMicrosecond)->Repet
 BENCHMARK(NuestraEscena)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(Rotados)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// Keeps the median time of every benchmark for the figures.
-class Medianas : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.aggregate_name == "median") tiempos[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> tiempos;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   LaEscena();
   benchmark::Initialize(&argc, argv);
-  Medianas informe;
+  vm::bench::MedianReporter informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
   benchmark::Shutdown();
-  auto& t = informe.tiempos;
+  auto& t = informe.medianas;
   for (const std::string modo : {"colorkey", "alpha", "additive"}) {
     const std::string nuestro = "Nuestro/" + modo, suyo = "DeSdl/" + modo;
     if (t.count(nuestro) && t.count(suyo) && t[nuestro] > 0) {
