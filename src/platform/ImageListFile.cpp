@@ -1,13 +1,234 @@
-// Placeholder until the image-list file is written: no file loads, none is written.
+// The image-list file (.dxg), laid out byte by byte in docs/formats.md: a header, then per image
+// its name, frame layout, transparency and picture as PNG. Every length read is checked against
+// what is left of the file before anything is allocated, so a damaged file fails to load instead
+// of taking the game down.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/ImageList.h"
 
 namespace vm {
+namespace {
 
-bool ImageList::LoadFromFile(const std::string&) {
-  Clear();
+constexpr char kMagia[4] = {'V', 'D', 'X', 'G'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kCabecera = 12;
+// The smallest image record: an empty name and no picture.
+constexpr std::uint32_t kRegistroMinimo = 32;
+constexpr std::uint32_t kNombreMaximo = 65535;
+// Frame and separator sizes; small enough that their sums never overflow an int.
+constexpr std::uint32_t kMedidaMaxima = 65535;
+constexpr int kLadoMaximo = 16384;
+constexpr std::int64_t kPixelesMaximos = std::int64_t{1} << 24;
+constexpr std::uint32_t kBanderaTransparente = 1;
+constexpr unsigned char kFirmaPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool PictureFits(int ancho, int alto) {
+  return ancho > 0 && alto > 0 && ancho <= kLadoMaximo && alto <= kLadoMaximo &&
+         static_cast<std::int64_t>(ancho) * alto <= kPixelesMaximos;
+}
+
+// Reads little-endian fields, never past the end the file had when it was opened.
+class Lector {
+ public:
+  Lector(std::istream& entrada, std::uint64_t tamanyo) : entrada_(entrada), restante_(tamanyo) {}
+
+  std::uint64_t Restante() const { return restante_; }
+
+  bool Bytes(char* destino, std::uint64_t cuantos) {
+    if (cuantos > restante_) return false;
+    entrada_.read(destino, static_cast<std::streamsize>(cuantos));
+    if (static_cast<std::uint64_t>(entrada_.gcount()) != cuantos) return false;
+    restante_ -= cuantos;
+    return true;
+  }
+
+  bool U32(std::uint32_t& valor) {
+    unsigned char b[4];
+    if (!Bytes(reinterpret_cast<char*>(b), 4)) return false;
+    valor = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    return true;
+  }
+
+  // A frame or separator size.
+  bool Medida(int& valor) {
+    std::uint32_t v = 0;
+    if (!U32(v) || v > kMedidaMaxima) return false;
+    valor = static_cast<int>(v);
+    return true;
+  }
+
+ private:
+  std::istream& entrada_;
+  std::uint64_t restante_;
+};
+
+bool DecodificarPng(QByteArray& bytes, Image& imagen) {
+  if (bytes.size() < 8 || std::memcmp(bytes.constData(), kFirmaPng, 8) != 0) return false;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader lector(&buffer, "png");
+  lector.setAutoDetectImageFormat(false);
+  // The size comes from the PNG header: an absurd one is refused before any pixel is allocated.
+  const QSize medida = lector.size();
+  if (!PictureFits(medida.width(), medida.height())) return false;
+  QImage picture;
+  if (!lector.read(&picture) || picture.size() != medida) return false;
+  imagen.SetPicture(picture);
+  return !imagen.Empty();
+}
+
+bool LeerImagen(Lector& lector, Image& imagen) {
+  std::uint32_t largo = 0;
+  if (!lector.U32(largo) || largo > kNombreMaximo || largo > lector.Restante()) return false;
+  std::string nombre(largo, '\0');
+  if (!lector.Bytes(nombre.data(), largo)) return false;
+  imagen.SetName(std::move(nombre));
+
+  int patronAncho = 0, patronAlto = 0, saltoAncho = 0, saltoAlto = 0;
+  std::uint32_t color = 0, banderas = 0, largoPng = 0;
+  if (!lector.Medida(patronAncho) || !lector.Medida(patronAlto) || !lector.Medida(saltoAncho) ||
+      !lector.Medida(saltoAlto) || !lector.U32(color) || !lector.U32(banderas) ||
+      !lector.U32(largoPng)) {
+    return false;
+  }
+  if ((color & 0xFF000000u) != 0 || (banderas & ~kBanderaTransparente) != 0) return false;
+  if (largoPng > lector.Restante()) return false;
+  imagen.SetPatternWidth(patronAncho);
+  imagen.SetPatternHeight(patronAlto);
+  imagen.SetSkipWidth(saltoAncho);
+  imagen.SetSkipHeight(saltoAlto);
+  imagen.SetTransparentColor(color);
+  imagen.SetTransparent((banderas & kBanderaTransparente) != 0);
+  if (largoPng == 0) return true;  // an image without a picture
+
+  QByteArray png(static_cast<qsizetype>(largoPng), Qt::Uninitialized);
+  return lector.Bytes(png.data(), largoPng) && DecodificarPng(png, imagen);
+}
+
+bool LeerLista(Lector& lector, ImageList& lista) {
+  char magia[4];
+  std::uint32_t version = 0, cuenta = 0;
+  if (!lector.Bytes(magia, 4) || std::memcmp(magia, kMagia, 4) != 0) return false;
+  if (!lector.U32(version) || version != kVersion || !lector.U32(cuenta)) return false;
+  if (cuenta > lector.Restante() / kRegistroMinimo) return false;
+  for (std::uint32_t i = 0; i < cuenta; ++i) {
+    if (!LeerImagen(lector, lista.Add(std::string()))) return false;
+  }
+  return lector.Restante() == 0;  // trailing bytes mean the file is not what it claims
+}
+
+void PonerU32(std::string& salida, std::uint32_t valor) {
+  for (int i = 0; i < 4; ++i) salida += static_cast<char>((valor >> (8 * i)) & 0xFF);
+}
+
+bool PonerMedida(std::string& salida, int valor) {
+  if (valor < 0 || static_cast<std::uint32_t>(valor) > kMedidaMaxima) return false;
+  PonerU32(salida, static_cast<std::uint32_t>(valor));
+  return true;
+}
+
+bool EscribirImagen(std::string& salida, const Image& imagen) {
+  const std::string& nombre = imagen.Name();
+  if (nombre.size() > kNombreMaximo) return false;
+  PonerU32(salida, static_cast<std::uint32_t>(nombre.size()));
+  salida += nombre;
+  // A frame as large as the picture is stored as 0, "the whole picture", which reads back the same.
+  const int patronAncho = imagen.PatternWidth() == imagen.Width() ? 0 : imagen.PatternWidth();
+  const int patronAlto = imagen.PatternHeight() == imagen.Height() ? 0 : imagen.PatternHeight();
+  if (!PonerMedida(salida, patronAncho) || !PonerMedida(salida, patronAlto) ||
+      !PonerMedida(salida, imagen.SkipWidth()) || !PonerMedida(salida, imagen.SkipHeight())) {
+    return false;
+  }
+  PonerU32(salida, imagen.TransparentColor() & 0x00FFFFFFu);
+  PonerU32(salida, imagen.Transparent() ? kBanderaTransparente : 0);
+
+  QByteArray png;
+  if (!imagen.Empty()) {
+    if (!PictureFits(imagen.Width(), imagen.Height())) return false;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !imagen.ToQImage().save(&buffer, "PNG")) {
+      return false;
+    }
+  }
+  if (static_cast<std::uint64_t>(png.size()) > UINT32_MAX) return false;
+  PonerU32(salida, static_cast<std::uint32_t>(png.size()));
+  salida.append(png.constData(), static_cast<std::size_t>(png.size()));
+  return true;
+}
+
+// Writes beside the target and renames over it, so a failed save leaves the old file whole.
+bool EscribirFichero(const std::string& ruta, const std::string& bytes) {
+  static std::atomic<unsigned> contador{0};
+  const std::string temporal =
+      ruta + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(contador++);
+  const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool bien = true;
+  std::size_t hecho = 0;
+  while (bien && hecho < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      bien = false;
+    } else {
+      hecho += static_cast<std::size_t>(n);
+    }
+  }
+  bien = bien && ::fsync(fd) == 0;
+  bien = ::close(fd) == 0 && bien;
+  if (bien && ::rename(temporal.c_str(), ruta.c_str()) == 0) return true;
+  ::unlink(temporal.c_str());
   return false;
 }
 
-bool ImageList::SaveToFile(const std::string&) const { return false; }
+}  // namespace
+
+bool ImageList::LoadFromFile(const std::string& ruta) {
+  Clear();
+  try {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(ruta, error)) return false;
+    const std::uint64_t tamanyo = std::filesystem::file_size(ruta, error);
+    if (error || tamanyo < kCabecera) return false;
+    std::ifstream entrada(ruta, std::ios::binary);
+    if (!entrada) return false;
+    Lector lector(entrada, tamanyo);
+    ImageList leida;
+    if (!LeerLista(lector, leida)) return false;
+    *this = std::move(leida);
+    return true;
+  } catch (const std::exception&) {  // an allocation the file asked for that memory cannot give
+    Clear();
+    return false;
+  }
+}
+
+bool ImageList::SaveToFile(const std::string& ruta) const {
+  try {
+    std::string bytes(kMagia, sizeof kMagia);
+    PonerU32(bytes, kVersion);
+    PonerU32(bytes, static_cast<std::uint32_t>(imagenes_.size()));
+    for (const auto& imagen : imagenes_) {
+      if (!EscribirImagen(bytes, *imagen)) return false;
+    }
+    return EscribirFichero(ruta, bytes);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 }  // namespace vm
