@@ -64,7 +64,9 @@ TEST(Image, LoadsBmpPngAndGifAndKeepsThePictureOnFailure) {
   t.Write("p.GIF", gif);
   for (const char* formato : {"BMP", "PNG", "GIF"}) {
     const std::string ruta = t / (std::string("p.") + formato);
-    if (std::string(formato) != "GIF") ASSERT_TRUE(picture.save(QString::fromStdString(ruta), formato));
+    if (std::string(formato) != "GIF") {
+      ASSERT_TRUE(picture.save(QString::fromStdString(ruta), formato));
+    }
     Image imagen;
     ASSERT_TRUE(imagen.LoadFromFile(ruta)) << formato;
     EXPECT_EQ(imagen.Width(), 3);
