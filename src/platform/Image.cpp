@@ -47,6 +47,10 @@ QImage Image::ToQImage() const {
   return picture;
 }
 
+bool Image::SaveToFile(const std::string& ruta) const {
+  return !Empty() && ToQImage().save(QString::fromUtf8(ruta.c_str()));
+}
+
 void Image::Assign(const Image& otra) {
   ancho_ = otra.ancho_;
   alto_ = otra.alto_;

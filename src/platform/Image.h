@@ -30,6 +30,8 @@ class Image {
   void SetPicture(const QImage& picture);
   void SetPicture(int ancho, int alto, std::vector<Pixel> pixels);
   QImage ToQImage() const;
+  // Writes the picture in the format its extension names (BMP, PNG); false when it could not.
+  bool SaveToFile(const std::string& ruta) const;
   // Copies picture, frame layout, transparency and separators of another image (not its name).
   void Assign(const Image& otra);
 

@@ -1,27 +1,215 @@
 #include "stage/TMapa.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include "common/Geometry.h"
+#include "common/IniFile.h"
+
+#include "common/Folders.h"
+#include "common/Latin1.h"
 #include "common/PathResolver.h"
 #include "stage/SolidIndex.h"
+#include "stage/StageDigest.h"
 
 namespace vm {
+namespace fs = std::filesystem;
+namespace {
+
+// A load step that failed; carries the status the stage ends in.
+struct FalloCarga {
+  std::uint16_t estado;
+};
+
+// Every *.bmp of a folder (any letter case), in name order so that loads are repeatable.
+std::vector<std::string> FicherosBmp(const std::string& carpeta) {
+  std::vector<std::string> nombres;
+  std::error_code error;
+  for (fs::directory_iterator it(carpeta, error), fin; !error && it != fin; it.increment(error)) {
+    const std::string nombre = it->path().filename().string();
+    if (nombre.size() > 4 && IgualesSinMayusculas(nombre.substr(nombre.size() - 4), ".bmp") &&
+        it->is_regular_file(error)) {
+      nombres.push_back(nombre);
+    }
+  }
+  std::sort(nombres.begin(), nombres.end());
+  return nombres;
+}
+
+}  // namespace
 
 TMapa::TMapa(SpriteEngine& motor, std::string tipoJuego, bool modoEditor, bool sinComprobacion,
              std::string carpeta, ServiciosFase servicios)
     : Motor(motor), Servicios(std::move(servicios)), TipoJuego(std::move(tipoJuego)), ModoEditor(modoEditor) {
   Carpeta = std::move(carpeta);
-  Construir(sinComprobacion);
+  try {
+    Construir(sinComprobacion);
+  } catch (const FalloCarga& fallo) {
+    Estado = fallo.estado;
+  } catch (const std::exception&) {
+    Estado = kFaseErrorGeneral;
+  }
 }
 
 TMapa::~TMapa() {
   Destruyendo = true;
   for (TObjetoMapa* objeto : TodosLosObjetos()) objeto->MarkDead();
-  for (TFondo* fondo : SpritesFondo) {
+  for (TFondo*& fondo : SpritesFondo) {
     if (fondo) fondo->MarkDead();
+    fondo = nullptr;
   }
+  Eventos.clear();
+  Enemigos.clear();
   Motor.RemoveDead();
 }
 
-void TMapa::Construir(bool) { Estado = kFaseErrorGeneral; }
+void TMapa::Construir(bool sinComprobacion) {
+  // 1. Folder, identifier and kind.
+  for (char& c : Carpeta) {
+    if (c == '\\') c = '/';
+  }
+  Carpeta = IncluirBarra(Carpeta);
+  {
+    const std::string sinBarra = Carpeta.substr(0, Carpeta.size() - 1);
+    const auto barra = sinBarra.find_last_of('/');
+    Identificador = Utf8ALatin1(barra == std::string::npos ? sinBarra : sinBarra.substr(barra + 1));
+  }
+  if (Identificador.empty() || Identificador == "." || Identificador == ".." || TipoJuego.empty()) {
+    throw FalloCarga{kFaseErrorGeneral};
+  }
+
+  // 2. The extent starts at one screen for the sibling kind.
+  if (TipoJuego == kTipoOrvanta) {
+    AnchoMapa = 720;
+    AltoMapa = 480;
+  }
+
+  // 3. Configuration and description.
+  try {
+    LeerConfiguracion();
+  } catch (const std::exception&) {
+    throw FalloCarga{kFaseErrorConfig};
+  }
+
+  // 4. Version rules.
+  if (VersionEditor < 3) throw FalloCarga{kFaseEditorAntiguo};
+  if (VersionEditor > kVersionEditorActual) throw FalloCarga{kFaseEditorNuevo};
+
+  // 5. Integrity.
+  CRCCalculado = CalcularCRCFase(Carpeta);
+  if (!sinComprobacion && CRCCalculado != CRCAlmacenado) throw FalloCarga{kFaseManipulada};
+
+  // 6. Resource folders.
+  for (const char* sub : {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
+    if (!BuscarRuta(Carpeta, sub)) CrearCarpetas(Carpeta + sub);
+  }
+
+  // 8. The stage's own pictures, cut as Graficos.ini says.
+  try {
+    const IniFile graficos(RutaEnFase("Graficos.ini"));
+    const std::string carpetaGraficos = RutaEnFase("Graficos");
+    for (const std::string& fichero : FicherosBmp(carpetaGraficos)) {
+      const std::string nombre = Utf8ALatin1(fichero);
+      Image& imagen = ImagenesMapa.Add(nombre);
+      if (!imagen.LoadFromFile(carpetaGraficos + "/" + fichero)) throw FalloCarga{kFaseErrorGraficos};
+      const int s = graficos.ReadInteger(nombre, "SeparadorSprite", 0) != 0 ? 1 : 0;
+      const int framesH = std::max(1, graficos.ReadInteger(nombre, "FramesH", 1));
+      const int framesV = std::max(1, graficos.ReadInteger(nombre, "FramesV", 1));
+      imagen.SetPatternWidth(std::max(1, imagen.Width() / framesH - s));
+      imagen.SetPatternHeight(std::max(1, imagen.Height() / framesV - s));
+      imagen.SetSkipWidth(s);
+      imagen.SetSkipHeight(s);
+      imagen.PickTransparentColor();
+      imagen.SetTransparent(graficos.ReadBool(nombre, "Transparent", true));
+      imagen.Restore();
+    }
+  } catch (const FalloCarga&) {
+    throw;
+  } catch (const std::exception&) {
+    throw FalloCarga{kFaseErrorGraficos};
+  }
+
+  // 9. The editor shows enemy pictures from a Temp folder beside its program.
+  const std::string temp = Servicios.CarpetaPrograma.empty() ? std::string() : IncluirBarra(Servicios.CarpetaPrograma) + "Temp";
+  if (ModoEditor && !temp.empty()) {
+    BorrarCarpeta(temp, true);
+    CrearCarpetas(temp);
+  }
+
+  // 10 to 13. Enemy pictures and tables.
+  try {
+    CargarTablasEnemigos(temp);
+  } catch (const std::exception&) {
+    throw FalloCarga{kFaseErrorEnemigos};
+  }
+
+  // 15. Background layers.
+  try {
+    for (int n = 1; n <= NumFondos; ++n) PrepararFondo(n);
+  } catch (const std::exception&) {
+    throw FalloCarga{kFaseErrorFondo};
+  }
+  Estado = kFaseCorrecta;
+}
+
+void TMapa::PrepararFondo(int n) {
+  TFondo& capa = Motor.Crear<TFondo>();
+  SpritesFondo[n] = &capa;
+  const TInfoFondo& info = Fondos[n];
+  Image* imagen = info.Grafico.empty() ? nullptr : ImagenesMapa.Find(info.Grafico);
+  if (!imagen) {
+    capa.SetMapSize(0, 0);
+    capa.Z = -20;
+    capa.Visible = false;
+    capa.Tile = false;
+    return;
+  }
+  // The layer's own frame counts replace the ones of Graficos.ini for this image.
+  imagen->SetPatternWidth(std::max(1, imagen->Width() / std::max(1, info.FramesH)));
+  imagen->SetPatternHeight(std::max(1, imagen->Height() / std::max(1, info.FramesV)));
+  imagen->SetSkipWidth(0);
+  imagen->SetSkipHeight(0);
+  imagen->SetTransparent(info.Trasparente);
+  imagen->Restore();
+  capa.SetImage(imagen);
+  capa.SetMapSize(1, 1);
+  capa.X = info.X;
+  capa.Y = info.Y;
+  capa.Z = info.Z;
+  capa.Tile = true;
+  capa.Visible = false;
+  capa.NumFrames = imagen->PatternCount();
+  capa.Animado = capa.NumFrames > 1;
+  capa.PosAnim = 0;
+  capa.FrameInicio = 0;
+  capa.VelocidadFrames = info.AnimSpeed / 8192.0;
+  capa.AlphaMax = info.Alpha;
+  capa.TipoDraw = info.TipoDraw;
+  capa.AlphaActual = 0;
+  capa.VelocidadH = info.SpeedH / 256.0;
+  capa.VelocidadV = info.SpeedV / 256.0;
+  capa.DesplX = 0;
+  capa.DesplY = 0;
+  capa.OnDrawCell = [this](BackgroundSprite& sprite, const Rect& celda) { DibujarFondo(sprite, celda); };
+}
+
+void TMapa::DibujarFondo(BackgroundSprite& sprite, const Rect& celda) {
+  auto* capa = dynamic_cast<TFondo*>(&sprite);
+  Surface* superficie = Motor.GetSurface();
+  if (!capa || !capa->GetImage() || !superficie) return;
+  const int frame = static_cast<int>(std::trunc(capa->FrameInicio + capa->PosAnim));
+  const int alpha = static_cast<int>(Redondear(capa->AlphaActual));
+  BlendMode modo;
+  switch (capa->TipoDraw) {
+    case 0: modo = BlendMode::Alpha; break;
+    case 1: modo = BlendMode::Add; break;
+    case 2: modo = BlendMode::Sub; break;
+    default: return;
+  }
+  superficie->StretchDraw(*capa->GetImage(), frame, celda, modo, alpha);
+}
 
 std::vector<TObjetoMapa*>& TMapa::ListaDeTipo(int tipo) {
   if (ModoEditor) return Objetos;
@@ -53,8 +241,5 @@ std::string TMapa::RutaEnFase(const std::string& relativa) const { return Resolv
 bool TMapa::CargarObjetos() { return false; }
 bool TMapa::CargarEventos() { return false; }
 bool TMapa::Guardar() { return false; }
-void TMapa::PrepararGraficosEnemigo(const std::string&, int, const std::string&) {}
-void TMapa::DibujarFondo(BackgroundSprite&, const Rect&) {}
-bool TMapa::SolidoEn(double, double, bool, bool) const { return false; }
 
 }  // namespace vm

@@ -156,6 +156,12 @@ class TMapa {
  private:
   void Construir(bool sinComprobacion);
   void LeerConfiguracion();
+  // Shared enemy pictures with the stage's laser pictures, and the three tables; `temp` is the
+  // editor's picture folder (empty: none).
+  void CargarTablasEnemigos(const std::string& temp);
+  void PrepararFondo(int n);
+  // Loads a stage picture into an enemy image cut into frames with separator s.
+  void CargarImagenEnemigo(Image& imagen, const std::string& fichero, int framesH, int framesV, int s);
 
   mutable std::unique_ptr<IndiceSolidos> indiceSolidos_;
   std::string ultimaImagenQueFalta_;

@@ -1,0 +1,255 @@
+// The enemy pictures and the tables of ordinary enemies, bosses and bases: shared values first,
+// then the stage's per-variant overrides.
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "common/IniFile.h"
+#include "common/Latin1.h"
+#include "common/PathResolver.h"
+#include "stage/TMapa.h"
+
+namespace vm {
+namespace {
+
+constexpr int kMaxNumeros = 99;  // room for numbers 01..98; index 0 unused
+const char* const kVariantes[4] = {"A", "B", "C", "D"};
+
+std::string DosCifras(int n) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%02d", n);
+  return texto;
+}
+
+// A key read from the shared section with its default, then from the stage's variant section
+// with the shared value as default.
+class Lector {
+ public:
+  Lector(const IniFile& comun, const IniFile& fase, std::string seccionComun, std::string seccionFase)
+      : comun_(comun), fase_(fase), sc_(std::move(seccionComun)), sf_(std::move(seccionFase)) {}
+  int Entero(const std::string& clave, int defecto) const {
+    return fase_.ReadInteger(sf_, clave, comun_.ReadInteger(sc_, clave, defecto));
+  }
+  bool Logico(const std::string& clave, bool defecto) const {
+    return fase_.ReadBool(sf_, clave, comun_.ReadBool(sc_, clave, defecto));
+  }
+  std::string Texto(const std::string& clave) const {
+    return fase_.ReadString(sf_, clave, comun_.ReadString(sc_, clave, ""));
+  }
+  // Stage sections only.
+  std::string TextoDeFase(const std::string& clave) const { return fase_.ReadString(sf_, clave, ""); }
+
+ private:
+  const IniFile& comun_;
+  const IniFile& fase_;
+  std::string sc_, sf_;
+};
+
+// Fills a table for every number NN from 01 while the shared file has the class section.
+template <class Tabla, class Leer>
+void LlenarTabla(Tabla& tabla, const IniFile& comun, const IniFile& fase, const std::string& prefijo, Leer leer) {
+  tabla.assign(kMaxNumeros, {});
+  int ultimo = 0;
+  for (int n = 1; n < kMaxNumeros && comun.SectionExists(prefijo + DosCifras(n)); ++n) {
+    for (int v = 0; v < 4; ++v) {
+      const Lector lector(comun, fase, prefijo + DosCifras(n), prefijo + DosCifras(n) + kVariantes[v]);
+      leer(tabla[n][v], lector);
+      tabla[n][v].Cargado = false;
+    }
+    ultimo = n;
+  }
+  tabla.resize(static_cast<std::size_t>(ultimo) + 1);
+}
+
+template <class Info>
+void LeerComunes(Info& info, const Lector& l) {
+  info.Grafico = l.TextoDeFase("Grafico");
+  info.FramesH = l.Entero("FramesH", 1);
+  info.FramesV = l.Entero("FramesV", 1);
+  info.SeparadorSprite = static_cast<decltype(info.SeparadorSprite)>(l.Entero("SeparadorSprite", 0));
+  info.FreeFrames = l.Logico("FreeFrames", true);
+  info.AnimSpeed = l.Entero("AnimSpeed", 1) / 8192.0;
+  info.Animado = l.Logico("Animado", true);
+  info.NHits = l.Entero("NHits", 1);
+}
+
+template <class Info>
+void LeerColision(Info& info, const Lector& l) {
+  info.ColisionX1 = l.Entero("ColisionX1", 0);
+  info.ColisionY1 = l.Entero("ColisionY1", 0);
+  info.ColisionX2 = l.Entero("ColisionX2", 640);
+  info.ColisionY2 = l.Entero("ColisionY2", 480);
+}
+
+void LeerPartes(TGfxAux& partes, const Lector& l, const std::string& prefijo) {
+  for (int k = 2; k <= 6; ++k) {
+    TInfoGfxAux& parte = partes[static_cast<std::size_t>(k - 2)];
+    const std::string p = prefijo + std::to_string(k);
+    parte.Activo = l.Logico(p + "Enabled", false);
+    parte.Grafico = l.Texto(p + "Gfx");
+    parte.FramesH = l.Entero(p + "FramesH", 1);
+    parte.FramesV = l.Entero(p + "FramesV", 1);
+    parte.SeparadorSprite = static_cast<std::int16_t>(l.Entero(p + "SeparadorSprite", 0));
+  }
+}
+
+void LeerBoss(TInfoBoss& b, const Lector& l) {
+  LeerComunes(b, l);
+  b.Laser1Width = l.Entero("Laser1Width", 162);
+  b.Laser1Height = l.Entero("Laser1Height", 59);
+  b.Laser1Delay = l.Entero("Laser1Delay", 500);
+  b.Laser1Speed = l.Entero("Laser1Speed", 50);
+  b.Laser1Power = l.Entero("Laser1Power", 10);
+  b.Laser2Width = l.Entero("Laser2Width", 75);
+  b.Laser2Height = l.Entero("Laser2Height", 12);
+  b.Laser2Delay = l.Entero("Laser2Delay", 500);
+  b.Laser2Speed = l.Entero("Laser2Speed", 35);
+  b.Laser2Power = l.Entero("Laser2Power", 5);
+  b.Laser3Delay = l.Entero("Laser3Delay", 500);
+  b.Laser3Speed = l.Entero("Laser3Speed", 35);
+  b.Laser3Power = l.Entero("Laser3Power", 5);
+  b.NormalShoot = l.Logico("NormalShoot", false);
+  b.NormalShootX = l.Entero("NormalShootX", 0);
+  b.NormalShootY = l.Entero("NormalShootY", 0);
+  LeerColision(b, l);
+  for (int i = 1; i <= 5; ++i) {
+    TInfoCore& core = b.Cores[static_cast<std::size_t>(i - 1)];
+    const std::string k = std::to_string(i);
+    core.Activo = l.Logico("Core" + k, false);
+    core.X = l.Entero("XCore" + k, 0);
+    core.Y = l.Entero("YCore" + k, 0);
+    core.Grafico = l.Texto("GfxCore" + k);
+    core.FramesH = static_cast<std::int16_t>(l.Entero("FramesH" + k, 1));
+    core.FramesV = static_cast<std::int16_t>(l.Entero("FramesV" + k, 1));
+    core.SeparadorSprite = static_cast<std::int16_t>(l.Entero("SeparadorSprite" + k, 0));
+  }
+  for (int j = 1; j <= 10; ++j) {
+    TInfoLaser& laser = b.Lasers[static_cast<std::size_t>(j - 1)];
+    const std::string jj = DosCifras(j);
+    laser.Activo = l.Logico("Laser" + jj, false);
+    laser.X = l.Entero("XLaser" + jj, 0);
+    laser.Y = l.Entero("YLaser" + jj, 0);
+    laser.Tipo = static_cast<std::int16_t>(l.Entero("LaserType" + jj, 1));
+  }
+  LeerPartes(b.Partes, l, "Bos");
+}
+
+void LeerBase(TInfoBase& b, const Lector& l) {
+  LeerComunes(b, l);
+  LeerColision(b, l);
+  b.XDisparo = l.Entero("XDisparo", 25);
+  b.YDisparo = l.Entero("YDisparo", 25);
+  b.NormalShoot = l.Logico("NormalShoot", false);
+  LeerPartes(b.Partes, l, "Bas");
+}
+
+}  // namespace
+
+void TMapa::CargarTablasEnemigos(const std::string& temp) {
+  // 10. The shared pictures two levels above the stage folder.
+  ImagenesEnemigos.Clear();
+  const std::string juego = Carpeta + "../../";
+  if (!ImagenesEnemigos.LoadFromFile(ResolverRuta(juego, "Enemigos/enemigos.dxg"))) {
+    throw std::runtime_error("enemy pictures");
+  }
+  ImagenesEnemigos.Restore();
+  const IniFile fase(RutaEnFase("Enemigos.ini"));
+  const IniFile comun(ResolverRuta(juego, "Enemigos/Enemigos.ini"));
+
+  // 11. Pictures for the editor, and the stage's own laser pictures.
+  for (int i = 0; i < ImagenesEnemigos.Count(); ++i) {
+    Image& imagen = ImagenesEnemigos[i];
+    if (ModoEditor && !temp.empty()) imagen.SaveToFile(temp + "/" + Latin1AUtf8(imagen.Name()) + ".bmp");
+    for (int l = 1; l <= 3; ++l) {
+      if (imagen.Name() != "Laser" + std::to_string(l) || Laser[l].Grafico.empty()) continue;
+      const auto fichero = BuscarRuta(Carpeta, "Lasers/" + Latin1AUtf8(Laser[l].Grafico));
+      if (!fichero || !imagen.LoadFromFile(*fichero)) continue;
+      imagen.SetPatternWidth(std::max(1, imagen.Width() / std::max(1, Laser[l].FramesH)));
+      imagen.SetPatternHeight(std::max(1, imagen.Height() / std::max(1, Laser[l].FramesV)));
+      imagen.SetSkipWidth(0);
+      imagen.SetSkipHeight(0);
+      imagen.PickTransparentColor();
+      imagen.Restore();
+    }
+  }
+
+  // 12 and 13. The tables.
+  LlenarTabla(Bosses, comun, fase, "Boss_", LeerBoss);
+  LlenarTabla(Bases, comun, fase, "Base_", LeerBase);
+  LlenarTabla(InfoEnemigos, comun, fase, "Enemy", [](TInfoEnemy& e, const Lector& l) { LeerComunes(e, l); });
+}
+
+void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero, int framesH, int framesV, int s) {
+  if (!imagen.LoadFromFile(fichero)) return;
+  imagen.SetPatternWidth(std::max(1, imagen.Width() / std::max(1, framesH) - s));
+  imagen.SetPatternHeight(std::max(1, imagen.Height() / std::max(1, framesV) - s));
+  imagen.SetSkipWidth(s);
+  imagen.SetSkipHeight(s);
+  imagen.PickTransparentColor();
+  imagen.Restore();
+}
+
+void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const std::string& variante) {
+  const int v = IndiceVariante(variante);
+  if (v < 0 || numero < 1 || clase.empty()) return;
+  const std::string nn = DosCifras(numero);
+
+  // One image: the stage's picture when it has one, else the shared variant's, else variant A's.
+  const auto preparar = [&](const std::string& nombre, const std::string& reserva, const std::string& grafico,
+                            int framesH, int framesV, int s) {
+    Image* imagen = ImagenesEnemigos.Find(nombre);
+    if (!imagen) imagen = &ImagenesEnemigos.Add(nombre);
+    const auto fichero = grafico.empty() ? std::nullopt : BuscarRuta(Carpeta, "Enemigos/" + Latin1AUtf8(grafico));
+    if (fichero) {
+      CargarImagenEnemigo(*imagen, *fichero, framesH, framesV, s);
+    } else if (imagen->Empty()) {
+      if (const Image* origen = ImagenesEnemigos.Find(reserva); origen && origen != imagen) imagen->Assign(*origen);
+    }
+  };
+  const auto partes = [&](const TGfxAux& lista, const std::string& prefijo) {
+    for (int k = 2; k <= 6; ++k) {
+      const TInfoGfxAux& parte = lista[static_cast<std::size_t>(k - 2)];
+      if (!parte.Activo) continue;
+      const std::string base = prefijo + std::to_string(k) + "_" + nn;
+      preparar(base + variante, base + "A", parte.Grafico, parte.FramesH, parte.FramesV, parte.SeparadorSprite);
+    }
+  };
+
+  switch (clase[0]) {
+    case 'N': {
+      if (numero >= static_cast<int>(InfoEnemigos.size())) return;
+      TInfoEnemy& info = InfoEnemigos[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
+      if (info.Cargado) return;
+      preparar("Enemy" + nn + variante, "Enemy" + nn + "A", info.Grafico, info.FramesH, info.FramesV, info.SeparadorSprite);
+      info.Cargado = true;
+      break;
+    }
+    case 'M': {
+      if (numero >= static_cast<int>(Bosses.size())) return;
+      TInfoBoss& info = Bosses[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
+      if (info.Cargado) return;
+      preparar("Boss_" + nn + variante, "Boss_" + nn + "A", info.Grafico, info.FramesH, info.FramesV, info.SeparadorSprite);
+      partes(info.Partes, "Bos");
+      for (int i = 1; i <= 5; ++i) {
+        const TInfoCore& core = info.Cores[static_cast<std::size_t>(i - 1)];
+        if (!core.Activo) continue;
+        preparar("BosCo" + nn + variante + std::to_string(i), "BosCo" + nn + "A1", core.Grafico, core.FramesH,
+                 core.FramesV, core.SeparadorSprite);
+      }
+      info.Cargado = true;
+      break;
+    }
+    case 'B': {
+      if (numero >= static_cast<int>(Bases.size())) return;
+      TInfoBase& info = Bases[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
+      if (info.Cargado) return;
+      preparar("Base_" + nn + variante, "Base_" + nn + "A", info.Grafico, info.FramesH, info.FramesV, info.SeparadorSprite);
+      partes(info.Partes, "Bas");
+      info.Cargado = true;
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace vm
