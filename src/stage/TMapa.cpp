@@ -238,8 +238,4 @@ void TMapa::ObjetosCambiados() { indiceSolidos_.reset(); }
 
 std::string TMapa::RutaEnFase(const std::string& relativa) const { return ResolverRuta(Carpeta, relativa); }
 
-bool TMapa::CargarObjetos() { return false; }
-bool TMapa::CargarEventos() { return false; }
-bool TMapa::Guardar() { return false; }
-
 }  // namespace vm

@@ -22,6 +22,7 @@
 namespace vm {
 
 class IndiceSolidos;
+struct LineaObjeto;
 
 inline constexpr const char* kTipoVespermoor = "Vespermoor";
 inline constexpr const char* kTipoOrvanta = "Orvanta";
@@ -122,6 +123,8 @@ class TMapa {
   std::string Preview;
   std::string Nombre;
   std::string Password;
+  // Password holds the plain text (the editor asked for it) rather than its stored form.
+  bool PasswordEnClaro = false;
   std::string NombreMayusculas;
   std::string Autor;
   std::string Email;
@@ -160,6 +163,11 @@ class TMapa {
   // editor's picture folder (empty: none).
   void CargarTablasEnemigos(const std::string& temp);
   void PrepararFondo(int n);
+  // One map object from a line of mapa.pmg, set up and put in its list.
+  TObjetoMapa& CrearObjeto(const LineaObjeto& linea, Image& imagen, double x, double y,
+                           int columnas, int filas);
+  void EscribirConfig() const;
+  void EscribirInfo() const;
   // Loads a stage picture into an enemy image cut into frames with separator s.
   void CargarImagenEnemigo(Image& imagen, const std::string& fichero, int framesH, int framesV, int s);
 
