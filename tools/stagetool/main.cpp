@@ -1,0 +1,157 @@
+// stagetool: checks, digests and re-saves stage folders from the command line.
+// Exit 0 for a stage that loads (status 0), 1 for any other status or failure, 2 for a usage error.
+#include <QCoreApplication>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "StageJson.h"
+#include "common/Folders.h"
+#include "common/Md5.h"
+#include "stage/StageDigest.h"
+#include "stage/TMapa.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vm::Json;
+
+constexpr const char* kUso =
+    "usage:\n"
+    "  stagetool check <stage-folder> [--kind Vespermoor|Orvanta] [--editor] [--no-integrity]\n"
+    "  stagetool digest <stage-folder>\n"
+    "  stagetool md5 <file>\n"
+    "  stagetool events <stage-folder> [--kind Vespermoor|Orvanta]\n"
+    "  stagetool resave <stage-folder> <new-folder>\n";
+
+int Uso() {
+  std::cerr << kUso;
+  return 2;
+}
+
+struct Opciones {
+  std::vector<std::string> posicionales;
+  std::string tipo = vm::kTipoVespermoor;
+  bool editor = false;
+  bool sinComprobacion = false;
+  bool valido = true;
+};
+
+Opciones LeerOpciones(int argc, char** argv) {
+  Opciones o;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--kind" && i + 1 < argc) {
+      o.tipo = argv[++i];
+      if (o.tipo != vm::kTipoVespermoor && o.tipo != vm::kTipoOrvanta) o.valido = false;
+    } else if (a == "--editor") {
+      o.editor = true;
+    } else if (a == "--no-integrity") {
+      o.sinComprobacion = true;
+    } else if (a.rfind("--", 0) == 0) {
+      o.valido = false;
+    } else {
+      o.posicionales.push_back(a);
+    }
+  }
+  return o;
+}
+
+// Loads the stage as the game does (events, then objects) or as the editor does (objects, then
+// events), the loaders only when the construction succeeded.
+void Cargar(vm::TMapa& mapa) {
+  // Every effect on, as the editor has them and as the game has them with its full settings.
+  mapa.AlphaActivo = true;
+  mapa.DrawActivo = 1;
+  if (mapa.Estado != vm::kFaseCorrecta) return;
+  if (mapa.ModoEditor) {
+    if (mapa.CargarObjetos()) mapa.CargarEventos();
+  } else {
+    if (mapa.CargarEventos()) mapa.CargarObjetos();
+  }
+}
+
+int Check(const Opciones& o) {
+  if (o.posicionales.size() != 1) return Uso();
+  vm::SpriteEngine motor;
+  vm::TMapa mapa(motor, o.tipo, o.editor, o.sinComprobacion, o.posicionales[0]);
+  Cargar(mapa);
+  std::cout << vm::ResumenFase(mapa).dump() << "\n";
+  return mapa.Estado == vm::kFaseCorrecta ? 0 : 1;
+}
+
+int Events(const Opciones& o) {
+  if (o.posicionales.size() != 1) return Uso();
+  vm::SpriteEngine motor;
+  vm::TMapa mapa(motor, o.tipo, false, false, o.posicionales[0]);
+  Cargar(mapa);
+  if (mapa.Estado != vm::kFaseCorrecta) {
+    std::cerr << "stagetool: the stage does not load (status " << mapa.Estado << ")\n";
+    return 1;
+  }
+  for (const auto& e : mapa.Enemigos) std::cout << vm::EventoJson(*e, "enemy").dump() << "\n";
+  for (const auto& e : mapa.Eventos) std::cout << vm::EventoJson(*e, "event").dump() << "\n";
+  return 0;
+}
+
+int Resave(const Opciones& o) {
+  if (o.posicionales.size() != 2) return Uso();
+  const fs::path origen = o.posicionales[0], destino = o.posicionales[1];
+  std::error_code error;
+  if (!fs::is_directory(origen, error)) {
+    std::cerr << "stagetool: " << origen.string() << " is not a folder\n";
+    return 1;
+  }
+  if (fs::exists(destino, error)) {
+    std::cerr << "stagetool: " << destino.string() << " already exists\n";
+    return 1;
+  }
+  fs::copy(origen, destino, fs::copy_options::recursive, error);
+  if (error) {
+    std::cerr << "stagetool: cannot copy the stage: " << error.message() << "\n";
+    return 1;
+  }
+  vm::SpriteEngine motor;
+  vm::TMapa mapa(motor, o.tipo, true, true, destino.string());
+  Cargar(mapa);
+  if (mapa.Estado != vm::kFaseCorrecta) {
+    std::cerr << "stagetool: the copy does not load (status " << mapa.Estado << ")\n";
+    return 1;
+  }
+  if (!mapa.Guardar()) {
+    std::cerr << "stagetool: the copy could not be saved\n";
+    return 1;
+  }
+  std::cout << vm::ResumenFase(mapa).dump() << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication aplicacion(argc, argv);  // picture format plugins
+  if (argc < 2) return Uso();
+  const std::string orden = argv[1];
+  const Opciones o = LeerOpciones(argc, argv);
+  if (!o.valido) return Uso();
+  try {
+    if (orden == "check") return Check(o);
+    if (orden == "events") return Events(o);
+    if (orden == "resave") return Resave(o);
+    if (orden == "digest" && o.posicionales.size() == 1) {
+      std::cout << vm::CalcularCRCFase(vm::IncluirBarra(o.posicionales[0])) << "\n";
+      return 0;
+    }
+    if (orden == "md5" && o.posicionales.size() == 1) {
+      std::cout << vm::MD5Hex(vm::MD5Fichero(o.posicionales[0])) << "\n";
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "stagetool: " << e.what() << "\n";
+    return 1;
+  }
+  return Uso();
+}
