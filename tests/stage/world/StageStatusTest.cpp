@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "StageFixture.h"
+
+namespace vm {
+namespace {
+
+void Reemplazar(test::JuegoDePrueba& juego, const std::string& fichero, const std::string& de, const std::string& a) {
+  std::string texto = juego.Leer(fichero);
+  const auto pos = texto.find(de);
+  ASSERT_NE(pos, std::string::npos) << de;
+  texto.replace(pos, de.size(), a);
+  juego.Escribir(fichero, texto);
+}
+
+// One broken copy of the fixture per rule; the digest is stored anew unless the rule is the digest.
+TEST(StageStatus, EachBrokenStageEndsInItsStatus) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(test::JuegoDePrueba&)> romper;
+    bool resellar;
+    int estado;
+  };
+  const std::string config = "Mapas/Basico/Config.ini";
+  const Caso casos[] = {
+      {"older editor", [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=2"); }, true, 1},
+      {"newer editor", [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=16"); }, true, 2},
+      {"newer object map", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "15\r\n", "16\r\n"); }, true, 2},
+      {"version 3 is still read", [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=3"); },
+       true, 2},  // its object map says 15
+      {"digest differs", [](auto& j) { Reemplazar(j, "Mapas/Basico/Graficos.ini", "FramesH=4", "FramesH=5"); }, false, 3},
+      {"Info.ini is not covered", [](auto& j) { Reemplazar(j, "Mapas/Basico/Info.ini", "Tester", "Otro"); }, false, 0},
+      {"shared pictures missing", [](auto& j) { std::filesystem::remove(j.Ruta("Enemigos/enemigos.dxg")); }, true, 5},
+      {"shared pictures damaged", [](auto& j) { j.Escribir("Enemigos/enemigos.dxg", "VDXG"); }, true, 5},
+      {"stage picture does not decode", [](auto& j) { j.Escribir("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); },
+       true, 7},
+      {"object line without its last comma",
+       [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "escalera.bmp,4,", "escalera.bmp,4"); }, true, 9},
+      {"object field not a number", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "100,236", "1OO,236"); },
+       true, 9},
+      {"object field too big", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "100,236", "99999999999,236"); },
+       true, 9},
+      {"a wall of a billion cells", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "200,268,3,2", "200,268,99999,99999"); },
+       true, 9},
+      {"object map missing", [](auto& j) { std::filesystem::remove(j.Ruta("Mapas/Basico/mapa.pmg")); }, true, 9},
+      {"event file missing", [](auto& j) { std::filesystem::remove(j.Ruta("Mapas/Basico/eventos.pme")); }, true, 10},
+      {"malformed event lines are skipped",
+       [](auto& j) { j.Escribir("Mapas/Basico/eventos.pme", "1,2,3\r\nx,y,\r\n\r\n100,0,150,250,1,20,25,2,0,4,0,\r\n"); }, true,
+       0},
+  };
+  for (const auto& c : casos) {
+    test::JuegoDePrueba juego;
+    c.romper(juego);
+    if (c.resellar) juego.Resellar("Basico");
+    SpriteEngine motor;
+    const auto mapa = test::Cargar(motor, juego.Fase("Basico"));
+    EXPECT_EQ(mapa->Estado, c.estado) << c.nombre;
+  }
+}
+
+TEST(StageStatus, TheIntegrityCheckCanBeSkipped) {
+  test::JuegoDePrueba juego;
+  Reemplazar(juego, "Mapas/Basico/Graficos.ini", "FramesH=4", "FramesH=5");
+  SpriteEngine motor;
+  EXPECT_EQ(test::Cargar(motor, juego.Fase("Basico"), false, true)->Estado, kFaseCorrecta);
+}
+
+TEST(StageStatus, FoldersThatAreNoStage) {
+  test::JuegoDePrueba juego;
+  SpriteEngine motor;
+  struct Caso {
+    std::string carpeta;
+    int estado;
+  };
+  const Caso casos[] = {{"/", kFaseErrorGeneral},
+                        {"", kFaseErrorGeneral},
+                        {juego.Fase("Falta"), kFaseEditorAntiguo},  // nothing to read: every default
+                        {juego.Fase("Basico") + "/mapa.pmg", kFaseEditorAntiguo}};
+  for (const auto& c : casos) {
+    TMapa mapa(motor, kTipoVespermoor, false, false, c.carpeta);
+    EXPECT_EQ(mapa.Estado, c.estado) << c.carpeta;
+  }
+  TMapa sinTipo(motor, "", false, false, juego.Fase("Basico"));
+  EXPECT_EQ(sinTipo.Estado, kFaseErrorGeneral);
+  EXPECT_FALSE(std::filesystem::exists(juego.Fase("Falta")));
+}
+
+TEST(StageStatus, EditorMessagesForEachStatus) {
+  EXPECT_STREQ(MensajeEstadoFase(3), "Stage manipulated.");
+  EXPECT_STREQ(MensajeEstadoFase(1),
+               "The stage is make with an earlier version of the Mapwright that is not compatible.");
+  EXPECT_STREQ(MensajeEstadoFase(9), "");
+  EXPECT_STREQ(MensajeEstadoFase(0), "");
+}
+
+}  // namespace
+}  // namespace vm

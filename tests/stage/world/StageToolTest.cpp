@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "StageFixture.h"
+
+namespace vm {
+namespace {
+
+struct Salida {
+  int codigo;
+  std::string texto;
+};
+
+Salida Ejecutar(const std::string& argumentos) {
+  Salida s{-1, {}};
+  FILE* tubo = ::popen((std::string(STAGETOOL) + " " + argumentos + " 2>/dev/null").c_str(), "r");
+  if (!tubo) return s;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;) s.texto.append(buffer, n);
+  const int estado = ::pclose(tubo);
+  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return s;
+}
+
+TEST(StageTool, CheckPrintsTheStageAsTheGameLoadsIt) {
+  test::JuegoDePrueba juego;
+  const Salida s = Ejecutar("check '" + juego.Fase("Basico") + "'");
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  const auto j = nlohmann::json::parse(s.texto);
+  EXPECT_EQ(j["status"], 0);
+  EXPECT_EQ(j["identifier"], "Basico");
+  EXPECT_EQ(j["objects"]["wall"], 8);
+  EXPECT_EQ(j["objects"]["total"], 13);
+  EXPECT_EQ(j["extent"], nlohmann::json::array({664, 346}));
+  EXPECT_EQ(j["enemy_tables"]["enemies"], 2);
+  EXPECT_EQ(j["players"][0], nlohmann::json::array({40, 200, false}));
+  EXPECT_EQ(j["crc_stored"], j["crc_computed"]);
+
+  const auto editor = nlohmann::json::parse(Ejecutar("check '" + juego.Fase("Basico") + "' --editor").texto);
+  EXPECT_EQ(editor["objects"]["wall"], 2);
+  const auto windows = nlohmann::json::parse(Ejecutar("check '" + juego.Fase("CASTILLO") + "'").texto);
+  EXPECT_EQ(windows["name"], "Castillo de la Monta\xC3\xB1" "a");  // UTF-8 in the JSON
+}
+
+TEST(StageTool, ExitCodes) {
+  test::JuegoDePrueba juego;
+  juego.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");
+  const Salida manipulada = Ejecutar("check '" + juego.Fase("Basico") + "'");
+  EXPECT_EQ(manipulada.codigo, 1);
+  EXPECT_EQ(nlohmann::json::parse(manipulada.texto)["message"], "Stage manipulated.");
+  EXPECT_EQ(Ejecutar("check '" + juego.Fase("Basico") + "' --no-integrity").codigo, 0);
+  EXPECT_EQ(Ejecutar("").codigo, 2);
+  EXPECT_EQ(Ejecutar("check").codigo, 2);
+  EXPECT_EQ(Ejecutar("check a b").codigo, 2);
+  EXPECT_EQ(Ejecutar("check x --kind Other").codigo, 2);
+  EXPECT_EQ(Ejecutar("frobnicate x").codigo, 2);
+}
+
+TEST(StageTool, DigestsEventsAndResave) {
+  test::JuegoDePrueba juego;
+  const std::string basico = juego.Fase("Basico");
+  EXPECT_EQ(Ejecutar("digest '" + basico + "'").texto, CalcularCRCFase(basico + "/") + "\n");
+  EXPECT_EQ(Ejecutar("md5 /nonexistent").texto, "d41d8cd98f00b204e9800998ecf8427e\n");
+
+  const Salida eventos = Ejecutar("events '" + basico + "'");
+  ASSERT_EQ(eventos.codigo, 0);
+  std::vector<nlohmann::json> lineas;
+  std::size_t inicio = 0;
+  for (std::size_t fin; (fin = eventos.texto.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
+    lineas.push_back(nlohmann::json::parse(eventos.texto.substr(inicio, fin - inicio)));
+  }
+  ASSERT_EQ(lineas.size(), 6u);
+  EXPECT_EQ(lineas[0]["list"], "enemy");
+  EXPECT_EQ(lineas[0].size(), 25u);  // the list and the 24 stored fields
+  EXPECT_EQ(lineas[5]["list"], "event");
+
+  // A copy saved again loads with its new digest.
+  juego.Escribir("Mapas/Basico/Graficos.ini", juego.Leer("Mapas/Basico/Graficos.ini") + "[x.bmp]\r\n");
+  EXPECT_EQ(Ejecutar("check '" + basico + "'").codigo, 1);
+  ASSERT_EQ(Ejecutar("resave '" + basico + "' '" + juego.Fase("Copia") + "'").codigo, 0);
+  EXPECT_EQ(Ejecutar("check '" + juego.Fase("Copia") + "'").codigo, 0);
+  EXPECT_EQ(Ejecutar("resave '" + basico + "' '" + juego.Fase("Copia") + "'").codigo, 1);  // exists
+}
+
+}  // namespace
+}  // namespace vm
