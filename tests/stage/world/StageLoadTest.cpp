@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
+#include "stage/Vocabulary.h"
 
 namespace vm {
 namespace {
@@ -198,6 +199,38 @@ TEST(StageLoad, EditorReportsEachRunOfAMissingPictureOnce) {
   SpriteEngine otroMotor;
   const auto juegoMapa = test::Cargar(otroMotor, juego.Fase("Basico"), false, true, servicios);
   EXPECT_EQ(registro.errores.size(), 3u);
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST(StageVocabulary, WordsPerGameKind) {
+  EXPECT_EQ(TiposEvento(kTipoVespermoor).size(), 8u);
+  EXPECT_EQ(TiposEvento(kTipoVespermoor)[2], "Stop scroll until kill enemy Id");
+  EXPECT_EQ(TiposEvento(kTipoVespermoor)[4], "Lock right scroll");
+  EXPECT_EQ(TiposEvento(kTipoOrvanta)[4], "Change speed scroll horizontal");
+  EXPECT_EQ(TiposEvento(kTipoOrvanta)[8], "End Stage");
+  EXPECT_EQ(Regalos(kTipoVespermoor).size(), 16u);
+  EXPECT_EQ(Regalos(kTipoVespermoor)[15], "Holy Water");
+  EXPECT_EQ(Regalos(kTipoOrvanta), (std::vector<std::string>{"None", "Capsule"}));
+  EXPECT_STREQ(ClasesEnemigo()[1].Letra, "B");
+  EXPECT_EQ(Variantes().back(), "D");
+}
+
+TEST(StageVocabulary, KindsAndGiftsBeyondTheListsSurviveASave) {
+  test::JuegoDePrueba juego;
+  juego.Escribir("Mapas/Basico/eventos.pme",
+                 "10,9,0,0,0,0,0,0,0,4,0,\r\n20,0,30,40,1,0,0,99,0,1,0,\r\n");
+  SpriteEngine motor;
+  auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, true, {}, kTipoOrvanta);
+  ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+  ASSERT_TRUE(mapa->Guardar());
+  const std::string escrito = juego.Leer("Mapas/Basico/eventos.pme");
+  EXPECT_NE(escrito.find("10,9,0,0,0,0,0,0,0,4,"), std::string::npos);
+  EXPECT_NE(escrito.find("20,0,30,40,1,0,0,99,0,1,"), std::string::npos);
 }
 
 }  // namespace
