@@ -1,0 +1,145 @@
+#include "stage/ObjectMapFile.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/Geometry.h"
+#include "common/NumberText.h"
+
+namespace vm {
+namespace {
+
+bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::int32_t PosicionEntera(double valor) {
+  constexpr double kMinimo = std::numeric_limits<std::int32_t>::min();
+  constexpr double kMaximo = std::numeric_limits<std::int32_t>::max();
+  if (std::isnan(valor)) return 0;
+  if (valor <= kMinimo) return std::numeric_limits<std::int32_t>::min();
+  if (valor >= kMaximo) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(Redondear(valor));
+}
+
+void Campo(std::string& linea, std::int64_t valor) {
+  linea += std::to_string(valor);
+  linea += ',';
+}
+
+void Campo(std::string& linea, std::string_view texto) {
+  linea += texto;
+  linea += ',';
+}
+
+}  // namespace
+
+std::vector<std::string_view> DividirLineas(std::string_view contenido) {
+  std::vector<std::string_view> lineas;
+  while (!contenido.empty()) {
+    const std::size_t fin = contenido.find('\n');
+    std::string_view linea = contenido.substr(0, fin);
+    if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+    lineas.push_back(linea);
+    if (fin == std::string_view::npos) break;
+    contenido.remove_prefix(fin + 1);
+  }
+  return lineas;
+}
+
+bool LineaEnBlanco(std::string_view linea) {
+  for (const char c : linea) {
+    if (!EsBlanco(c)) return false;
+  }
+  return true;
+}
+
+CamposLinea::CamposLinea(std::string_view linea) : resto_(linea) {
+  if (!resto_.empty() && resto_.back() == '\r') resto_.remove_suffix(1);
+}
+
+bool CamposLinea::QuedaTexto() const { return !LineaEnBlanco(resto_); }
+
+std::optional<std::string_view> CamposLinea::Texto() {
+  const std::size_t coma = resto_.find(',');
+  if (coma == std::string_view::npos) return std::nullopt;
+  const std::string_view campo = resto_.substr(0, coma);
+  resto_.remove_prefix(coma + 1);
+  return campo;
+}
+
+std::optional<std::int32_t> CamposLinea::Entero() {
+  const auto campo = Texto();
+  if (!campo) return std::nullopt;
+  return LeerEntero(*campo);
+}
+
+std::optional<std::int16_t> CamposLinea::Entero16() {
+  const auto valor = Entero();
+  if (!valor) return std::nullopt;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(*valor));
+}
+
+std::optional<std::int32_t> LeerVersionMapa(std::string_view primeraLinea) {
+  std::size_t inicio = 0;
+  while (inicio < primeraLinea.size() && EsBlanco(primeraLinea[inicio])) ++inicio;
+  std::size_t fin = inicio;
+  while (fin < primeraLinea.size() && !EsBlanco(primeraLinea[fin]) && primeraLinea[fin] != ',') {
+    ++fin;
+  }
+  return LeerEntero(primeraLinea.substr(inicio, fin - inicio));
+}
+
+bool LeerCabezaObjeto(CamposLinea& campos, LineaObjeto& objeto) {
+  for (std::int32_t* destino : {&objeto.X, &objeto.Y, &objeto.Columnas, &objeto.Filas, &objeto.Z}) {
+    const auto valor = campos.Entero();
+    if (!valor) return false;
+    *destino = *valor;
+  }
+  const auto imagen = campos.Texto();
+  if (!imagen) return false;
+  objeto.Imagen = std::string(*imagen);
+  return true;
+}
+
+bool LeerColaObjeto(CamposLinea& campos, LineaObjeto& objeto) {
+  const auto tipo = campos.Entero16();
+  if (!tipo) return false;
+  objeto.Tipo = *tipo;
+  for (std::int16_t* destino :
+       {&objeto.VelocidadAnim, &objeto.Plano, &objeto.Alpha, &objeto.TipoDraw}) {
+    if (!campos.QuedaTexto()) break;
+    const auto valor = campos.Entero16();
+    if (!valor) return false;
+    *destino = *valor;
+  }
+  return true;
+}
+
+std::string EscribirCabeceraMapa(std::int32_t version, std::string_view tipoJuego) {
+  std::string texto = std::to_string(version);
+  texto += kFinLinea;
+  texto += tipoJuego;
+  texto += kFinLinea;
+  return texto;
+}
+
+std::string EscribirLineaObjeto(const LineaObjeto& objeto) {
+  std::string linea;
+  for (const std::int32_t valor : {objeto.X, objeto.Y, objeto.Columnas, objeto.Filas, objeto.Z}) {
+    Campo(linea, valor);
+  }
+  Campo(linea, objeto.Imagen);
+  for (const std::int16_t valor :
+       {objeto.Tipo, objeto.VelocidadAnim, objeto.Plano, objeto.Alpha, objeto.TipoDraw}) {
+    Campo(linea, valor);
+  }
+  return linea;
+}
+
+std::string EscribirLineaObjeto(double xMundo, double yMundo, const LineaObjeto& objeto) {
+  LineaObjeto enPosicion = objeto;
+  enPosicion.X = PosicionEntera(xMundo);
+  enPosicion.Y = PosicionEntera(yMundo);
+  return EscribirLineaObjeto(enPosicion);
+}
+
+}  // namespace vm
