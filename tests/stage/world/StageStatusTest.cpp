@@ -97,3 +97,47 @@ TEST(StageStatus, EditorMessagesForEachStatus) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST(StageStatus, TruncatedFilesNeverCrash) {
+  const char* ficheros[] = {"Mapas/Basico/Config.ini", "Mapas/Basico/Info.ini",     "Mapas/Basico/Graficos.ini",
+                            "Mapas/Basico/mapa.pmg",   "Mapas/Basico/eventos.pme",  "Mapas/Basico/Enemigos.ini",
+                            "Enemigos/Enemigos.ini",   "Enemigos/enemigos.dxg",     "Mapas/Basico/Graficos/suelo.bmp"};
+  for (const char* fichero : ficheros) {
+    test::JuegoDePrueba base;
+    const std::string entero = base.Leer(fichero);
+    for (const std::size_t corte : {std::size_t{0}, std::size_t{1}, entero.size() / 3, entero.size() / 2, entero.size() - 1}) {
+      test::JuegoDePrueba juego;
+      juego.Escribir(fichero, entero.substr(0, corte));
+      for (const bool editor : {false, true}) {
+        SpriteEngine motor;
+        const auto mapa = test::Cargar(motor, juego.Fase("Basico"), editor, true);
+        const int estado = mapa->Estado;
+        EXPECT_TRUE(estado == 0 || estado == 1 || estado == 2 || estado == 5 || estado == 7 || estado == 9)
+            << fichero << " cut at " << corte << ": " << estado;
+      }
+    }
+  }
+}
+
+TEST(StageStatus, TheEditorKeepsEnemyPicturesInItsTempFolder) {
+  test::JuegoDePrueba juego;
+  test::TempFolder programa;
+  programa.Write("Temp/viejo.bmp", "old");
+  ServiciosFase servicios;
+  servicios.CarpetaPrograma = programa.Path();
+  SpriteEngine motor;
+  const auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, false, servicios);
+  ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+  EXPECT_FALSE(std::filesystem::exists(programa / "Temp/viejo.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(programa / "Temp/Enemy01A.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(programa / "Temp/Laser3.bmp"));
+  Image guardada;
+  ASSERT_TRUE(guardada.LoadFromFile(programa / "Temp/Boss_01A.bmp"));
+  EXPECT_EQ(guardada.Width(), 64);
+}
+
+}  // namespace
+}  // namespace vm
