@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "stage/ObjectMapFile.h"
+#include "stage/LineFields.h"
 
 namespace vm {
 namespace {

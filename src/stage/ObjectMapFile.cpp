@@ -32,52 +32,6 @@ void Campo(std::string& linea, std::string_view texto) {
 
 }  // namespace
 
-std::vector<std::string_view> DividirLineas(std::string_view contenido) {
-  std::vector<std::string_view> lineas;
-  while (!contenido.empty()) {
-    const std::size_t fin = contenido.find('\n');
-    std::string_view linea = contenido.substr(0, fin);
-    if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-    lineas.push_back(linea);
-    if (fin == std::string_view::npos) break;
-    contenido.remove_prefix(fin + 1);
-  }
-  return lineas;
-}
-
-bool LineaEnBlanco(std::string_view linea) {
-  for (const char c : linea) {
-    if (!EsBlanco(c)) return false;
-  }
-  return true;
-}
-
-CamposLinea::CamposLinea(std::string_view linea) : resto_(linea) {
-  if (!resto_.empty() && resto_.back() == '\r') resto_.remove_suffix(1);
-}
-
-bool CamposLinea::QuedaTexto() const { return !LineaEnBlanco(resto_); }
-
-std::optional<std::string_view> CamposLinea::Texto() {
-  const std::size_t coma = resto_.find(',');
-  if (coma == std::string_view::npos) return std::nullopt;
-  const std::string_view campo = resto_.substr(0, coma);
-  resto_.remove_prefix(coma + 1);
-  return campo;
-}
-
-std::optional<std::int32_t> CamposLinea::Entero() {
-  const auto campo = Texto();
-  if (!campo) return std::nullopt;
-  return LeerEntero(*campo);
-}
-
-std::optional<std::int16_t> CamposLinea::Entero16() {
-  const auto valor = Entero();
-  if (!valor) return std::nullopt;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(*valor));
-}
-
 std::optional<std::int32_t> LeerVersionMapa(std::string_view primeraLinea) {
   std::size_t inicio = 0;
   while (inicio < primeraLinea.size() && EsBlanco(primeraLinea[inicio])) ++inicio;

@@ -1,6 +1,5 @@
 // The stage's map object file, mapa.pmg, line by line: a version line, the game kind, then one
-// map object per line. Also the field reader that both stage line formats share: 8-bit text,
-// every field followed by a comma, numbers as the INI files write them.
+// map object per line.
 #pragma once
 
 #include <cstdint>
@@ -9,39 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "stage/LineFields.h"
+
 namespace vm {
-
-// Stage line files are written with CRLF.
-inline constexpr std::string_view kFinLinea = "\r\n";
-
-// The lines of a file read whole: LF or CRLF ends a line; a final line without an end counts,
-// the empty piece after the last end does not.
-std::vector<std::string_view> DividirLineas(std::string_view contenido);
-
-// True when the line holds nothing but blanks and control bytes.
-bool LineaEnBlanco(std::string_view linea);
-
-// The fields of one line, read in order. A field is the text up to the next comma; text after
-// the last comma is not a field, so reading it fails.
-class CamposLinea {
- public:
-  // A trailing CR (a line of a CRLF file split on LF) is not part of the line.
-  explicit CamposLinea(std::string_view linea);
-
-  // True while text other than blanks is left after the fields read so far: the optional fields
-  // at the end of a line are read while this holds.
-  bool QuedaTexto() const;
-
-  // Verbatim bytes of the next field.
-  std::optional<std::string_view> Texto();
-  // The next field as a 32-bit integer; a number that does not fit fails.
-  std::optional<std::int32_t> Entero();
-  // The next field read as a 32-bit integer, keeping its low 16 bits (70000 gives 4464).
-  std::optional<std::int16_t> Entero16();
-
- private:
-  std::string_view resto_;
-};
 
 // One map object line: fields 1-6 are the head, 7-11 the tail. The last four tail fields came in
 // later versions; an older line ends before them and they keep these defaults.
