@@ -1,0 +1,34 @@
+// contentgen <game-folder>: writes the whole demo content of the game into the folder. The same
+// program version always writes the same bytes.
+#include <QGuiApplication>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "common/Generators.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication aplicacion(argc, argv);  // fonts for pictures with text, picture plugins
+  if (argc != 2) {
+    std::cerr << "usage: contentgen <game-folder>\n";
+    return 2;
+  }
+  vm::contenido::Contexto contexto;
+  contexto.Juego = std::filesystem::absolute(argv[1]).lexically_normal().string();
+  if (contexto.Juego.back() != '/') contexto.Juego += '/';
+  try {
+    std::filesystem::create_directories(contexto.Juego);
+    vm::contenido::GenerarGraficosJuego(contexto);
+    vm::contenido::GenerarEnemigos(contexto);
+    vm::contenido::GenerarSonidos(contexto);
+    vm::contenido::GenerarMusicas(contexto);
+    vm::contenido::GenerarPresentacion(contexto);
+    vm::contenido::GenerarFases(contexto);
+  } catch (const std::exception& e) {
+    std::cerr << "contentgen: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
