@@ -1,7 +1,9 @@
 // stagetool: checks, digests and re-saves stage folders from the command line.
 // Exit 0 for a stage that loads (status 0), 1 for any other status or failure, 2 for a usage error.
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -11,7 +13,9 @@
 #include "StageJson.h"
 #include "common/Folders.h"
 #include "common/Md5.h"
+#include "common/PathResolver.h"
 #include "stage/StageDigest.h"
+#include "stage/StageRender.h"
 #include "stage/TMapa.h"
 
 namespace {
@@ -25,7 +29,8 @@ constexpr const char* kUso =
     "  stagetool digest <stage-folder>\n"
     "  stagetool md5 <file>\n"
     "  stagetool events <stage-folder> [--kind Vespermoor|Orvanta]\n"
-    "  stagetool resave <stage-folder> <new-folder>\n";
+    "  stagetool resave <stage-folder> <new-folder>\n"
+    "  stagetool render <stage-folder> <out.png> [--x X --y Y --w W --h H]\n";
 
 int Uso() {
   std::cerr << kUso;
@@ -35,6 +40,7 @@ int Uso() {
 struct Opciones {
   std::vector<std::string> posicionales;
   std::string tipo = vm::kTipoVespermoor;
+  int x = 0, y = 0, w = 640, h = 480;
   bool editor = false;
   bool sinComprobacion = false;
   bool valido = true;
@@ -47,6 +53,11 @@ Opciones LeerOpciones(int argc, char** argv) {
     if (a == "--kind" && i + 1 < argc) {
       o.tipo = argv[++i];
       if (o.tipo != vm::kTipoVespermoor && o.tipo != vm::kTipoOrvanta) o.valido = false;
+    } else if ((a == "--x" || a == "--y" || a == "--w" || a == "--h") && i + 1 < argc) {
+      char* fin = nullptr;
+      const long valor = std::strtol(argv[++i], &fin, 10);
+      if (!fin || *fin != '\0' || valor < -1000000000L || valor > 1000000000L) o.valido = false;
+      (a == "--x" ? o.x : a == "--y" ? o.y : a == "--w" ? o.w : o.h) = static_cast<int>(valor);
     } else if (a == "--editor") {
       o.editor = true;
     } else if (a == "--no-integrity") {
@@ -129,10 +140,32 @@ int Resave(const Opciones& o) {
   return 0;
 }
 
+int Render(const Opciones& o) {
+  if (o.posicionales.size() != 2 || o.w < 1 || o.h < 1 || o.w > 16384 || o.h > 16384) return Uso();
+  vm::SpriteEngine motor;
+  vm::TMapa mapa(motor, o.tipo, true, true, o.posicionales[0]);
+  Cargar(mapa);
+  if (mapa.Estado != vm::kFaseCorrecta) {
+    std::cerr << "stagetool: the stage does not load (status " << mapa.Estado << ")\n";
+    return 1;
+  }
+  // The player starts show with the game's own pictures when its image list is there.
+  vm::ImageList graficos;
+  const bool conMarcas = graficos.LoadFromFile(vm::ResolverRuta(mapa.Carpeta + "../../", "Graficos/graficos.dxg"));
+  vm::Surface superficie(o.w, o.h);
+  vm::RenderizarFase(mapa, superficie, o.x, o.y, conMarcas ? &graficos : nullptr);
+  if (!superficie.AsQImage().save(QString::fromStdString(o.posicionales[1]))) {
+    std::cerr << "stagetool: cannot write " << o.posicionales[1] << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication aplicacion(argc, argv);  // picture format plugins
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication aplicacion(argc, argv);  // picture format plugins
   if (argc < 2) return Uso();
   const std::string orden = argv[1];
   const Opciones o = LeerOpciones(argc, argv);
@@ -141,6 +174,7 @@ int main(int argc, char** argv) {
     if (orden == "check") return Check(o);
     if (orden == "events") return Events(o);
     if (orden == "resave") return Resave(o);
+    if (orden == "render") return Render(o);
     if (orden == "digest" && o.posicionales.size() == 1) {
       std::cout << vm::CalcularCRCFase(vm::IncluirBarra(o.posicionales[0])) << "\n";
       return 0;
