@@ -3,9 +3,10 @@
 
 #include <QGuiApplication>
 
+#include "platform/Headless.h"
+
 int main(int argc, char** argv) {
-  // Headless everywhere, also when CTest lists the tests.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vm::PrepararSinVentana();  // headless everywhere, also when CTest lists the tests
   QGuiApplication aplicacion(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -7,9 +7,10 @@
 #include <iostream>
 
 #include "common/Generators.h"
+#include "platform/Headless.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vm::PrepararSinVentana();
   QGuiApplication aplicacion(argc, argv);  // fonts for pictures with text, picture plugins
   if (argc != 2) {
     std::cerr << "usage: contentgen <game-folder>\n";

@@ -14,6 +14,7 @@
 #include "common/Folders.h"
 #include "common/Md5.h"
 #include "common/PathResolver.h"
+#include "platform/Headless.h"
 #include "stage/StageDigest.h"
 #include "stage/StageRender.h"
 #include "stage/TMapa.h"
@@ -164,7 +165,7 @@ int Render(const Opciones& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vm::PrepararSinVentana();
   QGuiApplication aplicacion(argc, argv);  // picture format plugins
   if (argc < 2) return Uso();
   const std::string orden = argv[1];
