@@ -1,0 +1,14 @@
+// The presentation's tests load pictures through Qt's plugins and register fonts, which needs the
+// Qt application object.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "platform/Headless.h"
+
+int main(int argc, char** argv) {
+  vm::PrepararSinVentana();
+  QGuiApplication aplicacion(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
