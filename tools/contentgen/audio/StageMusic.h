@@ -1,0 +1,14 @@
+// The stage musics written into Musica/, for the stage writer to copy into each stage's Musicas/
+// folder. In order: tutorial, enemies, first boss, second boss, the castle of bases, the last
+// boss; a stage may take any of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vm::contenido {
+
+// File names inside Musica/ ("Fase1.mp3" ..).
+std::vector<std::string> MusicasDeFase();
+
+}  // namespace vm::contenido
