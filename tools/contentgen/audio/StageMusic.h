@@ -1,6 +1,6 @@
 // The stage musics written into Musica/, for the stage writer to copy into each stage's Musicas/
-// folder. In order: tutorial, enemies, first boss, second boss, the castle of bases, the last
-// boss; a stage may take any of them.
+// folder. In order: tutorial, enemies, then four boss fights, the third a macabre waltz that
+// suits the castle of bases as well, the fourth the last boss; a stage may take any of them.
 #pragma once
 
 #include <string>
