@@ -156,7 +156,7 @@ void Bases(const Contexto& c) {
   f.Nivel = 3;
   DibujarArteFase(f);
   const int ancho = 10 * 480 + 1200;
-  CielosYMusica(c, f, ancho, 5, 2000);
+  CielosYMusica(c, f, ancho, 4, 2000);  // the waltz
   Decorado(f, ancho, 30);
   Suelo(f, 0, ancho, kPiedra);
   for (int n = 1; n <= 10; ++n) {
