@@ -99,9 +99,9 @@ void Tutorial(const Contexto& c) {
   f.Evento(7, 3600, 4200, 0);
   f.Objeto({4400, kSuelo - 32, 3, 1, 1, kLadrillo, 2});
 
-  f.Enemigo("N", 1, 1500, kSuelo - 160, 1200, 1600, 1).Capsula = 2;
-  f.Enemigo("N", 2, 3000, kSuelo - 48, 2700, 3200, 2).Capsula = 3;
-  f.Enemigo("N", 1, 3800, kSuelo - 48, 3500, 4000, 3).Capsula = 9;
+  f.Enemigo("N", 3, 1500, kSuelo - 128 - 18, 1200, 1600, 1).Capsula = 2;  // a crawler on the ledge
+  f.Enemigo("N", 2, 3000, 260, 2700, 3200, 2).Capsula = 3;                 // a bat in the air
+  f.Enemigo("N", 8, 3800, kSuelo - 32, 3500, 4000, 3).Capsula = 9;        // a goblin on the ground
   f.Escribir();
 }
 
@@ -116,11 +116,13 @@ void Enemigos(const Contexto& c) {
   Decorado(f, ancho, 12);
   Suelo(f, 0, ancho);
   const int regalos[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2, 3, 1};
+  // Frame heights of the creatures: walkers stand with their feet on the ground.
+  const int altos[] = {0, 48, 18, 18, 24, 28, 32, 32, 32, 16, 14, 12, 40, 12, 12, 20, 20, 20, 14};
   for (int n = 1; n <= 18; ++n) {
     const int x = 600 + n * 400;
-    // Flyers keep to the air, the others stand on the ground.
-    const bool vuela = n == 3 || n == 4 || n == 9 || n == 13 || n == 15;
-    TEvento& e = f.Enemigo("N", n, x, vuela ? 200 : kSuelo - 48, x - 500, x - 100, n);
+    // Flyers and thrown things keep to the air, the others stand on the ground.
+    const bool aire = n == 2 || n == 5 || n == 9 || n == 10 || n == 11 || n == 13 || n == 14 || n == 15 || n == 18;
+    TEvento& e = f.Enemigo("N", n, x, aire ? 260 : kSuelo - altos[n], x - 500, x - 100, n);
     e.Capsula = static_cast<std::int16_t>(regalos[n - 1]);
     e.Cantidad = 1;
   }
@@ -142,10 +144,12 @@ void Jefe(const Contexto& c, int numero) {
   // The view stops at the arena until the boss is dead, and cannot go back.
   f.Evento(3, 1600, ancho, 1);
   f.Evento(7, 1600, ancho, 0);
-  TEvento& jefe = f.Enemigo("M", numero, 2100, 160, 1500, ancho, 1);
+  // The brood mother and the toad king walk the floor; the wyrm and the owl fly.
+  const int alturas[] = {0, kSuelo - 72, 200, 150, kSuelo - 80};
+  TEvento& jefe = f.Enemigo("M", numero, 2100, alturas[numero], 1500, ancho, 1);
   jefe.FinNivel = true;
   jefe.Z = 6;
-  f.Enemigo("N", 1, 900, kSuelo - 48, 600, 1000, 2).Capsula = 2;
+  f.Enemigo("N", 3, 900, kSuelo - 18, 600, 1000, 2).Capsula = 2;
   f.Escribir();
 }
 
@@ -159,10 +163,14 @@ void Bases(const Contexto& c) {
   CielosYMusica(c, f, ancho, 4, 2000);  // the waltz
   Decorado(f, ancho, 30);
   Suelo(f, 0, ancho, kPiedra);
+  // Where each machine belongs: doors, conveyors, lifts, wheels and skeletons on the floor,
+  // platforms and lanterns in the air, the idol on a wall of its own.
+  const int alturas[] = {0, kSuelo - 64, 300, 300, 320, kSuelo - 16, kSuelo - 124, kSuelo - 96, kSuelo - 16, kSuelo - 40, 300};
   for (int n = 1; n <= 10; ++n) {
     const int x = 500 + n * 480;
-    f.Enemigo("B", n, x, kSuelo - 96, x - 600, x + 200, n);
+    f.Enemigo("B", n, x, alturas[n], x - 600, x + 200, n);
   }
+  f.Objeto({500 + 10 * 480 + 32, 160, 1, 8, 0, kPiedra, 0});  // the idol's wall
   f.Escribir();
 }
 

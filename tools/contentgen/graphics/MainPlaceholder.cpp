@@ -1,8 +1,0 @@
-// Placeholder until this part of the content is written.
-#include "common/Generators.h"
-
-namespace vm::contenido {
-
-void GenerarGraficosJuego(const Contexto&) {}
-
-}  // namespace vm::contenido
