@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "common/IniFile.h"
+#include "common/Latin1.h"
+#include "platform/ImageList.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Leer(const fs::path& ruta) {
+  std::ifstream entrada(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+}
+
+TEST(GameFolder, EveryGeneratedStageLoadsWithItsDigestChecked) {
+  int fases = 0;
+  for (const auto& entrada : fs::directory_iterator(std::string(GAME_DIR) + "/Mapas")) {
+    if (!entrada.is_directory()) continue;
+    ++fases;
+    FILE* tubo = ::popen((std::string(STAGETOOL) + " check '" + entrada.path().string() + "' 2>/dev/null").c_str(), "r");
+    ASSERT_NE(tubo, nullptr);
+    std::string salida;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;) salida.append(buffer, n);
+    const int estado = ::pclose(tubo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << entrada.path() << "\n" << salida;
+    const auto j = nlohmann::json::parse(salida);
+    EXPECT_EQ(j["status"], 0) << entrada.path();
+    EXPECT_TRUE(fs::exists(entrada.path() / "preview.bmp")) << entrada.path();
+  }
+  EXPECT_GE(fases, 8);
+}
+
+// Every name in the first column of the content tables (in backticks) is something the game
+// folder holds: an image of one of the two image lists, a sound of the sound table, a section of
+// the enemy table, or a file or folder.
+TEST(GameFolder, EveryDocumentedNameExists) {
+  const std::string juego = GAME_DIR;
+  ImageList graficos, enemigos;
+  ASSERT_TRUE(graficos.LoadFromFile(juego + "/Graficos/graficos.dxg"));
+  ASSERT_TRUE(enemigos.LoadFromFile(juego + "/Enemigos/enemigos.dxg"));
+  const IniFile sonidos(juego + "/Sonidos/Sonidos.ini");
+  const IniFile tabla(juego + "/Enemigos/Enemigos.ini");
+  // Files by name, and by name without extension (flags are named by country code).
+  std::set<std::string> ficheros;
+  for (const auto& e : fs::recursive_directory_iterator(juego)) {
+    ficheros.insert(MinusculasLatin1(Utf8ALatin1(e.path().filename().string())));
+    ficheros.insert(MinusculasLatin1(Utf8ALatin1(e.path().stem().string())));
+  }
+  const auto existe = [&](const std::string& nombre) {
+    return graficos.Find(nombre) || enemigos.Find(nombre) || sonidos.SectionExists(nombre) ||
+           tabla.SectionExists(nombre) || ficheros.count(MinusculasLatin1(nombre)) > 0;
+  };
+
+  const std::regex fila(R"(^\|([^|]*)\|)");
+  const std::regex nombre("`([^`]+)`");
+  int comprobados = 0;
+  for (const auto& doc : fs::directory_iterator(std::string(DOCS_DIR) + "/content")) {
+    std::istringstream texto(Leer(doc.path()));
+    for (std::string linea; std::getline(texto, linea);) {
+      std::smatch primera;
+      if (!std::regex_search(linea, primera, fila)) continue;
+      const std::string columna = primera[1];
+      for (auto it = std::sregex_iterator(columna.begin(), columna.end(), nombre); it != std::sregex_iterator(); ++it) {
+        const std::string n = Utf8ALatin1((*it)[1].str());
+        // Source files and name patterns describe how, not what is written; a bare number ends a
+        // range (`Jugador1`..`8`).
+        if (n.find_first_of("<*/ ") != std::string::npos || n.ends_with(".h") || n.ends_with(".cpp") ||
+            n.find_first_not_of("0123456789") == std::string::npos) {
+          continue;
+        }
+        EXPECT_TRUE(existe(n)) << n << " (" << doc.path().filename().string() << ")";
+        ++comprobados;
+      }
+    }
+  }
+  EXPECT_GT(comprobados, 100);
+}
+
+}  // namespace
+}  // namespace vm
