@@ -19,8 +19,11 @@ std::string MusicaFase(const Contexto& c, int n) {
   return std::filesystem::exists(c.Juego + "Musica/" + nombre) ? nombre : std::string();
 }
 
-// Sky, mountains (shown from the start) and stars (faded in by an event at `estrellasDesde`).
-void CielosYMusica(const Contexto& c, ConstructorFase& f, int ancho, int musica, int estrellasDesde) {
+// Sky, mountains (shown from the start) and stars (faded in by an event at `estrellasDesde`);
+// the stage music plays up to `musicaHasta` (the whole stage when 0). Music events must not
+// overlap: where two are in view, each would change the music back every tick.
+void CielosYMusica(const Contexto& c, ConstructorFase& f, int ancho, int musica, int estrellasDesde,
+                   int musicaHasta = 0) {
   TInfoFondo cielo;
   cielo.Grafico = kCielo;
   cielo.Z = -30;
@@ -47,7 +50,7 @@ void CielosYMusica(const Contexto& c, ConstructorFase& f, int ancho, int musica,
   const std::string nombre = MusicaFase(c, musica);
   if (!nombre.empty()) {
     f.Musica(1, nombre);
-    f.Evento(1, 0, ancho, 1);
+    f.Evento(1, 0, musicaHasta > 0 ? musicaHasta : ancho, 1);
   }
 }
 
@@ -76,7 +79,7 @@ void Tutorial(const Contexto& c) {
   f.Nivel = 1;
   DibujarArteFase(f);
   const int ancho = 4800;
-  CielosYMusica(c, f, ancho, 0, 2400);
+  CielosYMusica(c, f, ancho, 0, 2400, 2463);
   Decorado(f, ancho, 11);
 
   Suelo(f, 0, 1280);
@@ -93,10 +96,15 @@ void Tutorial(const Contexto& c) {
   f.Objeto({2080, 464, 12, 1, 0, kPinchos, 6, 20});
   for (int i = 0; i < 3; ++i) f.Objeto({2112 + i * 128, kSuelo - 40 - (i % 2) * 40, 2, 1, 0, kPlataforma, 5});
   Suelo(f, 2464, ancho);
-  // An arena where the view stops for five seconds and the scroll is locked.
+  // An arena where the view stops for five seconds, then one locked on all four sides.
   f.Evento(4, 2800, 3440, 5);
-  f.Evento(5, 3600, 4200, 0);
-  f.Evento(7, 3600, 4200, 0);
+  for (int cierre = 5; cierre <= 8; ++cierre) f.Evento(cierre, 3600, 4200, 0);
+  // The second half of the stage has its own music.
+  const std::string segunda = MusicaFase(c, 1);
+  if (!segunda.empty()) {
+    f.Musica(2, segunda);
+    f.Evento(1, 2464, ancho, 2);
+  }
   f.Objeto({4400, kSuelo - 32, 3, 1, 1, kLadrillo, 2});
 
   f.Enemigo("N", 3, 1500, kSuelo - 128 - 18, 1200, 1600, 1).Capsula = 2;  // a crawler on the ledge

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "../../../common/TempFolder.h"
 #include "common/IniFile.h"
 #include "common/Latin1.h"
 #include "platform/ImageList.h"
@@ -86,6 +88,25 @@ TEST(GameFolder, EveryDocumentedNameExists) {
     }
   }
   EXPECT_GT(comprobados, 100);
+}
+
+TEST(GameFolder, TwoGenerationsWriteTheSameBytes) {
+  test::TempFolder a, b;
+  for (const auto* destino : {&a, &b}) {
+    ASSERT_EQ(std::system((std::string(CONTENTGEN) + " '" + destino->Path() + "' >/dev/null 2>&1").c_str()), 0);
+  }
+  std::size_t ficheros = 0;
+  for (const auto& e : fs::recursive_directory_iterator(a.Path())) {
+    if (!e.is_regular_file()) continue;
+    const fs::path relativa = fs::relative(e.path(), a.Path());
+    ASSERT_TRUE(fs::exists(b.Path() / relativa)) << relativa;
+    EXPECT_TRUE(Leer(e.path()) == Leer(b.Path() / relativa)) << relativa << " differs";
+    ++ficheros;
+  }
+  for (const auto& e : fs::recursive_directory_iterator(b.Path())) {
+    EXPECT_TRUE(fs::exists(a.Path() / fs::relative(e.path(), b.Path()))) << e.path();
+  }
+  EXPECT_GT(ficheros, 0u);
 }
 
 }  // namespace
