@@ -1,0 +1,4 @@
+// The game's shell grows here; this unit keeps the library non-empty until it does.
+namespace vm {
+void ShellVacia() {}
+}  // namespace vm
