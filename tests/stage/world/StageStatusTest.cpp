@@ -141,3 +141,36 @@ TEST(StageStatus, TheEditorKeepsEnemyPicturesInItsTempFolder) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+// Bytes changed at random (fixed seeds) in every file the stage reads: whatever the damage, the
+// load ends in a status and nothing breaks.
+TEST(StageStatus, DamagedBytesNeverCrash) {
+  const char* ficheros[] = {"Mapas/Basico/Config.ini", "Mapas/Basico/Graficos.ini", "Mapas/Basico/mapa.pmg",
+                            "Mapas/Basico/eventos.pme", "Mapas/Basico/Enemigos.ini", "Enemigos/Enemigos.ini",
+                            "Enemigos/enemigos.dxg"};
+  const char kBytes[] = {',', '-', '9', '0', '\r', '\n', '\0', '$', 'x', '[', ']', '=', '\xFF', ' '};
+  std::uint64_t semilla = 12345;
+  const auto azar = [&](std::size_t n) {
+    semilla = semilla * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::size_t>((semilla >> 33) % n);
+  };
+  for (const char* fichero : ficheros) {
+    test::JuegoDePrueba base;
+    const std::string original = base.Leer(fichero);
+    for (int intento = 0; intento < 12; ++intento) {
+      test::JuegoDePrueba juego;
+      std::string danyado = original;
+      for (int k = 0; k < 1 + intento; ++k) danyado[azar(danyado.size())] = kBytes[azar(sizeof kBytes)];
+      juego.Escribir(fichero, danyado);
+      SpriteEngine motor;
+      const auto mapa = test::Cargar(motor, juego.Fase("Basico"), intento % 2 == 1, true);
+      EXPECT_LE(mapa->Estado, kFaseErrorGeneral) << fichero << " #" << intento;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vm
