@@ -1,0 +1,104 @@
+// The game's one sound manager: named effects and named musics loaded through the mixer, played
+// by name, and the change from one music to the next with fades. Names are compared without
+// regard to case (kept upper-cased); a name's position in its list is its slot, and the slot
+// tables grow with the lists so every registered name has room.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Mixer.h"
+
+namespace vm {
+
+class TSonido {
+ public:
+  // Opens the device; when it cannot be opened the game runs silent (both switches off).
+  explicit TSonido(std::unique_ptr<Mixer> mixer);
+  ~TSonido();
+  TSonido(const TSonido&) = delete;
+  TSonido& operator=(const TSonido&) = delete;
+
+  // Loads (or reloads into the same slot) an effect; its mixer volume is fixed here from
+  // `volumen` and the current effects volume. False when the file did not load. An empty name
+  // does nothing and answers true.
+  bool CargarSonido(const std::string& nombre, const std::string& rutaUtf8, int volumen);
+  // Ignores `SonidosOn`: the caller decides (see ReproducirSonido).
+  void TocarSonido(const std::string& nombre, int repeticiones);
+  // `TocarSonido(nombre, 0)` when effects are on: every sound of the shell goes through here.
+  void ReproducirSonido(const std::string& nombre);
+
+  // Every section of `Sonidos/Sonidos.ini` below the game folder, in file order. A section whose
+  // `Fichero` is empty or names no existing file is skipped; a file that fails to load leaves
+  // its name silent. False only when the table itself is missing.
+  bool CargarTablaSonidos(const std::string& carpetaJuego);
+
+  // False (and music switched off) when the file did not load. With music off, or an empty
+  // name, nothing is loaded and the answer is true.
+  bool CargarMusica(const std::string& nombre, const std::string& rutaUtf8);
+  // "Menu", "GameOver", "StageClear", "Start" from `Musica/`; the first failure ends the loading.
+  bool CargarMusicasFijas(const std::string& carpetaJuego);
+
+  void TocarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs);
+  // Also forgets a pending change.
+  void PararMusica(int fundidoMs);
+  // With a fade, the current music fades out and `nombre` fades in over the same time right
+  // after; without one, the change is immediate.
+  void CambiarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs);
+  void PausarMusica();
+  void ReanudarMusica();
+
+  // Called once per game tick: when the music finished since the last tick, starts the pending
+  // music (or makes sure the music is stopped when none is pending).
+  void Actualizar();
+
+  bool MusicaOn() const { return musicaOn_; }
+  bool SonidosOn() const { return sonidosOn_; }
+  int VolumenMusica() const { return volumenMusica_; }
+  int VolumenSonidos() const { return volumenSonidos_; }
+  // Switches only: a music playing keeps playing until someone stops it.
+  void PonerMusicaOn(bool on) { musicaOn_ = on; }
+  void PonerSonidosOn(bool on) { sonidosOn_ = on; }
+  // Percentages, kept within 0..100. The effects volume applies to effects loaded afterwards;
+  // the music volume to the next music started.
+  void PonerVolumenMusica(int volumen);
+  void PonerVolumenSonidos(int volumen);
+
+  const std::string& MusicaPendiente() const { return musicaPendiente_; }
+  const std::vector<std::string>& NombresSonidos() const { return nombresSonidos_; }
+  const std::vector<std::string>& NombresMusicas() const { return nombresMusicas_; }
+  // Slot of a name, -1 when it was never registered.
+  int SlotSonido(const std::string& nombre) const;
+  int SlotMusica(const std::string& nombre) const;
+  // Whether the name has a loaded effect or music.
+  bool SonidoCargado(const std::string& nombre) const;
+  bool MusicaCargada(const std::string& nombre) const;
+
+ private:
+  std::unique_ptr<Mixer> mixer_;
+  bool musicaOn_ = true;
+  bool sonidosOn_ = true;
+  int volumenMusica_ = 100;
+  int volumenSonidos_ = 25;
+
+  std::string musicaPendiente_;
+  bool buclePendiente_ = false;
+  int fundidoPendiente_ = 0;
+  int volumenPendiente_ = 0;
+  bool finRegistrado_ = false;
+  // Set when a change was asked while nothing was playing: no finished notice will come, so the
+  // pending music starts at the next tick.
+  bool finForzado_ = false;
+
+  std::vector<std::string> nombresSonidos_;
+  std::vector<MixerEfecto> efectos_;
+  std::vector<std::string> nombresMusicas_;
+  std::vector<MixerMusica> musicas_;
+};
+
+// Mixer volume (0..128 scale) of a percentage under a general percentage: the mixer's scale is
+// reached by the factor 1.27, ties rounding to even.
+int VolumenMezclador(int volumen, int general);
+
+}  // namespace vm
