@@ -1,0 +1,175 @@
+#include "shell/Lenguaje.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/IniFile.h"
+#include "common/Latin1.h"
+#include "common/PathResolver.h"
+
+namespace vm {
+namespace {
+
+// Only this much of what follows a line break is kept, both ways.
+constexpr std::size_t kLargoTrasSalto = 1000;
+
+// Spaces and tabs go from both ends; a carriage return stays, so an empty line survives.
+std::string Recortar(const std::string& texto) {
+  auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+  auto inicio = std::find_if_not(texto.begin(), texto.end(), blanco);
+  auto fin = std::find_if_not(texto.rbegin(), texto.rend(), blanco).base();
+  return inicio < fin ? std::string(inicio, fin) : std::string();
+}
+
+// Replaces each `separador` by `union`, trimming what follows it.
+std::string UnirLineas(std::string texto, char separador, char union_) {
+  for (auto pos = texto.find(separador); pos != std::string::npos; pos = texto.find(separador)) {
+    texto = texto.substr(0, pos) + union_ + Recortar(texto.substr(pos + 1, kLargoTrasSalto));
+  }
+  return texto;
+}
+
+struct Charset {
+  const char* Nombre;
+  int Codigo;
+};
+const Charset kCharsets[] = {
+    {"ANSI_CHARSET", 0},     {"DEFAULT_CHARSET", 1},      {"SYMBOL_CHARSET", 2},
+    {"MAC_CHARSET", 77},     {"SHIFTJIS_CHARSET", 128},   {"HANGEUL_CHARSET", 129},
+    {"JOHAB_CHARSET", 130},  {"GB2312_CHARSET", 134},     {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161},  {"TURKISH_CHARSET", 162},    {"HEBREW_CHARSET", 177},
+    {"ARABIC_CHARSET", 178}, {"BALTIC_CHARSET", 186},     {"RUSSIAN_CHARSET", 204},
+    {"THAI_CHARSET", 222},   {"EASTEUROPE_CHARSET", 238}, {"OEM_CHARSET", 255},
+};
+
+int IndiceClave(std::string_view clave) {
+  const auto textos = TextosIncorporados();
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    if (clave == textos[i].Clave) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const char* SeccionDe(std::size_t indice) {
+  return indice < kNumeroBotones ? "Botones" : "Mensajes";
+}
+
+const std::string kVacio;
+
+}  // namespace
+
+std::string LngATexto(const std::string& almacenado) {
+  std::string texto = UnirLineas(almacenado, '|', '\r');
+  if (!texto.empty()) texto.pop_back();
+  return texto;
+}
+
+std::string TextoALng(const std::string& texto) { return UnirLineas(texto, '\r', '|') + '@'; }
+
+int CodigoCharset(std::string_view nombre) {
+  for (const auto& c : kCharsets) {
+    if (nombre == c.Nombre) return c.Codigo;
+  }
+  return kCharsetPorDefecto;
+}
+
+std::string TituloTraducido(const IniFile& fichero, const std::string& seccion,
+                            const std::string& clave, const std::string& tituloActual) {
+  return LngATexto(fichero.ReadString(seccion, clave, tituloActual + '@'));
+}
+
+std::vector<TituloActual> TitulosAlCrear(const IniFile& fichero) {
+  std::vector<TituloActual> titulos;
+  for (const auto& t : TitulosVentanas()) {
+    titulos.push_back(
+        {t.Seccion, t.Clave, TituloTraducido(fichero, t.Seccion, t.Clave, t.Defecto)});
+  }
+  return titulos;
+}
+
+Lenguaje::Lenguaje() {
+  for (const auto& t : TextosIncorporados()) textos_.push_back(LngATexto(t.Almacenado));
+}
+
+const std::string& Lenguaje::Texto(std::string_view clave) const {
+  const int i = IndiceClave(clave);
+  return i < 0 ? kVacio : textos_[static_cast<std::size_t>(i)];
+}
+
+const std::string& Lenguaje::Boton(int n) const { return Texto("b" + std::to_string(n)); }
+
+const std::string& Lenguaje::Mensaje(int n) const { return Texto("m" + std::to_string(n)); }
+
+void Lenguaje::PonerTexto(std::string_view clave, std::string texto) {
+  const int i = IndiceClave(clave);
+  if (i >= 0) textos_[static_cast<std::size_t>(i)] = std::move(texto);
+}
+
+void Lenguaje::Cargar(const std::string& ruta) {
+  const IniFile fichero(ruta);
+  charset_ = CodigoCharset(fichero.ReadString("Idioma", "CharSet", "DEFAULT_CHARSET"));
+  const auto textos = TextosIncorporados();
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    textos_[i] = LngATexto(fichero.ReadString(SeccionDe(i), textos[i].Clave, textos[i].Almacenado));
+  }
+}
+
+bool Lenguaje::Guardar(const std::string& ruta, const std::vector<TituloActual>* titulos) const {
+  IniFile fichero(ruta);
+  // The windows take their captions from the file as it was before this write.
+  const std::vector<TituloActual> alCrear =
+      titulos ? std::vector<TituloActual>() : TitulosAlCrear(fichero);
+  const auto textos = TextosIncorporados();
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    fichero.WriteString(SeccionDe(i), textos[i].Clave, TextoALng(textos_[i]));
+  }
+  for (const auto& t : titulos ? *titulos : alCrear) {
+    fichero.WriteString(t.Seccion, t.Clave, TextoALng(t.Texto));
+  }
+  return fichero.UpdateFile();
+}
+
+Lenguaje& LenguajeActual() {
+  static Lenguaje actual;
+  return actual;
+}
+
+std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nombre) {
+  return ResolverRuta(carpetaJuego, "Lenguajes/" + Latin1AUtf8(nombre) + ".lng");
+}
+
+void CargarLenguaje(const std::string& carpetaJuego, const std::string& nombre) {
+  LenguajeActual().Cargar(RutaLenguaje(carpetaJuego, nombre));
+}
+
+bool GuardarLenguaje(const std::string& carpetaJuego, const std::string& nombre,
+                     const std::vector<TituloActual>* titulos) {
+  return LenguajeActual().Guardar(RutaLenguaje(carpetaJuego, nombre), titulos);
+}
+
+std::vector<std::string> ListaLenguajes(const std::string& carpetaJuego) {
+  std::vector<std::string> lista;
+  const auto carpeta = BuscarRuta(carpetaJuego, "Lenguajes");
+  if (!carpeta) return lista;
+  std::error_code error;
+  for (const auto& entrada : std::filesystem::directory_iterator(*carpeta, error)) {
+    if (!entrada.is_regular_file(error)) continue;
+    const std::string nombre = Utf8ALatin1(entrada.path().filename().string());
+    if (nombre.size() <= 4 || !IgualesSinMayusculas(nombre.substr(nombre.size() - 4), ".lng")) {
+      continue;
+    }
+    lista.push_back(MinusculasLatin1(nombre.substr(0, nombre.size() - 4)));
+  }
+  std::sort(lista.begin(), lista.end());
+  return lista;
+}
+
+int IndiceLenguaje(const std::vector<std::string>& lista, std::string_view nombre) {
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    if (IgualesSinMayusculas(lista[i], nombre)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace vm

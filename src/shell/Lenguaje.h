@@ -1,0 +1,110 @@
+// The game's language: the button and message texts every window and message box shows, read
+// from `Lenguajes/<name>.lng` beside the program with the built-in Spanish texts as defaults,
+// and written back so that a language file always ends up holding every key.
+// Texts are 8-bit strings of the Western code page; a line break in memory is a carriage return.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vm {
+
+class IniFile;
+
+// A stored value ("|" for each line break, a closing "@" that survives the INI layer's trimming)
+// into the text it stands for. A blank after a line break is dropped, and the last character is
+// removed whatever it is.
+std::string LngATexto(const std::string& almacenado);
+// The reverse: each line break becomes "|", the blanks after it are dropped, "@" is appended.
+std::string TextoALng(const std::string& texto);
+
+// The font character-set code of an `Idioma`/`CharSet` name; an unknown name gives 1 (default).
+int CodigoCharset(std::string_view nombre);
+constexpr int kCharsetPorDefecto = 1;
+
+// A button or message key with its built-in text in the stored form.
+struct TextoIncorporado {
+  const char* Clave;
+  const char* Almacenado;
+};
+// `Botones` b1..b12, then every `Mensajes` key, in the order they are read and written.
+std::span<const TextoIncorporado> TextosIncorporados();
+constexpr int kNumeroBotones = 12;
+
+// A caption of a translated window: its section and key in the language file, the control that
+// shows it and its design caption, the one used when the language file lacks the key.
+struct TituloVentana {
+  const char* Seccion;
+  const char* Clave;
+  const char* Control;
+  const char* Defecto;
+};
+// `Opciones`, `Conectarse`, `PartidasOnline`, `ElegirMapa`, in the order the file holds them.
+std::span<const TituloVentana> TitulosVentanas();
+// The captions of one window's section (empty for an unknown section).
+std::vector<TituloVentana> TitulosDeVentana(std::string_view seccion);
+
+// What a window shows for one of its captions once the language file's section is applied:
+// the stored value, or the control's current caption when the key is missing.
+std::string TituloTraducido(const IniFile& fichero, const std::string& seccion,
+                            const std::string& clave, const std::string& tituloActual);
+
+// A caption as a window shows it now, for writing back into a language file.
+struct TituloActual {
+  std::string Seccion;
+  std::string Clave;
+  std::string Texto;
+};
+// The captions every translated window shows when it is created with `fichero` applied.
+std::vector<TituloActual> TitulosAlCrear(const IniFile& fichero);
+
+// The current button and message texts and the language's character set.
+class Lenguaje {
+ public:
+  // The built-in Spanish texts.
+  Lenguaje();
+
+  // The text of a key ("b1", "m42a"); an unknown key gives an empty text.
+  const std::string& Texto(std::string_view clave) const;
+  // The text of button `n` (1..12).
+  const std::string& Boton(int n) const;
+  // The text of message `n` ("m" followed by the number).
+  const std::string& Mensaje(int n) const;
+  void PonerTexto(std::string_view clave, std::string texto);
+
+  int Charset() const { return charset_; }
+
+  // Replaces every text from the language file at `ruta` (UTF-8); a missing file or key gives
+  // the built-in text, an unknown character set the default one.
+  void Cargar(const std::string& ruta);
+  // Writes every text, then the window captions, into the file at `ruta`, keeping whatever else
+  // it holds (the `Idioma` section is never written). Without `titulos`, the captions are the
+  // ones the windows show when created with this file applied. False when the file could not
+  // be written.
+  bool Guardar(const std::string& ruta, const std::vector<TituloActual>* titulos = nullptr) const;
+
+ private:
+  std::vector<std::string> textos_;  // in the order of TextosIncorporados
+  int charset_ = kCharsetPorDefecto;
+};
+
+// The language the whole game shows, from the first CargarLenguaje to the end of the program.
+Lenguaje& LenguajeActual();
+inline int CharsetLenguaje() { return LenguajeActual().Charset(); }
+
+// The file of language `nombre` (8-bit) in the `Lenguajes` folder of `carpetaJuego`, found
+// whatever the letter case of its name.
+std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nombre);
+void CargarLenguaje(const std::string& carpetaJuego, const std::string& nombre);
+bool GuardarLenguaje(const std::string& carpetaJuego, const std::string& nombre,
+                     const std::vector<TituloActual>* titulos = nullptr);
+
+// The languages available: the base names of the ordinary `*.lng` files of `Lenguajes`,
+// lower-cased 8-bit texts, sorted.
+std::vector<std::string> ListaLenguajes(const std::string& carpetaJuego);
+// The index of `nombre` in the list without regard to case, or -1.
+int IndiceLenguaje(const std::vector<std::string>& lista, std::string_view nombre);
+
+}  // namespace vm

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "../common/TempFolder.h"
+#include "common/IniFile.h"
+#include "shell/Lenguaje.h"
+
+namespace vm {
+namespace {
+
+const std::string kFixtures = std::string(VESPERMOOR_FIXTURES) + "/languages/";
+
+TEST(LanguageStoredForm, StoredToText) {
+  struct Caso {
+    const char* almacenado;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"aceptar@", "aceptar"},
+      {"no se encuentra el fichero @", "no se encuentra el fichero "},  // the @ keeps the blank
+      {"uno|   dos@", "uno\rdos"},                                      // blanks after a bar go
+      {"uno   |dos@", "uno   \rdos"},                                   // blanks before it stay
+      {"uno||dos@", "uno\r\rdos"},
+      {"a|b|c@", "a\rb\rc"},
+      {"sin arroba", "sin arrob"},  // written by hand without @: the last letter is lost
+      {"|@", "\r"},
+      {"@", ""},
+      {"", ""},
+      {"contrase\xF1"
+       "a|\xBF s\xED ?@",
+       "contrase\xF1"
+       "a\r\xBF s\xED ?"},
+      {"fin|  \t @", "fin\r"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(LngATexto(c.almacenado), c.texto) << c.almacenado;
+}
+
+TEST(LanguageStoredForm, TextToStored) {
+  struct Caso {
+    const char* texto;
+    const char* almacenado;
+  };
+  const Caso casos[] = {
+      {"aceptar", "aceptar@"},
+      {"fichero ", "fichero @"},
+      {"uno\rdos", "uno|dos@"},
+      {"uno\r   dos", "uno|dos@"},
+      {"uno\r\rdos", "uno||dos@"},  // an empty line stays
+      {"uno\r\tdos ", "uno|dos@"},  // the last line loses its trailing blanks too
+      {"", "@"},
+      {"\xBF desea salir del juego ?", "\xBF desea salir del juego ?@"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoALng(c.texto), c.almacenado) << c.texto;
+}
+
+TEST(LanguageStoredForm, OnlyAThousandCharactersFollowALineBreak) {
+  const std::string largo(1200, 'x');
+  EXPECT_EQ(LngATexto("a|" + largo + "@"), "a\r" + std::string(999, 'x'));
+  EXPECT_EQ(TextoALng("a\r" + largo), "a|" + std::string(1000, 'x') + "@");
+}
+
+TEST(LanguageStoredForm, BuiltInTextsSurviveTheRoundTripSaveForBlanksAroundLaterLines) {
+  for (const auto& t : TextosIncorporados()) {
+    const std::string clave = t.Clave;
+    if (clave == "m26a" || clave == "m105") continue;
+    EXPECT_EQ(TextoALng(LngATexto(t.Almacenado)), t.Almacenado) << t.Clave;
+  }
+  const Lenguaje es;
+  EXPECT_EQ(TextoALng(es.Texto("m26a")),
+            "la version del juego no coincide.|el servidor tiene la version@");
+  EXPECT_EQ(TextoALng(es.Mensaje(105)),
+            "est\xE1 intentando entrar un jugador con el nombre %d |pero ese nombre ya existe en "
+            "la partida.@");
+}
+
+TEST(LanguageCharset, NamesAreComparedExactly) {
+  struct Caso {
+    const char* nombre;
+    int codigo;
+  };
+  const Caso casos[] = {
+      {"ANSI_CHARSET", 0},
+      {"DEFAULT_CHARSET", 1},
+      {"SYMBOL_CHARSET", 2},
+      {"MAC_CHARSET", 77},
+      {"SHIFTJIS_CHARSET", 128},
+      {"CHINESEBIG5_CHARSET", 136},
+      {"GREEK_CHARSET", 161},
+      {"RUSSIAN_CHARSET", 204},
+      {"EASTEUROPE_CHARSET", 238},
+      {"OEM_CHARSET", 255},
+      {"ansi_charset", 1},
+      {"ANSI_CHARSET ", 1},
+      {"", 1},
+      {"0", 1},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CodigoCharset(c.nombre), c.codigo) << c.nombre;
+}
+
+TEST(LanguageBuiltIn, KeysAreTheGamesKeysInOrder) {
+  const auto textos = TextosIncorporados();
+  std::vector<std::string> claves;
+  for (const auto& t : textos) claves.push_back(t.Clave);
+  ASSERT_EQ(claves.size(), 132u);
+  EXPECT_EQ(claves[0], "b1");
+  EXPECT_EQ(claves[11], "b12");
+  EXPECT_EQ(claves[12], "m1");
+  EXPECT_EQ(claves.back(), "m110");
+  const std::set<std::string> unicas(claves.begin(), claves.end());
+  EXPECT_EQ(unicas.size(), claves.size());
+  for (const char* ausente : {"m26", "m42d", "m47", "b13", "m111"})
+    EXPECT_FALSE(unicas.count(ausente)) << ausente;
+  for (const char* presente : {"m26a", "m26b", "m42a", "m42c", "m42e", "m42l", "m46", "m48"}) {
+    EXPECT_TRUE(unicas.count(presente)) << presente;
+  }
+}
+
+TEST(LanguageBuiltIn, SpanishTextsAreByteExact) {
+  const Lenguaje es;
+  EXPECT_EQ(es.Boton(1), "aceptar");
+  EXPECT_EQ(es.Texto("m3"),
+            "debe especificar la contrase\xF1"
+            "a anterior.");
+  EXPECT_EQ(es.Mensaje(24), "\xBF desea salir del juego ?");
+  EXPECT_EQ(es.Mensaje(13),
+            "esta fase est\xE1 hecha con una versi\xF3n anterior no compatible.\r"
+            "descarga la nueva versi\xF3n de esta fase.");
+  EXPECT_EQ(es.Mensaje(38),
+            "el servidor de las partidas no responde. intentelo mas tarde.\r\r"
+            "la partida se ha creado pero no esta visible en internet.\r"
+            "indique su direccion IP a los jugadores.");
+  EXPECT_EQ(es.Texto("m26b"), " y esta version es la ");
+  EXPECT_EQ(es.Mensaje(56), "creando la  sesi\xF3n...");
+  EXPECT_EQ(es.Mensaje(91), "MISI\xD3N COMPLETADA");
+  EXPECT_EQ(es.Mensaje(105),
+            "est\xE1 intentando entrar un jugador con el nombre %d \rpero ese nombre ya existe en "
+            "la partida.");
+  EXPECT_EQ(es.Texto("m47"), "");
+  EXPECT_EQ(es.Charset(), 1);
+}
+
+TEST(LanguageBuiltIn, WindowCaptions) {
+  const auto titulos = TitulosVentanas();
+  ASSERT_EQ(titulos.size(), 62u);
+  EXPECT_EQ(TitulosDeVentana("Opciones").size(), 34u);
+  EXPECT_EQ(TitulosDeVentana("Conectarse").size(), 7u);
+  EXPECT_EQ(TitulosDeVentana("PartidasOnline").size(), 11u);
+  EXPECT_EQ(TitulosDeVentana("ElegirMapa").size(), 10u);
+  EXPECT_TRUE(TitulosDeVentana("Botones").empty());
+  for (const auto& t : TitulosDeVentana("Opciones")) EXPECT_STRNE(t.Clave, "l2");
+
+  const auto opciones = TitulosDeVentana("Opciones");
+  EXPECT_STREQ(opciones[0].Control, "l_Online");
+  EXPECT_STREQ(opciones[0].Defecto, "informaci\xF3n online");
+  EXPECT_STREQ(opciones[25].Control, "l_Transparencias");
+  EXPECT_STREQ(opciones[25].Defecto, "objetos  transparentes");
+  EXPECT_STREQ(opciones[28].Defecto, "panor\xE1mico 16:9");
+  EXPECT_STREQ(opciones[33].Defecto, "click aqu\xED para registrarse");
+  EXPECT_STREQ(TitulosDeVentana("PartidasOnline")[5].Defecto, "conexi\xF3n directa:");
+  EXPECT_STREQ(TitulosDeVentana("ElegirMapa")[9].Control, "sb_Continuar");
+}
+
+TEST(LanguageFile, MissingKeysKeepTheBuiltInText) {
+  Lenguaje l;
+  l.Cargar(kFixtures + "Parcial.lng");
+  const Lenguaje es;
+  EXPECT_EQ(l.Charset(), 161);
+  EXPECT_EQ(l.Boton(1), "vale");
+  EXPECT_EQ(l.Boton(3), "s\xED ");  // keys and sections found whatever their case
+  EXPECT_EQ(l.Mensaje(13), "primera l\xEDnea\rsegunda l\xEDnea");
+  EXPECT_EQ(l.Texto("m26b"), "y la suya es la ");  // the INI layer drops leading blanks
+  EXPECT_EQ(l.Mensaje(38), "uno\r\rdos");
+  EXPECT_EQ(l.Texto("m42a"), "sin arrob");
+  EXPECT_EQ(l.Mensaje(110), "");  // a value of blanks and @ is trimmed to "@"
+  for (const char* clave : {"b2", "b12", "m1", "m26a", "m42l", "m109"}) {
+    EXPECT_EQ(l.Texto(clave), es.Texto(clave)) << clave;
+  }
+}
+
+TEST(LanguageFile, MissingFileOrUnknownCharsetGivesTheDefaults) {
+  test::TempFolder carpeta;
+  Lenguaje l;
+  l.Cargar(kFixtures + "Parcial.lng");
+  l.Cargar(carpeta / "Lenguajes/Nada.lng");  // replaced as a whole, not merged
+  const Lenguaje es;
+  for (const auto& t : TextosIncorporados()) EXPECT_EQ(l.Texto(t.Clave), es.Texto(t.Clave));
+  EXPECT_EQ(l.Charset(), 1);
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "Lenguajes/Nada.lng"));
+
+  carpeta.Write("Raro.lng", "[Idioma]\r\nCharSet=KLINGON_CHARSET\r\n");
+  l.Cargar(carpeta / "Raro.lng");
+  EXPECT_EQ(l.Charset(), 1);
+}
+
+TEST(LanguageFile, EnglishFileHoldsEveryKey) {
+  const IniFile fichero(kFixtures + "English.lng");
+  const auto textos = TextosIncorporados();
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    EXPECT_TRUE(fichero.ValueExists(i < kNumeroBotones ? "Botones" : "Mensajes", textos[i].Clave))
+        << textos[i].Clave;
+  }
+  for (const auto& t : TitulosVentanas()) {
+    EXPECT_TRUE(fichero.ValueExists(t.Seccion, t.Clave)) << t.Seccion << "/" << t.Clave;
+  }
+
+  Lenguaje en;
+  en.Cargar(kFixtures + "English.lng");
+  EXPECT_EQ(en.Charset(), 0);
+  EXPECT_EQ(en.Boton(1), "ok");
+  EXPECT_EQ(en.Mensaje(1), "cannot find the file ");
+  EXPECT_EQ(en.Mensaje(14),
+            "this stage was made with a newer version.\rdownload the new version of the game.");
+  EXPECT_EQ(en.Mensaje(38),
+            "the games server does not answer. try again later.\r\rthe game has been created but "
+            "cannot be seen on the internet.\rgive your IP address to the players.");
+
+  const auto titulos = TitulosAlCrear(fichero);
+  ASSERT_EQ(titulos.size(), TitulosVentanas().size());
+  EXPECT_EQ(titulos[0].Texto, "online information");
+  EXPECT_EQ(TituloTraducido(fichero, "ElegirMapa", "b2", "cargar mapa"), "load map");
+  EXPECT_EQ(TituloTraducido(fichero, "ElegirMapa", "l9", "sin clave"), "sin clave");
+}
+
+TEST(LanguageFile, SaveThenLoadGivesTheSameTexts) {
+  test::TempFolder carpeta;
+  const std::string ruta = carpeta / "Prueba.lng";
+  Lenguaje l;
+  l.Cargar(kFixtures + "English.lng");
+  l.PonerTexto("m1", "dos\rl\xEDneas ");
+  l.PonerTexto("m2", "");
+  l.PonerTexto("b4", "con\r  blancos");
+  ASSERT_TRUE(l.Guardar(ruta));
+
+  Lenguaje leido;
+  leido.Cargar(ruta);
+  for (const auto& t : TextosIncorporados()) {
+    const std::string& texto = l.Texto(t.Clave);
+    // Only the blanks around the lines after a break are lost.
+    if (texto.find('\r') == std::string::npos) {
+      EXPECT_EQ(leido.Texto(t.Clave), texto) << t.Clave;
+    }
+  }
+  EXPECT_EQ(leido.Mensaje(38), l.Mensaje(38));
+  EXPECT_EQ(leido.Mensaje(1), "dos\rl\xEDneas");
+  EXPECT_EQ(leido.Boton(4), "con\rblancos");
+  EXPECT_EQ(leido.Mensaje(2), "");
+  EXPECT_EQ(leido.Mensaje(18), "error while loading the music:");
+
+  Lenguaje otraVez;  // a second save changes nothing more
+  ASSERT_TRUE(leido.Guardar(ruta));
+  otraVez.Cargar(ruta);
+  for (const auto& t : TextosIncorporados())
+    EXPECT_EQ(otraVez.Texto(t.Clave), leido.Texto(t.Clave));
+
+  const IniFile fichero(ruta);
+  EXPECT_EQ(fichero.ReadString("Mensajes", "m1", ""), "dos|l\xEDneas@");
+  EXPECT_FALSE(fichero.SectionExists("Idioma"));
+  // Captions come from the file as it stood: the built-in ones, written in the stored form.
+  EXPECT_EQ(fichero.ReadString("Opciones", "l4", ""),
+            "contrase\xF1"
+            "a@");
+}
+
+TEST(LanguageFile, SavingKeepsTheLanguageSectionAndGivenCaptions) {
+  test::TempFolder carpeta;
+  const std::string ruta = carpeta.Write(
+      "Ingles.lng",
+      "[Idioma]\r\nCharSet=ANSI_CHARSET\r\nBandera=gb\r\n\r\n[Opciones]\r\nl1=online info@\r\n");
+  Lenguaje l;
+  const std::vector<TituloActual> abiertos = {{"Opciones", "l1", "info\r  en linea"},
+                                              {"Opciones", "b1", "save"}};
+  ASSERT_TRUE(l.Guardar(ruta, &abiertos));
+  const IniFile fichero(ruta);
+  EXPECT_EQ(fichero.ReadString("Idioma", "CharSet", ""), "ANSI_CHARSET");
+  EXPECT_EQ(fichero.ReadString("Idioma", "Bandera", ""), "gb");
+  EXPECT_EQ(fichero.ReadString("Opciones", "l1", ""), "info|en linea@");
+  EXPECT_EQ(fichero.ReadString("Opciones", "b1", ""), "save@");
+
+  // Without captions given, the windows' captions come from the file itself.
+  ASSERT_TRUE(l.Guardar(ruta));
+  const IniFile otra(ruta);
+  EXPECT_EQ(otra.ReadString("Opciones", "l1", ""), "info|en linea@");
+  EXPECT_EQ(otra.ReadString("Conectarse", "b1", ""), "conectarse@");
+}
+
+TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
+  test::TempFolder juego;
+  std::filesystem::create_directories(juego / "Lenguajes");
+  EXPECT_TRUE(ListaLenguajes(juego.Path()).empty());
+  CargarLenguaje(juego.Path(), "Espa\xF1ol");
+  ASSERT_TRUE(GuardarLenguaje(juego.Path(), "Espa\xF1ol"));
+  ASSERT_TRUE(std::filesystem::exists(juego / "Lenguajes/Espa\xC3\xB1ol.lng"));  // UTF-8 on disk
+
+  const IniFile fichero(juego / "Lenguajes/Espa\xC3\xB1ol.lng");
+  EXPECT_FALSE(fichero.SectionExists("Idioma"));
+  // Every text as written, leading blanks included (reading them back will drop those).
+  const std::string escrito = test::TempFolder::Read(juego / "Lenguajes/Espa\xC3\xB1ol.lng");
+  for (const auto& t : TextosIncorporados()) {
+    const std::string linea =
+        "\r\n" + std::string(t.Clave) + "=" + TextoALng(LngATexto(t.Almacenado)) + "\r\n";
+    EXPECT_NE(escrito.find(linea), std::string::npos) << t.Clave;
+  }
+  EXPECT_NE(escrito.find("\r\nm42k= ha muerto.@\r\n"), std::string::npos);
+  for (const auto& t : TitulosVentanas()) {
+    EXPECT_EQ(fichero.ReadString(t.Seccion, t.Clave, "?"), std::string(t.Defecto) + "@")
+        << t.Seccion << "/" << t.Clave;
+  }
+  const std::vector<std::string> secciones = {"Botones",    "Mensajes",       "Opciones",
+                                              "Conectarse", "PartidasOnline", "ElegirMapa"};
+  EXPECT_EQ(fichero.ReadSections(), secciones);
+
+  EXPECT_EQ(ListaLenguajes(juego.Path()), std::vector<std::string>{"espa\xF1ol"});
+  // The configuration keeps the name lower-cased; the file is still found.
+  CargarLenguaje(juego.Path(), "espa\xF1ol");
+  EXPECT_EQ(LenguajeActual().Mensaje(24), "\xBF desea salir del juego ?");
+}
+
+TEST(LanguageList, OrdinaryLngFilesLowerCasedAndSorted) {
+  test::TempFolder juego;
+  juego.Write("Lenguajes/English.lng", "");
+  juego.Write("Lenguajes/\xC3\x89uskara.LNG", "");
+  juego.Write("Lenguajes/Catala.lng", "");
+  juego.Write("Lenguajes/notas.txt", "");
+  juego.Write("Lenguajes/.lng", "");
+  std::filesystem::create_directories(juego / "Lenguajes/Carpeta.lng");
+  const std::vector<std::string> esperada = {"catala", "english", "\xE9uskara"};
+  const auto lista = ListaLenguajes(juego.Path());
+  EXPECT_EQ(lista, esperada);
+  EXPECT_EQ(IndiceLenguaje(lista, "English"), 1);
+  EXPECT_EQ(IndiceLenguaje(lista, "\xC9USKARA"), 2);
+  EXPECT_EQ(IndiceLenguaje(lista, "Espa\xF1ol"), -1);
+  EXPECT_TRUE(ListaLenguajes(juego / "nada").empty());
+}
+
+}  // namespace
+}  // namespace vm
