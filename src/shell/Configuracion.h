@@ -1,0 +1,154 @@
+// The running values of the game's main INI file (`Vespermoor Online.ini` beside the program):
+// every key with its default, read with its limits, and the keys written back at exit. Values
+// that the display, the timer or the sound manager apply are only kept here; the parts that own
+// them take them from here and hand them back before the exit write.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/DesktopDate.h"
+
+namespace vm {
+
+class IniFile;
+
+inline constexpr const char* kNombreIniPrincipal = "Vespermoor Online.ini";
+
+// The data folders beside the program, in the order they are created at start.
+inline constexpr std::array<const char*, 13> kCarpetasDatos = {
+    "Enemigos",  "Fonts",   "Graficos", "Lenguajes", "Mapas",      "Musica",   "Paises",
+    "SnapShots", "Sonidos", "Skins",    "Armas",     "Personajes", "Jugadores"};
+
+// Creates every data folder (with missing parents) below the program folder; failures are
+// silent, as the game starts anyway and reports the files it then misses.
+void CrearCarpetasDatos(const std::string& carpetaPrograma);
+
+// The ten hotkeys, in the order of their keys in `[Teclas]` and `[Joystick]`.
+enum Atajo : int {
+  kAtajoPause,
+  kAtajoAyuda,
+  kAtajoVChat,
+  kAtajoChat,
+  kAtajoZoom,
+  kAtajoVerFrames,
+  kAtajoCaptura,
+  kAtajoJugadorSiguiente,
+  kAtajoJugadorAnterior,
+  kAtajoSalir,
+  kNumAtajos
+};
+inline constexpr std::array<const char*, kNumAtajos> kNombresAtajos = {
+    "Pause",           "Ayuda", "VChat", "Chat", "Zoom", "VerFrames", "Captura", "JugadorSiguiente",
+    "JugadorAnterior", "Salir"};
+
+// The version the exit write stamps; a configuration without it makes the start-up treat the run
+// as a first start.
+inline constexpr double kVersionConfiguracion = 0.14;
+inline constexpr const char* kSubVersionConfiguracion = "A";
+
+// The web service's default base address; only its path is fixed by the service.
+inline constexpr const char* kUrlServicioPorDefecto = "http://localhost/vespermoor/online/";
+
+class Configuracion {
+ public:
+  struct SeccionPantalla {
+    bool PantallaCompleta = true;
+    bool VerFrames = false;
+    bool VerMarcadores = true;
+    bool Transparencias = true;
+    bool VTransparentes = true;
+    int CanalAlpha = 1;  // 0..1
+    // Effective wide mode: false whenever the display lacks the 720x480 mode.
+    bool Panoramico = false;
+    int Zoom = 0;  // 0 automatic, 1 one-to-one, 2 double
+    bool AceleracionHardware = true;
+    bool do3D = true;
+    bool doSelectDriver = true;
+    bool doAllowReboot = true;
+    bool doWaitVBlank = false;
+    bool doAllowPalette256 = true;
+    bool doRetainedMode = false;
+    bool doZBuffer = false;
+  };
+  struct SeccionVolumen {
+    bool MusicaOn = true;
+    bool SonidosOn = true;
+    int Sonido = 25;   // 0..100
+    int Musica = 100;  // 0..100
+  };
+  struct SeccionConexiones {
+    int TiempoTramas = 80;
+    int TiempoCaida = 60000;
+    int TiempoSemiCaida = 20000;
+    int MaxTiempoParaCaida = 30000;
+    std::string URL = kUrlServicioPorDefecto;
+    std::uint16_t Puerto = 6500;
+    bool ASincrono = true;
+    std::string IP;
+    bool Comprobar = true;
+    bool NuncaHaConectado = true;
+    int UltimoPuerto = 6500;
+    TDateTime UltimaConexion = 0;
+  };
+  struct SeccionTrucos {
+    bool Invulnerable = false;
+    int NumVidas = 25;
+  };
+  struct SeccionFonts {
+    // The glyph order of the bitmap font (8-bit text: the two inverted marks are single bytes).
+    std::string AlfabetoLetras =
+        "^ -0123456789:=.@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz,\xBF?+\xA1!";
+  };
+  // The keys of `[Configuracion]`.
+  struct SeccionGeneral {
+    int Intervalo = 15;  // 0..50 ms
+    bool Prioridad = false;
+    std::string Skin = "Default";
+    int TipoColision = 3;
+    std::string Idioma = "Espa\xF1ol";
+    int IndiC = 0;
+    std::string UltMsg;
+  };
+  struct SeccionPerfil {
+    std::string Nombre;
+  };
+  struct SeccionVersion {
+    double Version = 0;
+    std::string SubVersion;
+  };
+  struct SeccionGraficos {
+    std::string Logo = "Logo.bmp";
+  };
+
+  SeccionPantalla Pantalla;
+  SeccionVolumen Volumen;
+  std::array<int, kNumAtajos> Teclas = {80, 72, 67, 120, 121, 122, 123, 34, 33, 27};
+  // Joystick button numbers; 0 = none.
+  std::array<int, kNumAtajos> Joystick = {5, 13, 6, 7, 4, 8, 9, 10, 11, 12};
+  SeccionConexiones Conexiones;
+  SeccionTrucos Trucos;
+  SeccionFonts Fonts;
+  SeccionGeneral General;
+  SeccionPerfil Perfil;
+  SeccionVersion Version;
+  SeccionGraficos Graficos;
+
+  // Every key of the file; a missing or unreadable value keeps its default, and the limited
+  // values are brought within their limits. Wide mode is kept only when the display offers it
+  // (`hayModoPanoramico`, tested once before), and defaults to that answer.
+  void Leer(const IniFile& ini, bool hayModoPanoramico);
+
+  // The keys written back at exit, from the running values, then the version stamp. Every other
+  // key of the file is left as it is. The file is not flushed here.
+  void Escribir(IniFile& ini) const;
+  // Escribir, then the file is written; false when it could not be.
+  bool Guardar(IniFile& ini) const;
+
+  // True when the stored version is not this one's (no file yet, or one written by another
+  // version): the start-up then runs its first-start steps.
+  bool PrimerInicio() const;
+};
+
+}  // namespace vm
