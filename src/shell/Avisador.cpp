@@ -1,0 +1,57 @@
+#include "shell/Avisador.h"
+
+namespace vm {
+
+std::uint16_t BotonPorDefecto(const std::string& boton1) { return boton1.empty() ? 2 : 1; }
+
+AvisadorGuionizado::AvisadorGuionizado(std::vector<std::uint16_t> respuestas)
+    : respuestas_(respuestas.begin(), respuestas.end()) {}
+
+std::uint16_t AvisadorGuionizado::Mensaje(const std::string& texto, const std::string& boton1,
+                                          const std::string& /*boton2*/,
+                                          const std::string& /*boton3*/) {
+  OcultarEspera();  // a message always closes the wait first, as the windows do
+  mensajes_.push_back(texto);
+  if (respuestas_.empty()) return BotonPorDefecto(boton1);
+  const std::uint16_t boton = respuestas_.front();
+  respuestas_.pop_front();
+  return boton;
+}
+
+void AvisadorGuionizado::MostrarEspera(const std::string& texto) {
+  espera_ = texto;
+  hayEspera_ = true;
+}
+
+void AvisadorGuionizado::OcultarEspera() {
+  espera_.clear();
+  hayEspera_ = false;
+}
+
+namespace {
+
+Avisador* instalado = nullptr;
+
+AvisadorGuionizado& AvisadorSinVentanas() {
+  static AvisadorGuionizado avisador;
+  return avisador;
+}
+
+}  // namespace
+
+Avisador& AvisadorActual() {
+  return instalado != nullptr ? *instalado : static_cast<Avisador&>(AvisadorSinVentanas());
+}
+
+void PonerAvisador(Avisador* avisador) { instalado = avisador; }
+
+std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
+                      const std::string& boton2, const std::string& boton3) {
+  return AvisadorActual().Mensaje(texto, boton1, boton2, boton3);
+}
+
+void MostrarEspera(const std::string& texto) { AvisadorActual().MostrarEspera(texto); }
+
+void OcultarEspera() { AvisadorActual().OcultarEspera(); }
+
+}  // namespace vm

@@ -1,0 +1,66 @@
+// How the game asks the player something or tells them to wait. Game logic calls `Mensaje`,
+// `MostrarEspera` and `OcultarEspera`; the game answers through its own small windows
+// (`AvisadorVentanas`), while a program without windows answers from a script.
+// Texts are 8-bit strings of the Western code page; an empty button text hides that button.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vm {
+
+class Avisador {
+ public:
+  virtual ~Avisador() = default;
+  // The number (1, 2 or 3) of the button that answered the message.
+  virtual std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
+                                const std::string& boton2, const std::string& boton3) = 0;
+  // At most one wait is shown; a new one replaces the previous one.
+  virtual void MostrarEspera(const std::string& texto) = 0;
+  virtual void OcultarEspera() = 0;
+};
+
+// The button Enter presses: button 1, or button 2 when button 1 is hidden.
+std::uint16_t BotonPorDefecto(const std::string& boton1);
+
+// Answers without windows: the scripted answers in order, then the button Enter would press.
+// It records what was asked, for tests and for the simulator's report.
+class AvisadorGuionizado : public Avisador {
+ public:
+  AvisadorGuionizado() = default;
+  explicit AvisadorGuionizado(std::vector<std::uint16_t> respuestas);
+
+  void AnadirRespuesta(std::uint16_t boton) { respuestas_.push_back(boton); }
+
+  std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
+                        const std::string& boton2, const std::string& boton3) override;
+  void MostrarEspera(const std::string& texto) override;
+  void OcultarEspera() override;
+
+  // The texts of the messages asked so far.
+  const std::vector<std::string>& Mensajes() const { return mensajes_; }
+  // The text of the wait shown now; empty without one.
+  const std::string& EsperaActual() const { return espera_; }
+  bool HayEspera() const { return hayEspera_; }
+
+ private:
+  std::deque<std::uint16_t> respuestas_;
+  std::vector<std::string> mensajes_;
+  std::string espera_;
+  bool hayEspera_ = false;
+};
+
+// The answerer the game's calls go to. Until one is installed, a scripted one with no script
+// answers, so code without windows never blocks on a question.
+Avisador& AvisadorActual();
+// Installs `avisador` (not owned); null goes back to the built-in scripted one.
+void PonerAvisador(Avisador* avisador);
+
+std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
+                      const std::string& boton2, const std::string& boton3);
+void MostrarEspera(const std::string& texto);
+void OcultarEspera();
+
+}  // namespace vm

@@ -1,0 +1,53 @@
+// The game's answerer: its own message window (made once and reused) and a wait window made
+// for each wait, both centred on the main window.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/Avisador.h"
+
+class QWidget;
+
+namespace vm {
+
+class TF_Espera;
+class TF_Mensaje;
+
+class AvisadorVentanas : public Avisador {
+ public:
+  explicit AvisadorVentanas(QWidget* principal = nullptr);
+  ~AvisadorVentanas() override;
+
+  std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
+                        const std::string& boton2, const std::string& boton3) override;
+  void MostrarEspera(const std::string& texto) override;
+  void OcultarEspera() override;
+
+  // The main INI's `VTransparentes`: both windows 85 % opaque.
+  void PonerTransparentes(bool transparentes) { transparentes_ = transparentes; }
+  // Plays the menu sound a message button asks for.
+  void PonerSonido(std::function<void(const std::string&)> sonido);
+  // Runs after each message, so the main window can swallow the press that closed it.
+  void PonerTrasMensaje(std::function<void()> trasMensaje) {
+    trasMensaje_ = std::move(trasMensaje);
+  }
+
+  // When the game becomes the active application: the message window to the front when shown,
+  // else the wait window when shown. True when one was brought forward.
+  bool TraerAlFrente();
+
+  TF_Mensaje& VentanaMensaje() { return *mensaje_; }
+  // The wait window shown now, or null.
+  TF_Espera* VentanaEspera() { return espera_.get(); }
+
+ private:
+  QWidget* principal_;
+  std::unique_ptr<TF_Mensaje> mensaje_;
+  std::unique_ptr<TF_Espera> espera_;
+  bool transparentes_ = false;
+  std::function<void()> trasMensaje_;
+};
+
+}  // namespace vm

@@ -1,0 +1,215 @@
+// The message window and the answerers: sizes, button layout, keys and the scripted answers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "shell/Avisador.h"
+#include "shell/AvisadorVentanas.h"
+#include "shell/Lenguaje.h"
+#include "shell/MessageWindow.h"
+#include "shell/WaitWindow.h"
+
+namespace vm {
+namespace {
+
+const std::string& B(int n) { return LenguajeActual().Boton(n); }
+
+// Runs `accion` once the dialog is shown (the code before `exec` may run pending events too);
+// a stuck dialog is closed after a while so a failing test ends instead of hanging.
+void AlMostrarse(QDialog& ventana, std::function<void()> accion) {
+  auto* espera = new QTimer(&ventana);
+  QObject::connect(espera, &QTimer::timeout, &ventana, [espera, &ventana, accion] {
+    if (!ventana.isVisible()) return;
+    espera->deleteLater();
+    espera->stop();
+    accion();
+  });
+  espera->start(1);
+  QTimer::singleShot(3000, espera, [&ventana] { ventana.done(0); });
+}
+
+TEST(MessageWindow, SizesAndButtonLayoutFollowTheButtonsAndTheText) {
+  const std::string largo(200, 'W');
+  struct Caso {
+    const char* nombre;
+    std::string texto, b1, b2, b3;
+    int anchoTexto, anchoVentana;
+  };
+  const Caso casos[] = {
+      {"one button, short text", "Hola", "", B(1), "", 300, 340},
+      {"three buttons", "Hola", B(1), B(2), B(3), 440, 480},
+      {"outer buttons", "Hola", B(1), "", B(3), 300, 340},
+      {"long line is cut", largo, B(1), "", "", 600, 640},
+      {"long line, three buttons", largo, B(1), B(2), B(3), 600, 640},
+  };
+  TF_Mensaje ventana;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ventana.Preparar(c.texto, c.b1, c.b2, c.b3);
+    EXPECT_EQ(ventana.Texto()->width(), c.anchoTexto);
+    EXPECT_EQ(ventana.Texto()->x(), 20);
+    EXPECT_EQ(ventana.width(), c.anchoVentana);
+    EXPECT_EQ(ventana.height(), ventana.Texto()->height() + 90);
+    const std::string* textos[] = {&c.b1, &c.b2, &c.b3};
+    const int xs[] = {20, (c.anchoVentana - 140) / 2, c.anchoVentana - 160};
+    for (int n = 1; n <= 3; ++n) {
+      const bool visible = !textos[n - 1]->empty();
+      EXPECT_EQ(!ventana.Boton(n)->isHidden(), visible) << n;
+      EXPECT_EQ(!ventana.Panel(n)->isHidden(), visible) << n;
+      if (!visible) continue;
+      EXPECT_EQ(ventana.Boton(n)->text().toStdString(), *textos[n - 1]);
+      EXPECT_EQ(ventana.Boton(n)->geometry(), QRect(xs[n - 1], ventana.height() - 41, 140, 29));
+      EXPECT_EQ(ventana.Panel(n)->geometry(), ventana.Boton(n)->geometry());
+    }
+  }
+}
+
+TEST(MessageWindow, LineBreaksMakeTheWindowTaller) {
+  TF_Mensaje ventana;
+  ventana.Preparar("Una", "", B(1), "");
+  const int alto = ventana.height();
+  ventana.Preparar("Una\rdos\rtres", "", B(1), "");
+  EXPECT_GT(ventana.height(), alto + 20);
+  EXPECT_EQ(ventana.height(), ventana.Texto()->height() + 90);
+}
+
+TEST(MessageWindow, LatinOneTextsShowAsTheirLetters) {
+  TF_Mensaje ventana;
+  ventana.Preparar("Espa\xF1ol", "", "S\xED", "");
+  EXPECT_EQ(ventana.Texto()->text(), QString::fromUtf8("Español"));
+  EXPECT_EQ(ventana.Boton(2)->text(), QString::fromUtf8("Sí"));
+}
+
+TEST(MessageWindow, KeysPressTheDesignedButton) {
+  struct Caso {
+    const char* nombre;
+    bool b1, b2, b3;
+    Qt::Key tecla;
+    std::uint16_t esperado;
+    const char* sonido;
+  };
+  const Caso casos[] = {
+      {"Enter, all buttons", true, true, true, Qt::Key_Return, 1, "MenuAceptar"},
+      {"keypad Enter", true, true, false, Qt::Key_Enter, 1, "MenuAceptar"},
+      {"Enter, only the middle one", false, true, false, Qt::Key_Return, 2, "MenuAceptar"},
+      {"Esc, all buttons", true, true, true, Qt::Key_Escape, 3, "MenuCancelar"},
+      {"Esc without button 3", true, true, false, Qt::Key_Escape, 2, "MenuAceptar"},
+      {"Space", true, true, true, Qt::Key_Space, 2, "MenuAceptar"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TF_Mensaje ventana;
+    std::vector<std::string> sonidos;
+    ventana.PonerSonido([&](const std::string& s) { sonidos.push_back(s); });
+    ventana.Preparar("Pregunta", c.b1 ? B(1) : "", c.b2 ? B(2) : "", c.b3 ? B(3) : "");
+    AlMostrarse(ventana, [&] { QTest::keyClick(&ventana, c.tecla); });
+    EXPECT_EQ(ventana.Mostrar(), c.esperado);
+    EXPECT_EQ(sonidos, std::vector<std::string>{c.sonido});
+    EXPECT_FALSE(ventana.isVisible());
+  }
+}
+
+TEST(MessageWindow, KeysOfHiddenButtonsDoNothing) {
+  TF_Mensaje ventana;
+  ventana.Preparar("Pregunta", B(1), "", B(3));
+  bool seguiaAbierta = false;
+  AlMostrarse(ventana, [&] {
+    QTest::keyClick(&ventana, Qt::Key_Space);  // button 2 is hidden
+    seguiaAbierta = ventana.isVisible();
+    ventana.Pulsar(2);  // a hidden button cannot be pressed either
+    seguiaAbierta = seguiaAbierta && ventana.isVisible();
+    QTest::mouseClick(ventana.Boton(3), Qt::LeftButton);
+  });
+  EXPECT_EQ(ventana.Mostrar(), 3);
+  EXPECT_TRUE(seguiaAbierta);
+}
+
+TEST(MessageWindow, ClosingWithoutAButtonAnswersTheLastPressed) {
+  TF_Mensaje ventana;
+  ventana.Preparar("Uno", B(1), B(2), B(3));
+  AlMostrarse(ventana, [&] { QTest::mouseClick(ventana.Boton(2), Qt::LeftButton); });
+  ASSERT_EQ(ventana.Mostrar(), 2);
+  ventana.Preparar("Dos", B(1), B(2), B(3));
+  AlMostrarse(ventana, [&] { ventana.close(); });
+  EXPECT_EQ(ventana.Mostrar(), 2);
+  EXPECT_FALSE(ventana.isVisible());
+}
+
+TEST(MessageWindow, ShowsTheArrowCursorAndRestoresTheCallers) {
+  TF_Mensaje ventana;
+  ventana.Preparar("Hola", "", B(1), "");
+  QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+  Qt::CursorShape durante = Qt::BlankCursor;
+  AlMostrarse(ventana, [&] {
+    durante = QGuiApplication::overrideCursor()->shape();
+    QTest::keyClick(&ventana, Qt::Key_Return);
+  });
+  ventana.Mostrar();
+  EXPECT_EQ(durante, Qt::ArrowCursor);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+  QGuiApplication::restoreOverrideCursor();
+}
+
+TEST(AvisadorVentanas, MessageClosesTheWaitFirstAndRunsTheAfterHook) {
+  QWidget principal;
+  principal.resize(640, 480);
+  AvisadorVentanas avisador(&principal);
+  avisador.PonerTransparentes(true);
+  int despues = 0;
+  avisador.PonerTrasMensaje([&] { ++despues; });
+  avisador.MostrarEspera("Cargando");
+  ASSERT_NE(avisador.VentanaEspera(), nullptr);
+
+  bool esperaAbierta = true;
+  double opacidad = 0;
+  AlMostrarse(avisador.VentanaMensaje(), [&] {
+    esperaAbierta =
+        avisador.VentanaEspera() != nullptr || !principal.findChildren<TF_Espera*>().isEmpty();
+    opacidad = avisador.VentanaMensaje().windowOpacity();
+    QTest::keyClick(&avisador.VentanaMensaje(), Qt::Key_Escape);
+  });
+  EXPECT_EQ(avisador.Mensaje("Salir?", B(1), "", B(3)), 3);
+  EXPECT_FALSE(esperaAbierta);
+  EXPECT_NEAR(opacidad, SmallWindow::kTranslucentOpacity, 0.01);  // kept in 255ths
+  EXPECT_EQ(despues, 1);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(AvisadorGuionizado, AnswersTheScriptThenTheEnterButton) {
+  AvisadorGuionizado avisador({3, 2});
+  avisador.MostrarEspera("Conectando");
+  EXPECT_TRUE(avisador.HayEspera());
+  EXPECT_EQ(avisador.EsperaActual(), "Conectando");
+
+  EXPECT_EQ(avisador.Mensaje("a", B(1), B(2), B(3)), 3);
+  EXPECT_FALSE(avisador.HayEspera());  // a message closes the wait
+  EXPECT_EQ(avisador.Mensaje("b", B(1), B(2), B(3)), 2);
+  EXPECT_EQ(avisador.Mensaje("c", B(1), B(2), B(3)), 1);  // script used up
+  EXPECT_EQ(avisador.Mensaje("d", "", B(1), ""), 2);
+  EXPECT_EQ(avisador.Mensajes(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST(AvisadorGuionizado, GameCallsGoToTheInstalledAnswerer) {
+  // Without an installed answerer nothing blocks: the Enter button answers.
+  EXPECT_EQ(Mensaje("sin ventanas", "", B(1), ""), 2);
+
+  AvisadorGuionizado guion({3});
+  PonerAvisador(&guion);
+  MostrarEspera("Espera");
+  EXPECT_TRUE(guion.HayEspera());
+  OcultarEspera();
+  EXPECT_FALSE(guion.HayEspera());
+  EXPECT_EQ(Mensaje("pregunta", B(1), B(2), B(3)), 3);
+  EXPECT_EQ(guion.Mensajes(), std::vector<std::string>{"pregunta"});
+  PonerAvisador(nullptr);
+  EXPECT_EQ(Mensaje("otra", B(1), B(2), B(3)), 1);
+  EXPECT_EQ(guion.Mensajes().size(), 1U);
+}
+
+}  // namespace
+}  // namespace vm

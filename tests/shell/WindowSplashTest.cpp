@@ -1,0 +1,77 @@
+// The splash: its picture, its shape cut along the picture's background colour, and where the
+// logo is found.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "common/IniFile.h"
+#include "shell/SplashWindow.h"
+
+namespace vm {
+namespace {
+
+// A 5 x 4 logo: a white background and a red L-shaped mark; one near-white pixel must stay.
+QImage LogoDePrueba() {
+  QImage logo(5, 4, QImage::Format_RGB32);
+  logo.fill(Qt::white);
+  logo.setPixelColor(1, 1, Qt::red);
+  logo.setPixelColor(1, 2, Qt::red);
+  logo.setPixelColor(2, 2, Qt::red);
+  logo.setPixelColor(4, 3, QColor(254, 255, 255));
+  return logo;
+}
+
+TEST(SplashWindow, RegionHoldsOnlyThePixelsUnlikeTheTopLeftOne) {
+  const QRegion region = RegionDeLogo(LogoDePrueba());
+  const QPoint dentro[] = {{1, 1}, {1, 2}, {2, 2}, {4, 3}};
+  int pixeles = 0;
+  for (const QRect& r : region) pixeles += r.width() * r.height();
+  EXPECT_EQ(pixeles, 4);
+  for (const QPoint& p : dentro) EXPECT_TRUE(region.contains(p)) << p.x() << "," << p.y();
+  EXPECT_FALSE(region.contains(QPoint(0, 0)));
+  EXPECT_FALSE(region.contains(QPoint(2, 1)));
+}
+
+TEST(SplashWindow, BackgroundIsWhateverColourTheTopLeftPixelHas) {
+  QImage logo(3, 3, QImage::Format_ARGB32);
+  logo.fill(QColor(0, 0, 255));
+  logo.setPixelColor(1, 1, Qt::white);  // white is the mark here, not the background
+  const QRegion region = RegionDeLogo(logo);
+  EXPECT_EQ(region, QRegion(1, 1, 1, 1));
+  EXPECT_TRUE(RegionDeLogo(QImage()).isEmpty());
+}
+
+TEST(SplashWindow, TakesThePicturesSizeAndShape) {
+  TF_Inicio ventana;
+  ventana.PonerLogo(LogoDePrueba());
+  EXPECT_EQ(ventana.size(), QSize(5, 4));
+  EXPECT_EQ(ventana.mask(), RegionDeLogo(LogoDePrueba()));
+}
+
+TEST(SplashWindow, LogoIsFoundWhateverTheCaseAndAMissingOneIsReported) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  ASSERT_TRUE(QDir(carpeta.path()).mkpath("graficos"));
+  ASSERT_TRUE(LogoDePrueba().save(carpeta.filePath("graficos/logo.bmp"), "BMP"));
+  const std::string juego = carpeta.path().toStdString();
+
+  IniFile ini(juego + "/Vespermoor.ini");
+  const std::string nombre = NombreLogo(ini);
+  EXPECT_EQ(nombre, "Logo.bmp");
+  const auto ruta = RutaLogo(juego, nombre);
+  ASSERT_TRUE(ruta.has_value());
+  TF_Inicio ventana;
+  ASSERT_TRUE(ventana.CargarLogo(*ruta));
+  EXPECT_EQ(ventana.size(), QSize(5, 4));
+  EXPECT_EQ(ventana.mask(), RegionDeLogo(LogoDePrueba()));
+
+  EXPECT_FALSE(RutaLogo(juego, "Otro.bmp").has_value());
+  EXPECT_EQ(TextoLogoNoEncontrado("Otro.bmp"), "File not found ..\\Graficos\\Otro.bmp");
+  EXPECT_FALSE(ventana.CargarLogo(juego + "/graficos/logo.bmp.missing"));
+  EXPECT_EQ(ventana.size(), QSize(5, 4));  // a failed load keeps the picture it had
+}
+
+}  // namespace
+}  // namespace vm
