@@ -1,0 +1,39 @@
+#include "platform/GameClock.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "common/Geometry.h"
+
+namespace vm {
+
+RitmoJuego::RitmoJuego(Reloj reloj, Dormir dormir) : reloj_(std::move(reloj)), dormir_(std::move(dormir)) {
+  ultimo_ = inicioCuenta_ = reloj_();
+}
+
+RitmoJuego RitmoJuego::ConSdl() {
+  return RitmoJuego([] { return static_cast<std::uint32_t>(SDL_GetTicks()); }, [](std::uint32_t ms) { SDL_Delay(ms); });
+}
+
+void RitmoJuego::Reiniciar() { ultimo_ = reloj_(); }
+
+std::uint32_t RitmoJuego::Paso() {
+  const std::uint32_t ahora = reloj_();
+  const std::uint32_t e = ahora - ultimo_;  // unsigned: right across the clock's wrap
+  if (e < intervalo_) {
+    dormir_(intervalo_ - std::max<std::uint32_t>(1, e));
+    return 0;
+  }
+  ++cuadros_;
+  const std::uint32_t transcurrido = ahora - inicioCuenta_;
+  if (transcurrido > 999) {
+    fps_ = static_cast<int>(Redondear(cuadros_ * 1000.0 / transcurrido));
+    cuadros_ = 0;
+    inicioCuenta_ = ahora;
+  }
+  ultimo_ = ahora;
+  return std::max<std::uint32_t>(1, e);
+}
+
+}  // namespace vm

@@ -1,0 +1,86 @@
+#include "platform/GameClock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vm {
+namespace {
+
+// A clock that moves only when the test says so, and records every sleep.
+struct RelojFalso {
+  std::uint32_t ahora = 1000;
+  std::vector<std::uint32_t> dormidos;
+  RitmoJuego Ritmo() {
+    return RitmoJuego([this] { return ahora; }, [this](std::uint32_t ms) { dormidos.push_back(ms); });
+  }
+};
+
+TEST(GameClock, SleepsUntilTheIntervalThenTicksWithTheElapsedTime) {
+  RelojFalso reloj;
+  RitmoJuego ritmo = reloj.Ritmo();
+  ritmo.SetInterval(15);
+  struct Paso {
+    std::uint32_t avance, tick, dormido;
+  };
+  const Paso pasos[] = {
+      {0, 0, 14},    // nothing has passed: sleep interval - max(1, 0)
+      {5, 0, 10},    // 5 of 15 ms
+      {10, 15, 0},   // 15 ms: a tick of 15
+      {40, 40, 0},   // a late pass ticks the whole time
+      {14, 0, 1},
+      {1, 15, 0},
+  };
+  for (const auto& p : pasos) {
+    reloj.dormidos.clear();
+    reloj.ahora += p.avance;
+    EXPECT_EQ(ritmo.Paso(), p.tick) << reloj.ahora;
+    EXPECT_EQ(reloj.dormidos, p.dormido ? std::vector<std::uint32_t>{p.dormido} : std::vector<std::uint32_t>{});
+  }
+}
+
+TEST(GameClock, WithoutIntervalEveryPassTicksAtLeastOneMillisecond) {
+  RelojFalso reloj;
+  RitmoJuego ritmo = reloj.Ritmo();
+  EXPECT_EQ(ritmo.Paso(), 1u);  // no time passed: still a 1 ms tick
+  reloj.ahora += 3;
+  EXPECT_EQ(ritmo.Paso(), 3u);
+  EXPECT_TRUE(reloj.dormidos.empty());
+}
+
+TEST(GameClock, FrameRateOverEachWholeSecond) {
+  RelojFalso reloj;
+  RitmoJuego ritmo = reloj.Ritmo();
+  ritmo.SetInterval(10);
+  for (int i = 0; i < 99; ++i) {
+    reloj.ahora += 10;
+    ritmo.Paso();
+  }
+  EXPECT_EQ(ritmo.FrameRate(), 0);  // 990 ms: no whole second yet
+  reloj.ahora += 10;
+  ritmo.Paso();
+  EXPECT_EQ(ritmo.FrameRate(), 100);
+  for (int i = 0; i < 40; ++i) {
+    reloj.ahora += 30;
+    ritmo.Paso();
+  }
+  EXPECT_EQ(ritmo.FrameRate(), 33);  // 34 frames in 1020 ms: round(33.3)
+}
+
+TEST(GameClock, TheClockWrappingAroundStillGivesTheRightTick) {
+  RelojFalso reloj;
+  reloj.ahora = 0xFFFFFFF0u;
+  RitmoJuego ritmo = reloj.Ritmo();
+  ritmo.SetInterval(10);
+  reloj.ahora += 0x20;  // wrapped to 0x10
+  EXPECT_EQ(ritmo.Paso(), 0x20u);
+}
+
+TEST(GameClock, TicksAreCappedAtTwoHundredMilliseconds) {
+  EXPECT_EQ(LimitarTick(1), 1u);
+  EXPECT_EQ(LimitarTick(200), 200u);
+  EXPECT_EQ(LimitarTick(5000), 200u);
+}
+
+}  // namespace
+}  // namespace vm
