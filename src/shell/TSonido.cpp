@@ -127,10 +127,12 @@ void TSonido::TocarMusica(const std::string& nombre, bool bucle, int volumen, in
   // that notice belongs to the old music, not to the one just started.
   mixer_->TomarFinMusica();
   finForzado_ = false;
+  musicaActual_ = MayusculasLatin1(nombre);
 }
 
 void TSonido::PararMusica(int fundidoMs) {
   musicaPendiente_.clear();
+  musicaActual_.clear();
   finForzado_ = false;
   if (!musicaOn_) return;
   if (fundidoMs > 0) {
@@ -170,6 +172,7 @@ void TSonido::Actualizar() {
   finForzado_ = false;
   if (!termino) return;
   if (musicaPendiente_.empty()) {
+    musicaActual_.clear();
     mixer_->PararMusica();
     mixer_->TomarFinMusica();
     return;

@@ -66,6 +66,8 @@ class TSonido {
   void PonerVolumenSonidos(int volumen);
 
   const std::string& MusicaPendiente() const { return musicaPendiente_; }
+  // The music last started (upper case) until it is stopped or ends; empty when none.
+  const std::string& MusicaActual() const { return musicaActual_; }
   const std::vector<std::string>& NombresSonidos() const { return nombresSonidos_; }
   const std::vector<std::string>& NombresMusicas() const { return nombresMusicas_; }
   // Slot of a name, -1 when it was never registered.
@@ -83,6 +85,7 @@ class TSonido {
   int volumenSonidos_ = 25;
 
   std::string musicaPendiente_;
+  std::string musicaActual_;
   bool buclePendiente_ = false;
   int fundidoPendiente_ = 0;
   int volumenPendiente_ = 0;

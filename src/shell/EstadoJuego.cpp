@@ -1,0 +1,17 @@
+#include "shell/EstadoJuego.h"
+
+namespace vm {
+
+const char* NombreEstado(EstadoJuego estado) {
+  switch (estado) {
+    case EstadoInicio: return "EstadoInicio";
+    case EstadoReinicio: return "EstadoReinicio";
+    case EstadoMenu: return "EstadoMenu";
+    case EstadoComienzo: return "EstadoComienzo";
+    case EstadoJugando: return "EstadoJugando";
+    case EstadoFaseSuperada: return "EstadoFaseSuperada";
+  }
+  return "?";
+}
+
+}  // namespace vm

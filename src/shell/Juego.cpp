@@ -1,0 +1,226 @@
+#include "shell/Juego.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "actors/TEnemigo.h"
+#include "actors/TJugador.h"
+#include "common/Folders.h"
+#include "common/Geometry.h"
+#include "common/Latin1.h"
+#include "common/PathResolver.h"
+#include "shell/Avisador.h"
+#include "shell/Lenguaje.h"
+#include "shell/Mixer.h"
+#include "shell/ServiciosProvisionales.h"
+#include "shell/TSonido.h"
+#include "stage/TMapa.h"
+
+namespace vm {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The base names of the ordinary files with extension `extension` in `carpeta`, in name order.
+std::vector<std::string> NombresDeFicheros(const std::string& carpeta, const std::string& extension) {
+  std::vector<std::string> nombres;
+  std::error_code error;
+  for (const auto& entrada : fs::directory_iterator(fs::path(carpeta), error)) {
+    if (!entrada.is_regular_file(error)) continue;
+    const std::string nombre = Utf8ALatin1(entrada.path().filename().string());
+    const auto punto = nombre.rfind('.');
+    if (punto == std::string::npos) continue;
+    if (!IgualesSinMayusculas(nombre.substr(punto), extension)) continue;
+    nombres.push_back(nombre.substr(0, punto));
+  }
+  std::sort(nombres.begin(), nombres.end());
+  return nombres;
+}
+
+// A mixer that plays nothing: the game without an audio device.
+class MixerMudo final : public Mixer {
+ public:
+  bool Abrir() override { return false; }
+  void Cerrar() override {}
+  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
+  void LiberarEfecto(MixerEfecto) override {}
+  void VolumenEfecto(MixerEfecto, int) override {}
+  void TocarEfecto(MixerEfecto, int) override {}
+  MixerMusica CargarMusica(const std::string&) override { return nullptr; }
+  void LiberarMusica(MixerMusica) override {}
+  void VolumenMusica(int) override {}
+  void TocarMusica(MixerMusica, bool, int) override {}
+  void PararMusica() override {}
+  bool FundirMusica(int) override { return false; }
+  void PausarMusica() override {}
+  void ReanudarMusica() override {}
+  void RegistrarFinMusica() override {}
+  bool TomarFinMusica() override { return false; }
+};
+
+}  // namespace
+
+Juego::Juego(std::string carpetaPrograma, ServiciosJuego servicios, std::unique_ptr<Mixer> mixer,
+             std::uint64_t semilla)
+    : CarpetaPrograma(IncluirBarra(std::move(carpetaPrograma))),
+      Servicios(servicios),
+      Ini(CarpetaPrograma + kNombreIniPrincipal),
+      Sonido(std::make_unique<TSonido>(mixer ? std::move(mixer) : std::make_unique<MixerMudo>())),
+      Superficie(640, 480),
+      Motor(&Superficie),
+      Aleatorio(semilla),
+      provisionales_(std::make_unique<ServiciosProvisionales>()) {
+  provisionales_->Completar(Servicios);
+  EsperaEntrada.fill(3000);
+}
+
+Juego::~Juego() {
+  // Enemies first: they refer to the entries of the stage.
+  for (TEnemigo* enemigo : ListaEnemigos) enemigo->Evento = nullptr;
+  for (TEnemigo* base : ListaBases) base->Evento = nullptr;
+  ListaEnemigos.clear();
+  ListaBases.clear();
+  ListaJugadores.clear();
+  Jugadores.fill(nullptr);
+  JugadorSeguido = nullptr;
+  Motor.Clear();
+  MapaActual.reset();
+}
+
+void Juego::Crear() {
+  // Countries, then languages and the current language.
+  Paises = NombresDeFicheros(CarpetaPrograma + "Paises", ".gif");
+  for (std::string& pais : Paises) pais = MinusculasLatin1(pais);
+  Config.General.Idioma = Ini.ReadString("Configuracion", "Idioma", Config.General.Idioma);
+  Lenguajes = ListaLenguajes(CarpetaPrograma);
+  if (Lenguajes.empty() || !BuscarRuta(CarpetaPrograma, "Lenguajes/Espa\xF1ol.lng")) {
+    // The built-in texts always exist as a file, so that they can be edited and translated.
+    GuardarLenguaje(CarpetaPrograma, "Espa\xF1ol");
+    Lenguajes = ListaLenguajes(CarpetaPrograma);
+  }
+  IndiceLenguaje = vm::IndiceLenguaje(Lenguajes, Config.General.Idioma);
+  if (IndiceLenguaje < 0) IndiceLenguaje = vm::IndiceLenguaje(Lenguajes, "Espa\xF1ol");
+  CargarLenguaje(CarpetaPrograma, Config.General.Idioma);
+
+  // The image list of the game.
+  if (const auto dxg = BuscarRuta(CarpetaPrograma, "Graficos/graficos.dxg")) {
+    if (!Imagenes.LoadFromFile(*dxg)) AnyadirLog("ERROR: Graficos/graficos.dxg");
+  } else {
+    AnyadirLog("ERROR: Graficos/graficos.dxg");
+  }
+
+  // The configuration; the volumes go straight into the sound manager.
+  Config.Leer(Ini, Servicios.Ventana->HayModoPanoramico());
+  Sonido->PonerMusicaOn(Config.Volumen.MusicaOn);
+  Sonido->PonerSonidosOn(Config.Volumen.SonidosOn);
+  Sonido->PonerVolumenSonidos(Config.Volumen.Sonido);
+  Sonido->PonerVolumenMusica(Config.Volumen.Musica);
+  ListarPerfiles();
+  AplicarGeometria(Config.Pantalla.Panoramico);
+
+  // Musics and effects.
+  Sonido->CargarMusicasFijas(CarpetaPrograma);
+  Sonido->CargarTablaSonidos(CarpetaPrograma);
+  FaseActual.clear();
+
+  // The first-start steps register the program with a desktop firewall; there is none here.
+  PrimerInicio = Config.PrimerInicio();
+
+  Log.clear();
+  Estado = EstadoInicio;
+  IntervaloTimer = 1000;
+  TimerActivo = true;
+  SalidaConfirmada = false;
+}
+
+void Juego::Finalizar() {
+  TimerActivo = false;
+  Sonido->PararMusica(0);
+  Config.Volumen.MusicaOn = Sonido->MusicaOn();
+  Config.Volumen.SonidosOn = Sonido->SonidosOn();
+  Config.Volumen.Sonido = Sonido->VolumenSonidos();
+  Config.Volumen.Musica = Sonido->VolumenMusica();
+  Config.Pantalla.PantallaCompleta = Servicios.Ventana->PantallaCompleta();
+  if (!Config.Guardar(Ini)) AnyadirLog("ERROR: " + std::string(kNombreIniPrincipal));
+  for (TJugador* jugador : ListaJugadores) jugador->MarkDead();
+  ListaJugadores.clear();
+  Jugadores.fill(nullptr);
+  JugadorSeguido = nullptr;
+  Consola.clear();
+  LimpiarFase();
+  Catalogo.Entradas.clear();
+  Motor.Clear();
+}
+
+void Juego::ListarPerfiles() {
+  Perfiles.clear();
+  for (const std::string& perfil : NombresDeFicheros(CarpetaPrograma + "Jugadores", ".ini")) {
+    if (!perfil.empty()) Perfiles.push_back(MayusculasLatin1(perfil));
+  }
+  const auto actual = std::find(Perfiles.begin(), Perfiles.end(),
+                                MayusculasLatin1(Config.Perfil.Nombre));
+  IndicePerfil = actual == Perfiles.end() ? 0 : static_cast<int>(actual - Perfiles.begin());
+}
+
+int Juego::JugadorMasCercano(double x, double y) const {
+  if (ListaJugadores.empty()) return -1;
+  int elegido = -1;
+  double mejor = 0;
+  for (const TJugador* jugador : ListaJugadores) {
+    if (!jugador->EnFase) continue;
+    const double d = Distancia(x, y, jugador->CentroX(), jugador->CentroY());
+    // On equal distance the later player of the list wins.
+    if (elegido < 0 || d <= mejor) {
+      elegido = jugador->Numero;
+      mejor = d;
+    }
+  }
+  return elegido >= 0 ? elegido : ListaJugadores.front()->Numero;
+}
+
+bool Juego::HayJugadorLocal() const {
+  return std::any_of(ListaJugadores.begin(), ListaJugadores.end(),
+                     [](const TJugador* jugador) { return jugador->Local; });
+}
+
+void Juego::AnyadirLineaConsola(const std::string& nombre, const std::string& texto) {
+  Consola.push_back({nombre, texto});
+  AnyadirLog(nombre + ": " + texto);
+}
+
+void Juego::AnyadirLog(const std::string& linea) { Log.push_back(linea); }
+
+void Juego::AplicarGeometria(bool panoramico) {
+  const int ancho = panoramico ? 720 : 640;
+  if (Superficie.Width() != ancho || Superficie.Height() != 480) Superficie.SetSize(ancho, 480);
+  EscalaPantalla = ancho / 640.0;
+  DesplazamientoX = static_cast<std::int16_t>(ancho / 2 - 320);
+  CambioPantalla = true;
+}
+
+std::uint16_t Juego::Avisar(const std::string& texto, int boton1, int boton2, int boton3) {
+  const Lenguaje& lenguaje = LenguajeActual();
+  const auto boton = [&](int n) { return n > 0 ? lenguaje.Boton(n) : std::string(); };
+  return Mensaje(texto, boton(boton1), boton(boton2), boton(boton3));
+}
+
+bool Juego::EnLinea() const { return Servicios.Red->EnLinea(); }
+
+bool Juego::Decide() const { return !EnLinea() || Servicios.Red->EsAnfitrion(); }
+
+std::string Juego::CarpetaMapas() const { return ResolverRuta(CarpetaPrograma, "Mapas") + "/"; }
+
+void Juego::ReproducirSonido(const std::string& nombre) { Sonido->ReproducirSonido(nombre); }
+
+bool GuardarLog(const std::string& ruta, const std::vector<std::string>& lineas) {
+  std::ofstream fichero(fs::path(ruta), std::ios::binary | std::ios::trunc);
+  if (!fichero) return false;
+  for (const std::string& linea : lineas) fichero << linea << "\r\n";
+  fichero.flush();
+  return static_cast<bool>(fichero);
+}
+
+}  // namespace vm

@@ -1,0 +1,141 @@
+// What the game's flow asks of the parts around it: the display and its window, the menu, the
+// stage selection, the input, the drawing of a frame, the creation of enemies, the session and
+// the web records. The main window and the simulator install their own; a part not installed
+// answers with the plain behaviour documented on its default (`ServiciosProvisionales.cpp`).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vm {
+
+class Juego;
+class TEnemigo;
+class TJugador;
+struct TEvento;
+
+// The window around the game: full screen or windowed, the mouse cursor, closing.
+class VentanaJuego {
+ public:
+  virtual ~VentanaJuego() = default;
+  // (Re)makes the display in full screen or in a window; answers whether full screen holds.
+  virtual bool AplicarPantalla(bool pantallaCompleta) = 0;
+  virtual bool PantallaCompleta() const = 0;
+  // Whether the display lists a 720x480 mode (wide mode possible).
+  virtual bool HayModoPanoramico() const = 0;
+  virtual void MostrarCursor(bool visible) = 0;
+  // Asks the window to close (its exit sequence runs); the game answers no further ticks after.
+  virtual void Cerrar() = 0;
+  // Lets pending window events run (a host's stage change, the exit sequence).
+  virtual void ProcesarEventos() = 0;
+  // Opens an address with the desktop's handler (only http and https are opened).
+  virtual void AbrirDireccion(const std::string& url) = 0;
+};
+
+// The skinned main menu.
+class MenuJuego {
+ public:
+  virtual ~MenuJuego() = default;
+  // The menu's tick in `EstadoMenu`; false ends the tick.
+  virtual bool Tick(Juego& juego, int ms) = 0;
+  // The timeline starts again at 0.
+  virtual void Reiniciar() = 0;
+};
+
+// The stage selection window and the catalogue it shows.
+class SeleccionFase {
+ public:
+  enum class Resultado { Cargar, Salir, Continuar };
+  struct Eleccion {
+    Resultado Tipo = Resultado::Continuar;
+    int Indice = -1;  // catalogue position chosen (Cargar)
+  };
+  virtual ~SeleccionFase() = default;
+  // Shows the selection modally with entry `seleccionada` selected.
+  virtual Eleccion Elegir(Juego& juego, int seleccionada) = 0;
+  // The selection's own navigation while it is open (called from the playing tick).
+  virtual bool Abierta() const = 0;
+  virtual void Navegar(Juego& juego, int ms) = 0;
+};
+
+// Keyboard and joystick: the states of the tick, the joystick hotkeys.
+class EntradaJuego {
+ public:
+  virtual ~EntradaJuego() = default;
+  // Keeps the previous states and reads the current ones.
+  virtual void Actualizar() = 0;
+  // Joystick hotkeys and the joystick-driven menu pointer.
+  virtual void AtajosJoystick(Juego& juego) = 0;
+  // Clears what was typed (the chat's buffer).
+  virtual void LimpiarTecleado() = 0;
+  // Ctrl+Backspace was the last key chord: the next joining player gets the boosted start.
+  virtual bool ArranqueReforzado() const = 0;
+};
+
+// The frame and its on-screen display.
+class DibujoJuego {
+ public:
+  virtual ~DibujoJuego() = default;
+  virtual void DibujarCuadro(Juego& juego) = 0;
+};
+
+// Enemies from enemy entries.
+class CreadorEnemigos {
+ public:
+  virtual ~CreadorEnemigos() = default;
+  // Creates the enemy the entry describes at the entry's X, Y, with its Id; null when none.
+  virtual TEnemigo* CrearEnemigo(Juego& juego, TEvento& entrada) = 0;
+};
+
+// The players of the game: new local players.
+class CreadorJugadores {
+ public:
+  virtual ~CreadorJugadores() = default;
+  // A local player for `ranura` with the profile `perfil`; null when none can be made.
+  virtual TJugador* CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) = 0;
+};
+
+// The session with other machines and the web service's records.
+class RedJuego {
+ public:
+  virtual ~RedJuego() = default;
+  virtual bool EnLinea() const = 0;
+  virtual bool EsAnfitrion() const = 0;
+  virtual void ProcesarRed(Juego& juego, int ms) = 0;
+  virtual void EnviarTrama(Juego& juego) = 0;
+  // The host tells the others which stage to load (`reinicio`: the stage was unloaded).
+  virtual void EnviarFase(Juego& juego, const std::string& carpeta, bool reinicio) = 0;
+  // The host announces its stage to the web service.
+  virtual void AnunciarFase(Juego& juego) = 0;
+  // Leaves the game (asking first when `preguntar`).
+  virtual void SalirDeSesion(Juego& juego, bool preguntar) = 0;
+  // The reply of a record upload, when one has arrived.
+  virtual void AtenderRespuestaRegistro(Juego& juego) = 0;
+  virtual void SubirResultado(Juego& juego, TJugador& jugador, bool superada, bool ganador) = 0;
+  // The join message of a new local player.
+  virtual void AnunciarJugador(Juego& juego, TJugador& jugador) = 0;
+  // A host sends the player list to the others.
+  virtual void EnviarListaJugadores(Juego& juego) = 0;
+};
+
+// The options window (player profiles): true when it was accepted.
+class OpcionesJuego {
+ public:
+  virtual ~OpcionesJuego() = default;
+  virtual bool MostrarOpciones(Juego& juego) = 0;
+};
+
+// The parts installed in a game; null members get the default.
+struct ServiciosJuego {
+  VentanaJuego* Ventana = nullptr;
+  MenuJuego* Menu = nullptr;
+  SeleccionFase* Seleccion = nullptr;
+  EntradaJuego* Entrada = nullptr;
+  DibujoJuego* Dibujo = nullptr;
+  CreadorEnemigos* Enemigos = nullptr;
+  CreadorJugadores* Jugadores = nullptr;
+  RedJuego* Red = nullptr;
+  OpcionesJuego* Opciones = nullptr;
+};
+
+}  // namespace vm

@@ -1,0 +1,95 @@
+// A game without a window on a private copy of the fixture game folder (shared enemy table,
+// stages Basico and CASTILLO), with a scripted answerer for its messages and recording parts
+// for enemies and the network. A test may change the folder at will before loading a stage.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../common/TempFolder.h"
+#include "actors/TEnemigo.h"
+#include "actors/TJugador.h"
+#include "shell/Avisador.h"
+#include "shell/Juego.h"
+#include "stage/StageDigest.h"
+#include "stage/TMapa.h"
+
+namespace vm::test {
+
+// Creates a plain enemy for every entry and remembers the entries' X, Y and Id at creation.
+class EnemigosRegistrados : public CreadorEnemigos {
+ public:
+  struct Creacion {
+    TEvento* Entrada;
+    std::int32_t X, Y, Id, Objetivo;
+  };
+  TEnemigo* CrearEnemigo(Juego& juego, TEvento& entrada) override {
+    creaciones.push_back({&entrada, entrada.X, entrada.Y, entrada.Id, entrada.Objetivo});
+    auto& enemigo = juego.Motor.Crear<TEnemigo>(&entrada, entrada.Id);
+    enemigo.X = entrada.X;
+    enemigo.Y = entrada.Y;
+    enemigo.FinNivel = entrada.FinNivel;
+    juego.ListaEnemigos.push_back(&enemigo);
+    return &enemigo;
+  }
+  std::vector<Creacion> creaciones;
+};
+
+class JuegoFixture {
+ public:
+  explicit JuegoFixture(ServiciosJuego servicios = {}) : servicios_(servicios) {
+    std::filesystem::copy(VESPERMOOR_FIXTURES "/game", carpeta_.Path(),
+                          std::filesystem::copy_options::recursive);
+    PonerAvisador(&avisador);
+    if (servicios_.Enemigos == nullptr) servicios_.Enemigos = &enemigos;
+  }
+  ~JuegoFixture() { PonerAvisador(nullptr); }
+
+  // Makes the game (after the test has prepared the folder) and runs its start-up.
+  Juego& Crear() {
+    juego_ = std::make_unique<Juego>(carpeta_.Path(), servicios_, nullptr, 1234);
+    juego_->Crear();
+    return *juego_;
+  }
+  Juego& juego() { return *juego_; }
+
+  // Puts a player of number `numero` into the game at (x, y), inside the stage.
+  TJugador& Jugador(int numero, double x, double y, bool local = true, int ancho = 32, int alto = 48) {
+    auto& jugador = juego_->Motor.Crear<TJugador>(numero, local, "P" + std::to_string(numero), 0);
+    jugador.X = x;
+    jugador.Y = y;
+    jugador.Width = ancho;
+    jugador.Height = alto;
+    jugador.EnFase = true;
+    juego_->Jugadores[numero] = &jugador;
+    juego_->ListaJugadores.push_back(&jugador);
+    return jugador;
+  }
+
+  std::string Fase(const std::string& id) const { return carpeta_ / ("Mapas/" + id); }
+  std::string Ruta(const std::string& relativa) const { return carpeta_ / relativa; }
+  void Escribir(const std::string& relativa, const std::string& bytes) const {
+    carpeta_.Write(relativa, bytes);
+  }
+  std::string Leer(const std::string& relativa) const { return TempFolder::Read(carpeta_ / relativa); }
+  // Stores the right digest after a change, so that only the rule under test can fail.
+  void Resellar(const std::string& id) const {
+    const std::string info = Fase(id) + "/Info.ini";
+    std::string texto = TempFolder::Read(info);
+    const auto pos = texto.find("CRC=");
+    texto.replace(pos + 4, 32, CalcularCRCFase(Fase(id) + "/"));
+    carpeta_.Write("Mapas/" + id + "/Info.ini", texto);
+  }
+
+  AvisadorGuionizado avisador;
+  EnemigosRegistrados enemigos;
+
+ private:
+  TempFolder carpeta_;
+  ServiciosJuego servicios_;
+  std::unique_ptr<Juego> juego_;
+};
+
+}  // namespace vm::test
