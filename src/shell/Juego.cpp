@@ -215,12 +215,14 @@ std::string Juego::CarpetaMapas() const { return ResolverRuta(CarpetaPrograma, "
 
 void Juego::ReproducirSonido(const std::string& nombre) { Sonido->ReproducirSonido(nombre); }
 
-bool GuardarLog(const std::string& ruta, const std::vector<std::string>& lineas) {
+bool GuardarLog(const std::string& ruta, std::vector<std::string>& lineas) {
   std::ofstream fichero(fs::path(ruta), std::ios::binary | std::ios::trunc);
   if (!fichero) return false;
   for (const std::string& linea : lineas) fichero << linea << "\r\n";
   fichero.flush();
-  return static_cast<bool>(fichero);
+  if (!fichero) return false;
+  lineas.clear();
+  return true;
 }
 
 }  // namespace vm

@@ -181,8 +181,8 @@ class Juego : public SonidosFase {
   std::unique_ptr<ServiciosProvisionales> provisionales_;
 };
 
-// `log.txt` and the like: the lines written as a text file with CRLF line ends; false when it
-// could not be written.
-bool GuardarLog(const std::string& ruta, const std::vector<std::string>& lineas);
+// `log.txt` and the like: the file made anew with each line followed by a line break (CRLF), then
+// the list emptied; false (list kept) when the file could not be written.
+bool GuardarLog(const std::string& ruta, std::vector<std::string>& lineas);
 
 }  // namespace vm
