@@ -112,6 +112,11 @@ void Lenguaje::Cargar(const std::string& ruta) {
   const auto textos = TextosIncorporados();
   for (std::size_t i = 0; i < textos.size(); ++i) {
     textos_[i] = LngATexto(fichero.ReadString(SeccionDe(i), textos[i].Clave, textos[i].Almacenado));
+    // Texts joined after a player's name begin with a blank, which the INI reading trims away;
+    // without it the name would run into the text.
+    if (textos[i].Almacenado[0] == ' ' && !textos_[i].empty() && textos_[i][0] != ' ') {
+      textos_[i].insert(textos_[i].begin(), ' ');
+    }
   }
 }
 

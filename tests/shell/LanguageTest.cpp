@@ -171,7 +171,8 @@ TEST(LanguageFile, MissingKeysKeepTheBuiltInText) {
   EXPECT_EQ(l.Boton(1), "vale");
   EXPECT_EQ(l.Boton(3), "s\xED ");  // keys and sections found whatever their case
   EXPECT_EQ(l.Mensaje(13), "primera l\xEDnea\rsegunda l\xEDnea");
-  EXPECT_EQ(l.Texto("m26b"), "y la suya es la ");  // the INI layer drops leading blanks
+  // The INI layer drops leading blanks; texts joined after a name get their blank back.
+  EXPECT_EQ(l.Texto("m26b"), " y la suya es la ");
   EXPECT_EQ(l.Mensaje(38), "uno\r\rdos");
   EXPECT_EQ(l.Texto("m42a"), "sin arrob");
   EXPECT_EQ(l.Mensaje(110), "");  // a value of blanks and @ is trimmed to "@"
@@ -333,6 +334,26 @@ TEST(LanguageList, OrdinaryLngFilesLowerCasedAndSorted) {
   EXPECT_EQ(IndiceLenguaje(lista, "\xC9USKARA"), 2);
   EXPECT_EQ(IndiceLenguaje(lista, "Espa\xF1ol"), -1);
   EXPECT_TRUE(ListaLenguajes(juego / "nada").empty());
+}
+
+TEST(LanguageFile, TextsJoinedAfterANameKeepTheirLeadingBlank) {
+  test::TempFolder carpeta;
+  const std::string ruta = carpeta / "Espanol.lng";
+  ASSERT_TRUE(Lenguaje().Guardar(ruta));
+  Lenguaje leido;
+  leido.Cargar(ruta);
+  EXPECT_EQ(leido.Texto("m42k"), " ha muerto.");
+  EXPECT_EQ(leido.Texto("m26b"), " y esta version es la ");
+  EXPECT_EQ(leido.Texto("m42b"), " se ha unido a la sesi\xF3n.");
+
+  // A translation written without the blank gets it; texts that never had one stay as written.
+  const std::string traducido =
+      carpeta.Write("Otro.lng", "[Mensajes]\r\nm42k=has died.@\r\nm42c=  has left.@\r\nm3=x@\r\n");
+  Lenguaje otro;
+  otro.Cargar(traducido);
+  EXPECT_EQ(otro.Texto("m42k"), " has died.");
+  EXPECT_EQ(otro.Texto("m42c"), " has left.");
+  EXPECT_EQ(otro.Texto("m3"), "x");
 }
 
 }  // namespace
