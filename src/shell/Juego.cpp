@@ -5,6 +5,8 @@
 #include <fstream>
 #include <utility>
 
+#include <sys/resource.h>
+
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "common/Folders.h"
@@ -120,6 +122,18 @@ void Juego::Crear() {
   Sonido->PonerVolumenMusica(Config.Volumen.Musica);
   ListarPerfiles();
   AplicarGeometria(Config.Pantalla.Panoramico);
+  Letras.SetImage(Imagenes.Find("Fonts"));
+  Letras.SetAlphabet(Config.Fonts.AlfabetoLetras);
+  AplicarPrioridad(Config.General.Prioridad);
+
+  // The chat's frame: drawn blended over everything, hidden until the chat shows.
+  MarcoChat = &Motor.Crear<ImageSpriteEx>();
+  MarcoChat->SetImage(Imagenes.Find("MarcoChat"));
+  MarcoChat->AnimSpeed = 0;
+  MarcoChat->Z = 100;
+  MarcoChat->Blend = BlendMode::Alpha;
+  MarcoChat->Alpha = 100;
+  MarcoChat->Visible = false;
 
   // Musics and effects.
   Sonido->CargarMusicasFijas(CarpetaPrograma);
@@ -152,7 +166,13 @@ void Juego::Finalizar() {
   Consola.clear();
   LimpiarFase();
   Catalogo.Entradas.clear();
+  MarcoChat = nullptr;
   Motor.Clear();
+}
+
+void AplicarPrioridad(bool alta) {
+  // A raised priority may be refused to an ordinary user; the game then runs as it is.
+  ::setpriority(PRIO_PROCESS, 0, alta ? -5 : 0);
 }
 
 void Juego::ListarPerfiles() {

@@ -12,6 +12,7 @@
 
 #include "common/Azar.h"
 #include "common/IniFile.h"
+#include "platform/BitmapFont.h"
 #include "platform/ImageList.h"
 #include "platform/SpriteEngine.h"
 #include "platform/Surface.h"
@@ -126,6 +127,10 @@ class Juego : public SonidosFase {
   Surface Superficie;
   SpriteEngine Motor;
   ImageList Imagenes;
+  // The bitmap font "Fonts" of the image list with the configured alphabet.
+  BitmapFont Letras;
+  // The chat's frame (hidden until the chat shows); owned by the engine.
+  ImageSpriteEx* MarcoChat = nullptr;
   Azar Aleatorio;
   CatalogoFases Catalogo;
   std::vector<std::string> Paises;
@@ -180,6 +185,9 @@ class Juego : public SonidosFase {
   // The parts not installed by the owner.
   std::unique_ptr<ServiciosProvisionales> provisionales_;
 };
+
+// The process's scheduling priority: raised, or the ordinary one.
+void AplicarPrioridad(bool alta);
 
 // `log.txt` and the like: the file made anew with each line followed by a line break (CRLF), then
 // the list emptied; false (list kept) when the file could not be written.

@@ -171,7 +171,8 @@ TEST(BucleJuego, TheResetEmptiesThePlayersAndRestartsTheCountdowns) {
   EXPECT_EQ(juego.PrimeraRanuraLocal, 0);
   EXPECT_TRUE(juego.PerfilPendiente[5].empty());
   EXPECT_EQ(juego.EsperaEntrada[5], 3000);
-  EXPECT_EQ(juego.Motor.Count(), 0);
+  ASSERT_EQ(juego.Motor.Count(), 1);  // only the chat's frame stays
+  EXPECT_EQ(juego.Motor.Sprites()[0], juego.MarcoChat);
 }
 
 TEST(BucleJuego, NearestPlayerPrefersPlayersInTheStageAndTheLaterOnATie) {
