@@ -93,12 +93,15 @@ Juego::~Juego() {
 }
 
 void Juego::Crear() {
+  CrearCarpetasDatos(CarpetaPrograma);
   // Countries, then languages and the current language.
   Paises = NombresDeFicheros(CarpetaPrograma + "Paises", ".gif");
   for (std::string& pais : Paises) pais = MinusculasLatin1(pais);
+  std::sort(Paises.begin(), Paises.end());
   Config.General.Idioma = Ini.ReadString("Configuracion", "Idioma", Config.General.Idioma);
   Lenguajes = ListaLenguajes(CarpetaPrograma);
-  if (Lenguajes.empty() || !BuscarRuta(CarpetaPrograma, "Lenguajes/Espa\xF1ol.lng")) {
+  std::error_code error;
+  if (Lenguajes.empty() || !fs::exists(fs::path(RutaLenguaje(CarpetaPrograma, "Espa\xF1ol")), error)) {
     // The built-in texts always exist as a file, so that they can be edited and translated.
     GuardarLenguaje(CarpetaPrograma, "Espa\xF1ol");
     Lenguajes = ListaLenguajes(CarpetaPrograma);
@@ -180,6 +183,7 @@ void Juego::ListarPerfiles() {
   for (const std::string& perfil : NombresDeFicheros(CarpetaPrograma + "Jugadores", ".ini")) {
     if (!perfil.empty()) Perfiles.push_back(MayusculasLatin1(perfil));
   }
+  std::sort(Perfiles.begin(), Perfiles.end());
   const auto actual = std::find(Perfiles.begin(), Perfiles.end(),
                                 MayusculasLatin1(Config.Perfil.Nombre));
   IndicePerfil = actual == Perfiles.end() ? 0 : static_cast<int>(actual - Perfiles.begin());

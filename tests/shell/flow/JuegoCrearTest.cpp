@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "JuegoFixture.h"
+#include "common/IniFile.h"
+#include "shell/Lenguaje.h"
+
+namespace vm::test {
+namespace {
+
+TEST(JuegoCrear, AFirstStartWritesTheSpanishTextsAndTheConfigurationAtExit) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  EXPECT_TRUE(juego.PrimerInicio);
+  EXPECT_TRUE(std::filesystem::exists(fixture.Ruta("Lenguajes/Espa\xC3\xB1ol.lng")));
+  EXPECT_EQ(juego.Lenguajes, std::vector<std::string>{"espa\xF1ol"});
+  EXPECT_EQ(juego.IndiceLenguaje, 0);
+  EXPECT_EQ(juego.Estado, EstadoInicio);
+  EXPECT_TRUE(juego.TimerActivo);
+
+  juego.Sonido->PonerVolumenSonidos(40);
+  juego.Finalizar();
+  const IniFile ini(fixture.Ruta("Vespermoor Online.ini"));
+  EXPECT_EQ(ini.ReadString("Version", "Version", ""), "0.14");
+  EXPECT_EQ(ini.ReadString("Version", "SubVersion", ""), "A");
+  EXPECT_EQ(ini.ReadInteger("Volumen", "Sonido", 0), 40);
+  // No full screen without a window.
+  EXPECT_FALSE(ini.ReadBool("Pantalla", "PantallaCompleta", true));
+
+  JuegoFixture segunda;
+  segunda.Escribir("Vespermoor Online.ini", fixture.Leer("Vespermoor Online.ini"));
+  EXPECT_FALSE(segunda.Crear().PrimerInicio);
+}
+
+TEST(JuegoCrear, TheConfiguredLanguageProfilesAndVolumesApply) {
+  JuegoFixture fixture;
+  fixture.Escribir("Lenguajes/English.lng", "[Botones]\r\nb1=ok@\r\n");
+  fixture.Escribir("Lenguajes/Espa\xC3\xB1ol.lng", "[Botones]\r\nb1=vale vale@\r\n");
+  fixture.Escribir("Jugadores/ana.ini", "");
+  fixture.Escribir("Jugadores/Bea.ini", "");
+  fixture.Escribir("Jugadores/.ini", "");
+  fixture.Escribir("Vespermoor Online.ini",
+                   "[Configuracion]\r\nIdioma=ENGLISH\r\n[Perfil]\r\nNombre=bea\r\n"
+                   "[Volumen]\r\nMusicaOn=0\r\nSonido=150\r\n[Pantalla]\r\nPanoramico=1\r\n");
+  Juego& juego = fixture.Crear();
+  EXPECT_EQ(LenguajeActual().Boton(1), "ok");
+  // The Spanish file that exists is kept as it is.
+  EXPECT_EQ(fixture.Leer("Lenguajes/Espa\xC3\xB1ol.lng"), "[Botones]\r\nb1=vale vale@\r\n");
+  EXPECT_EQ(juego.Perfiles, (std::vector<std::string>{"ANA", "BEA"}));
+  EXPECT_EQ(juego.IndicePerfil, 1);
+  EXPECT_FALSE(juego.Sonido->MusicaOn());
+  EXPECT_EQ(juego.Sonido->VolumenSonidos(), 100);
+  // The window-less display offers no wide mode.
+  EXPECT_FALSE(juego.Config.Pantalla.Panoramico);
+  EXPECT_EQ(juego.Superficie.Width(), 640);
+  EXPECT_EQ(juego.DesplazamientoX, 0);
+  CargarLenguaje(fixture.Ruta(""), "Espa\xF1ol");
+}
+
+TEST(JuegoCrear, WideModeGivesTheWiderSurfaceAndItsOffsets) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.AplicarGeometria(true);
+  EXPECT_EQ(juego.Superficie.Width(), 720);
+  EXPECT_EQ(juego.Superficie.Height(), 480);
+  EXPECT_DOUBLE_EQ(juego.EscalaPantalla, 1.125);
+  EXPECT_EQ(juego.DesplazamientoX, 40);
+}
+
+TEST(JuegoCrear, TheLogIsWrittenWithLineBreaksAndEmptied) {
+  JuegoFixture fixture;
+  std::vector<std::string> lineas = {"CPU: uno", "ERROR: dos"};
+  ASSERT_TRUE(GuardarLog(fixture.Ruta("log.txt"), lineas));
+  EXPECT_EQ(fixture.Leer("log.txt"), "CPU: uno\r\nERROR: dos\r\n");
+  EXPECT_TRUE(lineas.empty());
+  std::vector<std::string> otra = {"x"};
+  EXPECT_FALSE(GuardarLog(fixture.Ruta("no/existe/log.txt"), otra));
+  EXPECT_EQ(otra.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vm::test
