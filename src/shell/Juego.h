@@ -155,6 +155,8 @@ class Juego : public SonidosFase {
   EstadoJuego Estado = EstadoInicio;
   bool FaseTerminada = false;
   std::unique_ptr<TMapa> MapaActual;
+  // The status of the last stage load (0 when it loaded): a failed stage is not kept.
+  std::uint16_t UltimoEstadoCarga = 0;
   std::string FaseActual;
   int IndiceFaseActual = -1;
   std::int16_t NivelAlcanzado = 1;
