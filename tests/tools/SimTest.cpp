@@ -1,0 +1,243 @@
+// vespermoor-sim as its users run it, on a private copy of the fixture game folder: the stage
+// loads through the game's own flow, frames come out at the asked ticks, the view goes where it
+// is placed, a run repeats exactly, and the exit codes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../common/TempFolder.h"
+
+extern char** environ;
+
+namespace vm {
+namespace {
+
+using test::TempFolder;
+namespace fs = std::filesystem;
+
+struct Resultado {
+  int codigo = -1;
+  std::string salida;
+  std::string errores;
+  nlohmann::json Json() const { return nlohmann::json::parse(salida); }
+};
+
+class Sim : public ::testing::Test {
+ protected:
+  Sim() { fs::copy(VESPERMOOR_FIXTURES "/game", juego_.Path(), fs::copy_options::recursive); }
+
+  // Runs the simulator on the fixture game folder with these further arguments.
+  Resultado Ejecutar(std::vector<std::string> argumentos, bool conJuego = true) {
+    std::vector<std::string> todos{VESPERMOOR_SIM};
+    if (conJuego) {
+      todos.push_back("--game");
+      todos.push_back(juego_.Path());
+    }
+    todos.insert(todos.end(), argumentos.begin(), argumentos.end());
+    std::vector<char*> argv;
+    for (auto& a : todos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string salida = salidas_ / "stdout", errores = salidas_ / "stderr";
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    Resultado r;
+    if (posix_spawn(&pid, VESPERMOOR_SIM, &acciones, nullptr, argv.data(), environ) == 0) {
+      int estado = 0;
+      ::waitpid(pid, &estado, 0);
+      r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+    posix_spawn_file_actions_destroy(&acciones);
+    r.salida = TempFolder::Read(salida);
+    r.errores = TempFolder::Read(errores);
+    return r;
+  }
+
+  static std::set<std::string> Ficheros(const std::string& carpeta) {
+    std::set<std::string> nombres;
+    for (const auto& entrada : fs::directory_iterator(carpeta)) {
+      nombres.insert(entrada.path().filename().string());
+    }
+    return nombres;
+  }
+
+  static QImage Cuadro(const std::string& ruta) { return QImage(QString::fromStdString(ruta)); }
+
+  TempFolder juego_;
+  TempFolder salidas_;
+  TempFolder t_;
+};
+
+TEST_F(Sim, LoadsTheStageThroughTheGamesFlow) {
+  const Resultado r = Ejecutar({"--stage", "BASICO", "--ticks", "3"});  // any letter case
+  ASSERT_EQ(r.codigo, 0) << r.salida << r.errores;
+  const auto j = r.Json();
+  EXPECT_EQ(j["stage"], "Basico");  // the folder as it is on disk
+  EXPECT_EQ(j["state"], "EstadoJugando");
+  EXPECT_EQ(j["stage_status"], 0);
+  EXPECT_EQ(j["loaded"], true);
+  EXPECT_EQ(j["ticks"], 3);
+  EXPECT_EQ(j["extent"], nlohmann::json({{"width", 664}, {"height", 346}}));
+  // The stage is lower than the screen: the load centres it.
+  EXPECT_EQ(j["view"], nlohmann::json({{"x", 0.0}, {"y", -67.0}}));
+  EXPECT_EQ(j["sprites"]["objects"], nlohmann::json({{"collision", 1},
+                                                     {"background", 1},
+                                                     {"wall", 8},
+                                                     {"stairs", 1},
+                                                     {"platform", 1},
+                                                     {"death", 1}}));
+  EXPECT_EQ(j["sprites"]["backgrounds"], 1);
+  EXPECT_GE(j["sprites"]["drawn_last_frame"], 13);
+  EXPECT_EQ(j["messages"], nlohmann::json::array());
+  EXPECT_FALSE(j.contains("error"));
+}
+
+TEST_F(Sim, WritesFramesAfterEveryKthTickAndTheLast) {
+  struct Caso {
+    const char* ticks;
+    const char* cada;
+    std::set<std::string> esperados;
+  };
+  const Caso casos[] = {
+      {"5", "2", {"frame_000002.png", "frame_000004.png", "frame_000005.png"}},
+      {"4", "2", {"frame_000002.png", "frame_000004.png"}},  // the last is not written twice
+      {"3", "10", {"frame_000003.png"}},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    const std::string carpeta = t_ / ("run" + std::to_string(++n) + "/new/frames");  // made
+    const Resultado r =
+        Ejecutar({"--stage", "Basico", "--ticks", c.ticks, "--every", c.cada, "--render", carpeta});
+    ASSERT_EQ(r.codigo, 0) << r.salida << r.errores;
+    EXPECT_EQ(Ficheros(carpeta), c.esperados) << c.ticks << "/" << c.cada;
+    EXPECT_EQ(r.Json()["frames_written"], c.esperados.size());
+  }
+
+  const QImage cuadro = Cuadro(t_ / "run1/new/frames/frame_000005.png");
+  ASSERT_FALSE(cuadro.isNull());
+  EXPECT_EQ(cuadro.width(), 640);
+  EXPECT_EQ(cuadro.height(), 480);
+  int pintados = 0;
+  for (int y = 0; y < cuadro.height(); ++y) {
+    for (int x = 0; x < cuadro.width(); ++x) pintados += (cuadro.pixel(x, y) & 0xFFFFFF) != 0;
+  }
+  EXPECT_GT(pintados, 2000);  // the stage's objects, not a black screen
+}
+
+TEST_F(Sim, PlacesTheViewByItsTopLeftCorner) {
+  ASSERT_EQ(Ejecutar({"--stage", "Basico", "--render", t_ / "a"}).codigo, 0);
+  // 100 pixels further left than the load put it: the stage moves right on the screen.
+  const Resultado r = Ejecutar({"--stage", "Basico", "--render", t_ / "b", "--view", "-100,-67"});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_EQ(r.Json()["view"], nlohmann::json({{"x", -100.0}, {"y", -67.0}}));
+  const QImage a = Cuadro(t_ / "a/frame_000001.png"), b = Cuadro(t_ / "b/frame_000001.png");
+  ASSERT_FALSE(a.isNull());
+  ASSERT_FALSE(b.isNull());
+  // Below the one object that lies on a parallax plane, everything moved by exactly 100.
+  int distintos = 0, pintadosA = 0;
+  for (int y = 200; y < 480; ++y) {
+    for (int x = 0; x < 540; ++x) {
+      distintos += a.pixel(x, y) != b.pixel(x + 100, y);
+      pintadosA += (a.pixel(x, y) & 0xFFFFFF) != 0;
+    }
+  }
+  EXPECT_GT(pintadosA, 2000);
+  EXPECT_EQ(distintos, 0);
+}
+
+TEST_F(Sim, TheSameSeedGivesTheSameRun) {
+  const auto correr = [&](const std::string& carpeta) {
+    return Ejecutar({"--stage", "Basico", "--ticks", "40", "--seed", "77", "--render", carpeta,
+                     "--every", "40"});
+  };
+  const Resultado uno = correr(t_ / "uno"), otro = correr(t_ / "otro");
+  ASSERT_EQ(uno.codigo, 0) << uno.errores;
+  EXPECT_EQ(uno.Json()["seed"], 77);
+  EXPECT_EQ(uno.salida, otro.salida);
+  EXPECT_EQ(TempFolder::Read(t_ / "uno/frame_000040.png"),
+            TempFolder::Read(t_ / "otro/frame_000040.png"));
+}
+
+TEST_F(Sim, AStageThatIsNotThereIsAnError) {
+  // Only folders of Mapas are stages: a path does not reach past them.
+  for (const char* fase : {"Nope", "../Mapas/Basico", "Basico/"}) {
+    const Resultado r = Ejecutar({"--stage", fase});
+    ASSERT_EQ(r.codigo, 1) << fase;
+    const auto j = r.Json();
+    EXPECT_TRUE(j.contains("error")) << fase;
+    EXPECT_EQ(j["loaded"], false);
+    EXPECT_EQ(j["state"], "EstadoMenu");
+  }
+  // A game folder that does not exist is not made by the start-up.
+  const Resultado r = Ejecutar({"--game", t_ / "none", "--stage", "Basico"}, false);
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_TRUE(r.Json().contains("error"));
+  EXPECT_FALSE(fs::exists(t_ / "none"));
+}
+
+TEST_F(Sim, AStageThatFailsToLoadReportsItsStatus) {
+  juego_.Write("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
+  const Resultado r = Ejecutar({"--stage", "Basico", "--ticks", "5"});
+  EXPECT_EQ(r.codigo, 1);
+  const auto j = r.Json();
+  EXPECT_EQ(j["loaded"], false);
+  EXPECT_EQ(j["stage_status"], 3);
+  EXPECT_EQ(j["ticks"], 0);
+  ASSERT_EQ(j["messages"].size(), 1u);
+  // The language's text, in UTF-8.
+  EXPECT_NE(j["messages"][0].get<std::string>().find("est\xC3\xA1 manipulada"), std::string::npos)
+      << j["messages"][0];
+}
+
+TEST_F(Sim, BadOptionsPrintTheUsage) {
+  const std::string render = t_ / "f";
+  const std::vector<std::vector<std::string>> casos = {
+      {},
+      {"--ticks", "3"},
+      {"--stage"},
+      {"--stage", "Basico", "--frobnicate"},
+      {"--stage", "Basico", "extra"},
+      {"--stage", "Basico", "--ticks", "-1"},
+      {"--stage", "Basico", "--ticks", "3x"},
+      {"--stage", "Basico", "--ms", "0"},
+      {"--stage", "Basico", "--ms", "201"},
+      {"--stage", "Basico", "--seed", "-1"},
+      {"--stage", "Basico", "--view", "10"},
+      {"--stage", "Basico", "--view", "10,20,30"},
+      {"--stage", "Basico", "--view", "a,20"},
+      {"--stage", "Basico", "--answer", "4"},
+      {"--stage", "Basico", "--answer", "1,,2"},
+      {"--stage", "Basico", "--every", "2"},  // nothing to write
+      {"--stage", "Basico", "--render", render, "--every", "0"},
+  };
+  for (const auto& argumentos : casos) {
+    const Resultado r = Ejecutar(argumentos);
+    std::string texto;
+    for (const auto& a : argumentos) texto += a + " ";
+    EXPECT_EQ(r.codigo, 2) << texto;
+    EXPECT_EQ(r.salida, "") << texto;
+    EXPECT_NE(r.errores.find("usage:"), std::string::npos) << texto;
+  }
+  EXPECT_FALSE(fs::exists(render));
+
+  const Resultado ayuda = Ejecutar({"--help"}, false);
+  EXPECT_EQ(ayuda.codigo, 0);
+  EXPECT_NE(ayuda.salida.find("--stage"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,59 @@
+// One run of the game without a window: the game made with the simulator's own parts, its
+// start-up ticks up to the menu, a game started on the chosen stage through the menu and the
+// stage selection, then the counted ticks, frames written on the way, and the summary as JSON.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "OpcionesSim.h"
+#include "shell/Avisador.h"
+#include "shell/ServiciosProvisionales.h"
+
+namespace vm {
+class Juego;
+}
+
+namespace vm::sim {
+
+using Json = nlohmann::ordered_json;
+
+class Simulador {
+ public:
+  // `carpetaJuego`: the game folder, which must exist; the game writes its start-up files there
+  // as the game does.
+  Simulador(OpcionesSim opciones, std::string carpetaJuego);
+  ~Simulador();
+  Simulador(const Simulador&) = delete;
+  Simulador& operator=(const Simulador&) = delete;
+
+  // Runs the whole simulation; the exit code: 0 when the stage loaded and every frame was
+  // written, 1 otherwise.
+  int Ejecutar();
+  // The summary of the game as it stands, with `error` when the run failed.
+  Json Resumen() const;
+
+ private:
+  // Ticks of the start-up, outside the count, until the game reaches the menu.
+  bool LlegarAlMenu();
+  // Starts a game on catalogue entry `indice`: the menu's start, then the stage selection.
+  void Empezar(int indice);
+  bool EscribirCuadro(long tick);
+
+  OpcionesSim opciones_;
+  std::string carpetaJuego_;
+  VentanaSinPantalla ventana_;
+  MenuProvisional menu_;
+  SeleccionProvisional seleccion_;
+  AvisadorGuionizado avisador_;
+  std::unique_ptr<Juego> juego_;
+  std::string faseEnDisco_;
+  long ticks_ = 0;
+  long cuadros_ = 0;
+  std::string error_;
+};
+
+}  // namespace vm::sim

@@ -1,0 +1,59 @@
+// vespermoor-sim: the game without a window. Loads a stage through the game's own start-up, menu
+// and stage selection, runs a fixed number of ticks of fixed length, writes frames on request
+// and prints a JSON summary. Exit 0 when the stage loaded, 1 when it did not or a frame could not
+// be written, 2 for a usage error (the usage is printed on standard error).
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "OpcionesSim.h"
+#include "Simulador.h"
+#include "platform/Headless.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> argumentos(argv + 1, argv + argc);
+  const auto opciones = vm::sim::LeerOpciones(argumentos);
+  if (!opciones || opciones->Ayuda) {
+    (opciones ? std::cout : std::cerr) << vm::sim::kUso;
+    return opciones ? 0 : 2;
+  }
+
+  vm::PrepararSinVentana();
+  QGuiApplication aplicacion(argc, argv);  // fonts and picture formats
+  // A silent device that still takes the game's musics and effects; a driver chosen by the
+  // caller is kept. Without a device the game runs silent by itself.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+
+  const std::string carpeta = opciones->CarpetaJuego.empty()
+                                  ? QCoreApplication::applicationDirPath().toStdString()
+                                  : opciones->CarpetaJuego;
+  int codigo = 1;
+  std::error_code fallo;
+  if (!std::filesystem::is_directory(std::filesystem::path(carpeta), fallo)) {
+    // The game's start-up makes its data folders: never in a folder that is not there.
+    vm::sim::Json error;
+    error["game"] = carpeta;
+    error["error"] = "the game folder does not exist";
+    std::cout << error.dump(2) << "\n";
+  } else {
+    try {
+      vm::sim::Simulador simulador(*opciones, carpeta);
+      codigo = simulador.Ejecutar();
+      std::cout << simulador.Resumen().dump(2) << std::endl;
+    } catch (const std::exception& e) {
+      std::cerr << "vespermoor-sim: " << e.what() << "\n";
+      codigo = 1;
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return codigo;
+}
