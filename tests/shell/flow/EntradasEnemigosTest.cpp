@@ -1,3 +1,261 @@
+// Enemy entries: when they fire, how a series is paced and numbered, the cool-down after the
+// players leave, and the chance moves of the spawn point.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "JuegoFixture.h"
+#include "common/Azar.h"
+
+namespace vm::test {
+namespace {
+
+class EntradasEnemigosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    juego = &f.Crear();
+    juego->MapaActual =
+        std::make_unique<TMapa>(juego->Motor, kTipoVespermoor, false, false, f.Fase("Basico"));
+    ASSERT_EQ(juego->MapaActual->Estado, kFaseCorrecta);
+    // The entries of each test are made by hand.
+    juego->MapaActual->Enemigos.clear();
+    juego->MapaActual->MaxId = 20;
+  }
+  // The stage goes before the game's sprites do: its layers and objects live in the engine, and
+  // taking it down removes the dead sprites, so the lists must not hold any.
+  void TearDown() override {
+    juego->QuitarMuertos();
+    for (TEnemigo* enemigo : juego->ListaEnemigos) enemigo->Evento = nullptr;
+    juego->MapaActual.reset();
+  }
+
+  // An entry whose trigger rectangle is [1000, 1200] x [0, 480], spawning at (1100, 300).
+  TEvento& Entrada(int cantidad, int cada = 0, int id = 7) {
+    auto entrada = std::make_unique<TEvento>();
+    entrada->Tipo = 0;
+    entrada->PosXIni = 1000;
+    entrada->PosXFin = 1200;
+    entrada->PosYIni = 0;
+    entrada->PosYFin = 480;
+    entrada->X = 1100;
+    entrada->Y = 300;
+    entrada->Id = id;
+    entrada->Cantidad = cantidad;
+    entrada->Cada = cada;
+    juego->MapaActual->Enemigos.push_back(std::move(entrada));
+    return *juego->MapaActual->Enemigos.back();
+  }
+
+  // Takes every enemy and entry away, the enemies first: they point at their entries.
+  void Vaciar() {
+    for (TEnemigo* enemigo : juego->ListaEnemigos) {
+      enemigo->Evento = nullptr;
+      enemigo->MarkDead();
+    }
+    juego->QuitarMuertos();
+    juego->MapaActual->Enemigos.clear();
+    f.enemigos.creaciones.clear();
+  }
+
+  // Runs ticks of `ms` for `total` ms.
+  void Durante(int total, int ms) {
+    for (int t = 0; t < total; t += ms) juego->ProcesarEntradasEnemigos(ms);
+  }
+
+  std::size_t Creados() const { return f.enemigos.creaciones.size(); }
+
+  JuegoFixture f;
+  Juego* juego = nullptr;
+};
+
+TEST_F(EntradasEnemigosTest, ActivationRectangleIsInclusiveAndCountsRemotePlayers) {
+  struct Caso {
+    double x, y;
+    bool local;
+    bool activa;
+  };
+  const Caso casos[] = {
+      {1000, 0, true, true},    {1200, 480, true, true}, {999, 100, true, false},
+      {1201, 100, true, false}, {1100, -1, true, false}, {1100, 481, true, false},
+      {1100, 200, false, true},
+  };
+  TEvento& entrada = Entrada(1);
+  TJugador& jugador = f.Jugador(1, 0, 0);
+  for (const Caso& c : casos) {
+    jugador.X = c.x;
+    jugador.Y = c.y;
+    jugador.Local = c.local;
+    juego->ProcesarEntradasEnemigos(10);
+    EXPECT_EQ(entrada.Activada, c.activa) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(EntradasEnemigosTest, WhatHoldsAnEntryBack) {
+  struct Caso {
+    const char* nombre;
+    int cantidad, creados;
+    double espera, proxima;
+    bool vivo;
+    bool crea;
+  };
+  const Caso casos[] = {
+      {"fresh", 1, 0, 0, 0, false, true},
+      {"cooling down", 1, 0, 1, 0, false, false},
+      {"cool-down under one ms", 1, 0, 0.5, 0, false, true},
+      {"series interval running", 3, 1, 0, 30, false, false},
+      {"count reached", 2, 2, 0, 0, false, false},
+      {"count zero", 0, 0, 0, 0, false, false},
+      {"negative count", -1, 0, 0, 0, false, false},
+      {"single enemy still alive", 1, 0, 0, 0, true, false},
+      {"alive only matters for a single enemy", 2, 0, 0, 0, true, true},
+  };
+  f.Jugador(1, 1100, 200);
+  for (const Caso& c : casos) {
+    Vaciar();
+    TEvento& entrada = Entrada(c.cantidad);
+    entrada.Creados = c.creados;
+    entrada.Espera = c.espera;
+    entrada.ProximaCreacion = c.proxima;
+    entrada.Vivo = c.vivo;
+    entrada.Activada = true;
+    juego->ProcesarEntradasEnemigos(10);
+    EXPECT_EQ(Creados(), c.crea ? 1u : 0u) << c.nombre;
+    if (c.espera >= 1) {
+      EXPECT_EQ(entrada.Espera, c.espera) << c.nombre << ": frozen while inside";
+    }
+    if (c.proxima > 0) {
+      EXPECT_EQ(entrada.ProximaCreacion, c.proxima - 10) << c.nombre;
+    }
+  }
+}
+
+TEST_F(EntradasEnemigosTest, SeriesOfThreeIsPacedByAtLeastOneHundredMsAndNumbersTheRest) {
+  struct Caso {
+    int ms;
+    std::int32_t maxId;
+    int separacion;  // ms between creations: the interval counted down in whole ticks, then one
+    std::vector<std::int32_t> ids;
+  };
+  const Caso casos[] = {
+      {1, 20, 101, {7, 21, 22}},
+      {10, 20, 110, {7, 21, 22}},
+      {30, 20, 150, {7, 21, 22}},
+      {10, 62498, 110, {7, 62499, 62499}},
+  };
+  for (const Caso& c : casos) {
+    Vaciar();
+    juego->MapaActual->MaxId = c.maxId;
+    TEvento& entrada = Entrada(3, 50);
+    TJugador& jugador = f.Jugador(1, 1100, 200);
+
+    std::vector<int> momentos;
+    for (int t = c.ms; t <= 2000; t += c.ms) {
+      const std::size_t antes = Creados();
+      juego->ProcesarEntradasEnemigos(c.ms);
+      if (Creados() > antes) momentos.push_back(t);
+      // The series goes on after the player has left.
+      if (t == c.ms) jugador.X = 0;
+    }
+    ASSERT_EQ(momentos.size(), 3u) << c.ms;
+    EXPECT_EQ(momentos[1] - momentos[0], c.separacion) << c.ms;
+    EXPECT_EQ(momentos[2] - momentos[1], c.separacion) << c.ms;
+    std::vector<std::int32_t> ids;
+    for (const auto& creacion : f.enemigos.creaciones) ids.push_back(creacion.Id);
+    EXPECT_EQ(ids, c.ids) << c.ms;
+    EXPECT_EQ(juego->MapaActual->MaxId, c.maxId + 2);
+    EXPECT_EQ(entrada.Id, 7) << "the entry keeps its stored Id";
+    EXPECT_FALSE(entrada.EnSerie);
+    jugador.MarkDead();
+    juego->QuitarMuertos();
+  }
+}
+
+TEST_F(EntradasEnemigosTest, SingleEnemyFiresAgainOnlyAfterFiveSecondsWithoutPlayersOrEnemy) {
+  TEvento& entrada = Entrada(1);
+  TJugador& jugador = f.Jugador(1, 1100, 200);
+  juego->ProcesarEntradasEnemigos(10);
+  ASSERT_EQ(Creados(), 1u);
+  ASSERT_TRUE(entrada.Vivo);
+
+  Durante(3000, 10);
+  EXPECT_EQ(Creados(), 1u) << "no second enemy while the player stays";
+
+  // Away for long, but the enemy lives: the cool-down does not run.
+  jugador.X = 0;
+  Durante(10000, 10);
+  jugador.X = 1100;
+  Durante(1000, 10);
+  EXPECT_EQ(Creados(), 1u);
+
+  // The enemy dies; 4.9 s away are not enough, and the time inside does not count.
+  jugador.X = 0;
+  juego->ProcesarEntradasEnemigos(10);
+  juego->ListaEnemigos.front()->Morir();
+  Durante(4900, 10);
+  jugador.X = 1100;
+  Durante(1000, 10);
+  EXPECT_EQ(Creados(), 1u);
+
+  // Leaving starts the count again; after 5 s away the next visit fires.
+  jugador.X = 0;
+  Durante(5010, 10);
+  jugador.X = 1100;
+  juego->ProcesarEntradasEnemigos(10);
+  EXPECT_EQ(Creados(), 2u);
+  EXPECT_EQ(f.enemigos.creaciones.back().Id, 7) << "a single enemy keeps the entry's Id";
+}
+
+TEST_F(EntradasEnemigosTest, SpawnPointMovesWithinTheHalfOpenVariationFromTheGameGenerator) {
+  TEvento& entrada = Entrada(200, 0);
+  entrada.VariacionX = 2;
+  entrada.VariacionY = 3;
+  f.Jugador(1, 1100, 200);
+
+  Azar copia = juego->Aleatorio;
+  juego->ProcesarEntradasEnemigos(100);
+  ASSERT_EQ(Creados(), 1u);
+  const int esperadaX = 1100 + copia.Entero(4) - 2;
+  const int esperadaY = 300 + copia.Entero(6) - 3;
+  EXPECT_EQ(f.enemigos.creaciones[0].X, esperadaX);
+  EXPECT_EQ(f.enemigos.creaciones[0].Y, esperadaY);
+
+  Durante(40000, 100);
+  ASSERT_EQ(Creados(), 200u);
+  std::set<int> movimientosX, movimientosY;
+  for (const auto& creacion : f.enemigos.creaciones) {
+    movimientosX.insert(creacion.X - 1100);
+    movimientosY.insert(creacion.Y - 300);
+  }
+  EXPECT_EQ(movimientosX, (std::set<int>{-2, -1, 0, 1}));
+  EXPECT_EQ(movimientosY, (std::set<int>{-3, -2, -1, 0, 1, 2}));
+  EXPECT_EQ(entrada.X, 1100) << "the entry keeps its stored point";
+  EXPECT_EQ(entrada.Y, 300);
+}
+
+TEST_F(EntradasEnemigosTest, NoVariationDrawsNothing) {
+  TEvento& entrada = Entrada(1);
+  entrada.VariacionX = 0;
+  entrada.VariacionY = -5;
+  f.Jugador(1, 1100, 200);
+  const Azar antes = juego->Aleatorio;
+  juego->ProcesarEntradasEnemigos(10);
+  ASSERT_EQ(Creados(), 1u);
+  EXPECT_EQ(f.enemigos.creaciones[0].X, 1100);
+  EXPECT_EQ(f.enemigos.creaciones[0].Y, 300);
+  Azar despues = juego->Aleatorio;
+  Azar referencia = antes;
+  EXPECT_EQ(despues.Siguiente(), referencia.Siguiente()) << "the generator was not drawn from";
+}
+
+TEST_F(EntradasEnemigosTest, EnemyAimsAtThePlayerNearestToItsSpawnPoint) {
+  Entrada(1);
+  f.Jugador(1, 1000, 0);    // inside the area, far from the spawn point
+  f.Jugador(2, 1090, 270);  // next to it
+  juego->ProcesarEntradasEnemigos(10);
+  ASSERT_EQ(Creados(), 1u);
+  EXPECT_EQ(f.enemigos.creaciones[0].Objetivo, 2);
+}
+
+}  // namespace
+}  // namespace vm::test

@@ -1,3 +1,263 @@
+// The end of a stage: the clear itself, the results table, the uploads and what the stage leaves
+// behind (level reached, catalogue mark, enemies).
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "JuegoFixture.h"
+
+namespace vm::test {
+namespace {
+
+// Loads every music; tells which one plays.
+class MixerSencillo final : public Mixer {
+ public:
+  explicit MixerSencillo(std::string& sonando) : sonando_(sonando) {}
+  bool Abrir() override { return true; }
+  void Cerrar() override {}
+  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
+  void LiberarEfecto(MixerEfecto) override {}
+  void VolumenEfecto(MixerEfecto, int) override {}
+  void TocarEfecto(MixerEfecto, int) override {}
+  MixerMusica CargarMusica(const std::string& ruta) override {
+    rutas_.push_back(ruta);
+    return &rutas_.back();
+  }
+  void LiberarMusica(MixerMusica) override {}
+  void VolumenMusica(int) override {}
+  void TocarMusica(MixerMusica musica, bool bucle, int fundido) override {
+    sonando_ = *static_cast<std::string*>(musica) + (bucle ? " bucle " : " una ") +
+               std::to_string(fundido);
+  }
+  void PararMusica() override { sonando_.clear(); }
+  bool FundirMusica(int) override { return false; }
+  void PausarMusica() override {}
+  void ReanudarMusica() override {}
+  void RegistrarFinMusica() override {}
+  bool TomarFinMusica() override { return false; }
+
+ private:
+  std::string& sonando_;
+  std::deque<std::string> rutas_;
+};
+
+struct Subida {
+  std::string Nombre;
+  bool Superada, Ganador;
+  bool operator==(const Subida&) const = default;
+};
+
+class RedAnotadora : public SinRed {
+ public:
+  void SubirResultado(Juego&, TJugador& jugador, bool superada, bool ganador) override {
+    subidas.push_back({jugador.Nombre, superada, ganador});
+  }
+  std::vector<Subida> subidas;
+};
+
+class FaseSuperadaTest : public ::testing::Test {
+ protected:
+  FaseSuperadaTest() : f(Servicios()) {}
+  ServiciosJuego Servicios() {
+    ServiciosJuego servicios;
+    servicios.Red = &red;
+    return servicios;
+  }
+
+  void SetUp() override {
+    juego = &f.Crear();
+    juego->Sonido = std::make_unique<TSonido>(std::make_unique<MixerSencillo>(sonando));
+    ASSERT_TRUE(juego->Sonido->CargarMusica("StageClear", "clear"));
+    ASSERT_TRUE(juego->Sonido->CargarMusica("Mapa1", "mapa1"));
+    juego->MapaActual =
+        std::make_unique<TMapa>(juego->Motor, kTipoVespermoor, false, false, f.Fase("Basico"));
+    ASSERT_EQ(juego->MapaActual->Estado, kFaseCorrecta);
+    ASSERT_EQ(juego->MapaActual->Nivel, 3);
+    juego->Catalogo.ListarFases(juego->CarpetaPrograma);
+    juego->IndiceFaseActual = juego->Catalogo.Indice("Basico");
+    ASSERT_GE(juego->IndiceFaseActual, 0);
+    juego->FaseActual = "Basico";
+    juego->Estado = EstadoJugando;
+  }
+  // The stage goes before the game's sprites do: its layers and objects live in the engine.
+  void TearDown() override {
+    juego->QuitarMuertos();
+    for (TEnemigo* enemigo : juego->ListaEnemigos) enemigo->Evento = nullptr;
+    juego->MapaActual.reset();
+  }
+
+  TJugador& Jugador(int numero, const std::string& nombre, double puntos, bool local = true) {
+    TJugador& jugador = f.Jugador(numero, 100, 100, local);
+    jugador.Nombre = nombre;
+    jugador.PuntosFase = puntos;
+    return jugador;
+  }
+
+  // The clear as the playing tick meets it: the ending, then the state's own tick.
+  void Superar() {
+    juego->TerminarFase();
+    ASSERT_EQ(juego->Estado, EstadoFaseSuperada);
+    ASSERT_TRUE(juego->Tick(16));
+  }
+
+  RedAnotadora red;
+  JuegoFixture f;
+  Juego* juego = nullptr;
+  std::string sonando;
+};
+
+TEST_F(FaseSuperadaTest, EndingPlaysTheClearMusicOnceAndSilencesStageMusic) {
+  juego->Sonido->TocarMusica("Mapa1", true, 80, 0);
+  juego->MusicaFase = 1;
+  juego->TerminarFase();
+  EXPECT_EQ(sonando, "clear una 0");
+  EXPECT_EQ(juego->MusicaFase, 0);
+  EXPECT_EQ(juego->Estado, EstadoFaseSuperada);
+}
+
+TEST_F(FaseSuperadaTest, StageEndsOnlyOnceAndOnlyWhilePlaying) {
+  juego->Estado = EstadoMenu;
+  juego->TerminarFase();
+  EXPECT_EQ(juego->Estado, EstadoMenu) << "a late clear message outside play changes nothing";
+  EXPECT_TRUE(sonando.empty());
+
+  juego->Estado = EstadoJugando;
+  Jugador(1, "ANA", 10.6);
+  Superar();
+  EXPECT_EQ(juego->Estado, EstadoJugando);
+  EXPECT_TRUE(juego->FaseTerminada);
+  ASSERT_EQ(red.subidas.size(), 1u);
+
+  // A second stage-ending enemy, or the host's message again: the results stay as they are.
+  juego->Jugadores[1]->PuntosFase = 99.6;
+  sonando.clear();
+  juego->TerminarFase();
+  EXPECT_EQ(juego->Estado, EstadoJugando);
+  EXPECT_TRUE(sonando.empty());
+  juego->TickFaseSuperada();
+  EXPECT_EQ(red.subidas.size(), 1u);
+  EXPECT_EQ(juego->Resultados[1].Puntos, 10);
+}
+
+TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) {
+  Jugador(1, "ZOE", 50.7);
+  Jugador(2, "ANASTASIA_LARGO", 120.7, false);
+  Jugador(3, "BEA", 50.6);  // the same score as ZOE: the fraction is no part of it
+  Jugador(4, "CARLA", 0.6);
+  Superar();
+
+  struct Fila {
+    const char* nombre;
+    int puntos;
+    bool superada, ganador, local;
+    int numero;
+  };
+  const Fila esperadas[] = {
+      {"ANASTASIA", 120, true, true, false, 2}, {"BEA", 50, true, false, true, 3},
+      {"ZOE", 50, true, false, true, 1},        {"CARLA", 0, false, false, true, 4},
+      {"---------", 0, false, false, false, 0}, {"---------", 0, false, false, false, 0},
+      {"---------", 0, false, false, false, 0}, {"---------", 0, false, false, false, 0},
+  };
+  for (int fila = 1; fila <= 8; ++fila) {
+    const FilaResultado& r = juego->Resultados[fila];
+    const Fila& e = esperadas[fila - 1];
+    EXPECT_EQ(r.Nombre, e.nombre) << "row " << fila;
+    EXPECT_EQ(r.Puntos, e.puntos) << "row " << fila;
+    EXPECT_EQ(r.Superada, e.superada) << "row " << fila;
+    EXPECT_EQ(r.Ganador, e.ganador) << "row " << fila;
+    EXPECT_EQ(r.Local, e.local) << "row " << fila;
+    EXPECT_EQ(r.Numero, e.numero) << "row " << fila;
+  }
+  std::vector<std::string> orden;
+  for (const TJugador* jugador : juego->ListaJugadores) orden.push_back(jugador->Nombre);
+  EXPECT_EQ(orden, (std::vector<std::string>{"ANASTASIA_LARGO", "BEA", "ZOE", "CARLA"}));
+
+  // Only the players of this machine send their records.
+  EXPECT_EQ(red.subidas, (std::vector<Subida>{
+                             {"BEA", true, false}, {"ZOE", true, false}, {"CARLA", false, false}}));
+  EXPECT_EQ(juego->Jugadores[2]->Fotograma, 39);
+  for (int numero : {1, 3, 4}) EXPECT_EQ(juego->Jugadores[numero]->Fotograma, 87) << numero;
+}
+
+TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
+  struct Caso {
+    std::vector<double> puntos;
+    bool superada, ganador;
+  };
+  const Caso casos[] = {
+      {{25.6}, true, false},
+      {{0.7}, false, false},
+      {{25.6, 10.6}, true, true},
+      {{0.6, 0.7}, false, false},
+  };
+  for (const Caso& c : casos) {
+    for (TJugador* jugador : juego->ListaJugadores) jugador->MarkDead();
+    juego->QuitarMuertos();
+    juego->FaseTerminada = false;
+    juego->Estado = EstadoJugando;
+    red.subidas.clear();
+    int numero = 1;
+    for (double puntos : c.puntos) Jugador(numero++, "P", puntos);
+    Superar();
+    EXPECT_EQ(juego->Resultados[1].Superada, c.superada) << c.puntos.size() << " " << c.puntos[0];
+    EXPECT_EQ(juego->Resultados[1].Ganador, c.ganador) << c.puntos.size() << " " << c.puntos[0];
+    ASSERT_FALSE(red.subidas.empty());
+    EXPECT_EQ(red.subidas[0], (Subida{"P", c.superada, c.ganador}));
+  }
+}
+
+TEST_F(FaseSuperadaTest, ClearPutsAwayWeaponsRaisesTheLevelMarksTheStageAndKillsEnemies) {
+  TJugador& jugador = Jugador(1, "ANA", 30.6);
+  Sprite& arma = juego->Motor.Crear<ImageSpriteEx>();
+  jugador.ArmaSprite = &arma;
+  juego->MapaActual->Enemigos.push_back(std::make_unique<TEvento>());
+  TEvento& entrada = *juego->MapaActual->Enemigos.back();
+  TEnemigo& enemigo = juego->Motor.Crear<TEnemigo>(&entrada, 4);
+  TEnemigo& otro = juego->Motor.Crear<TEnemigo>(nullptr, 5);
+  juego->ListaEnemigos = {&enemigo, &otro};
+  ASSERT_TRUE(entrada.Vivo);
+
+  Superar();
+  EXPECT_EQ(jugador.ArmaSprite, nullptr);
+  EXPECT_TRUE(arma.IsDead());
+  EXPECT_EQ(juego->NivelAlcanzado, 4) << "the stage's level is 3";
+  EXPECT_TRUE(juego->Catalogo.Entradas[juego->IndiceFaseActual].Superada);
+  EXPECT_TRUE(enemigo.IsDead());
+  EXPECT_TRUE(otro.IsDead());
+  EXPECT_FALSE(otro.Visible);
+  EXPECT_FALSE(entrada.Vivo) << "the entry may fire again in a later visit";
+}
+
+TEST_F(FaseSuperadaTest, LevelReachedNeverGoesDown) {
+  juego->NivelAlcanzado = 7;
+  Jugador(1, "ANA", 30.6);
+  Superar();
+  EXPECT_EQ(juego->NivelAlcanzado, 7);
+}
+
+TEST_F(FaseSuperadaTest, AfterTheClearTheStageNoLongerSpawnsOrLocks) {
+  auto entrada = std::make_unique<TEvento>();
+  entrada->PosXIni = 0;
+  entrada->PosXFin = 1000;
+  entrada->Cantidad = 1;
+  juego->MapaActual->Enemigos.clear();
+  juego->MapaActual->Enemigos.push_back(std::move(entrada));
+  auto bloqueo = std::make_unique<TEvento>();
+  bloqueo->Tipo = 5;
+  bloqueo->PosXIni = 0;
+  bloqueo->PosXFin = 5000;
+  juego->MapaActual->Eventos.clear();
+  juego->MapaActual->Eventos.push_back(std::move(bloqueo));
+  Jugador(1, "ANA", 30.6);
+
+  Superar();
+  juego->ScrollBloqueado = false;
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(juego->Tick(16));
+  EXPECT_TRUE(f.enemigos.creaciones.empty());
+  EXPECT_FALSE(juego->ScrollBloqueado);
+}
+
+}  // namespace
+}  // namespace vm::test
