@@ -1,11 +1,298 @@
 // Loading a stage for play, taking it down, and the stage selection.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "actors/TEnemigo.h"
+#include "actors/TJugador.h"
+#include "common/Latin1.h"
+#include "common/PathResolver.h"
+#include "shell/Avisador.h"
 #include "shell/Juego.h"
+#include "shell/Lenguaje.h"
+#include "shell/TSonido.h"
 #include "stage/TMapa.h"
 
 namespace vm {
 
-void Juego::CargarFase(const std::string&) {}
-void Juego::LimpiarFase() {}
-SeleccionFase::Resultado Juego::ElegirFase() { return SeleccionFase::Resultado::Continuar; }
+namespace {
+
+// A stage that another game kind made; the stage model of this game never reports it, a
+// stage of the sibling kind may.
+constexpr int kFaseDeOtroJuego = 13;
+
+// Closes the wait window however the load ends.
+class CierreEspera {
+ public:
+  CierreEspera() = default;
+  ~CierreEspera() { OcultarEspera(); }
+  CierreEspera(const CierreEspera&) = delete;
+  CierreEspera& operator=(const CierreEspera&) = delete;
+};
+
+std::string SinEspacios(std::string_view texto) {
+  const auto blanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+  return std::string(texto);
+}
+
+// A stage's download address is only ever handed to the desktop when it is a web address: the
+// stage files come from anyone.
+bool EsDireccionWeb(const std::string& direccion) {
+  const auto empieza = [&](std::string_view prefijo) {
+    return direccion.size() > prefijo.size() &&
+           IgualesSinMayusculas(std::string_view(direccion).substr(0, prefijo.size()), prefijo);
+  };
+  return empieza("http://") || empieza("https://");
+}
+
+// A stage name is one folder of `Mapas`: the name may come from another machine, so nothing
+// that climbs out of that folder is looked up.
+bool EsNombreDeFase(const std::string& carpeta) {
+  return carpeta != "." && carpeta != ".." && carpeta.find_first_of("/\\") == std::string::npos;
+}
+
+// A position moved by chance within [-variacion, +variacion); a damaged file's huge values stay
+// within range instead of overflowing.
+std::int32_t Variar(std::int32_t valor, std::int32_t variacion, Azar& azar) {
+  if (variacion <= 0) return valor;
+  const std::int32_t limite = std::min(variacion, std::numeric_limits<std::int32_t>::max() / 2);
+  const std::int64_t movido = std::int64_t{valor} + azar.Entero(2 * limite) - limite;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      movido, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The message number for a failed stage status; 0 when the status shows nothing.
+int MensajeDeEstado(int estado) {
+  switch (estado) {
+    case kFaseEditorAntiguo: return 13;
+    case kFaseEditorNuevo: return 14;
+    case kFaseManipulada: return 15;
+    case kFaseErrorConfig: return 16;
+    case kFaseErrorEnemigos: return 17;
+    case kFaseErrorGraficos: return 19;
+    case kFaseErrorFondo: return 20;
+    case kFaseDeOtroJuego: return 108;
+    default: return 0;
+  }
+}
+
+// View offset on one axis: a stage narrower than the screen is centred, a wider one scrolls so
+// that player 1 starts a little left of the middle without showing past the stage's end.
+double DesplazamientoInicial(int pantalla, int fase, int inicio) {
+  const double centrado = std::max(0.0, (pantalla - fase) / 2.0);
+  return centrado + std::min(0, std::max(pantalla - fase, pantalla / 2 - inicio - 25));
+}
+
+}  // namespace
+
+void Juego::CargarFase(const std::string& carpetaPedida) {
+  const Lenguaje& texto = LenguajeActual();
+  const CierreEspera cierre;
+  std::string carpeta = carpetaPedida;
+  Sonido->PararMusica(1500);
+  MusicaFase = -1;
+
+  const bool reinicio = carpeta == " ";
+  if (reinicio) {
+    Catalogo.BorrarSuperadas();
+    for (TJugador* jugador : ListaJugadores) {
+      jugador->Reiniciar(false, false, false, true, MapaActual.get(), Config.Trucos.NumVidas);
+    }
+    carpeta.clear();
+    FaseActual.clear();
+    IndiceFaseActual = -1;
+  } else if (!carpeta.empty()) {
+    MostrarEspera(texto.Texto("m54") + carpeta + "...");
+  }
+  FaseTerminada = false;
+  UltimoEstadoCarga = kFaseCorrecta;
+
+  try {
+    LimpiarFase();
+
+    std::string ruta;
+    if (!carpeta.empty() && EsNombreDeFase(carpeta)) {
+      if (const auto encontrada = BuscarRuta(CarpetaMapas(), Latin1AUtf8(carpeta))) {
+        if (EsCarpetaDeFase(*encontrada)) ruta = *encontrada;
+      }
+    }
+
+    if (!ruta.empty()) {
+      MapaActual = std::make_unique<TMapa>(Motor, kTipoVespermoor, false, false, ruta,
+                                           ServiciosFase{this, nullptr, CarpetaPrograma});
+      MapaActual->AlphaActivo = Config.Pantalla.Transparencias;
+      MapaActual->DrawActivo = static_cast<std::uint16_t>(Config.Pantalla.CanalAlpha);
+      MapaActual->TipoColision = Config.General.TipoColision;
+      if (MapaActual->Estado == kFaseCorrecta && MapaActual->CargarEventos()) {
+        MapaActual->CargarObjetos();
+      }
+
+      if (MapaActual->Estado == kFaseCorrecta) {
+        Motor.X = 0;
+        Motor.Y = 0;
+
+        for (int n = 1;
+             n <= MapaActual->NumMusicas && n < static_cast<int>(MapaActual->Musicas.size()); ++n) {
+          const std::string fichero = SinEspacios(MapaActual->Musicas[n].Nombre);
+          if (fichero.empty()) continue;
+          const auto musica = BuscarRuta(MapaActual->Carpeta, "Musicas/" + Latin1AUtf8(fichero));
+          if (!musica) continue;
+          if (!Sonido->CargarMusica("Mapa" + std::to_string(n), *musica)) {
+            Avisar(texto.Mensaje(18), 0, 1, 0);
+            break;
+          }
+        }
+
+        FaseActual = carpeta;
+        IndiceFaseActual = Catalogo.Indice(carpeta);
+
+        for (TJugador* jugador : ListaJugadores) {
+          jugador->Reiniciar(false, false, false, true, MapaActual.get(), Config.Trucos.NumVidas);
+          jugador->EnFase = true;
+          // Integer part 0; the fraction is the counter's own mark.
+          jugador->PuntosFase = 0.5;
+        }
+
+        // Entries without a count make their one enemy at load; the moved position stays.
+        if (Decide()) {
+          for (const auto& entrada : MapaActual->Enemigos) {
+            if (entrada->Cantidad != 0) continue;
+            entrada->X = Variar(entrada->X, entrada->VariacionX, Aleatorio);
+            entrada->Y = Variar(entrada->Y, entrada->VariacionY, Aleatorio);
+            entrada->Objetivo = JugadorMasCercano(entrada->X, entrada->Y);
+            CrearEnemigoDeEntrada(*entrada);
+          }
+        }
+
+        ScrollBloqueado = false;
+        ScrollBloqueadoAntes = false;
+        Motor.X = DesplazamientoInicial(Superficie.Width(), MapaActual->AnchoMapa,
+                                        MapaActual->JugadorX[1]);
+        Motor.Y = DesplazamientoInicial(Superficie.Height(), MapaActual->AltoMapa,
+                                        MapaActual->JugadorY[1]);
+      } else {
+        const int estado = MapaActual->Estado;
+        UltimoEstadoCarga = static_cast<std::uint16_t>(estado);
+        const std::string direccion = SinEspacios(MapaActual->URL);
+        Estado = EstadoReinicio;
+        LimpiarFase();
+        FaseActual.clear();
+        IndiceFaseActual = -1;
+        OcultarEspera();
+        if (estado == kFaseEditorAntiguo && EsDireccionWeb(direccion)) {
+          if (Avisar(texto.Mensaje(13) + "\r\r" + texto.Mensaje(90), 3, 4, 0) == 1) {
+            MostrarEspera(texto.Mensaje(62));
+            Servicios.Ventana->AbrirDireccion(direccion);
+            SalidaConfirmada = true;
+            Servicios.Ventana->Cerrar();
+            return;
+          }
+        } else if (const int mensaje = MensajeDeEstado(estado); mensaje != 0) {
+          Avisar(texto.Mensaje(mensaje), 0, 1, 0);
+        }
+      }
+    } else {
+      FaseActual.clear();
+      IndiceFaseActual = -1;
+    }
+
+    if (EnLinea() && Servicios.Red->EsAnfitrion()) {
+      Servicios.Ventana->ProcesarEventos();
+      Servicios.Red->EnviarFase(*this, carpeta, reinicio);
+    }
+  } catch (...) {
+    // A half-built stage is no stage: it goes with its name.
+    try {
+      LimpiarFase();
+    } catch (...) {
+      MapaActual.reset();
+    }
+    FaseActual.clear();
+    IndiceFaseActual = -1;
+    UltimoEstadoCarga = kFaseErrorGeneral;
+    OcultarEspera();
+    Avisar(texto.Mensaje(32), 0, 1, 0);
+  }
+
+  if (!MapaActual && !reinicio) {
+    for (TJugador* jugador : ListaJugadores) {
+      if (jugador->Local) jugador->EnFase = false;
+    }
+  }
+  if (EnLinea() && Servicios.Red->EsAnfitrion()) {
+    try {
+      Servicios.Red->AnunciarFase(*this);
+    } catch (...) {
+      // The announcement is a courtesy to the web service's list; the stage is loaded anyway.
+      AnyadirLog("ERROR: AnunciarFase");
+    }
+  }
+}
+
+void Juego::LimpiarFase() {
+  FaseActual.clear();
+  const auto matarEnemigos = [this] {
+    for (Sprite* sprite : Motor.Sprites()) {
+      if (auto* enemigo = dynamic_cast<TEnemigo*>(sprite)) {
+        enemigo->Visible = false;
+        enemigo->MarkDead();
+      }
+    }
+  };
+  // Twice: an enemy that dies may leave something behind in its last move.
+  for (int pasada = 0; pasada < 2; ++pasada) {
+    matarEnemigos();
+    Motor.Mover(1);
+    QuitarMuertos();
+  }
+  // Whatever enemy the last move made must not outlive the entries it points at.
+  for (Sprite* sprite : Motor.Sprites()) {
+    if (auto* enemigo = dynamic_cast<TEnemigo*>(sprite)) enemigo->Evento = nullptr;
+  }
+  matarEnemigos();
+  QuitarMuertos();
+  MapaActual.reset();
+  ListaEnemigos.clear();
+  ListaBases.clear();
+}
+
+SeleccionFase::Resultado Juego::ElegirFase() {
+  Servicios.Ventana->MostrarCursor(true);
+  Sonido->PararMusica(0);
+  Sonido->TocarMusica("Start", false, 80, 0);
+  MusicaFase = 0;
+
+  const SeleccionFase::Eleccion eleccion =
+      Servicios.Seleccion->Elegir(*this, std::max(IndiceFaseActual, 0));
+
+  Sonido->PararMusica(0);
+  MusicaFase = -1;
+
+  switch (eleccion.Tipo) {
+    case SeleccionFase::Resultado::Cargar: {
+      const bool valida =
+          eleccion.Indice >= 0 && eleccion.Indice < static_cast<int>(Catalogo.Entradas.size());
+      if (valida && eleccion.Indice != IndiceFaseActual) {
+        const std::string carpeta = Catalogo.CarpetaEnDisco(eleccion.Indice);
+        if (EnLinea() && Servicios.Red->EsAnfitrion())
+          Servicios.Red->EnviarFase(*this, carpeta, false);
+        CargarFase(carpeta);
+      }
+      break;
+    }
+    case SeleccionFase::Resultado::Salir: Servicios.Red->SalirDeSesion(*this, true); break;
+    case SeleccionFase::Resultado::Continuar: break;
+  }
+
+  Servicios.Ventana->MostrarCursor(false);
+  if (ListaJugadores.empty() && Consola.empty()) {
+    AnyadirLineaConsola("CPU", LenguajeActual().Mensaje(97));
+  }
+  return eleccion.Tipo;
+}
 
 }  // namespace vm

@@ -81,15 +81,17 @@ Juego::Juego(std::string carpetaPrograma, ServiciosJuego servicios, std::unique_
 
 Juego::~Juego() {
   // Enemies first: they refer to the entries of the stage.
-  for (TEnemigo* enemigo : ListaEnemigos) enemigo->Evento = nullptr;
-  for (TEnemigo* base : ListaBases) base->Evento = nullptr;
+  for (Sprite* sprite : Motor.Sprites()) {
+    if (auto* enemigo = dynamic_cast<TEnemigo*>(sprite)) enemigo->Evento = nullptr;
+  }
   ListaEnemigos.clear();
   ListaBases.clear();
   ListaJugadores.clear();
   Jugadores.fill(nullptr);
   JugadorSeguido = nullptr;
-  Motor.Clear();
+  // The stage before the engine: it marks its own sprites dead on its way out.
   MapaActual.reset();
+  Motor.Clear();
 }
 
 void Juego::Crear() {

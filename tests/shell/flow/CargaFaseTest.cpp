@@ -1,3 +1,685 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "JuegoFixture.h"
+#include "shell/Lenguaje.h"
+
+namespace vm::test {
+namespace {
+
+// Remembers every wait it was asked to show, and whether a wait was up when a message came.
+class AvisadorEsperas : public AvisadorGuionizado {
+ public:
+  std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
+                        const std::string& boton2, const std::string& boton3) override {
+    conEspera.push_back(HayEspera());
+    botones.push_back({boton1, boton2, boton3});
+    return AvisadorGuionizado::Mensaje(texto, boton1, boton2, boton3);
+  }
+  void MostrarEspera(const std::string& texto) override {
+    esperas.push_back(texto);
+    AvisadorGuionizado::MostrarEspera(texto);
+  }
+  std::vector<std::string> esperas;
+  std::vector<bool> conEspera;
+  std::vector<std::array<std::string, 3>> botones;
+};
+
+// One log for the window and the session, so that their order shows.
+class VentanaGrabada : public VentanaSinPantalla {
+ public:
+  explicit VentanaGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
+  void ProcesarEventos() override { llamadas_.push_back("eventos"); }
+
+ private:
+  std::vector<std::string>& llamadas_;
+};
+
+class RedGrabada : public SinRed {
+ public:
+  explicit RedGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
+  bool EnLinea() const override { return enLinea; }
+  bool EsAnfitrion() const override { return anfitrion; }
+  void EnviarFase(Juego&, const std::string& carpeta, bool reinicio) override {
+    llamadas_.push_back("enviar '" + carpeta + (reinicio ? "' reinicio" : "'"));
+    if (fallarEnvio) throw std::runtime_error("socket");
+  }
+  void AnunciarFase(Juego&) override { llamadas_.push_back("anunciar"); }
+  void SalirDeSesion(Juego&, bool preguntar) override {
+    llamadas_.push_back(preguntar ? "salir preguntando" : "salir");
+  }
+  bool enLinea = false;
+  bool anfitrion = false;
+  bool fallarEnvio = false;
+
+ private:
+  std::vector<std::string>& llamadas_;
+};
+
+class SeleccionGrabada : public SeleccionFase {
+ public:
+  explicit SeleccionGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
+  Eleccion Elegir(Juego& juego, int seleccionada) override {
+    const auto* ventana = dynamic_cast<const VentanaSinPantalla*>(juego.Servicios.Ventana);
+    llamadas_.push_back("elegir " + std::to_string(seleccionada) +
+                        (ventana->CursorVisible ? " con cursor" : " sin cursor"));
+    return respuesta;
+  }
+  bool Abierta() const override { return false; }
+  void Navegar(Juego&, int) override {}
+  Eleccion respuesta;
+
+ private:
+  std::vector<std::string>& llamadas_;
+};
+
+// A device that opens and loads every file that is not empty; it records the musics played.
+class MixerMusicas final : public Mixer {
+ public:
+  explicit MixerMusicas(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
+  bool Abrir() override { return true; }
+  void Cerrar() override {}
+  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
+  void LiberarEfecto(MixerEfecto) override {}
+  void VolumenEfecto(MixerEfecto, int) override {}
+  void TocarEfecto(MixerEfecto, int) override {}
+  MixerMusica CargarMusica(const std::string& ruta) override {
+    std::error_code error;
+    if (std::filesystem::file_size(ruta, error) == 0 || error) return nullptr;
+    llamadas_.push_back("cargar " + std::filesystem::path(ruta).filename().string());
+    return this;
+  }
+  void LiberarMusica(MixerMusica) override {}
+  void VolumenMusica(int volumen) override {
+    llamadas_.push_back("volumen " + std::to_string(volumen));
+  }
+  void TocarMusica(MixerMusica, bool bucle, int) override {
+    llamadas_.push_back(bucle ? "tocar en bucle" : "tocar una vez");
+  }
+  void PararMusica() override {}
+  bool FundirMusica(int) override { return false; }
+  void PausarMusica() override {}
+  void ReanudarMusica() override {}
+  void RegistrarFinMusica() override {}
+  bool TomarFinMusica() override { return false; }
+
+ private:
+  std::vector<std::string>& llamadas_;
+};
+
+// The fixture game with recording parts, its catalogue listed and a game under way.
+class Banco {
+ public:
+  Banco() : fixture(Partes()) { PonerAvisador(&avisador); }
+
+  Juego& Crear() {
+    Juego& juego = fixture.Crear();
+    juego.Catalogo.ListarFases(juego.CarpetaPrograma);
+    juego.Estado = EstadoJugando;
+    return juego;
+  }
+  void Reemplazar(const std::string& fichero, const std::string& de, const std::string& a) {
+    std::string texto = fixture.Leer(fichero);
+    const auto pos = texto.find(de);
+    ASSERT_NE(pos, std::string::npos) << de;
+    texto.replace(pos, de.size(), a);
+    fixture.Escribir(fichero, texto);
+  }
+  void Anyadir(const std::string& fichero, const std::string& linea) {
+    fixture.Escribir(fichero, fixture.Leer(fichero) + linea + "\r\n");
+  }
+  int EnemigosEnMotor() {
+    int n = 0;
+    for (Sprite* sprite : fixture.juego().Motor.Sprites())
+      n += dynamic_cast<TEnemigo*>(sprite) ? 1 : 0;
+    return n;
+  }
+
+  std::vector<std::string> llamadas;
+  VentanaGrabada ventana{llamadas};
+  RedGrabada red{llamadas};
+  SeleccionGrabada seleccion{llamadas};
+  AvisadorEsperas avisador;
+  JuegoFixture fixture;
+
+ private:
+  ServiciosJuego Partes() {
+    ServiciosJuego partes;
+    partes.Ventana = &ventana;
+    partes.Red = &red;
+    partes.Seleccion = &seleccion;
+    return partes;
+  }
+};
+
+const std::string kConfig = "Mapas/Basico/Config.ini";
+const std::string kEventos = "Mapas/Basico/eventos.pme";
+// An entry without a count at (720, 100), varying by 10 and 6.
+const std::string kEntradaSinCantidad =
+    "700,0,720,100,1,0,0,0,0,12,0,800,0,10,6,A,N,7,0,0,0,0,480,0,";
+
+std::string M(int n) { return LenguajeActual().Mensaje(n); }
+
+TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
+  Banco banco;
+  banco.Reemplazar(kConfig, "[Jugadores]\r\n", "[Jugadores]\r\nX2=700\r\nY2=150\r\n");
+  banco.Anyadir(kEventos, kEntradaSinCantidad);
+  banco.fixture.Resellar("Basico");
+  Juego& juego = banco.Crear();
+  juego.Config.Pantalla.Transparencias = false;
+  juego.Config.Pantalla.CanalAlpha = 0;
+  juego.Config.General.TipoColision = 2;
+  juego.Config.Trucos.NumVidas = 9;
+  juego.FaseTerminada = true;
+  juego.ScrollBloqueado = juego.ScrollBloqueadoAntes = true;
+  TJugador& uno = banco.fixture.Jugador(1, 500, 20);
+  TJugador& dos = banco.fixture.Jugador(2, 500, 20, false);
+  uno.PuntosFase = 1234.6;
+  uno.Puntos = 99.8;
+  uno.Pluma = true;
+  uno.EnFase = dos.EnFase = false;
+
+  juego.CargarFase("Basico");
+
+  ASSERT_TRUE(juego.MapaActual);
+  EXPECT_EQ(juego.MapaActual->Estado, kFaseCorrecta);
+  EXPECT_EQ(juego.UltimoEstadoCarga, kFaseCorrecta);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  EXPECT_EQ(juego.FaseActual, "Basico");
+  EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogo.Indice("BASICO"));
+  EXPECT_GE(juego.IndiceFaseActual, 0);
+  EXPECT_FALSE(juego.FaseTerminada);
+  EXPECT_FALSE(juego.ScrollBloqueado);
+  EXPECT_FALSE(juego.ScrollBloqueadoAntes);
+  EXPECT_FALSE(juego.MapaActual->AlphaActivo);
+  EXPECT_EQ(juego.MapaActual->DrawActivo, 0);
+  EXPECT_EQ(juego.MapaActual->TipoColision, 2);
+  EXPECT_FALSE(juego.MapaActual->ObjetosMuro.empty());
+  EXPECT_FALSE(juego.MapaActual->Eventos.empty());
+
+  // Players stand at their starts with the new-stage counters; equipment and the total stay.
+  EXPECT_EQ(uno.X, 40);
+  EXPECT_EQ(uno.Y, 200 - 48);
+  EXPECT_EQ(dos.X, 700);
+  for (TJugador* jugador : {&uno, &dos}) {
+    EXPECT_TRUE(jugador->EnFase);
+    EXPECT_EQ(static_cast<int>(jugador->PuntosFase), 0);
+    EXPECT_EQ(static_cast<int>(jugador->Vidas), 9);
+    EXPECT_EQ(jugador->TiempoGolpe, 0);
+  }
+  EXPECT_EQ(static_cast<int>(uno.Puntos), 99);
+  EXPECT_TRUE(uno.Pluma);
+
+  // Only the entry without a count made its enemy; its moved position stays in the entry.
+  ASSERT_EQ(banco.fixture.enemigos.creaciones.size(), 1u);
+  const auto& creacion = banco.fixture.enemigos.creaciones[0];
+  EXPECT_EQ(creacion.Id, 12);
+  EXPECT_EQ(creacion.Objetivo, 2);
+  EXPECT_GE(creacion.X, 710);
+  EXPECT_LT(creacion.X, 730);
+  EXPECT_GE(creacion.Y, 94);
+  EXPECT_LT(creacion.Y, 106);
+  EXPECT_EQ(creacion.Entrada->X, creacion.X);
+  EXPECT_EQ(creacion.Entrada->Y, creacion.Y);
+  EXPECT_EQ(juego.ListaEnemigos.size(), 1u);
+
+  EXPECT_EQ(banco.avisador.esperas, std::vector<std::string>{M(54) + "Basico..."});
+  EXPECT_FALSE(banco.avisador.HayEspera());
+  EXPECT_TRUE(banco.avisador.Mensajes().empty());
+}
+
+TEST(CargaFase, FolderNamesAreFoundWhateverTheirCase) {
+  Banco banco;
+  Juego& juego = banco.Crear();
+  juego.CargarFase("castillo");
+  ASSERT_TRUE(juego.MapaActual);
+  EXPECT_EQ(juego.FaseActual, "castillo");
+  EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogo.Indice("CASTILLO"));
+  EXPECT_GE(juego.IndiceFaseActual, 0);
+}
+
+TEST(CargaFase, OnlyTheDecidingMachineCreatesEnemiesWithoutCount) {
+  struct Caso {
+    bool enLinea, anfitrion;
+    std::size_t creados;
+  };
+  for (const Caso c : {Caso{false, false, 1}, Caso{true, true, 1}, Caso{true, false, 0}}) {
+    Banco banco;
+    banco.Anyadir(kEventos, kEntradaSinCantidad);
+    banco.fixture.Resellar("Basico");
+    banco.red.enLinea = c.enLinea;
+    banco.red.anfitrion = c.anfitrion;
+    Juego& juego = banco.Crear();
+    juego.CargarFase("Basico");
+    ASSERT_TRUE(juego.MapaActual);
+    EXPECT_EQ(banco.fixture.enemigos.creaciones.size(), c.creados) << c.enLinea << c.anfitrion;
+    // With nobody in the game there is no nearest player.
+    if (c.creados == 1) EXPECT_EQ(banco.fixture.enemigos.creaciones[0].Objetivo, -1);
+  }
+}
+
+TEST(CargaFase, TheFirstViewCentresSmallStagesAndFollowsPlayerOneOnLargeOnes) {
+  // Basico is 664 x 346 on a 640 x 480 surface; the extra ground piece is 16 x 16.
+  struct Caso {
+    const char* nombre;
+    int x1, y1;
+    const char* pieza;  // an extra object line, or none
+    double x, y;
+  };
+  const Caso casos[] = {
+      {"as it is: start at the left, centred vertically", 40, 200, nullptr, 0, 67},
+      {"start in the middle of a long stage", 2000, 200, "4000,300,1,1,0,suelo.bmp,0,200,0,255,0,",
+       -1705, 67},
+      {"start at the end: the stage's edge meets the screen's", 4000, 200,
+       "4000,300,1,1,0,suelo.bmp,0,200,0,255,0,", 640 - 4016, 67},
+      {"start deep down a tall stage", 40, 1000, "0,2000,1,1,0,suelo.bmp,0,200,0,255,0,", 0,
+       240 - 1025},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    banco.Reemplazar(kConfig, "X1=40\r\nY1=200",
+                     "X1=" + std::to_string(c.x1) + "\r\nY1=" + std::to_string(c.y1));
+    if (c.pieza != nullptr) banco.Anyadir("Mapas/Basico/mapa.pmg", c.pieza);
+    banco.fixture.Resellar("Basico");
+    Juego& juego = banco.Crear();
+    juego.Motor.X = juego.Motor.Y = 123;
+    juego.CargarFase("Basico");
+    ASSERT_TRUE(juego.MapaActual) << c.nombre;
+    EXPECT_EQ(juego.Motor.X, c.x) << c.nombre;
+    EXPECT_EQ(juego.Motor.Y, c.y) << c.nombre;
+  }
+  // CASTILLO, 64 x 316, is smaller than the screen both ways: it sits in the middle.
+  Banco banco;
+  Juego& juego = banco.Crear();
+  juego.CargarFase("CASTILLO");
+  ASSERT_TRUE(juego.MapaActual);
+  EXPECT_EQ(juego.Motor.X, 288);
+  EXPECT_EQ(juego.Motor.Y, 82);
+}
+
+TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndGoesBackToTheMenu) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Banco&)> romper;
+    bool resellar;
+    int estado;
+    int mensaje;  // 0: none
+  };
+  const Caso casos[] = {
+      {"older editor, no address",
+       [](Banco& b) { b.Reemplazar(kConfig, "VersionEditor=15", "VersionEditor=2"); }, true,
+       kFaseEditorAntiguo, 13},
+      {"newer editor",
+       [](Banco& b) { b.Reemplazar(kConfig, "VersionEditor=15", "VersionEditor=16"); }, true,
+       kFaseEditorNuevo, 14},
+      {"digest differs",
+       [](Banco& b) { b.Reemplazar("Mapas/Basico/Graficos.ini", "FramesH=4", "FramesH=5"); }, false,
+       kFaseManipulada, 15},
+      {"shared enemy pictures missing",
+       [](Banco& b) { std::filesystem::remove(b.fixture.Ruta("Enemigos/enemigos.dxg")); }, true,
+       kFaseErrorEnemigos, 17},
+      {"stage picture does not decode",
+       [](Banco& b) { b.fixture.Escribir("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); }, true,
+       kFaseErrorGraficos, 19},
+      {"object line without its last comma",
+       [](Banco& b) { b.Reemplazar("Mapas/Basico/mapa.pmg", "escalera.bmp,4,", "escalera.bmp,4"); },
+       true, kFaseErrorMapa, 0},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    c.romper(banco);
+    if (c.resellar) banco.fixture.Resellar("Basico");
+    Juego& juego = banco.Crear();
+    TJugador& jugador = banco.fixture.Jugador(1, 10, 10);
+
+    juego.CargarFase("Basico");
+
+    EXPECT_EQ(juego.UltimoEstadoCarga, c.estado) << c.nombre;
+    EXPECT_EQ(juego.Estado, EstadoReinicio) << c.nombre;
+    EXPECT_FALSE(juego.MapaActual) << c.nombre;
+    EXPECT_TRUE(juego.FaseActual.empty()) << c.nombre;
+    EXPECT_EQ(juego.IndiceFaseActual, -1) << c.nombre;
+    EXPECT_FALSE(jugador.EnFase) << c.nombre;
+    const std::vector<std::string> esperados =
+        c.mensaje ? std::vector<std::string>{M(c.mensaje)} : std::vector<std::string>{};
+    EXPECT_EQ(banco.avisador.Mensajes(), esperados) << c.nombre;
+    if (c.mensaje) {
+      EXPECT_EQ(banco.avisador.botones[0],
+                (std::array<std::string, 3>{"", LenguajeActual().Boton(1), ""}));
+      EXPECT_FALSE(banco.avisador.conEspera[0]) << c.nombre;
+    }
+    EXPECT_FALSE(banco.avisador.HayEspera()) << c.nombre;
+    EXPECT_TRUE(banco.ventana.Direcciones.empty());
+    EXPECT_FALSE(banco.ventana.CierrePedido);
+  }
+}
+
+TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
+  struct Caso {
+    const char* direccion;
+    std::uint16_t respuesta;
+    bool pregunta;
+    const char* abierta;  // null: nothing opened
+  };
+  const Caso casos[] = {
+      {"http://example.org/fase.zip", 1, true, "http://example.org/fase.zip"},
+      {"  HTTPS://example.org/fase.zip ", 1, true, "HTTPS://example.org/fase.zip"},
+      {"http://example.org/fase.zip", 2, true, nullptr},
+      {"file:///etc/passwd", 1, false, nullptr},
+      {"javascript:alert(1)", 1, false, nullptr},
+      {"http://", 1, false, nullptr},
+      {"", 1, false, nullptr},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    banco.Reemplazar(kConfig, "VersionEditor=15", "VersionEditor=2");
+    banco.fixture.Resellar("Basico");
+    banco.Reemplazar("Mapas/Basico/Info.ini", "URL=", std::string("URL=") + c.direccion);
+    banco.avisador.AnadirRespuesta(c.respuesta);
+    Juego& juego = banco.Crear();
+
+    juego.CargarFase("Basico");
+
+    ASSERT_EQ(banco.avisador.Mensajes().size(), 1u) << c.direccion;
+    const Lenguaje& texto = LenguajeActual();
+    if (c.pregunta) {
+      EXPECT_EQ(banco.avisador.Mensajes()[0], M(13) + "\r\r" + M(90)) << c.direccion;
+      EXPECT_EQ(banco.avisador.botones[0],
+                (std::array<std::string, 3>{texto.Boton(3), texto.Boton(4), ""}));
+    } else {
+      EXPECT_EQ(banco.avisador.Mensajes()[0], M(13)) << c.direccion;
+    }
+    const bool abre = c.abierta != nullptr;
+    const std::vector<std::string> abiertas =
+        abre ? std::vector<std::string>{c.abierta} : std::vector<std::string>{};
+    EXPECT_EQ(banco.ventana.Direcciones, abiertas) << c.direccion;
+    EXPECT_EQ(banco.ventana.CierrePedido, abre) << c.direccion;
+    EXPECT_EQ(juego.SalidaConfirmada, abre) << c.direccion;
+    EXPECT_EQ(banco.avisador.esperas.back() == M(62), abre) << c.direccion;
+    EXPECT_FALSE(banco.avisador.HayEspera()) << c.direccion;
+    EXPECT_FALSE(juego.MapaActual);
+    EXPECT_EQ(juego.Estado, EstadoReinicio);
+  }
+}
+
+TEST(CargaFase, AMissingStageFileLoadsNothingAndSaysNothing) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Banco&)> preparar;
+    std::string carpeta;
+  };
+  const Caso casos[] = {
+      {"object map missing",
+       [](Banco& b) { std::filesystem::remove(b.fixture.Ruta("Mapas/Basico/mapa.pmg")); },
+       "Basico"},
+      {"event file missing",
+       [](Banco& b) { std::filesystem::remove(b.fixture.Ruta("Mapas/Basico/eventos.pme")); },
+       "Basico"},
+      {"no such folder", [](Banco&) {}, "Ninguna"},
+      {"a folder outside the stages",
+       [](Banco& b) {
+         std::filesystem::copy(b.fixture.Fase("Basico"), b.fixture.Ruta("Fuera"),
+                               std::filesystem::copy_options::recursive);
+       },
+       "../Fuera"},
+      {"a path inside a stage", [](Banco&) {}, "Basico/Graficos"},
+      {"the stages folder itself", [](Banco&) {}, ".."},
+      {"nothing", [](Banco&) {}, ""},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    c.preparar(banco);
+    Juego& juego = banco.Crear();
+    TJugador& local = banco.fixture.Jugador(1, 10, 10);
+    TJugador& remoto = banco.fixture.Jugador(2, 10, 10, false);
+    juego.CargarFase("CASTILLO");
+    ASSERT_TRUE(juego.MapaActual);
+
+    juego.CargarFase(c.carpeta);
+
+    EXPECT_FALSE(juego.MapaActual) << c.nombre;
+    EXPECT_EQ(juego.Estado, EstadoJugando) << c.nombre;
+    EXPECT_TRUE(juego.FaseActual.empty()) << c.nombre;
+    EXPECT_EQ(juego.IndiceFaseActual, -1) << c.nombre;
+    EXPECT_TRUE(banco.avisador.Mensajes().empty()) << c.nombre;
+    EXPECT_FALSE(banco.avisador.HayEspera()) << c.nombre;
+    EXPECT_FALSE(local.EnFase) << c.nombre;
+    EXPECT_TRUE(remoto.EnFase) << c.nombre;
+  }
+}
+
+TEST(CargaFase, TheSingleBlankUnloadsAndResetsThePlayersForANewStage) {
+  Banco banco;
+  banco.red.enLinea = banco.red.anfitrion = true;
+  Juego& juego = banco.Crear();
+  TJugador& jugador = banco.fixture.Jugador(1, 10, 10);
+  juego.CargarFase("Basico");
+  ASSERT_TRUE(juego.MapaActual);
+  juego.Catalogo.Entradas[juego.IndiceFaseActual].Superada = true;
+  jugador.PuntosFase = 77.6;
+  jugador.Vidas = 3.3;
+  jugador.Puntos = 500.8;
+  jugador.Botas = true;
+  banco.llamadas.clear();
+
+  juego.CargarFase(" ");
+
+  EXPECT_FALSE(juego.MapaActual);
+  EXPECT_TRUE(juego.FaseActual.empty());
+  EXPECT_EQ(juego.IndiceFaseActual, -1);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  for (const TInfoMapa& entrada : juego.Catalogo.Entradas) EXPECT_FALSE(entrada.Superada);
+  EXPECT_EQ(static_cast<int>(jugador.PuntosFase), 0);
+  EXPECT_EQ(static_cast<int>(jugador.Vidas), juego.Config.Trucos.NumVidas);
+  EXPECT_EQ(static_cast<int>(jugador.Puntos), 500);
+  EXPECT_TRUE(jugador.Botas);
+  EXPECT_TRUE(jugador.EnFase);  // the next stage chosen takes them in
+  EXPECT_TRUE(banco.avisador.esperas.size() == 1 && banco.avisador.Mensajes().empty());
+  EXPECT_FALSE(banco.avisador.HayEspera());
+  EXPECT_EQ(banco.llamadas,
+            (std::vector<std::string>{"eventos", "enviar '' reinicio", "anunciar"}));
+}
+
+TEST(CargaFase, AHostTellsTheOthersAfterLettingTheWindowRun) {
+  struct Caso {
+    bool enLinea, anfitrion;
+    std::vector<std::string> llamadas;
+  };
+  const Caso casos[] = {
+      {false, false, {}},
+      {true, false, {}},
+      {true, true, {"eventos", "enviar 'Basico'", "anunciar"}},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    banco.red.enLinea = c.enLinea;
+    banco.red.anfitrion = c.anfitrion;
+    Juego& juego = banco.Crear();
+    juego.CargarFase("Basico");
+    EXPECT_TRUE(juego.MapaActual);
+    EXPECT_EQ(banco.llamadas, c.llamadas);
+  }
+}
+
+TEST(CargaFase, AnErrorWhileLoadingLeavesNoStageAndSaysSo) {
+  Banco banco;
+  banco.red.enLinea = banco.red.anfitrion = true;
+  banco.red.fallarEnvio = true;
+  Juego& juego = banco.Crear();
+  TJugador& jugador = banco.fixture.Jugador(1, 10, 10);
+
+  juego.CargarFase("Basico");
+
+  EXPECT_FALSE(juego.MapaActual);
+  EXPECT_TRUE(juego.FaseActual.empty());
+  EXPECT_EQ(juego.IndiceFaseActual, -1);
+  EXPECT_EQ(banco.avisador.Mensajes(), std::vector<std::string>{M(32)});
+  EXPECT_FALSE(banco.avisador.conEspera[0]);
+  EXPECT_FALSE(banco.avisador.HayEspera());
+  EXPECT_FALSE(jugador.EnFase);
+  EXPECT_EQ(banco.llamadas.back(), "anunciar");
+}
+
+TEST(CargaFase, StageMusicsLoadFromTheStageUntilOneFails) {
+  struct Caso {
+    const char* nombre;
+    const char* segunda;  // bytes of the second music's file; null: no file
+    std::vector<std::string> cargadas;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"all load", "ID3", {"cargar uno.mid", "cargar DOS.MP3", "cargar tres.ogg"}, false},
+      {"a missing file is skipped", nullptr, {"cargar uno.mid", "cargar tres.ogg"}, false},
+      {"a bad file stops the loading", "", {"cargar uno.mid"}, true},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    banco.Reemplazar(kConfig, "NumMusicas=0", "NumMusicas=4");
+    banco.Reemplazar(kConfig, "[Musica2]\r\nNombre=tema.mid",
+                     "[Musica1]\r\nNombre= uno.mid "
+                     "\r\n[Musica2]\r\nNombre=dos.mp3\r\n[Musica3]\r\nNombre=tres.ogg\r\n"
+                     "[Musica4]\r\nNombre=  \r\n[Musica9]\r\nNombre=tema.mid");
+    banco.fixture.Resellar("Basico");
+    banco.fixture.Escribir("Mapas/Basico/MUSICAS/uno.mid", "MThd");
+    if (c.segunda != nullptr) banco.fixture.Escribir("Mapas/Basico/MUSICAS/DOS.MP3", c.segunda);
+    banco.fixture.Escribir("Mapas/Basico/MUSICAS/tres.ogg", "OggS");
+    Juego& juego = banco.Crear();
+    std::vector<std::string> mezclador;
+    juego.Sonido = std::make_unique<TSonido>(std::make_unique<MixerMusicas>(mezclador));
+
+    juego.CargarFase("Basico");
+
+    ASSERT_TRUE(juego.MapaActual) << c.nombre;
+    EXPECT_EQ(mezclador, c.cargadas) << c.nombre;
+    EXPECT_TRUE(juego.Sonido->MusicaCargada("Mapa1")) << c.nombre;
+    EXPECT_EQ(juego.Sonido->MusicaCargada("Mapa3"), !c.aviso) << c.nombre;
+    EXPECT_EQ(banco.avisador.Mensajes(),
+              c.aviso ? std::vector<std::string>{M(18)} : std::vector<std::string>{})
+        << c.nombre;
+    EXPECT_EQ(juego.FaseActual, "Basico") << c.nombre;
+    EXPECT_FALSE(banco.avisador.HayEspera()) << c.nombre;
+  }
+}
+
+// An enemy that leaves another one behind when it moves, as a dying enemy may.
+class Engendrador : public TEnemigo {
+ public:
+  using TEnemigo::TEnemigo;
+  void Mover(int ms) override {
+    TEnemigo::Mover(ms);
+    Engine().Crear<Engendrador>(Evento, Id + 1);
+  }
+};
+
+TEST(CargaFase, ClearingTheStageLeavesNoEnemyAndNoEntryBehind) {
+  Banco banco;
+  Juego& juego = banco.Crear();
+  TJugador& jugador = banco.fixture.Jugador(1, 10, 10);
+  juego.CargarFase("Basico");
+  ASSERT_TRUE(juego.MapaActual);
+  ASSERT_GE(juego.MapaActual->Enemigos.size(), 3u);
+  TEvento& primera = *juego.MapaActual->Enemigos[0];
+  TEvento& segunda = *juego.MapaActual->Enemigos[1];
+  banco.fixture.enemigos.CrearEnemigo(juego, primera);
+  juego.ListaBases.push_back(&juego.Motor.Crear<TEnemigo>(&segunda, 5));
+  juego.Motor.Crear<Engendrador>(juego.MapaActual->Enemigos[2].get(), 6);  // in no list
+  ASSERT_EQ(banco.EnemigosEnMotor(), 3);
+
+  juego.LimpiarFase();
+
+  EXPECT_EQ(banco.EnemigosEnMotor(), 0);
+  EXPECT_TRUE(juego.ListaEnemigos.empty());
+  EXPECT_TRUE(juego.ListaBases.empty());
+  EXPECT_FALSE(juego.MapaActual);
+  EXPECT_TRUE(juego.FaseActual.empty());
+  EXPECT_EQ(juego.ListaJugadores, std::vector<TJugador*>{&jugador});
+  EXPECT_FALSE(jugador.IsDead());
+  // Only the player and the game's own sprites remain: the stage took its objects with it.
+  for (Sprite* sprite : juego.Motor.Sprites())
+    EXPECT_EQ(dynamic_cast<TObjetoMapa*>(sprite), nullptr);
+  // Loading again and leaving (the sanitizer watches every entry pointer on the way).
+  juego.CargarFase("Basico");
+  EXPECT_TRUE(juego.MapaActual);
+}
+
+TEST(CargaFase, ChoosingAStageLoadsIt) {
+  Banco banco;
+  banco.red.enLinea = banco.red.anfitrion = true;
+  Juego& juego = banco.Crear();
+  std::vector<std::string> mezclador;
+  juego.Sonido = std::make_unique<TSonido>(std::make_unique<MixerMusicas>(mezclador));
+  banco.fixture.Escribir("Musica/Start.mp3", "ID3");
+  ASSERT_TRUE(juego.Sonido->CargarMusica("Start", banco.fixture.Ruta("Musica/Start.mp3")));
+  const int castillo = juego.Catalogo.Indice("CASTILLO");
+  ASSERT_GE(castillo, 0);
+  banco.seleccion.respuesta = {SeleccionFase::Resultado::Cargar, castillo};
+  mezclador.clear();
+
+  EXPECT_EQ(juego.ElegirFase(), SeleccionFase::Resultado::Cargar);
+
+  ASSERT_TRUE(juego.MapaActual);
+  EXPECT_EQ(juego.FaseActual, "CASTILLO");
+  EXPECT_EQ(juego.IndiceFaseActual, castillo);
+  EXPECT_EQ(juego.MusicaFase, -1);
+  EXPECT_FALSE(banco.ventana.CursorVisible);
+  EXPECT_EQ(banco.llamadas, (std::vector<std::string>{"elegir 0 con cursor", "enviar 'CASTILLO'",
+                                                      "eventos", "enviar 'CASTILLO'", "anunciar"}));
+  EXPECT_EQ(std::count(mezclador.begin(), mezclador.end(), "tocar una vez"), 1);
+
+  // The stage already loaded is not loaded again; the selection opens on it.
+  TMapa* cargado = juego.MapaActual.get();
+  banco.llamadas.clear();
+  EXPECT_EQ(juego.ElegirFase(), SeleccionFase::Resultado::Cargar);
+  EXPECT_EQ(juego.MapaActual.get(), cargado);
+  EXPECT_EQ(banco.llamadas,
+            std::vector<std::string>{"elegir " + std::to_string(castillo) + " con cursor"});
+}
+
+TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
+  struct Caso {
+    SeleccionFase::Resultado resultado;
+    bool conJugador;
+    std::vector<std::string> llamadas;
+    bool lineaCPU;
+  };
+  const Caso casos[] = {
+      {SeleccionFase::Resultado::Salir, false, {"elegir 0 con cursor", "salir preguntando"}, true},
+      {SeleccionFase::Resultado::Continuar, false, {"elegir 0 con cursor"}, true},
+      {SeleccionFase::Resultado::Continuar, true, {"elegir 0 con cursor"}, false},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    Juego& juego = banco.Crear();
+    if (c.conJugador) banco.fixture.Jugador(1, 10, 10);
+    banco.seleccion.respuesta = {c.resultado, -1};
+
+    EXPECT_EQ(juego.ElegirFase(), c.resultado);
+
+    EXPECT_EQ(banco.llamadas, c.llamadas);
+    EXPECT_FALSE(juego.MapaActual);
+    EXPECT_EQ(juego.MusicaFase, -1);
+    EXPECT_FALSE(banco.ventana.CursorVisible);
+    ASSERT_EQ(juego.Consola.size(), c.lineaCPU ? 1u : 0u);
+    if (c.lineaCPU) {
+      EXPECT_EQ(juego.Consola[0].Nombre, "CPU");
+      EXPECT_EQ(juego.Consola[0].Texto, M(97));
+    }
+  }
+  // A console that already speaks gets no hint.
+  Banco banco;
+  Juego& juego = banco.Crear();
+  juego.AnyadirLineaConsola("ANA", "hola");
+  juego.ElegirFase();
+  EXPECT_EQ(juego.Consola.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vm::test
