@@ -169,6 +169,16 @@ void Juego::EntrarJugadoresPendientes(int ms) {
 
 void Juego::QuitarMuertos() {
   const auto muerto = [](const Sprite* sprite) { return sprite->IsDead(); };
+  // The death of an enemy that ends the stage (offline or on the host) clears it; the enemy
+  // framework's own ending may have done so already.
+  if (Estado == EstadoJugando && !FaseTerminada && Decide()) {
+    for (const TEnemigo* enemigo : ListaEnemigos) {
+      if (enemigo->IsDead() && enemigo->FinNivel) {
+        TerminarFase();
+        break;
+      }
+    }
+  }
   std::erase_if(ListaEnemigos, muerto);
   std::erase_if(ListaBases, muerto);
   std::erase_if(ListaJugadores, muerto);

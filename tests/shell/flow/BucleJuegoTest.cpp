@@ -175,6 +175,30 @@ TEST(BucleJuego, TheResetEmptiesThePlayersAndRestartsTheCountdowns) {
   EXPECT_EQ(juego.Motor.Sprites()[0], juego.MarcoChat);
 }
 
+TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  fixture.Jugador(1, 10, 10).PuntosFase = 120.6;
+  auto& jefe = juego.Motor.Crear<TEnemigo>(nullptr, 7);
+  jefe.FinNivel = true;
+  auto& otro = juego.Motor.Crear<TEnemigo>(nullptr, 8);
+  juego.ListaEnemigos = {&jefe, &otro};
+  juego.Tick(15);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  jefe.Morir();
+  juego.Tick(15);
+  EXPECT_EQ(juego.Estado, EstadoFaseSuperada);
+  EXPECT_EQ(juego.ListaEnemigos, std::vector<TEnemigo*>{&otro});
+  juego.Tick(15);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  EXPECT_TRUE(juego.FaseTerminada);
+  EXPECT_EQ(juego.Resultados[1].Puntos, 120);
+  EXPECT_TRUE(juego.Resultados[1].Superada);
+  EXPECT_FALSE(juego.Resultados[1].Ganador);
+  EXPECT_TRUE(otro.IsDead());
+}
+
 TEST(BucleJuego, NearestPlayerPrefersPlayersInTheStageAndTheLaterOnATie) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
