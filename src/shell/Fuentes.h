@@ -1,0 +1,18 @@
+// The fonts the game ships in `Fonts`, made available to this run, and a stand-in for a family
+// the skin and the texts ask for when the system lacks it.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace vm {
+
+// Registers every `*.ttf` file (any letter case) of the program's `Fonts` folder for this run;
+// a file that is no font is skipped. The number of files registered.
+int RegistrarFuentes(const std::string& carpetaPrograma);
+
+// When no font of `familia` exists, texts asking for it get `sustituta`; true when the stand-in
+// was put in place.
+bool SustituirSiFalta(const QString& familia, const QString& sustituta);
+
+}  // namespace vm

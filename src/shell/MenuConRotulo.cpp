@@ -1,0 +1,44 @@
+#include "shell/MenuConRotulo.h"
+
+#include "platform/TextCanvas.h"
+#include "shell/Juego.h"
+#include "shell/Lenguaje.h"
+
+namespace vm {
+
+namespace {
+
+constexpr const char* kFamilia = "DejaVu Sans";
+constexpr const char* kNombreJuego = "Vespermoor Online";
+
+void Centrado(TextCanvas& lienzo, int anchoSuperficie, int y, const std::string& texto) {
+  lienzo.TextOut((anchoSuperficie - lienzo.TextWidth(texto)) / 2, y, texto);
+}
+
+}  // namespace
+
+bool MenuConRotulo::Tick(Juego& juego, int ms) {
+  const bool seguir = menu_.Tick(juego, ms);
+  // The plain menu cleared the surface; a game that starts on this tick draws its own frame.
+  if (juego.Estado == EstadoMenu) Dibujar(juego);
+  return seguir;
+}
+
+std::string MenuConRotulo::Indicacion() {
+  const Lenguaje& lenguaje = LenguajeActual();
+  return "Enter: " + lenguaje.Boton(11) + "        Esc: " + lenguaje.Boton(6);
+}
+
+void MenuConRotulo::Dibujar(Juego& juego) const {
+  const int ancho = juego.Superficie.Width();
+  const int alto = juego.Superficie.Height();
+  TextCanvas lienzo(juego.Superficie);
+  lienzo.SetFont(kFamilia, 30, true);
+  lienzo.SetColor(Rgb(0xE8, 0xD8, 0xA8));
+  Centrado(lienzo, ancho, alto / 2 - 70, kNombreJuego);
+  lienzo.SetFont(kFamilia, 12);
+  lienzo.SetColor(Rgb(0xA0, 0xA0, 0xB0));
+  Centrado(lienzo, ancho, alto / 2 + 30, Indicacion());
+}
+
+}  // namespace vm

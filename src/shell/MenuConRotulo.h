@@ -1,0 +1,27 @@
+// The menu the game shows until the skinned menu exists: the game's name and the keys that start
+// a game or leave, written on the black surface. Starting works as in the plain menu.
+#pragma once
+
+#include "shell/ServiciosJuego.h"
+#include "shell/ServiciosProvisionales.h"
+
+namespace vm {
+
+class MenuConRotulo : public MenuJuego {
+ public:
+  bool Tick(Juego& juego, int ms) override;
+  void Reiniciar() override { menu_.Reiniciar(); }
+
+  // The next menu tick starts an offline game.
+  void Empezar() { menu_.Empezar = true; }
+
+  // The hint line under the name, in the current language.
+  static std::string Indicacion();
+
+ private:
+  void Dibujar(Juego& juego) const;
+
+  MenuProvisional menu_;
+};
+
+}  // namespace vm

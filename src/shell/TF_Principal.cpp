@@ -1,0 +1,325 @@
+#include "shell/TF_Principal.h"
+
+#include <SDL.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "common/Folders.h"
+#include "shell/AvisadorVentanas.h"
+#include "shell/Juego.h"
+#include "shell/Lenguaje.h"
+#include "shell/Mixer.h"
+#include "shell/SplashWindow.h"
+#include "stage/TMapa.h"
+#include "view/SurfaceView.h"
+
+namespace vm {
+
+namespace {
+
+constexpr const char* kTitulo = "Vespermoor Online";
+constexpr int kPasoVista = 16;
+// How long the start-up waits at most for the splash to reach the screen.
+constexpr int kEsperaInicioMs = 300;
+
+}  // namespace
+
+bool EsDireccionWeb(const std::string& url) {
+  const QUrl direccion(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size())),
+                       QUrl::StrictMode);
+  if (!direccion.isValid() || direccion.host().isEmpty()) return false;
+  const QString esquema = direccion.scheme();
+  return esquema == QLatin1String("http") || esquema == QLatin1String("https");
+}
+
+TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<Mixer> mixer,
+                           std::uint64_t semilla, RitmoJuego ritmo, QWidget* parent)
+    : QWidget(parent), ritmo_(std::move(ritmo)) {
+  ServiciosJuego servicios;
+  servicios.Ventana = this;
+  servicios.Menu = &menu_;
+  juego_ = std::make_unique<Juego>(carpetaPrograma, servicios, std::move(mixer), semilla);
+
+  setObjectName(QStringLiteral("F_Principal"));
+  setWindowTitle(QString::fromLatin1(kTitulo));
+  setAutoFillBackground(true);
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, Qt::black);
+  setPalette(paleta);
+  setFocusPolicy(Qt::StrongFocus);
+
+  vista_ = new SurfaceView(this);
+  vista_->setFocusPolicy(Qt::NoFocus);
+  vista_->SetSurface(&juego_->Superficie);
+  auto* disposicion = new QVBoxLayout(this);
+  disposicion->setContentsMargins(0, 0, 0, 0);
+  disposicion->addWidget(vista_);
+  resize(juego_->Superficie.Width(), juego_->Superficie.Height());
+
+  temporizador_.setInterval(0);
+  connect(&temporizador_, &QTimer::timeout, this, &TF_Principal::AlTemporizador);
+}
+
+TF_Principal::~TF_Principal() {
+  temporizador_.stop();
+  vista_->SetSurface(nullptr);
+  if (avisos_ && &AvisadorActual() == avisos_.get()) PonerAvisador(nullptr);
+  delete inicio_;
+  avisos_.reset();
+  juego_.reset();
+}
+
+RitmoJuego TF_Principal::RitmoPorDefecto() {
+  return RitmoJuego([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
+                    [](std::uint32_t ms) { SDL_Delay(std::min(ms, kSiestaMaxima)); });
+}
+
+bool TF_Principal::FormCreate() {
+  primeraVez_ = true;
+  cerrando_ = false;
+  setWindowTitle(QString::fromLatin1(kTitulo));
+  if (!MostrarInicio()) return false;
+
+  // The message window lives until the end; the game's questions go to it from now on.
+  avisos_ = std::make_unique<AvisadorVentanas>(this);
+  avisos_->PonerSonido([this](const std::string& nombre) { juego_->ReproducirSonido(nombre); });
+  PonerAvisador(avisos_.get());
+
+  // The surface stays hidden while the pictures load; the first showing brings it back.
+  vista_->hide();
+  juego_->Crear();
+  avisos_->PonerTransparentes(juego_->Config.Pantalla.VTransparentes);
+  MostrarCursor(false);
+
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          &TF_Principal::AlCambiarEstadoAplicacion, Qt::UniqueConnection);
+
+  // The first tick comes after about a second; the reset to the menu then sets the configured
+  // interval.
+  ritmo_.SetInterval(static_cast<std::uint32_t>(juego_->IntervaloTimer));
+  ritmo_.Reiniciar();
+  temporizador_.start();
+
+  delete inicio_;
+  inicio_ = nullptr;
+  resize(juego_->Superficie.Width(), juego_->Superficie.Height());
+  Centrar();
+  juego_->SalidaConfirmada = false;
+  creado_ = true;
+  return true;
+}
+
+bool TF_Principal::MostrarInicio() {
+  const std::string nombre = NombreLogo(juego_->Ini);
+  auto* inicio = new TF_Inicio();
+  const auto ruta = RutaLogo(juego_->CarpetaPrograma, nombre);
+  if (!ruta || !inicio->CargarLogo(*ruta)) {
+    delete inicio;
+    QMessageBox::critical(nullptr, QString::fromLatin1(kTitulo),
+                          QString::fromLatin1(TextoLogoNoEncontrado(nombre).c_str()));
+    return false;
+  }
+  inicio_ = inicio;
+  inicio->show();
+  // The start-up blocks the event loop: give the display its chance to show the logo first.
+  QElapsedTimer espera;
+  espera.start();
+  while (inicio->windowHandle() != nullptr && !inicio->windowHandle()->isExposed() &&
+         espera.elapsed() < kEsperaInicioMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  inicio->repaint();
+  QCoreApplication::processEvents();
+  return true;
+}
+
+void TF_Principal::AlTemporizador() {
+  // A tick that opens a window lets the event loop run; the tick in progress finishes first.
+  if (enTick_ || cerrando_ || cierrePedido_) return;
+  if (!juego_->TimerActivo) {
+    if (!timerParado_) {
+      timerParado_ = true;
+      temporizador_.setInterval(kEsperaTimerParado);
+    }
+    return;
+  }
+  if (timerParado_) {
+    timerParado_ = false;
+    temporizador_.setInterval(0);
+    ritmo_.Reiniciar();
+  }
+  ritmo_.SetInterval(static_cast<std::uint32_t>(std::max(juego_->IntervaloTimer, 0)));
+  const std::uint32_t ms = ritmo_.Paso();
+  if (ms == 0) return;
+  enTick_ = true;
+  juego_->Tick(static_cast<int>(ms));
+  enTick_ = false;
+  vista_->update();
+}
+
+void TF_Principal::AlCambiarEstadoAplicacion(Qt::ApplicationState estado) {
+  if (estado == Qt::ApplicationActive && avisos_) avisos_->TraerAlFrente();
+}
+
+void TF_Principal::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!primeraVez_) return;
+  primeraVez_ = false;
+  vista_->show();
+  juego_->Motor.X = 0;
+  juego_->Motor.Y = 0;
+}
+
+bool TF_Principal::ConfirmarSalida() {
+  try {
+    return juego_->Avisar(LenguajeActual().Mensaje(24), 3, 4, 0) == 1;
+  } catch (...) {
+    return true;  // a question that cannot be asked does not keep the player in
+  }
+}
+
+void TF_Principal::closeEvent(QCloseEvent* event) {
+  if (cerrando_) {
+    event->ignore();
+    return;
+  }
+  if (!creado_) {
+    event->accept();
+    return;
+  }
+  if (!juego_->SalidaConfirmada) juego_->SalidaConfirmada = ConfirmarSalida();
+  if (!juego_->SalidaConfirmada) {
+    event->ignore();
+    return;
+  }
+  // A log that cannot be written is lost; the configuration is still saved.
+  if (!juego_->Log.empty()) GuardarLog(juego_->CarpetaPrograma + "log.txt", juego_->Log);
+
+  cerrando_ = true;
+  temporizador_.stop();
+  QCoreApplication::processEvents();
+  juego_->Finalizar();
+  // A wait window still shown would keep the application running after its main window.
+  if (avisos_) avisos_->OcultarEspera();
+  event->accept();
+}
+
+void TF_Principal::keyPressEvent(QKeyEvent* event) {
+  // The real input layer reads keys by their codes; until then these few drive the game.
+  const int tecla = event->key();
+  switch (juego_->Estado) {
+    case EstadoMenu:
+      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+        menu_.Empezar();
+        return;
+      }
+      if (tecla == Qt::Key_Escape) {
+        close();
+        return;
+      }
+      break;
+    case EstadoJugando:
+      if (tecla == Qt::Key_Escape) {
+        juego_->ElegirFase();
+        return;
+      }
+      break;
+    default: break;
+  }
+  if (juego_->MapaActual) {
+    switch (tecla) {
+      case Qt::Key_Left: MoverVista(-kPasoVista, 0); return;
+      case Qt::Key_Right: MoverVista(kPasoVista, 0); return;
+      case Qt::Key_Up: MoverVista(0, -kPasoVista); return;
+      case Qt::Key_Down: MoverVista(0, kPasoVista); return;
+      default: break;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TF_Principal::MoverVista(int dx, int dy) {
+  const TMapa& mapa = *juego_->MapaActual;
+  const double maxX = std::max(0, mapa.AnchoMapa - juego_->Superficie.Width());
+  const double maxY = std::max(0, mapa.AltoMapa - juego_->Superficie.Height());
+  // The engine's offset is added to every sprite: looking right takes it below zero.
+  juego_->Motor.X = std::clamp(juego_->Motor.X - dx, -maxX, 0.0);
+  juego_->Motor.Y = std::clamp(juego_->Motor.Y - dy, -maxY, 0.0);
+}
+
+void TF_Principal::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (creado_ && !PantallaCompleta()) juego_->AplicarPantalla(true);
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+bool TF_Principal::AplicarPantalla(bool pantallaCompleta) {
+  if (pantallaCompleta) {
+    showFullScreen();
+  } else {
+    showNormal();
+    resize(juego_->Superficie.Width(), juego_->Superficie.Height());
+    Centrar();
+  }
+  vista_->update();
+  // The rebuilt display starts the timer's count again.
+  ritmo_.Reiniciar();
+  return PantallaCompleta();
+}
+
+bool TF_Principal::PantallaCompleta() const { return isFullScreen(); }
+
+bool TF_Principal::HayModoPanoramico() const {
+  const QScreen* pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (pantalla == nullptr) return false;
+  const QSize tamano = pantalla->size();
+  return tamano.width() >= 720 && tamano.height() >= 480;
+}
+
+void TF_Principal::MostrarCursor(bool visible) {
+  if (visible) {
+    unsetCursor();
+    vista_->unsetCursor();
+  } else {
+    setCursor(Qt::BlankCursor);
+    vista_->setCursor(Qt::BlankCursor);
+  }
+}
+
+void TF_Principal::Cerrar() {
+  // The game asks from inside a tick: the exit sequence runs once that tick is over.
+  cierrePedido_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        cierrePedido_ = false;
+        close();
+      },
+      Qt::QueuedConnection);
+}
+
+void TF_Principal::ProcesarEventos() { QCoreApplication::processEvents(); }
+
+void TF_Principal::AbrirDireccion(const std::string& url) {
+  if (!EsDireccionWeb(url)) return;
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size()))));
+}
+
+void TF_Principal::Centrar() {
+  const QScreen* pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (pantalla == nullptr) return;
+  const QRect zona = pantalla->availableGeometry();
+  move(zona.center() - QPoint(width() / 2, height() / 2));
+}
+
+}  // namespace vm

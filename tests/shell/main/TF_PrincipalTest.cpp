@@ -1,0 +1,367 @@
+// The main window on a private game folder: the start-up in its order and what a missing logo
+// does, the main timer on a fake clock, the keys of the provisional menu and of play, the display
+// modes, and the exit sequence with its question, its files and its closing flag.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "../../common/TempFolder.h"
+#include "common/IniFile.h"
+#include "shell/Avisador.h"
+#include "shell/AvisadorVentanas.h"
+#include "shell/Configuracion.h"
+#include "shell/Juego.h"
+#include "shell/Lenguaje.h"
+#include "shell/MessageWindow.h"
+#include "shell/TF_Principal.h"
+#include "stage/TMapa.h"
+#include "view/SurfaceView.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the event loop until `condicion` holds; false when it did not within `ms`.
+bool Esperar(const std::function<bool()>& condicion, int ms = 5000) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!condicion()) {
+    if (reloj.elapsed() > ms) return false;
+    QTest::qWait(1);
+  }
+  return true;
+}
+
+// A clock that moves on by `paso` ms each time it is read; sleeping does nothing.
+struct RelojFalso {
+  std::shared_ptr<std::uint32_t> ahora = std::make_shared<std::uint32_t>(0);
+  std::uint32_t paso = 5;
+  RitmoJuego Ritmo() const {
+    auto t = ahora;
+    const auto p = paso;
+    return RitmoJuego([t, p] { return *t += p; }, [](std::uint32_t) {});
+  }
+};
+
+class VentanaPrincipal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(VESPERMOOR_FIXTURES "/game", carpeta_.Path(), fs::copy_options::recursive);
+    CrearCarpetasDatos(carpeta_.Path());
+    // A white square with a dark mark: the splash shows the mark only.
+    QImage logo(64, 32, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    for (int y = 8; y < 24; ++y)
+      for (int x = 8; x < 56; ++x) logo.setPixelColor(x, y, QColor(40, 20, 60));
+    ASSERT_TRUE(logo.save(QString::fromStdString(carpeta_ / "Graficos/Logo.bmp"), "BMP"));
+  }
+  void TearDown() override {
+    ventana_.reset();
+    PonerAvisador(nullptr);
+  }
+
+  // The window made and its start-up run, as the program does; the scripted answerer takes the
+  // questions from then on.
+  TF_Principal& Arrancar() {
+    ventana_ = std::make_unique<TF_Principal>(carpeta_.Path(), nullptr, 1234, reloj_.Ritmo());
+    EXPECT_TRUE(ventana_->FormCreate());
+    PonerAvisador(&guion_);
+    ventana_->show();
+    return *ventana_;
+  }
+  TF_Principal& ArrancarHastaMenu() {
+    TF_Principal& ventana = Arrancar();
+    EXPECT_TRUE(Esperar([&] { return ventana.Partida().Estado == EstadoMenu; }));
+    return ventana;
+  }
+  void EscribirIni(const std::string& texto) const { carpeta_.Write(kNombreIniPrincipal, texto); }
+  bool Existe(const std::string& relativa) const { return fs::exists(carpeta_ / relativa); }
+
+  test::TempFolder carpeta_;
+  RelojFalso reloj_;
+  AvisadorGuionizado guion_;
+  std::unique_ptr<TF_Principal> ventana_;
+};
+
+TEST_F(VentanaPrincipal, StartUpShowsTheMenuAfterTheFirstSecond) {
+  TF_Principal& ventana = Arrancar();
+  Juego& juego = ventana.Partida();
+  EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Vespermoor Online"));
+  EXPECT_EQ(juego.Estado, EstadoInicio);
+  EXPECT_TRUE(Existe("Lenguajes/Espa\xC3\xB1ol.lng"));  // the game's own start-up ran
+  ASSERT_NE(ventana.Avisos(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_NE(w->objectName(), QStringLiteral("F_Inicio")) << "the splash outlives the start-up";
+  }
+
+  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoMenu; }));
+  // The first tick waits for the start-up's 1000 ms; the menu then runs at the configured pace.
+  EXPECT_GE(*reloj_.ahora, 1000u);
+  EXPECT_EQ(juego.IntervaloTimer, 15);
+  EXPECT_TRUE(ventana.isFullScreen());  // the default of a first start
+  EXPECT_TRUE(ventana.Vista()->isVisible());
+  EXPECT_EQ(ventana.cursor().shape(), Qt::BlankCursor);
+  EXPECT_EQ(ventana.Vista()->cursor().shape(), Qt::BlankCursor);
+  // The offscreen display is larger than 720x480: wide mode.
+  EXPECT_EQ(juego.Superficie.Width(), 720);
+
+  // The menu writes the game's name in the middle of the black surface.
+  const std::uint32_t enMenu = *reloj_.ahora;
+  ASSERT_TRUE(Esperar([&] { return *reloj_.ahora > enMenu + 100; }));
+  const QImage cuadro = juego.Superficie.AsQImage().copy();
+  int claros = 0;
+  for (int y = 120; y < 300; ++y)
+    for (int x = 0; x < cuadro.width(); ++x) claros += qGray(cuadro.pixel(x, y)) > 128;
+  EXPECT_GT(claros, 200);
+  EXPECT_EQ(qGray(cuadro.pixel(2, 2)), 0);
+}
+
+TEST_F(VentanaPrincipal, MissingOrUnreadableLogoEndsTheStartUpWithItsErrorBox) {
+  struct Caso {
+    const char* nombre;
+    const char* ini;     // the main INI
+    const char* fichero;  // written into Graficos as the logo; null: none
+    const char* error;
+  };
+  const Caso casos[] = {
+      {"missing", "[Graficos]\r\nLogo=Otro.bmp\r\n", nullptr, "File not found ..\\Graficos\\Otro.bmp"},
+      {"unreadable", "", "Logo.bmp", "File not found ..\\Graficos\\Logo.bmp"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EscribirIni(c.ini);
+    if (c.fichero != nullptr) carpeta_.Write(std::string("Graficos/") + c.fichero, "BM no picture");
+    fs::remove_all(carpeta_ / "Lenguajes");
+
+    QString texto;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texto = caja->text();
+        caja->accept();
+      }
+    });
+    vigia.start(5);
+    TF_Principal ventana(carpeta_.Path(), nullptr, 1, reloj_.Ritmo());
+    EXPECT_FALSE(ventana.FormCreate());
+    EXPECT_EQ(texto, QString::fromLatin1(c.error));
+    // Nothing after the splash ran: no message window, no language file, no timer.
+    EXPECT_EQ(ventana.Avisos(), nullptr);
+    EXPECT_FALSE(Existe("Lenguajes"));
+    EXPECT_EQ(ventana.Partida().Estado, EstadoInicio);
+    EXPECT_FALSE(ventana.Partida().TimerActivo);
+  }
+}
+
+TEST_F(VentanaPrincipal, FirstStartWritesTheConfigurationAtExitSoTheNextIsNoFirstStart) {
+  ASSERT_FALSE(Existe(kNombreIniPrincipal));
+  {
+    TF_Principal& ventana = ArrancarHastaMenu();
+    EXPECT_TRUE(ventana.Partida().PrimerInicio);
+    guion_.AnadirRespuesta(1);
+    EXPECT_TRUE(ventana.close());
+  }
+  IniFile ini(carpeta_ / kNombreIniPrincipal);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Version", "Version", 0), 0.14);
+  EXPECT_EQ(ini.ReadString("Version", "SubVersion", ""), "A");
+  EXPECT_EQ(ini.ReadBool("Pantalla", "PantallaCompleta", false), true);
+
+  ventana_.reset();
+  TF_Principal& otra = Arrancar();
+  EXPECT_FALSE(otra.Partida().PrimerInicio);
+}
+
+TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  Juego& juego = ventana.Partida();
+  juego.AnyadirLog("primera linea");
+
+  guion_.AnadirRespuesta(2);
+  EXPECT_FALSE(ventana.close());
+  EXPECT_TRUE(ventana.isVisible());
+  ASSERT_EQ(guion_.Mensajes().size(), 1u);
+  EXPECT_EQ(guion_.Mensajes()[0], LenguajeActual().Mensaje(24));
+  EXPECT_FALSE(Existe(kNombreIniPrincipal));
+  EXPECT_FALSE(Existe("log.txt"));
+  // The game goes on.
+  const std::uint32_t antes = *reloj_.ahora;
+  EXPECT_TRUE(Esperar([&] { return *reloj_.ahora > antes + 100; }));
+
+  juego.AnyadirLog("una linea");
+  guion_.AnadirRespuesta(1);
+  EXPECT_TRUE(ventana.close());
+  EXPECT_FALSE(ventana.isVisible());
+  EXPECT_EQ(guion_.Mensajes().size(), 2u);
+  EXPECT_TRUE(Existe(kNombreIniPrincipal));
+  const std::string log = test::TempFolder::Read(carpeta_ / "log.txt");
+  EXPECT_EQ(log, "primera linea\r\nuna linea\r\n");
+  EXPECT_TRUE(juego.Log.empty());
+
+  // Once the exit sequence ran, the timer no longer reads the clock.
+  const std::uint32_t parado = *reloj_.ahora;
+  QTest::qWait(30);
+  EXPECT_EQ(*reloj_.ahora, parado);
+}
+
+TEST_F(VentanaPrincipal, ExitQuestionIsAskedInTheGamesOwnMessageWindow) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  PonerAvisador(ventana.Avisos());
+  TF_Mensaje& mensaje = ventana.Avisos()->VentanaMensaje();
+  QStringList botones;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (!mensaje.isVisible()) return;
+    vigia.stop();
+    for (int n = 1; n <= 3; ++n) {
+      botones << (mensaje.Boton(n)->isHidden() ? QStringLiteral("-") : mensaje.Boton(n)->text());
+    }
+    QTest::keyClick(&mensaje, Qt::Key_Escape);  // the second button: no
+  });
+  vigia.start(5);
+  QTimer::singleShot(5000, &mensaje, [&] { mensaje.done(0); });  // a stuck window ends the test
+  EXPECT_FALSE(ventana.close());
+  EXPECT_EQ(botones, QStringList({"si", "no", "-"}));
+  EXPECT_TRUE(ventana.isVisible());
+  EXPECT_FALSE(ventana.Cerrando());
+}
+
+TEST_F(VentanaPrincipal, SecondCloseDuringTheExitSequenceChangesNothing) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  bool aceptada = true, iniEscrito = true, cerrando = false;
+  // Runs while the exit sequence lets pending events through, before the configuration is
+  // written.
+  QMetaObject::invokeMethod(
+      &ventana,
+      [&] {
+        QCloseEvent segundo;
+        QApplication::sendEvent(&ventana, &segundo);
+        aceptada = segundo.isAccepted();
+        iniEscrito = Existe(kNombreIniPrincipal);
+        cerrando = ventana.Cerrando();
+      },
+      Qt::QueuedConnection);
+  guion_.AnadirRespuesta(1);
+  EXPECT_TRUE(ventana.close());
+  EXPECT_TRUE(cerrando);
+  EXPECT_FALSE(aceptada);
+  EXPECT_FALSE(iniEscrito) << "the second close ran the exit sequence";
+  EXPECT_EQ(guion_.Mensajes().size(), 1u);
+  EXPECT_TRUE(Existe(kNombreIniPrincipal));
+}
+
+TEST_F(VentanaPrincipal, TimerTakesTheGamesIntervalAndStopsWhileTheGameSaysSo) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  Juego& juego = ventana.Partida();
+  // 5 ms per clock reading: ticks of exactly the interval.
+  const std::uint32_t inicio = *reloj_.ahora;
+  ASSERT_TRUE(Esperar([&] { return *reloj_.ahora > inicio + 2100; }));
+  EXPECT_EQ(ventana.FrameRate(), 67);  // 1000 / 15
+
+  juego.IntervaloTimer = 40;
+  const std::uint32_t cambio = *reloj_.ahora;
+  ASSERT_TRUE(Esperar([&] { return *reloj_.ahora > cambio + 2100; }));
+  EXPECT_EQ(ventana.FrameRate(), 25);
+
+  juego.TimerActivo = false;
+  QTest::qWait(5);
+  const std::uint32_t parado = *reloj_.ahora;
+  QTest::qWait(150);
+  EXPECT_EQ(*reloj_.ahora, parado);
+
+  juego.TimerActivo = true;
+  EXPECT_TRUE(Esperar([&] { return *reloj_.ahora > parado + 100; }));
+}
+
+TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  Juego& juego = ventana.Partida();
+
+  guion_.AnadirRespuesta(2);
+  QTest::keyClick(&ventana, Qt::Key_Escape);
+  ASSERT_EQ(guion_.Mensajes().size(), 1u);
+  EXPECT_EQ(guion_.Mensajes()[0], LenguajeActual().Mensaje(24));
+  EXPECT_TRUE(ventana.isVisible());
+  EXPECT_EQ(juego.Estado, EstadoMenu);
+
+  QTest::keyClick(&ventana, Qt::Key_Return);
+  EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando; }));
+}
+
+TEST_F(VentanaPrincipal, ArrowsLookAroundALoadedStageWithinItsEdges) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  Juego& juego = ventana.Partida();
+  QTest::keyClick(&ventana, Qt::Key_Right);  // no stage: nothing to look at
+  EXPECT_EQ(juego.Motor.X, 0);
+
+  juego.MapaActual = std::make_unique<TMapa>(juego.Motor, kTipoVespermoor, false, true,
+                                             carpeta_ / "Mapas/Basico");
+  juego.MapaActual->AnchoMapa = juego.Superficie.Width() + 40;
+  juego.MapaActual->AltoMapa = 480 + 20;
+  juego.Motor.X = juego.Motor.Y = 0;
+  struct Paso {
+    Qt::Key tecla;
+    double x, y;
+  };
+  const Paso pasos[] = {{Qt::Key_Left, 0, 0},     {Qt::Key_Right, -16, 0}, {Qt::Key_Right, -32, 0},
+                        {Qt::Key_Right, -40, 0},  {Qt::Key_Down, -40, -16}, {Qt::Key_Down, -40, -20},
+                        {Qt::Key_Left, -24, -20}, {Qt::Key_Up, -24, -4},    {Qt::Key_Up, -24, 0}};
+  for (const Paso& p : pasos) {
+    QTest::keyClick(&ventana, p.tecla);
+    EXPECT_EQ(juego.Motor.X, p.x) << p.tecla;
+    EXPECT_EQ(juego.Motor.Y, p.y) << p.tecla;
+  }
+  juego.MapaActual.reset();
+}
+
+TEST_F(VentanaPrincipal, WindowedModeTakesTheSurfaceSizeAndDoubleClickGoesFullScreen) {
+  struct Caso {
+    const char* panoramico;
+    int ancho;
+  };
+  const Caso casos[] = {{"0", 640}, {"1", 720}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.panoramico);
+    EscribirIni(std::string("[Pantalla]\r\nPantallaCompleta=0\r\nPanoramico=") + c.panoramico +
+                "\r\n[Version]\r\nVersion=0.14\r\n");
+    TF_Principal& ventana = ArrancarHastaMenu();
+    EXPECT_FALSE(ventana.isFullScreen());
+    EXPECT_EQ(ventana.size(), QSize(c.ancho, 480));
+    EXPECT_EQ(ventana.Vista()->TargetRect(), QRect(0, 0, c.ancho, 480));
+
+    QTest::mouseDClick(ventana.Vista(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(ventana.isFullScreen());
+    EXPECT_TRUE(ventana.Partida().Config.Pantalla.PantallaCompleta);
+    ventana_.reset();
+  }
+}
+
+TEST(DireccionWeb, OnlyWebPagesAreOpened) {
+  struct Caso {
+    const char* url;
+    bool abre;
+  };
+  const Caso casos[] = {
+      {"http://example.org/vespermoor/", true},
+      {"HTTPS://example.org/registro?id=3", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.org/fase.zip", false},
+      {"example.org", false},
+      {"http://", false},
+      {"", false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(EsDireccionWeb(c.url), c.abre) << c.url;
+}
+
+}  // namespace
+}  // namespace vm
