@@ -148,7 +148,7 @@ void Juego::Crear() {
   // The first-start steps register the program with a desktop firewall; there is none here.
   PrimerInicio = Config.PrimerInicio();
 
-  Log.clear();
+  // The log keeps what the start-up reported (a missing image list): it is written at exit.
   Estado = EstadoInicio;
   IntervaloTimer = 1000;
   TimerActivo = true;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "common/Latin1.h"
 
@@ -125,8 +127,23 @@ void TF_Mensaje::resizeEvent(QResizeEvent* event) {
 // the right, each over its panel.
 void TF_Mensaje::ColocarBotones() {
   const int y = height() - kMargenInferior - kAltoBoton;
-  const std::array<int, 3> xs{kMargen, (width() - kAnchoBoton) / 2,
-                              width() - kMargen - kAnchoBoton};
+  std::array<int, 3> xs{kMargen, (width() - kAnchoBoton) / 2, width() - kMargen - kAnchoBoton};
+  // A narrow window (two buttons under a short text) would put one button over another: the
+  // shown buttons then share the width evenly instead.
+  std::vector<int> visibles;
+  for (int i = 0; i < 3; ++i) {
+    if (!sb_Botones[i]->isHidden()) visibles.push_back(i);
+  }
+  bool solapan = false;
+  for (std::size_t k = 1; k < visibles.size(); ++k) {
+    solapan = solapan || xs[visibles[k]] < xs[visibles[k - 1]] + kAnchoBoton;
+  }
+  if (solapan) {
+    const int hueco = width() / static_cast<int>(visibles.size());
+    for (std::size_t k = 0; k < visibles.size(); ++k) {
+      xs[visibles[k]] = static_cast<int>(k) * hueco + (hueco - kAnchoBoton) / 2;
+    }
+  }
   for (int i = 0; i < 3; ++i) {
     s_Botones[i]->move(xs[i], y);
     sb_Botones[i]->move(xs[i], y);

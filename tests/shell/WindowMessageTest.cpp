@@ -68,6 +68,20 @@ TEST(MessageWindow, SizesAndButtonLayoutFollowTheButtonsAndTheText) {
   }
 }
 
+TEST(MessageWindow, TwoButtonsUnderAShortTextShareTheWidthInsteadOfOverlapping) {
+  TF_Mensaje ventana;
+  ventana.Preparar("\xBF desea salir del juego ?", B(3), B(4), "");
+  ASSERT_EQ(ventana.width(), 340);
+  EXPECT_EQ(ventana.Boton(1)->geometry(), QRect(15, ventana.height() - 41, 140, 29));
+  EXPECT_EQ(ventana.Boton(2)->geometry(), QRect(185, ventana.height() - 41, 140, 29));
+  EXPECT_EQ(ventana.Panel(2)->geometry(), ventana.Boton(2)->geometry());
+  // With room enough (three buttons, or a long text) the designed places hold.
+  ventana.Preparar(std::string(60, 'W'), B(3), B(4), "");
+  ASSERT_GE(ventana.width(), 480);
+  EXPECT_EQ(ventana.Boton(1)->x(), 20);
+  EXPECT_EQ(ventana.Boton(2)->x(), (ventana.width() - 140) / 2);
+}
+
 TEST(MessageWindow, LineBreaksMakeTheWindowTaller) {
   TF_Mensaje ventana;
   ventana.Preparar("Una", "", B(1), "");
