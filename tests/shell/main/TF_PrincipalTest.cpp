@@ -204,7 +204,8 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   EXPECT_EQ(guion_.Mensajes().size(), 2u);
   EXPECT_TRUE(Existe(kNombreIniPrincipal));
   const std::string log = test::TempFolder::Read(carpeta_ / "log.txt");
-  EXPECT_EQ(log, "primera linea\r\nuna linea\r\n");
+  // After what the start-up reported: this game folder has no image list.
+  EXPECT_EQ(log, "ERROR: Graficos/graficos.dxg\r\nprimera linea\r\nuna linea\r\n");
   EXPECT_TRUE(juego.Log.empty());
 
   // Once the exit sequence ran, the timer no longer reads the clock.
