@@ -42,26 +42,6 @@ std::vector<std::string> NombresDeFicheros(const std::string& carpeta, const std
   return nombres;
 }
 
-// A mixer that plays nothing: the game without an audio device.
-class MixerMudo final : public Mixer {
- public:
-  bool Abrir() override { return false; }
-  void Cerrar() override {}
-  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
-  void LiberarEfecto(MixerEfecto) override {}
-  void VolumenEfecto(MixerEfecto, int) override {}
-  void TocarEfecto(MixerEfecto, int) override {}
-  MixerMusica CargarMusica(const std::string&) override { return nullptr; }
-  void LiberarMusica(MixerMusica) override {}
-  void VolumenMusica(int) override {}
-  void TocarMusica(MixerMusica, bool, int) override {}
-  void PararMusica() override {}
-  bool FundirMusica(int) override { return false; }
-  void PausarMusica() override {}
-  void ReanudarMusica() override {}
-  void RegistrarFinMusica() override {}
-  bool TomarFinMusica() override { return false; }
-};
 
 }  // namespace
 

@@ -48,4 +48,26 @@ class Mixer {
 
 std::unique_ptr<Mixer> CrearMixerSdl();
 
+// A device that plays nothing and loads nothing: the game without audio, and the base of the
+// tests' recording devices.
+class MixerMudo : public Mixer {
+ public:
+  bool Abrir() override { return false; }
+  void Cerrar() override {}
+  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
+  void LiberarEfecto(MixerEfecto) override {}
+  void VolumenEfecto(MixerEfecto, int) override {}
+  void TocarEfecto(MixerEfecto, int) override {}
+  MixerMusica CargarMusica(const std::string&) override { return nullptr; }
+  void LiberarMusica(MixerMusica) override {}
+  void VolumenMusica(int) override {}
+  void TocarMusica(MixerMusica, bool, int) override {}
+  void PararMusica() override {}
+  bool FundirMusica(int) override { return false; }
+  void PausarMusica() override {}
+  void ReanudarMusica() override {}
+  void RegistrarFinMusica() override {}
+  bool TomarFinMusica() override { return false; }
+};
+
 }  // namespace vm

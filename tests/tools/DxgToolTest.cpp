@@ -1,18 +1,14 @@
 // dxgtool as its users run it: pack a folder of BMP, GIF and PNG pictures, list and extract the
 // result, pack the extracted folder again; exit codes; hostile image names on extract.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../common/RunProgram.h"
 #include "../common/TempFolder.h"
 #include "platform/ImageList.h"
-
-extern char** environ;
 
 namespace vm {
 namespace {
@@ -22,40 +18,13 @@ namespace fs = std::filesystem;
 
 const std::string kPack = std::string(VESPERMOOR_FIXTURES) + "/dxg/pack";
 
-struct Resultado {
-  int codigo = -1;
-  std::string salida;
-  std::string errores;
-};
+using Resultado = test::ResultadoPrograma;
 
 class DxgTool : public ::testing::Test {
  protected:
   // Runs dxgtool with these arguments; its output goes to files outside the folders under test.
   Resultado Ejecutar(const std::vector<std::string>& argumentos) {
-    std::vector<std::string> todos{DXGTOOL};
-    todos.insert(todos.end(), argumentos.begin(), argumentos.end());
-    std::vector<char*> argv;
-    argv.reserve(todos.size() + 1);
-    for (auto& a : todos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string salida = salidas_ / "stdout", errores = salidas_ / "stderr";
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    Resultado r;
-    if (posix_spawn(&pid, DXGTOOL, &acciones, nullptr, argv.data(), environ) == 0) {
-      int estado = 0;
-      ::waitpid(pid, &estado, 0);
-      r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-    posix_spawn_file_actions_destroy(&acciones);
-    r.salida = TempFolder::Read(salida);
-    r.errores = TempFolder::Read(errores);
-    return r;
+    return test::EjecutarPrograma(DXGTOOL, argumentos, salidas_);
   }
 
   TempFolder salidas_;

@@ -1,10 +1,7 @@
 // vespermoor-sim as its users run it, on a private copy of the fixture game folder: the stage
 // loads through the game's own flow, frames come out at the asked ticks, the view goes where it
 // is placed, a run repeats exactly, and the exit codes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QImage>
 #include <QString>
@@ -15,9 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/RunProgram.h"
 #include "../common/TempFolder.h"
-
-extern char** environ;
 
 namespace vm {
 namespace {
@@ -25,10 +21,7 @@ namespace {
 using test::TempFolder;
 namespace fs = std::filesystem;
 
-struct Resultado {
-  int codigo = -1;
-  std::string salida;
-  std::string errores;
+struct Resultado : test::ResultadoPrograma {
   nlohmann::json Json() const { return nlohmann::json::parse(salida); }
 };
 
@@ -38,32 +31,10 @@ class Sim : public ::testing::Test {
 
   // Runs the simulator on the fixture game folder with these further arguments.
   Resultado Ejecutar(std::vector<std::string> argumentos, bool conJuego = true) {
-    std::vector<std::string> todos{VESPERMOOR_SIM};
-    if (conJuego) {
-      todos.push_back("--game");
-      todos.push_back(juego_.Path());
-    }
-    todos.insert(todos.end(), argumentos.begin(), argumentos.end());
-    std::vector<char*> argv;
-    for (auto& a : todos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string salida = salidas_ / "stdout", errores = salidas_ / "stderr";
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
+    if (conJuego) argumentos.insert(argumentos.begin(), {"--game", juego_.Path()});
     Resultado r;
-    if (posix_spawn(&pid, VESPERMOOR_SIM, &acciones, nullptr, argv.data(), environ) == 0) {
-      int estado = 0;
-      ::waitpid(pid, &estado, 0);
-      r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-    posix_spawn_file_actions_destroy(&acciones);
-    r.salida = TempFolder::Read(salida);
-    r.errores = TempFolder::Read(errores);
+    static_cast<test::ResultadoPrograma&>(r) =
+        test::EjecutarPrograma(VESPERMOOR_SIM, argumentos, salidas_);
     return r;
   }
 

@@ -82,34 +82,22 @@ class SeleccionGrabada : public SeleccionFase {
 };
 
 // A device that opens and loads every file that is not empty; it records the musics played.
-class MixerMusicas final : public Mixer {
+class MixerMusicas final : public MixerMudo {
  public:
   explicit MixerMusicas(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
   bool Abrir() override { return true; }
-  void Cerrar() override {}
-  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
-  void LiberarEfecto(MixerEfecto) override {}
-  void VolumenEfecto(MixerEfecto, int) override {}
-  void TocarEfecto(MixerEfecto, int) override {}
   MixerMusica CargarMusica(const std::string& ruta) override {
     std::error_code error;
     if (std::filesystem::file_size(ruta, error) == 0 || error) return nullptr;
     llamadas_.push_back("cargar " + std::filesystem::path(ruta).filename().string());
     return this;
   }
-  void LiberarMusica(MixerMusica) override {}
   void VolumenMusica(int volumen) override {
     llamadas_.push_back("volumen " + std::to_string(volumen));
   }
   void TocarMusica(MixerMusica, bool bucle, int) override {
     llamadas_.push_back(bucle ? "tocar en bucle" : "tocar una vez");
   }
-  void PararMusica() override {}
-  bool FundirMusica(int) override { return false; }
-  void PausarMusica() override {}
-  void ReanudarMusica() override {}
-  void RegistrarFinMusica() override {}
-  bool TomarFinMusica() override { return false; }
 
  private:
   std::vector<std::string>& llamadas_;

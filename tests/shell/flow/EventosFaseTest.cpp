@@ -14,21 +14,14 @@ namespace vm::test {
 namespace {
 
 // Loads every music and writes down what the sound manager asks of it.
-class MixerAnotador final : public Mixer {
+class MixerAnotador final : public MixerMudo {
  public:
   explicit MixerAnotador(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
   bool Abrir() override { return true; }
-  void Cerrar() override {}
-  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
-  void LiberarEfecto(MixerEfecto) override {}
-  void VolumenEfecto(MixerEfecto, int) override {}
-  void TocarEfecto(MixerEfecto, int) override {}
   MixerMusica CargarMusica(const std::string& ruta) override {
     rutas_.push_back(ruta);
     return &rutas_.back();
   }
-  void LiberarMusica(MixerMusica) override {}
-  void VolumenMusica(int) override {}
   void TocarMusica(MixerMusica musica, bool bucle, int fundido) override {
     sonando_ = true;
     llamadas_.push_back("tocar " + *static_cast<std::string*>(musica) +
@@ -42,10 +35,6 @@ class MixerAnotador final : public Mixer {
     llamadas_.push_back("fundir " + std::to_string(fundido));
     return sonando_;
   }
-  void PausarMusica() override {}
-  void ReanudarMusica() override {}
-  void RegistrarFinMusica() override {}
-  bool TomarFinMusica() override { return false; }
 
  private:
   std::vector<std::string>& llamadas_;

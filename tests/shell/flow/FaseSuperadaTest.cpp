@@ -12,31 +12,19 @@ namespace vm::test {
 namespace {
 
 // Loads every music; tells which one plays.
-class MixerSencillo final : public Mixer {
+class MixerSencillo final : public MixerMudo {
  public:
   explicit MixerSencillo(std::string& sonando) : sonando_(sonando) {}
   bool Abrir() override { return true; }
-  void Cerrar() override {}
-  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
-  void LiberarEfecto(MixerEfecto) override {}
-  void VolumenEfecto(MixerEfecto, int) override {}
-  void TocarEfecto(MixerEfecto, int) override {}
   MixerMusica CargarMusica(const std::string& ruta) override {
     rutas_.push_back(ruta);
     return &rutas_.back();
   }
-  void LiberarMusica(MixerMusica) override {}
-  void VolumenMusica(int) override {}
   void TocarMusica(MixerMusica musica, bool bucle, int fundido) override {
     sonando_ = *static_cast<std::string*>(musica) + (bucle ? " bucle " : " una ") +
                std::to_string(fundido);
   }
   void PararMusica() override { sonando_.clear(); }
-  bool FundirMusica(int) override { return false; }
-  void PausarMusica() override {}
-  void ReanudarMusica() override {}
-  void RegistrarFinMusica() override {}
-  bool TomarFinMusica() override { return false; }
 
  private:
   std::string& sonando_;
