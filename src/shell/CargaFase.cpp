@@ -55,16 +55,6 @@ bool EsNombreDeFase(const std::string& carpeta) {
   return carpeta != "." && carpeta != ".." && carpeta.find_first_of("/\\") == std::string::npos;
 }
 
-// A position moved by chance within [-variacion, +variacion); a damaged file's huge values stay
-// within range instead of overflowing.
-std::int32_t Variar(std::int32_t valor, std::int32_t variacion, Azar& azar) {
-  if (variacion <= 0) return valor;
-  const std::int32_t limite = std::min(variacion, std::numeric_limits<std::int32_t>::max() / 2);
-  const std::int64_t movido = std::int64_t{valor} + azar.Entero(2 * limite) - limite;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      movido, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // The message number for a failed stage status; 0 when the status shows nothing.
 int MensajeDeEstado(int estado) {
   switch (estado) {
@@ -161,8 +151,8 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         if (Decide()) {
           for (const auto& entrada : MapaActual->Enemigos) {
             if (entrada->Cantidad != 0) continue;
-            entrada->X = Variar(entrada->X, entrada->VariacionX, Aleatorio);
-            entrada->Y = Variar(entrada->Y, entrada->VariacionY, Aleatorio);
+            entrada->X = VariarPosicion(entrada->X, entrada->VariacionX, Aleatorio);
+            entrada->Y = VariarPosicion(entrada->Y, entrada->VariacionY, Aleatorio);
             entrada->Objetivo = JugadorMasCercano(entrada->X, entrada->Y);
             CrearEnemigoDeEntrada(*entrada);
           }

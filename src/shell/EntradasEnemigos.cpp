@@ -18,22 +18,20 @@ constexpr double kEsperaTrasSalir = 5000;
 // A series never creates faster than this.
 constexpr double kIntervaloMinimo = 100;
 
-// The entry's position moved by a chance amount in [-variacion, +variacion). Values read from
-// a damaged file stay within range instead of overflowing.
-std::int32_t Variar(std::int32_t valor, std::int32_t variacion, Azar& azar) {
-  if (variacion <= 0) return valor;
-  const std::int32_t limite = std::min(variacion, std::numeric_limits<std::int32_t>::max() / 2);
-  const std::int64_t movido = std::int64_t{valor} + azar.Entero(2 * limite) - limite;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      movido, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 bool JugadorDentro(const TJugador& jugador, const TEvento& entrada) {
   return jugador.X >= entrada.PosXIni && jugador.X <= entrada.PosXFin &&
          jugador.Y >= entrada.PosYIni && jugador.Y <= entrada.PosYFin;
 }
 
 }  // namespace
+
+std::int32_t VariarPosicion(std::int32_t valor, std::int32_t variacion, Azar& azar) {
+  if (variacion <= 0) return valor;
+  const std::int32_t limite = std::min(variacion, std::numeric_limits<std::int32_t>::max() / 2);
+  const std::int64_t movido = std::int64_t{valor} + azar.Entero(2 * limite) - limite;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      movido, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 void Juego::ProcesarEntradasEnemigos(int ms) {
   if (!MapaActual) return;
@@ -66,8 +64,8 @@ void Juego::ProcesarEntradasEnemigos(int ms) {
     const std::int32_t x = entrada.X;
     const std::int32_t y = entrada.Y;
     const std::int32_t id = entrada.Id;
-    entrada.X = Variar(entrada.X, entrada.VariacionX, Aleatorio);
-    entrada.Y = Variar(entrada.Y, entrada.VariacionY, Aleatorio);
+    entrada.X = VariarPosicion(entrada.X, entrada.VariacionX, Aleatorio);
+    entrada.Y = VariarPosicion(entrada.Y, entrada.VariacionY, Aleatorio);
     entrada.Objetivo = JugadorMasCercano(entrada.X, entrada.Y);
     // The first enemy of a series keeps the entry's own Id (other events refer to it); the
     // rest need Ids of their own.

@@ -188,6 +188,10 @@ class Juego : public SonidosFase {
   std::unique_ptr<ServiciosProvisionales> provisionales_;
 };
 
+// An entry's position moved by a chance amount in [-variacion, +variacion); a damaged file's
+// huge values stay within range instead of overflowing.
+std::int32_t VariarPosicion(std::int32_t valor, std::int32_t variacion, Azar& azar);
+
 // The process's scheduling priority: raised, or the ordinary one.
 void AplicarPrioridad(bool alta);
 
