@@ -234,6 +234,10 @@ void TF_Principal::keyPressEvent(QKeyEvent* event) {
         juego_->ElegirFase();
         return;
       }
+      if (tecla == Qt::Key_PageDown || tecla == Qt::Key_PageUp) {
+        CambiarDeFase(tecla == Qt::Key_PageDown ? 1 : -1);
+        return;
+      }
       break;
     default: break;
   }
@@ -247,6 +251,16 @@ void TF_Principal::keyPressEvent(QKeyEvent* event) {
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+void TF_Principal::CambiarDeFase(int paso) {
+  // Only while the game chooses with the plain selection: it takes the entry it is given.
+  auto* seleccion = dynamic_cast<SeleccionProvisional*>(juego_->Servicios.Seleccion);
+  const int total = static_cast<int>(juego_->Catalogo.Entradas.size());
+  if (seleccion == nullptr || total == 0) return;
+  seleccion->Forzada = ((std::max(juego_->IndiceFaseActual, 0) + paso) % total + total) % total;
+  juego_->ElegirFase();
+  seleccion->Forzada = -1;
 }
 
 void TF_Principal::MoverVista(int dx, int dy) {

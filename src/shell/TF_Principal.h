@@ -80,6 +80,8 @@ class TF_Principal : public QWidget, public VentanaJuego {
   bool ConfirmarSalida();
   void Centrar();
   // Moves the free view of a loaded stage by (dx, dy), kept within the stage.
+  // The next (1) or previous (-1) stage of the catalogue, until the stage selection exists.
+  void CambiarDeFase(int paso);
   void MoverVista(int dx, int dy);
 
   MenuConRotulo menu_;

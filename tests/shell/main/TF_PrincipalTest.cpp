@@ -298,6 +298,23 @@ TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
   EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando; }));
 }
 
+TEST_F(VentanaPrincipal, PageKeysWalkThroughTheCatalogueWhilePlaying) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  Juego& juego = ventana.Partida();
+  QTest::keyClick(&ventana, Qt::Key_Return);
+  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.MapaActual; }));
+  ASSERT_EQ(juego.Catalogo.Entradas.size(), 2u);
+  EXPECT_EQ(juego.IndiceFaseActual, 0);
+  QTest::keyClick(&ventana, Qt::Key_PageDown);
+  EXPECT_EQ(juego.IndiceFaseActual, 1);
+  EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(1));
+  QTest::keyClick(&ventana, Qt::Key_PageDown);  // round to the first
+  EXPECT_EQ(juego.IndiceFaseActual, 0);
+  QTest::keyClick(&ventana, Qt::Key_PageUp);
+  EXPECT_EQ(juego.IndiceFaseActual, 1);
+  EXPECT_NE(juego.MapaActual, nullptr);
+}
+
 TEST_F(VentanaPrincipal, ArrowsLookAroundALoadedStageWithinItsEdges) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
