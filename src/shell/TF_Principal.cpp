@@ -231,7 +231,13 @@ void TF_Principal::keyPressEvent(QKeyEvent* event) {
       break;
     case EstadoJugando:
       if (tecla == Qt::Key_Escape) {
-        juego_->ElegirFase();
+        // The plain selection has no buttons of its own: its exit button's question is asked
+        // straight away (leave, restart or go on).
+        if (dynamic_cast<SeleccionProvisional*>(juego_->Servicios.Seleccion) != nullptr) {
+          juego_->Servicios.Red->SalirDeSesion(*juego_, true);
+        } else {
+          juego_->ElegirFase();
+        }
         return;
       }
       if (tecla == Qt::Key_PageDown || tecla == Qt::Key_PageUp) {

@@ -315,6 +315,31 @@ TEST_F(VentanaPrincipal, PageKeysWalkThroughTheCatalogueWhilePlaying) {
   EXPECT_NE(juego.MapaActual, nullptr);
 }
 
+TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  Juego& juego = ventana.Partida();
+  QTest::keyClick(&ventana, Qt::Key_Return);
+  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.MapaActual; }));
+  QTest::keyClick(&ventana, Qt::Key_PageDown);
+  ASSERT_EQ(juego.IndiceFaseActual, 1);
+
+  guion_.AnadirRespuesta(3);  // go on
+  QTest::keyClick(&ventana, Qt::Key_Escape);
+  ASSERT_EQ(guion_.Mensajes().size(), 1u);
+  EXPECT_EQ(guion_.Mensajes()[0], LenguajeActual().Mensaje(94));
+  EXPECT_EQ(juego.IndiceFaseActual, 1);
+
+  guion_.AnadirRespuesta(2);  // restart: the first stage again
+  QTest::keyClick(&ventana, Qt::Key_Escape);
+  EXPECT_EQ(juego.IndiceFaseActual, 0);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+
+  guion_.AnadirRespuesta(1);  // leave: back to the menu
+  QTest::keyClick(&ventana, Qt::Key_Escape);
+  EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoMenu; }));
+  EXPECT_EQ(juego.MapaActual, nullptr);
+}
+
 TEST_F(VentanaPrincipal, ArrowsLookAroundALoadedStageWithinItsEdges) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
