@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../common/TempFolder.h"
+#include "../../stage/world/StageFixture.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "shell/Avisador.h"
@@ -37,11 +37,10 @@ class EnemigosRegistrados : public CreadorEnemigos {
   std::vector<Creacion> creaciones;
 };
 
-class JuegoFixture {
+// The folder helpers (Fase, Ruta, Escribir, Leer, Resellar) are the stage tests' own.
+class JuegoFixture : public JuegoDePrueba {
  public:
   explicit JuegoFixture(ServiciosJuego servicios = {}) : servicios_(servicios) {
-    std::filesystem::copy(VESPERMOOR_FIXTURES "/game", carpeta_.Path(),
-                          std::filesystem::copy_options::recursive);
     PonerAvisador(&avisador);
     if (servicios_.Enemigos == nullptr) servicios_.Enemigos = &enemigos;
   }
@@ -49,7 +48,7 @@ class JuegoFixture {
 
   // Makes the game (after the test has prepared the folder) and runs its start-up.
   Juego& Crear() {
-    juego_ = std::make_unique<Juego>(carpeta_.Path(), servicios_, nullptr, 1234);
+    juego_ = std::make_unique<Juego>(Ruta(""), servicios_, nullptr, 1234);
     juego_->Crear();
     return *juego_;
   }
@@ -68,26 +67,10 @@ class JuegoFixture {
     return jugador;
   }
 
-  std::string Fase(const std::string& id) const { return carpeta_ / ("Mapas/" + id); }
-  std::string Ruta(const std::string& relativa) const { return carpeta_ / relativa; }
-  void Escribir(const std::string& relativa, const std::string& bytes) const {
-    carpeta_.Write(relativa, bytes);
-  }
-  std::string Leer(const std::string& relativa) const { return TempFolder::Read(carpeta_ / relativa); }
-  // Stores the right digest after a change, so that only the rule under test can fail.
-  void Resellar(const std::string& id) const {
-    const std::string info = Fase(id) + "/Info.ini";
-    std::string texto = TempFolder::Read(info);
-    const auto pos = texto.find("CRC=");
-    texto.replace(pos + 4, 32, CalcularCRCFase(Fase(id) + "/"));
-    carpeta_.Write("Mapas/" + id + "/Info.ini", texto);
-  }
-
   AvisadorGuionizado avisador;
   EnemigosRegistrados enemigos;
 
  private:
-  TempFolder carpeta_;
   ServiciosJuego servicios_;
   std::unique_ptr<Juego> juego_;
 };
