@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/Headless.h"
-#include "shell/Avisador.h"
-#include "shell/Juego.h"
+#include "game/Avisador.h"
+#include "game/Juego.h"
 #include "stage/TMapa.h"
 #include "support/MedianReporter.h"
 

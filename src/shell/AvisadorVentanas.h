@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/Avisador.h"
+#include "game/Avisador.h"
 
 class QWidget;
 

@@ -17,9 +17,9 @@
 
 #include "common/Folders.h"
 #include "shell/AvisadorVentanas.h"
-#include "shell/Juego.h"
-#include "shell/Lenguaje.h"
-#include "shell/Mixer.h"
+#include "game/Juego.h"
+#include "game/Lenguaje.h"
+#include "game/Mixer.h"
 #include "shell/SplashWindow.h"
 #include "stage/TMapa.h"
 #include "view/SurfaceView.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/GameClock.h"
-#include "shell/MenuConRotulo.h"
-#include "shell/ServiciosJuego.h"
+#include "game/MenuConRotulo.h"
+#include "game/ServiciosJuego.h"
 
 namespace vm {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/Avisador.h"
+#include "game/Avisador.h"
 #include "shell/AvisadorVentanas.h"
-#include "shell/Lenguaje.h"
+#include "game/Lenguaje.h"
 #include "shell/MessageWindow.h"
 #include "shell/WaitWindow.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "common/Latin1.h"
-#include "shell/Juego.h"
-#include "shell/Mixer.h"
+#include "game/Juego.h"
+#include "game/Mixer.h"
 #include "stage/TMapa.h"
 
 namespace vm::sim {

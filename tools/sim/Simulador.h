@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "OpcionesSim.h"
-#include "shell/Avisador.h"
-#include "shell/ServiciosProvisionales.h"
+#include "game/Avisador.h"
+#include "game/ServiciosProvisionales.h"
 
 namespace vm {
 class Juego;

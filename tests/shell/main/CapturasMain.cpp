@@ -13,11 +13,11 @@
 #include <functional>
 
 #include "shell/AvisadorVentanas.h"
-#include "shell/Configuracion.h"
+#include "game/Configuracion.h"
 #include "shell/Fuentes.h"
-#include "shell/Juego.h"
+#include "game/Juego.h"
 #include "shell/MessageWindow.h"
-#include "shell/Mixer.h"
+#include "game/Mixer.h"
 #include "shell/TF_Principal.h"
 
 namespace {

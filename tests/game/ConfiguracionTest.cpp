@@ -8,7 +8,7 @@
 
 #include "../common/TempFolder.h"
 #include "common/IniFile.h"
-#include "shell/Configuracion.h"
+#include "game/Configuracion.h"
 
 namespace vm {
 namespace {

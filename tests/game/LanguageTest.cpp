@@ -6,7 +6,7 @@
 
 #include "../common/TempFolder.h"
 #include "common/IniFile.h"
-#include "shell/Lenguaje.h"
+#include "game/Lenguaje.h"
 
 namespace vm {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ServiciosJuego.h"
+#include "game/ServiciosJuego.h"
 
 namespace vm {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "JuegoFixture.h"
-#include "shell/Lenguaje.h"
+#include "game/Lenguaje.h"
 
 namespace vm::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/ServiciosProvisionales.h"
+#include "game/ServiciosProvisionales.h"
 
 #include "actors/TJugador.h"
 #include "common/TextHelpers.h"
-#include "shell/Avisador.h"
-#include "shell/Juego.h"
-#include "shell/Lenguaje.h"
-#include "shell/TSonido.h"
+#include "game/Avisador.h"
+#include "game/Juego.h"
+#include "game/Lenguaje.h"
+#include "game/TSonido.h"
 #include "stage/TMapa.h"
 
 namespace vm {

@@ -1,4 +1,4 @@
-#include "shell/CatalogoFases.h"
+#include "game/CatalogoFases.h"
 
 #include <algorithm>
 #include <filesystem>

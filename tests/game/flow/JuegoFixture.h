@@ -11,8 +11,8 @@
 #include "../../stage/world/StageFixture.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
-#include "shell/Avisador.h"
-#include "shell/Juego.h"
+#include "game/Avisador.h"
+#include "game/Juego.h"
 #include "stage/StageDigest.h"
 #include "stage/TMapa.h"
 

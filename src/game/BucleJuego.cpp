@@ -4,9 +4,9 @@
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "platform/GameClock.h"
-#include "shell/Avisador.h"
-#include "shell/Juego.h"
-#include "shell/TSonido.h"
+#include "game/Avisador.h"
+#include "game/Juego.h"
+#include "game/TSonido.h"
 #include "stage/TMapa.h"
 
 namespace vm {

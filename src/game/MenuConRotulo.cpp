@@ -1,8 +1,8 @@
-#include "shell/MenuConRotulo.h"
+#include "game/MenuConRotulo.h"
 
 #include "platform/TextCanvas.h"
-#include "shell/Juego.h"
-#include "shell/Lenguaje.h"
+#include "game/Juego.h"
+#include "game/Lenguaje.h"
 
 namespace vm {
 

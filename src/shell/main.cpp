@@ -8,9 +8,9 @@
 #include <chrono>
 #include <cstdint>
 
-#include "shell/Configuracion.h"
+#include "game/Configuracion.h"
 #include "shell/Fuentes.h"
-#include "shell/Mixer.h"
+#include "game/Mixer.h"
 #include "shell/TF_Principal.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "shell/EstadoJuego.h"
+#include "game/EstadoJuego.h"
 
 namespace vm {
 

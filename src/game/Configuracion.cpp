@@ -1,4 +1,4 @@
-#include "shell/Configuracion.h"
+#include "game/Configuracion.h"
 
 #include <algorithm>
 

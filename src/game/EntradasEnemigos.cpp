@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "actors/TJugador.h"
-#include "shell/Juego.h"
+#include "game/Juego.h"
 #include "stage/TMapa.h"
 
 namespace vm {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Mixer.h"
+#include "game/Mixer.h"
 
 namespace vm {
 

@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "shell/Mixer.h"
+#include "game/Mixer.h"
 
 namespace vm {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/TSonido.h"
+#include "game/TSonido.h"
 
 #include <algorithm>
 

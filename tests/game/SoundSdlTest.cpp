@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../common/TempFolder.h"
-#include "shell/TSonido.h"
+#include "game/TSonido.h"
 
 namespace vm {
 namespace {

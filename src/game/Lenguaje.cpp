@@ -1,4 +1,4 @@
-#include "shell/Lenguaje.h"
+#include "game/Lenguaje.h"
 
 #include <algorithm>
 #include <filesystem>

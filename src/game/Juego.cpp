@@ -1,4 +1,4 @@
-#include "shell/Juego.h"
+#include "game/Juego.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,11 +13,11 @@
 #include "common/Geometry.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
-#include "shell/Avisador.h"
-#include "shell/Lenguaje.h"
-#include "shell/Mixer.h"
-#include "shell/ServiciosProvisionales.h"
-#include "shell/TSonido.h"
+#include "game/Avisador.h"
+#include "game/Lenguaje.h"
+#include "game/Mixer.h"
+#include "game/ServiciosProvisionales.h"
+#include "game/TSonido.h"
 #include "stage/TMapa.h"
 
 namespace vm {

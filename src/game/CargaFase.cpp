@@ -9,10 +9,10 @@
 #include "actors/TJugador.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
-#include "shell/Avisador.h"
-#include "shell/Juego.h"
-#include "shell/Lenguaje.h"
-#include "shell/TSonido.h"
+#include "game/Avisador.h"
+#include "game/Juego.h"
+#include "game/Lenguaje.h"
+#include "game/TSonido.h"
 #include "stage/TMapa.h"
 
 namespace vm {

@@ -2,7 +2,7 @@
 // the game shows them when no language file says otherwise (Western code page bytes).
 #include <algorithm>
 
-#include "shell/Lenguaje.h"
+#include "game/Lenguaje.h"
 
 namespace vm {
 namespace {

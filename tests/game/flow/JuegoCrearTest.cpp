@@ -4,7 +4,7 @@
 
 #include "JuegoFixture.h"
 #include "common/IniFile.h"
-#include "shell/Lenguaje.h"
+#include "game/Lenguaje.h"
 
 namespace vm::test {
 namespace {

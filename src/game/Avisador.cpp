@@ -1,4 +1,4 @@
-#include "shell/Avisador.h"
+#include "game/Avisador.h"
 
 namespace vm {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../common/TempFolder.h"
-#include "shell/TSonido.h"
+#include "game/TSonido.h"
 
 namespace vm {
 namespace {

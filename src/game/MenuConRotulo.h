@@ -2,8 +2,8 @@
 // a game or leave, written on the black surface. Starting works as in the plain menu.
 #pragma once
 
-#include "shell/ServiciosJuego.h"
-#include "shell/ServiciosProvisionales.h"
+#include "game/ServiciosJuego.h"
+#include "game/ServiciosProvisionales.h"
 
 namespace vm {
 

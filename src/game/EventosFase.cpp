@@ -7,8 +7,8 @@
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "common/Geometry.h"
-#include "shell/Juego.h"
-#include "shell/TSonido.h"
+#include "game/Juego.h"
+#include "game/TSonido.h"
 #include "stage/TMapa.h"
 
 namespace vm {
