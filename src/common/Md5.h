@@ -25,8 +25,9 @@ void ActualizarMD5(ContextoMD5& contexto, const void* datos, std::size_t longitu
 DigestoMD5 FinalizarMD5(ContextoMD5& contexto);
 
 DigestoMD5 MD5Texto(std::string_view texto);
-// Digest of a whole file, read through a read-only memory map. A file that cannot be opened or
-// mapped (missing, empty, not a regular file) gives the digest of empty input.
+// Digest of a whole file, read in blocks through one small buffer, so that memory does not grow
+// with the file. A file that cannot be read to its end (missing, not a regular file, a read
+// error) and an empty file give the digest of empty input.
 DigestoMD5 MD5Fichero(const std::string& ruta);
 // 32 lower-case hexadecimal characters, high nibble first.
 std::string MD5Hex(const DigestoMD5& digesto);

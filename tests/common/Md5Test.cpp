@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "TempFolder.h"
 
@@ -32,10 +37,93 @@ const Vector kVectores[] = {
     {std::string(63, 'a'), "b06521f39153d618550606be297466d5"},
     {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
     {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
+    {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
 };
+
+// The digest as its published description reads: one step at a time, constants from the sine
+// formula, the whole padded message built in memory. Slow and plain, to hold the fast one against.
+DigestoMD5 PlainDigest(std::string_view datos) {
+  std::uint32_t seno[64];
+  for (int i = 0; i < 64; ++i) {
+    seno[i] = static_cast<std::uint32_t>(std::floor(std::fabs(std::sin(i + 1.0)) * 4294967296.0));
+  }
+  const int giros[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
+
+  std::string mensaje(datos);
+  mensaje += '\x80';
+  while (mensaje.size() % 64 != 56) mensaje += '\0';
+  const std::uint64_t bits = static_cast<std::uint64_t>(datos.size()) * 8;
+  for (int i = 0; i < 8; ++i) mensaje += static_cast<char>(bits >> (8 * i));
+
+  std::uint32_t h[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+  for (std::size_t inicio = 0; inicio < mensaje.size(); inicio += 64) {
+    std::uint32_t m[16] = {};
+    for (int i = 0; i < 64; ++i) {
+      m[i / 4] |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(mensaje[inicio + i]))
+                  << (8 * (i % 4));
+    }
+    std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
+    for (int i = 0; i < 64; ++i) {
+      std::uint32_t f;
+      int g;
+      switch (i / 16) {
+        case 0: f = (b & c) | (~b & d), g = i; break;
+        case 1: f = (d & b) | (~d & c), g = (5 * i + 1) % 16; break;
+        case 2: f = b ^ c ^ d, g = (3 * i + 5) % 16; break;
+        default: f = c ^ (b | ~d), g = (7 * i) % 16; break;
+      }
+      const std::uint32_t suma = a + f + seno[i] + m[g];
+      a = d;
+      d = c;
+      c = b;
+      b += std::rotl(suma, giros[i / 16][i % 4]);
+    }
+    h[0] += a;
+    h[1] += b;
+    h[2] += c;
+    h[3] += d;
+  }
+  DigestoMD5 digesto;
+  for (int i = 0; i < 16; ++i) digesto[i] = static_cast<std::uint8_t>(h[i / 4] >> (8 * (i % 4)));
+  return digesto;
+}
+
+// Bytes that differ from word to word and block to block, so a word read from the wrong place or
+// a block skipped or repeated changes the digest.
+std::string MixedBytes(std::size_t longitud) {
+  std::string bytes(longitud, '\0');
+  std::uint32_t estado = 2463534242u;
+  for (auto& byte : bytes) {
+    estado ^= estado << 13;
+    estado ^= estado >> 17;
+    estado ^= estado << 5;
+    byte = static_cast<char>(estado);
+  }
+  return bytes;
+}
 
 TEST(Md5, TextDigestsMatchPublishedValues) {
   for (const auto& v : kVectores) EXPECT_EQ(MD5Hex(MD5Texto(v.texto)), v.digesto) << v.texto.size();
+}
+
+TEST(Md5, PlainDigestMatchesPublishedValues) {
+  for (const auto& v : kVectores)
+    EXPECT_EQ(MD5Hex(PlainDigest(v.texto)), v.digesto) << v.texto.size();
+}
+
+// Every length up to three blocks and a long input with a partial last block, each read from
+// addresses that are not multiples of four.
+TEST(Md5, TextDigestsMatchThePlainDigestAtAnyLengthAndAddress) {
+  const std::string bytes = MixedBytes((1 << 20) + 1 + 3);
+  std::vector<std::size_t> longitudes = {(1 << 20) + 1};
+  for (std::size_t n = 0; n <= 3 * 64 + 1; ++n) longitudes.push_back(n);
+  for (const std::size_t longitud : longitudes) {
+    for (std::size_t desfase = 0; desfase < 4; ++desfase) {
+      const std::string_view texto(bytes.data() + desfase, longitud);
+      ASSERT_EQ(MD5Hex(MD5Texto(texto)), MD5Hex(PlainDigest(texto)))
+          << "length " << longitud << ", offset " << desfase;
+    }
+  }
 }
 
 TEST(Md5, AnySplitOfTheInputGivesTheSameDigest) {
@@ -61,12 +149,16 @@ TEST(Md5, FinalisingClearsTheContext) {
   for (std::size_t i = 0; i < sizeof contexto; ++i) ASSERT_EQ(bytes[i], 0) << i;
 }
 
+// Files are read through a buffer far smaller than the largest of these, so they take several
+// reads, each ending in the middle of a block.
 TEST(Md5, FileDigestEqualsDigestOfItsContent) {
   test::TempFolder carpeta;
-  std::string contenido;
-  for (int i = 0; i < 100000; ++i) contenido += static_cast<char>(i % 251);
-  const std::string ruta = carpeta.Write("datos.bin", contenido);
-  EXPECT_EQ(MD5Hex(MD5Fichero(ruta)), MD5Hex(MD5Texto(contenido)));
+  const std::size_t longitudes[] = {1, 63, 4097, 100000, (1 << 20) + 1, 3 * (1 << 20) + 37};
+  for (const std::size_t longitud : longitudes) {
+    const std::string contenido = MixedBytes(longitud);
+    const std::string ruta = carpeta.Write("datos.bin", contenido);
+    EXPECT_EQ(MD5Hex(MD5Fichero(ruta)), MD5Hex(PlainDigest(contenido))) << longitud;
+  }
 }
 
 TEST(Md5, UnreadableFilesGiveTheDigestOfEmptyInput) {
