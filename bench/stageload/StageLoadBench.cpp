@@ -11,7 +11,7 @@
 #include <string>
 
 #include "stage/StageDigest.h"
-#include "stage/TMapa.h"
+#include "stage/StageLoad.h"
 #include "support/MedianReporter.h"
 
 namespace {
@@ -85,12 +85,14 @@ void CargaFase(benchmark::State& state) {
   std::size_t objetos = 0;
   for (auto _ : state) {
     vm::SpriteEngine motor;
-    vm::TMapa mapa(motor, vm::kTipoVespermoor, false, false, fase);
-    if (mapa.Estado != vm::kFaseCorrecta || !mapa.CargarEventos() || !mapa.CargarObjetos()) {
+    vm::StageLoadOptions opciones;
+    opciones.Folder = fase;
+    const auto mapa = vm::LoadStage(motor, opciones);
+    if (mapa->Estado != vm::kFaseCorrecta) {
       state.SkipWithError("the generated stage does not load");
       break;
     }
-    objetos = mapa.TodosLosObjetos().size();
+    objetos = mapa->TodosLosObjetos().size();
     benchmark::DoNotOptimize(objetos);
   }
   state.counters["objects"] = static_cast<double>(objetos);

@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "stage/PictureCut.h"
+
 namespace vm {
 
 struct TInfoEnemy {
-  std::string Grafico;
-  std::int32_t FramesH = 1;
-  std::int32_t FramesV = 1;
-  std::int16_t SeparadorSprite = 0;
-  bool FreeFrames = true;
-  double AnimSpeed = 1.0 / 8192;  // frames per millisecond
-  bool Animado = true;
+  PictureCut Picture;
   std::int32_t NHits = 1;
   bool Cargado = false;  // images prepared
 };
@@ -25,19 +21,13 @@ struct TInfoCore {
   bool Activo = false;
   std::int32_t X = 0;
   std::int32_t Y = 0;
-  std::string Grafico;
-  std::int16_t FramesH = 1;
-  std::int16_t FramesV = 1;
-  std::int16_t SeparadorSprite = 0;
+  PictureCut Picture;
 };
 using TPosCores = std::array<TInfoCore, 5>;
 
 struct TInfoGfxAux {
   bool Activo = false;
-  std::string Grafico;
-  std::int32_t FramesH = 1;
-  std::int32_t FramesV = 1;
-  std::int16_t SeparadorSprite = 0;
+  PictureCut Picture;
 };
 using TGfxAux = std::array<TInfoGfxAux, 5>;  // parts 2..6
 
@@ -55,13 +45,7 @@ struct TInfoBoss {
   bool NormalShoot = false;
   std::int32_t NormalShootX = 0;
   std::int32_t NormalShootY = 0;
-  std::string Grafico;
-  std::int32_t FramesH = 1;
-  std::int32_t FramesV = 1;
-  std::int32_t SeparadorSprite = 0;
-  bool FreeFrames = true;
-  double AnimSpeed = 1.0 / 8192;
-  bool Animado = true;
+  PictureCut Picture;
   TPosCores Cores;
   std::array<TInfoLaser, 10> Lasers;
   TGfxAux Partes;
@@ -71,13 +55,7 @@ struct TInfoBoss {
 };
 
 struct TInfoBase {
-  std::string Grafico;
-  std::int32_t FramesH = 1;
-  std::int32_t FramesV = 1;
-  std::int16_t SeparadorSprite = 0;
-  bool FreeFrames = true;
-  double AnimSpeed = 1.0 / 8192;
-  bool Animado = true;
+  PictureCut Picture;
   TGfxAux Partes;
   std::int32_t ColisionX1 = 0, ColisionX2 = 640, ColisionY1 = 0, ColisionY2 = 480;
   bool NormalShoot = false;

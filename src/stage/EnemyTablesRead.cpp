@@ -61,15 +61,24 @@ void LlenarTabla(Tabla& tabla, const IniFile& comun, const IniFile& fase, const 
   tabla.resize(static_cast<std::size_t>(ultimo) + 1);
 }
 
+// The frame keys of a picture, named prefijo + key + sufijo ("FramesH", "Bos2FramesH",
+// "FramesH3").
+void LeerCuadros(PictureCut& corte, const Lector& l, const std::string& prefijo,
+                 const std::string& sufijo) {
+  corte.FramesH = l.Entero(prefijo + "FramesH" + sufijo, 1);
+  corte.FramesV = l.Entero(prefijo + "FramesV" + sufijo, 1);
+  corte.SeparadorSprite = l.Entero(prefijo + "SeparadorSprite" + sufijo, 0);
+}
+
+// The body's picture (its file named by the stage alone) with its animation, and its hits.
 template <class Info>
 void LeerComunes(Info& info, const Lector& l) {
-  info.Grafico = l.TextoDeFase("Grafico");
-  info.FramesH = l.Entero("FramesH", 1);
-  info.FramesV = l.Entero("FramesV", 1);
-  info.SeparadorSprite = static_cast<decltype(info.SeparadorSprite)>(l.Entero("SeparadorSprite", 0));
-  info.FreeFrames = l.Logico("FreeFrames", true);
-  info.AnimSpeed = l.Entero("AnimSpeed", 1) / 8192.0;
-  info.Animado = l.Logico("Animado", true);
+  PictureCut& cuerpo = info.Picture;
+  cuerpo.Grafico = l.TextoDeFase("Grafico");
+  LeerCuadros(cuerpo, l, "", "");
+  cuerpo.FreeFrames = l.Logico("FreeFrames", true);
+  cuerpo.AnimSpeed = l.Entero("AnimSpeed", 1);
+  cuerpo.Animado = l.Logico("Animado", true);
   info.NHits = l.Entero("NHits", 1);
 }
 
@@ -86,10 +95,8 @@ void LeerPartes(TGfxAux& partes, const Lector& l, const std::string& prefijo) {
     TInfoGfxAux& parte = partes[static_cast<std::size_t>(k - 2)];
     const std::string p = prefijo + std::to_string(k);
     parte.Activo = l.Logico(p + "Enabled", false);
-    parte.Grafico = l.Texto(p + "Gfx");
-    parte.FramesH = l.Entero(p + "FramesH", 1);
-    parte.FramesV = l.Entero(p + "FramesV", 1);
-    parte.SeparadorSprite = static_cast<std::int16_t>(l.Entero(p + "SeparadorSprite", 0));
+    parte.Picture.Grafico = l.Texto(p + "Gfx");
+    LeerCuadros(parte.Picture, l, p, "");
   }
 }
 
@@ -118,10 +125,8 @@ void LeerBoss(TInfoBoss& b, const Lector& l) {
     core.Activo = l.Logico("Core" + k, false);
     core.X = l.Entero("XCore" + k, 0);
     core.Y = l.Entero("YCore" + k, 0);
-    core.Grafico = l.Texto("GfxCore" + k);
-    core.FramesH = static_cast<std::int16_t>(l.Entero("FramesH" + k, 1));
-    core.FramesV = static_cast<std::int16_t>(l.Entero("FramesV" + k, 1));
-    core.SeparadorSprite = static_cast<std::int16_t>(l.Entero("SeparadorSprite" + k, 0));
+    core.Picture.Grafico = l.Texto("GfxCore" + k);
+    LeerCuadros(core.Picture, l, "", k);
   }
   for (int j = 1; j <= 10; ++j) {
     TInfoLaser& laser = b.Lasers[static_cast<std::size_t>(j - 1)];
@@ -161,13 +166,11 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
     Image& imagen = ImagenesEnemigos[i];
     if (ModoEditor && !temp.empty()) imagen.SaveToFile(temp + "/" + Latin1AUtf8(imagen.Name()) + ".bmp");
     for (int l = 1; l <= 3; ++l) {
-      if (imagen.Name() != "Laser" + std::to_string(l) || Laser[l].Grafico.empty()) continue;
-      const auto fichero = BuscarRuta(Carpeta, "Lasers/" + Latin1AUtf8(Laser[l].Grafico));
+      const PictureCut& laser = Laser[l].Picture;
+      if (imagen.Name() != "Laser" + std::to_string(l) || laser.Grafico.empty()) continue;
+      const auto fichero = BuscarRuta(Carpeta, "Lasers/" + Latin1AUtf8(laser.Grafico));
       if (!fichero || !imagen.LoadFromFile(*fichero)) continue;
-      imagen.SetPatternWidth(std::max(1, imagen.Width() / std::max(1, Laser[l].FramesH)));
-      imagen.SetPatternHeight(std::max(1, imagen.Height() / std::max(1, Laser[l].FramesV)));
-      imagen.SetSkipWidth(0);
-      imagen.SetSkipHeight(0);
+      CutImage(imagen, laser);
       imagen.PickTransparentColor();
       imagen.Restore();
     }
@@ -179,12 +182,10 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
   LlenarTabla(InfoEnemigos, comun, fase, "Enemy", [](TInfoEnemy& e, const Lector& l) { LeerComunes(e, l); });
 }
 
-void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero, int framesH, int framesV, int s) {
+void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero,
+                                const PictureCut& corte) {
   if (!imagen.LoadFromFile(fichero)) return;
-  imagen.SetPatternWidth(std::max(1, imagen.Width() / std::max(1, framesH) - s));
-  imagen.SetPatternHeight(std::max(1, imagen.Height() / std::max(1, framesV) - s));
-  imagen.SetSkipWidth(s);
-  imagen.SetSkipHeight(s);
+  CutImage(imagen, corte);
   imagen.PickTransparentColor();
   imagen.Restore();
 }
@@ -195,15 +196,18 @@ void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const 
   const std::string nn = DosCifras(numero);
 
   // One image: the stage's picture when it has one, else the shared variant's, else variant A's.
-  const auto preparar = [&](const std::string& nombre, const std::string& reserva, const std::string& grafico,
-                            int framesH, int framesV, int s) {
+  const auto preparar = [&](const std::string& nombre, const std::string& reserva,
+                            const PictureCut& corte) {
     Image* imagen = ImagenesEnemigos.Find(nombre);
     if (!imagen) imagen = &ImagenesEnemigos.Add(nombre);
-    const auto fichero = grafico.empty() ? std::nullopt : BuscarRuta(Carpeta, "Enemigos/" + Latin1AUtf8(grafico));
+    const auto fichero = corte.Grafico.empty()
+                             ? std::nullopt
+                             : BuscarRuta(Carpeta, "Enemigos/" + Latin1AUtf8(corte.Grafico));
     if (fichero) {
-      CargarImagenEnemigo(*imagen, *fichero, framesH, framesV, s);
+      CargarImagenEnemigo(*imagen, *fichero, corte);
     } else if (imagen->Empty()) {
-      if (const Image* origen = ImagenesEnemigos.Find(reserva); origen && origen != imagen) imagen->Assign(*origen);
+      if (const Image* origen = ImagenesEnemigos.Find(reserva); origen && origen != imagen)
+        imagen->Assign(*origen);
     }
   };
   const auto partes = [&](const TGfxAux& lista, const std::string& prefijo) {
@@ -211,7 +215,7 @@ void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const 
       const TInfoGfxAux& parte = lista[static_cast<std::size_t>(k - 2)];
       if (!parte.Activo) continue;
       const std::string base = prefijo + std::to_string(k) + "_" + nn;
-      preparar(base + variante, base + "A", parte.Grafico, parte.FramesH, parte.FramesV, parte.SeparadorSprite);
+      preparar(base + variante, base + "A", parte.Picture);
     }
   };
 
@@ -220,7 +224,7 @@ void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const 
       if (numero >= static_cast<int>(InfoEnemigos.size())) return;
       TInfoEnemy& info = InfoEnemigos[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
       if (info.Cargado) return;
-      preparar("Enemy" + nn + variante, "Enemy" + nn + "A", info.Grafico, info.FramesH, info.FramesV, info.SeparadorSprite);
+      preparar("Enemy" + nn + variante, "Enemy" + nn + "A", info.Picture);
       info.Cargado = true;
       break;
     }
@@ -228,13 +232,12 @@ void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const 
       if (numero >= static_cast<int>(Bosses.size())) return;
       TInfoBoss& info = Bosses[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
       if (info.Cargado) return;
-      preparar("Boss_" + nn + variante, "Boss_" + nn + "A", info.Grafico, info.FramesH, info.FramesV, info.SeparadorSprite);
+      preparar("Boss_" + nn + variante, "Boss_" + nn + "A", info.Picture);
       partes(info.Partes, "Bos");
       for (int i = 1; i <= 5; ++i) {
         const TInfoCore& core = info.Cores[static_cast<std::size_t>(i - 1)];
         if (!core.Activo) continue;
-        preparar("BosCo" + nn + variante + std::to_string(i), "BosCo" + nn + "A1", core.Grafico, core.FramesH,
-                 core.FramesV, core.SeparadorSprite);
+        preparar("BosCo" + nn + variante + std::to_string(i), "BosCo" + nn + "A1", core.Picture);
       }
       info.Cargado = true;
       break;
@@ -243,7 +246,7 @@ void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const 
       if (numero >= static_cast<int>(Bases.size())) return;
       TInfoBase& info = Bases[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
       if (info.Cargado) return;
-      preparar("Base_" + nn + variante, "Base_" + nn + "A", info.Grafico, info.FramesH, info.FramesV, info.SeparadorSprite);
+      preparar("Base_" + nn + variante, "Base_" + nn + "A", info.Picture);
       partes(info.Partes, "Bas");
       info.Cargado = true;
       break;

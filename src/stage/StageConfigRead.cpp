@@ -45,10 +45,11 @@ void TMapa::LeerConfiguracion() {
 
   for (int l = 1; l <= 3; ++l) {
     const std::string seccion = "Laser" + std::to_string(l);
-    Laser[l].Grafico = config.ReadString(seccion, "Grafico", "");
-    Laser[l].FramesH = config.ReadInteger(seccion, "FramesH", 1);
-    Laser[l].FramesV = config.ReadInteger(seccion, "FramesV", 1);
-    Laser[l].AnimSpeed = config.ReadInteger(seccion, "AnimSpeed", 200);
+    PictureCut& laser = Laser[l].Picture;
+    laser.Grafico = config.ReadString(seccion, "Grafico", "");
+    laser.FramesH = config.ReadInteger(seccion, "FramesH", 1);
+    laser.FramesV = config.ReadInteger(seccion, "FramesV", 1);
+    laser.AnimSpeed = config.ReadInteger(seccion, "AnimSpeed", 200);
   }
 
   // Backgrounds and musics by count, or, with a count of 0, up to the highest slot in use.
@@ -61,10 +62,10 @@ void TMapa::LeerConfiguracion() {
   for (int n = 1; n <= NumFondos; ++n) {
     const std::string seccion = "Fondo" + std::to_string(n);
     TInfoFondo& f = Fondos[n];
-    f.Grafico = config.ReadString(seccion, "Grafico", "");
-    f.FramesH = config.ReadInteger(seccion, "FramesH", 1);
-    f.FramesV = config.ReadInteger(seccion, "FramesV", 1);
-    f.AnimSpeed = config.ReadInteger(seccion, "AnimSpeed", 200);
+    f.Picture.Grafico = config.ReadString(seccion, "Grafico", "");
+    f.Picture.FramesH = config.ReadInteger(seccion, "FramesH", 1);
+    f.Picture.FramesV = config.ReadInteger(seccion, "FramesV", 1);
+    f.Picture.AnimSpeed = config.ReadInteger(seccion, "AnimSpeed", 200);
     f.Trasparente = config.ReadBool(seccion, "Trasparente", false);
     const int antigua = config.ReadInteger(seccion, "Speed", 0);
     f.SpeedH = config.ReadInteger(seccion, "SpeedH", -antigua);
@@ -127,7 +128,7 @@ void TMapa::LeerConfiguracion() {
   YGrid = info.ReadInteger("Configuracion", "YGrid", 1);
   XGridDesp = info.ReadInteger("Configuracion", "XGridDesp", 0);
   YGridDesp = info.ReadInteger("Configuracion", "YGridDesp", 0);
-  const TDateTime hoy = Hoy();
+  const TDateTime hoy = Today();
   if (VersionEditor > 11) {
     FechaCreacion = info.ReadInteger("Datos", "FechaCreacion", static_cast<int>(hoy));
     FechaActualizacion = info.ReadInteger("Datos", "FechaActualizacion", static_cast<int>(hoy));

@@ -1,8 +1,12 @@
-// What the stage model asks of the program around it: sounds (the game) and error messages (the
-// editor). The tools and tests leave them empty.
+// What the stage model asks of the program around it: sounds (the game), error messages and the
+// folder of enemy pictures (the editor), the date, and whether the load may complete the stage
+// folder. The tools and tests leave most of it empty.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "common/DesktopDate.h"
 
 namespace vm {
 
@@ -22,8 +26,16 @@ class AvisosFase {
 struct ServiciosFase {
   SonidosFase* Sonidos = nullptr;
   AvisosFase* Avisos = nullptr;
-  // The program's own folder: the editor keeps its Temp folder there.
-  std::string CarpetaPrograma;
+  // Editor mode: the folder the editor shows enemy pictures from. The load empties it and writes
+  // every shared enemy picture into it. Empty: no folder outside the stage is touched. A folder
+  // that holds the stage being loaded is never emptied.
+  std::string EditorTempFolder;
+  // The day a save stamps as the update date, and the date of a stage that stores none; when
+  // empty, today.
+  std::function<TDateTime()> Today;
+  // False for programs that only read a stage: the load then leaves the stage folder as it
+  // found it, without creating the resource folders that are missing.
+  bool CreateMissingFolders = true;
 };
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "common/Geometry.h"
 #include "common/IniFile.h"
@@ -101,9 +102,12 @@ void TMapa::Construir(bool sinComprobacion) {
   CRCCalculado = CalcularCRCFase(Carpeta);
   if (!sinComprobacion && CRCCalculado != CRCAlmacenado) throw FalloCarga{kFaseManipulada};
 
-  // 6. Resource folders.
-  for (const char* sub : {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
-    if (!BuscarRuta(Carpeta, sub)) CrearCarpetas(Carpeta + sub);
+  // 6. Resource folders, unless the owner only reads.
+  if (Servicios.CreateMissingFolders) {
+    for (const char* sub :
+         {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
+      if (!BuscarRuta(Carpeta, sub)) CrearCarpetas(Carpeta + sub);
+    }
   }
 
   // 8. The stage's own pictures, cut as Graficos.ini says.
@@ -114,13 +118,12 @@ void TMapa::Construir(bool sinComprobacion) {
       const std::string nombre = Utf8ALatin1(fichero);
       Image& imagen = ImagenesMapa.Add(nombre);
       if (!imagen.LoadFromFile(carpetaGraficos + "/" + fichero)) throw FalloCarga{kFaseErrorGraficos};
-      const int s = graficos.ReadInteger(nombre, "SeparadorSprite", 0) != 0 ? 1 : 0;
-      const int framesH = std::max(1, graficos.ReadInteger(nombre, "FramesH", 1));
-      const int framesV = std::max(1, graficos.ReadInteger(nombre, "FramesV", 1));
-      imagen.SetPatternWidth(std::max(1, imagen.Width() / framesH - s));
-      imagen.SetPatternHeight(std::max(1, imagen.Height() / framesV - s));
-      imagen.SetSkipWidth(s);
-      imagen.SetSkipHeight(s);
+      PictureCut corte;
+      corte.FramesH = graficos.ReadInteger(nombre, "FramesH", 1);
+      corte.FramesV = graficos.ReadInteger(nombre, "FramesV", 1);
+      // Here the separator is a flag: one pixel or none.
+      corte.SeparadorSprite = graficos.ReadInteger(nombre, "SeparadorSprite", 0) != 0 ? 1 : 0;
+      CutImage(imagen, corte);
       imagen.PickTransparentColor();
       imagen.SetTransparent(graficos.ReadBool(nombre, "Transparent", true));
       imagen.Restore();
@@ -131,9 +134,9 @@ void TMapa::Construir(bool sinComprobacion) {
     throw FalloCarga{kFaseErrorGraficos};
   }
 
-  // 9. The editor shows enemy pictures from a Temp folder beside its program.
-  const std::string temp = Servicios.CarpetaPrograma.empty() ? std::string() : IncluirBarra(Servicios.CarpetaPrograma) + "Temp";
-  if (ModoEditor && !temp.empty()) {
+  // 9. The editor shows enemy pictures from the folder its owner gave for them.
+  const std::string temp = ModoEditor ? EditorPictureFolder() : std::string();
+  if (!temp.empty()) {
     BorrarCarpeta(temp, true);
     CrearCarpetas(temp);
   }
@@ -158,7 +161,7 @@ void TMapa::PrepararFondo(int n) {
   TFondo& capa = Motor.Crear<TFondo>();
   SpritesFondo[n] = &capa;
   const TInfoFondo& info = Fondos[n];
-  Image* imagen = info.Grafico.empty() ? nullptr : ImagenesMapa.Find(info.Grafico);
+  Image* imagen = info.Picture.Grafico.empty() ? nullptr : ImagenesMapa.Find(info.Picture.Grafico);
   if (!imagen) {
     capa.SetMapSize(0, 0);
     capa.Z = -20;
@@ -167,10 +170,7 @@ void TMapa::PrepararFondo(int n) {
     return;
   }
   // The layer's own frame counts replace the ones of Graficos.ini for this image.
-  imagen->SetPatternWidth(std::max(1, imagen->Width() / std::max(1, info.FramesH)));
-  imagen->SetPatternHeight(std::max(1, imagen->Height() / std::max(1, info.FramesV)));
-  imagen->SetSkipWidth(0);
-  imagen->SetSkipHeight(0);
+  CutImage(*imagen, info.Picture);
   imagen->SetTransparent(info.Trasparente);
   imagen->Restore();
   capa.SetImage(imagen);
@@ -184,7 +184,7 @@ void TMapa::PrepararFondo(int n) {
   capa.Animado = capa.NumFrames > 1;
   capa.PosAnim = 0;
   capa.FrameInicio = 0;
-  capa.VelocidadFrames = info.AnimSpeed / 8192.0;
+  capa.VelocidadFrames = info.Picture.FramesPerMs();
   capa.AlphaMax = info.Alpha;
   capa.TipoDraw = info.TipoDraw;
   capa.AlphaActual = 0;
@@ -237,5 +237,30 @@ std::vector<TObjetoMapa*> TMapa::TodosLosObjetos() const {
 void TMapa::ObjetosCambiados() { indiceSolidos_.reset(); }
 
 std::string TMapa::RutaEnFase(const std::string& relativa) const { return ResolverRuta(Carpeta, relativa); }
+
+std::string TMapa::EditorPictureFolder() const {
+  std::string temp = Servicios.EditorTempFolder;
+  while (temp.size() > 1 && temp.back() == '/') temp.pop_back();
+  if (temp.empty()) return temp;
+  // Emptying a folder that holds the stage would take the stage with it.
+  const auto completa = [](const std::string& ruta) -> std::optional<fs::path> {
+    std::error_code error;
+    fs::path absoluta = fs::absolute(ruta, error);
+    if (!error) absoluta = fs::weakly_canonical(absoluta, error);
+    if (error) return std::nullopt;
+    return absoluta;
+  };
+  const auto carpetaTemp = completa(temp);
+  const auto fase = completa(Carpeta);
+  if (!carpetaTemp || !fase) return std::string();
+  const bool contieneFase =
+      std::mismatch(carpetaTemp->begin(), carpetaTemp->end(), fase->begin(), fase->end()).first ==
+      carpetaTemp->end();
+  return contieneFase ? std::string() : temp;
+}
+
+std::int32_t TMapa::Today() const {
+  return Servicios.Today ? static_cast<std::int32_t>(std::trunc(Servicios.Today())) : Hoy();
+}
 
 }  // namespace vm

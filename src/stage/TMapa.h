@@ -13,6 +13,7 @@
 #include "platform/ImageList.h"
 #include "platform/SpriteEngine.h"
 #include "stage/EnemyTables.h"
+#include "stage/PictureCut.h"
 #include "stage/StageServices.h"
 #include "stage/StatusCodes.h"
 #include "stage/TEvento.h"
@@ -29,10 +30,8 @@ inline constexpr const char* kTipoOrvanta = "Orvanta";
 inline constexpr int kVersionEditorActual = 15;
 
 struct TInfoFondo {
-  std::string Grafico;
-  std::int32_t FramesH = 1;
-  std::int32_t FramesV = 1;
-  std::int32_t AnimSpeed = 200;
+  // No separator; AnimSpeed drives the layer's animation.
+  PictureCut Picture = CutWithAnimSpeed(200);
   bool Trasparente = false;
   std::int32_t SpeedH = 0;
   std::int32_t SpeedV = 0;
@@ -50,10 +49,8 @@ struct TInfoMusica {
 };
 
 struct TInfoLaserFase {
-  std::string Grafico;
-  std::int32_t FramesH = 1;
-  std::int32_t FramesV = 1;
-  std::int32_t AnimSpeed = 200;
+  // No separator; replaces the shared picture of the laser kind when its file is there.
+  PictureCut Picture = CutWithAnimSpeed(200);
 };
 
 class TMapa {
@@ -88,6 +85,8 @@ class TMapa {
   void ObjetosCambiados();
   // Path of an entry of the stage folder, found whatever its letter case.
   std::string RutaEnFase(const std::string& relativa) const;
+  // Today's day number as the owner gives it (Servicios.Today), else the calendar's.
+  std::int32_t Today() const;
 
   SpriteEngine& Motor;
   ServiciosFase Servicios;
@@ -158,6 +157,9 @@ class TMapa {
 
  private:
   void Construir(bool sinComprobacion);
+  // The editor's folder of enemy pictures as the owner gave it; empty when none was given or when
+  // it holds the stage folder.
+  std::string EditorPictureFolder() const;
   void LeerConfiguracion();
   // Shared enemy pictures with the stage's laser pictures, and the three tables; `temp` is the
   // editor's picture folder (empty: none).
@@ -168,8 +170,8 @@ class TMapa {
                            int columnas, int filas);
   void EscribirConfig() const;
   void EscribirInfo() const;
-  // Loads a stage picture into an enemy image cut into frames with separator s.
-  void CargarImagenEnemigo(Image& imagen, const std::string& fichero, int framesH, int framesV, int s);
+  // Loads a stage picture into an enemy image cut as the table says.
+  void CargarImagenEnemigo(Image& imagen, const std::string& fichero, const PictureCut& corte);
 
   mutable std::unique_ptr<IndiceSolidos> indiceSolidos_;
   std::string ultimaImagenQueFalta_;

@@ -71,18 +71,19 @@ void TMapa::EscribirConfig() const {
   config.WriteInteger("Datos", "YOrigen", YOrigen);
   for (int l = 1; l <= 3; ++l) {
     const std::string seccion = "Laser" + std::to_string(l);
-    config.WriteString(seccion, "Grafico", Laser[l].Grafico);
-    config.WriteInteger(seccion, "FramesH", Laser[l].FramesH);
-    config.WriteInteger(seccion, "FramesV", Laser[l].FramesV);
-    config.WriteInteger(seccion, "AnimSpeed", Laser[l].AnimSpeed);
+    const PictureCut& laser = Laser[l].Picture;
+    config.WriteString(seccion, "Grafico", laser.Grafico);
+    config.WriteInteger(seccion, "FramesH", laser.FramesH);
+    config.WriteInteger(seccion, "FramesV", laser.FramesV);
+    config.WriteInteger(seccion, "AnimSpeed", laser.AnimSpeed);
   }
   for (int n = 1; n <= NumFondos; ++n) {
     const std::string seccion = "Fondo" + std::to_string(n);
     const TInfoFondo& f = Fondos[n];
-    config.WriteString(seccion, "Grafico", f.Grafico);
-    config.WriteInteger(seccion, "FramesH", f.FramesH);
-    config.WriteInteger(seccion, "FramesV", f.FramesV);
-    config.WriteInteger(seccion, "AnimSpeed", f.AnimSpeed);
+    config.WriteString(seccion, "Grafico", f.Picture.Grafico);
+    config.WriteInteger(seccion, "FramesH", f.Picture.FramesH);
+    config.WriteInteger(seccion, "FramesV", f.Picture.FramesV);
+    config.WriteInteger(seccion, "AnimSpeed", f.Picture.AnimSpeed);
     config.WriteBool(seccion, "Trasparente", f.Trasparente);
     config.WriteInteger(seccion, "SpeedH", f.SpeedH);
     config.WriteInteger(seccion, "SpeedV", f.SpeedV);
@@ -120,7 +121,7 @@ void TMapa::EscribirInfo() const {
   IniFile info(RutaEnFase("Info.ini"));
   info.WriteString("Datos", "Nombre", Nombre.empty() ? Identificador : Nombre);
   info.WriteInteger("Datos", "FechaCreacion", static_cast<int>(FechaCreacion));
-  info.WriteInteger("Datos", "FechaActualizacion", Hoy());
+  info.WriteInteger("Datos", "FechaActualizacion", Today());
   info.WriteString("Datos", "Preview", Preview);
   info.WriteString("Autor", "Nombre", Autor);
   info.WriteString("Autor", "email", Email);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "common/PathResolver.h"
 #include "platform/Headless.h"
 #include "stage/StageDigest.h"
+#include "stage/StageLoad.h"
 #include "stage/StageRender.h"
 #include "stage/TMapa.h"
 
@@ -72,40 +74,40 @@ Opciones LeerOpciones(int argc, char** argv) {
   return o;
 }
 
-// Loads the stage as the game does (events, then objects) or as the editor does (objects, then
-// events), the loaders only when the construction succeeded.
-void Cargar(vm::TMapa& mapa) {
-  // Every effect on, as the editor has them and as the game has them with its full settings.
-  mapa.AlphaActivo = true;
-  mapa.DrawActivo = 1;
-  if (mapa.Estado != vm::kFaseCorrecta) return;
-  if (mapa.ModoEditor) {
-    if (mapa.CargarObjetos()) mapa.CargarEventos();
-  } else {
-    if (mapa.CargarEventos()) mapa.CargarObjetos();
-  }
+// Options that load the stage as the game (events, then objects) or the editor (objects, then
+// events) does, with every effect on, and without writing into the folder: only the copy that
+// resave makes is written to.
+vm::StageLoadOptions Lectura(const Opciones& o, const std::string& carpeta, vm::StageMode modo,
+                             bool sinComprobacion) {
+  vm::StageLoadOptions opciones;
+  opciones.Kind = o.tipo;
+  opciones.Mode = modo;
+  opciones.SkipIntegrityCheck = sinComprobacion;
+  opciones.Folder = carpeta;
+  opciones.Services.CreateMissingFolders = false;
+  return opciones;
 }
 
 int Check(const Opciones& o) {
   if (o.posicionales.size() != 1) return Uso();
   vm::SpriteEngine motor;
-  vm::TMapa mapa(motor, o.tipo, o.editor, o.sinComprobacion, o.posicionales[0]);
-  Cargar(mapa);
-  std::cout << vm::ResumenFase(mapa).dump() << "\n";
-  return mapa.Estado == vm::kFaseCorrecta ? 0 : 1;
+  const auto mapa = vm::LoadStage(
+      motor, Lectura(o, o.posicionales[0], o.editor ? vm::StageMode::Editor : vm::StageMode::Game,
+                     o.sinComprobacion));
+  std::cout << vm::ResumenFase(*mapa).dump() << "\n";
+  return mapa->Estado == vm::kFaseCorrecta ? 0 : 1;
 }
 
 int Events(const Opciones& o) {
   if (o.posicionales.size() != 1) return Uso();
   vm::SpriteEngine motor;
-  vm::TMapa mapa(motor, o.tipo, false, false, o.posicionales[0]);
-  Cargar(mapa);
-  if (mapa.Estado != vm::kFaseCorrecta) {
-    std::cerr << "stagetool: the stage does not load (status " << mapa.Estado << ")\n";
+  const auto mapa = vm::LoadStage(motor, Lectura(o, o.posicionales[0], vm::StageMode::Game, false));
+  if (mapa->Estado != vm::kFaseCorrecta) {
+    std::cerr << "stagetool: the stage does not load (status " << mapa->Estado << ")\n";
     return 1;
   }
-  for (const auto& e : mapa.Enemigos) std::cout << vm::EventoJson(*e, "enemy").dump() << "\n";
-  for (const auto& e : mapa.Eventos) std::cout << vm::EventoJson(*e, "event").dump() << "\n";
+  for (const auto& e : mapa->Enemigos) std::cout << vm::EventoJson(*e, "enemy").dump() << "\n";
+  for (const auto& e : mapa->Eventos) std::cout << vm::EventoJson(*e, "event").dump() << "\n";
   return 0;
 }
 
@@ -127,34 +129,37 @@ int Resave(const Opciones& o) {
     return 1;
   }
   vm::SpriteEngine motor;
-  vm::TMapa mapa(motor, o.tipo, true, true, destino.string());
-  Cargar(mapa);
-  if (mapa.Estado != vm::kFaseCorrecta) {
-    std::cerr << "stagetool: the copy does not load (status " << mapa.Estado << ")\n";
+  // The copy is opened as the editor opens it, free to complete its folders.
+  vm::StageLoadOptions opciones = Lectura(o, destino.string(), vm::StageMode::Editor, true);
+  opciones.Services.CreateMissingFolders = true;
+  const auto mapa = vm::LoadStage(motor, opciones);
+  if (mapa->Estado != vm::kFaseCorrecta) {
+    std::cerr << "stagetool: the copy does not load (status " << mapa->Estado << ")\n";
     return 1;
   }
-  if (!mapa.Guardar()) {
+  if (!mapa->Guardar()) {
     std::cerr << "stagetool: the copy could not be saved\n";
     return 1;
   }
-  std::cout << vm::ResumenFase(mapa).dump() << "\n";
+  std::cout << vm::ResumenFase(*mapa).dump() << "\n";
   return 0;
 }
 
 int Render(const Opciones& o) {
   if (o.posicionales.size() != 2 || o.w < 1 || o.h < 1 || o.w > 16384 || o.h > 16384) return Uso();
   vm::SpriteEngine motor;
-  vm::TMapa mapa(motor, o.tipo, true, true, o.posicionales[0]);
-  Cargar(mapa);
-  if (mapa.Estado != vm::kFaseCorrecta) {
-    std::cerr << "stagetool: the stage does not load (status " << mapa.Estado << ")\n";
+  const auto mapa =
+      vm::LoadStage(motor, Lectura(o, o.posicionales[0], vm::StageMode::Editor, true));
+  if (mapa->Estado != vm::kFaseCorrecta) {
+    std::cerr << "stagetool: the stage does not load (status " << mapa->Estado << ")\n";
     return 1;
   }
   // The player starts show with the game's own pictures when its image list is there.
   vm::ImageList graficos;
-  const bool conMarcas = graficos.LoadFromFile(vm::ResolverRuta(mapa.Carpeta + "../../", "Graficos/graficos.dxg"));
+  const bool conMarcas =
+      graficos.LoadFromFile(vm::ResolverRuta(mapa->Carpeta + "../../", "Graficos/graficos.dxg"));
   vm::Surface superficie(o.w, o.h);
-  vm::RenderizarFase(mapa, superficie, o.x, o.y, conMarcas ? &graficos : nullptr);
+  vm::RenderizarFase(*mapa, superficie, o.x, o.y, conMarcas ? &graficos : nullptr);
   if (!superficie.AsQImage().save(QString::fromStdString(o.posicionales[1]))) {
     std::cerr << "stagetool: cannot write " << o.posicionales[1] << "\n";
     return 1;

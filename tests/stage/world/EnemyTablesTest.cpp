@@ -23,9 +23,10 @@ TEST_F(EnemyTables, NumbersRunWhileTheSharedSectionsFollowEachOther) {
   // Enemy01, Enemy02 and Enemy04: number 4 is never read.
   ASSERT_EQ(mapa_->InfoEnemigos.size(), 3u);
   EXPECT_EQ(mapa_->InfoEnemigos[1][0].NHits, 2);
-  EXPECT_EQ(mapa_->InfoEnemigos[1][0].FramesH, 2);
-  EXPECT_DOUBLE_EQ(mapa_->InfoEnemigos[1][0].AnimSpeed, 40 / 8192.0);
-  EXPECT_DOUBLE_EQ(mapa_->InfoEnemigos[2][0].AnimSpeed, 1 / 8192.0);
+  EXPECT_EQ(mapa_->InfoEnemigos[1][0].Picture.FramesH, 2);
+  EXPECT_EQ(mapa_->InfoEnemigos[1][0].Picture.AnimSpeed, 40);
+  EXPECT_DOUBLE_EQ(mapa_->InfoEnemigos[1][0].Picture.FramesPerMs(), 40 / 8192.0);
+  EXPECT_EQ(mapa_->InfoEnemigos[2][0].Picture.AnimSpeed, 1);
   ASSERT_EQ(mapa_->Bosses.size(), 2u);
   ASSERT_EQ(mapa_->Bases.size(), 2u);
 }
@@ -105,6 +106,51 @@ TEST_F(EnemyTables, TheStagesOwnPictureReplacesTheSharedOne) {
   EXPECT_EQ(d->PatternWidth(), 16);  // 34 / 2 - 1
   EXPECT_EQ(d->SkipWidth(), 1);
   EXPECT_EQ(d->PatternCount(), 2);
+}
+
+// Every table reads its picture keys under its own names into the same record, whatever the
+// size of the integer the file holds.
+TEST(EnemyTablesPictures, EachTableReadsItsPictureKeysWhole) {
+  test::JuegoDePrueba juego;
+  juego.Escribir("Mapas/Basico/Enemigos.ini",
+                 "[Enemy01B]\r\nGrafico=cuerpo.bmp\r\nFramesH=70000\r\nSeparadorSprite=40000\r\n"
+                 "AnimSpeed=100000\r\nAnimado=0\r\nFreeFrames=0\r\n"
+                 "[Boss_01B]\r\nFramesV3=70000\r\nSeparadorSprite5=40000\r\nGfxCore2=nucleo.bmp\r\n"
+                 "Bos3Gfx=brazo.bmp\r\nBos4SeparadorSprite=40000\r\nAnimSpeed=-3\r\n"
+                 "[Base_01B]\r\nSeparadorSprite=40000\r\nBas6FramesH=70000\r\n");
+  SpriteEngine motor;
+  const auto mapa = test::Cargar(motor, juego.Fase("Basico"), false, true);
+  ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+  const auto& enemigo = mapa->InfoEnemigos[1][1].Picture;
+  const TInfoBoss& jefe = mapa->Bosses[1][1];
+  const TInfoBase& base = mapa->Bases[1][1];
+  struct Caso {
+    const char* clave;
+    std::int64_t leido;
+    std::int64_t esperado;
+  };
+  const Caso casos[] = {
+      {"Enemy01B FramesH", enemigo.FramesH, 70000},
+      {"Enemy01B SeparadorSprite", enemigo.SeparadorSprite, 40000},
+      {"Enemy01B AnimSpeed", enemigo.AnimSpeed, 100000},
+      {"Enemy01B Animado", enemigo.Animado, 0},
+      {"Enemy01B FreeFrames", enemigo.FreeFrames, 0},
+      {"Enemy01A FramesH (shared)", mapa->InfoEnemigos[1][0].Picture.FramesH, 2},
+      {"Boss_01B FramesV3", jefe.Cores[2].Picture.FramesV, 70000},
+      {"Boss_01B FramesH3 (default)", jefe.Cores[2].Picture.FramesH, 1},
+      {"Boss_01B SeparadorSprite5", jefe.Cores[4].Picture.SeparadorSprite, 40000},
+      {"Boss_01B Bos4SeparadorSprite", jefe.Partes[2].Picture.SeparadorSprite, 40000},
+      {"Boss_01B AnimSpeed", jefe.Picture.AnimSpeed, -3},
+      {"Boss_01B SeparadorSprite (body)", jefe.Picture.SeparadorSprite, 0},
+      {"Base_01B SeparadorSprite", base.Picture.SeparadorSprite, 40000},
+      {"Base_01B Bas6FramesH", base.Partes[4].Picture.FramesH, 70000},
+      {"Base_01B FramesH (shared)", base.Picture.FramesH, 2},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(c.leido, c.esperado) << c.clave;
+  EXPECT_EQ(enemigo.Grafico, "cuerpo.bmp");
+  EXPECT_EQ(jefe.Cores[1].Picture.Grafico, "nucleo.bmp");
+  EXPECT_EQ(jefe.Partes[1].Picture.Grafico, "brazo.bmp");
+  EXPECT_EQ(jefe.Picture.Grafico, "");  // the body's file comes from its own stage section only
 }
 
 TEST(StageLasers, AMissingLaserPictureKeepsTheSharedOne) {

@@ -11,12 +11,12 @@ class MapObjects : public ::testing::Test {
   void Cargar(bool alphaActivo = true) {
     servicios_.Sonidos = &registro_;
     motor_.SetSurface(&superficie_);
-    mapa_ = std::make_unique<TMapa>(motor_, kTipoVespermoor, false, false, juego_.Fase("Basico"), servicios_);
+    StageLoadOptions opciones;
+    opciones.Folder = juego_.Fase("Basico");
+    opciones.Services = servicios_;
+    opciones.AlphaActivo = alphaActivo;
+    mapa_ = LoadStage(motor_, opciones);
     ASSERT_EQ(mapa_->Estado, kFaseCorrecta);
-    mapa_->AlphaActivo = alphaActivo;
-    mapa_->DrawActivo = 1;
-    ASSERT_TRUE(mapa_->CargarEventos());
-    ASSERT_TRUE(mapa_->CargarObjetos());
   }
   TObjetoMapa& Regenerable() {
     for (TObjetoMapa* o : mapa_->ObjetosMuro) {

@@ -27,7 +27,7 @@ TEST(StageLoad, TheEditorsStageLoadsWithEveryValueItHolds) {
 
   // No counts stored: backgrounds and musics up to the highest slot in use.
   EXPECT_EQ(mapa->NumFondos, 1);
-  EXPECT_EQ(mapa->Fondos[1].Grafico, "fondo.bmp");
+  EXPECT_EQ(mapa->Fondos[1].Picture.Grafico, "fondo.bmp");
   EXPECT_EQ(mapa->Fondos[1].SpeedH, 256);
   EXPECT_EQ(mapa->Fondos[1].Z, -12);
   EXPECT_EQ(mapa->NumMusicas, 2);
@@ -106,19 +106,22 @@ TEST(StageLoad, GameSplitsWallsIntoCellsAndTheEditorKeepsOneObjectALine) {
 TEST(StageLoad, EffectsOffGiveOpaquePlainObjects) {
   test::JuegoDePrueba juego;
   SpriteEngine motor;
-  TMapa mapa(motor, kTipoVespermoor, false, false, juego.Fase("Basico"));
-  ASSERT_EQ(mapa.Estado, kFaseCorrecta);
-  mapa.AlphaActivo = false;
-  mapa.DrawActivo = 0;
-  ASSERT_TRUE(mapa.CargarObjetos());
-  EXPECT_EQ(mapa.ObjetosFondo[0]->Alpha, 255);
-  EXPECT_EQ(mapa.ObjetosFondo[0]->TipoDraw, 0);
+  StageLoadOptions opciones;
+  opciones.Folder = juego.Fase("Basico");
+  opciones.AlphaActivo = false;
+  opciones.DrawActivo = 0;
+  opciones.TipoColision = 2;
+  const auto mapa = LoadStage(motor, opciones);
+  ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+  EXPECT_EQ(mapa->ObjetosFondo[0]->Alpha, 255);
+  EXPECT_EQ(mapa->ObjetosFondo[0]->TipoDraw, 0);
+  EXPECT_EQ(mapa->TipoColision, 2);
 }
 
 TEST(StageLoad, AStageLeftByAWindowsEditorLoads) {
   test::JuegoDePrueba juego;
   SpriteEngine motor;
-  for (const std::string carpeta : {juego.Fase("CASTILLO"), juego.Fase("CASTILLO") + "/"}) {
+  for (const std::string& carpeta : {juego.Fase("CASTILLO"), juego.Fase("CASTILLO") + "/"}) {
     const auto mapa = test::Cargar(motor, carpeta);
     ASSERT_EQ(mapa->Estado, kFaseCorrecta) << carpeta;
     EXPECT_EQ(mapa->Identificador, "CASTILLO");

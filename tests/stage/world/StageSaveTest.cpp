@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "StageFixture.h"
+#include "common/IniFile.h"
 
 namespace vm {
 namespace {
@@ -56,6 +57,93 @@ TEST(StageSave, LoadSaveLoadKeepsTheModel) {
   EXPECT_EQ(otra->Autor, "Tester");
   EXPECT_EQ(otra->FechaCreacion, 46300);
   EXPECT_EQ(otra->FechaActualizacion, Hoy());
+}
+
+// A day of the owner's own, with a time of day that the stored day number drops.
+ServiciosFase ConFecha(TDateTime dia) {
+  ServiciosFase servicios;
+  servicios.Today = [dia] { return dia; };
+  return servicios;
+}
+
+TEST(StageSave, TheUpdateDateIsTheOwnersDay) {
+  test::JuegoDePrueba juego;
+  SpriteEngine motor;
+  auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, false, ConFecha(45123.75));
+  ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+  ASSERT_TRUE(mapa->Guardar());
+  const IniFile info(juego.Ruta("Mapas/Basico/Info.ini"));
+  EXPECT_EQ(info.ReadInteger("Datos", "FechaActualizacion", 0), 45123);
+  EXPECT_EQ(info.ReadInteger("Datos", "FechaCreacion", 0), 46300);  // kept as read
+}
+
+TEST(StageSave, AStageWithoutItsDatesTakesTheOwnersDay) {
+  struct Caso {
+    const char* versionEditor;
+    const char* fecha;  // the FechaCreacion line of Info.ini; none when empty
+    TDateTime esperada;
+  };
+  const Caso casos[] = {{"15", "", 45123},
+                        {"15", "FechaCreacion=40000", 40000},
+                        {"11", "FechaCreacion=25/12/2004", CodificarFecha(2004, 12, 25)},
+                        {"11", "FechaCreacion=not a date", 45123},
+                        {"11", "", 45123}};
+  for (const Caso& c : casos) {
+    test::JuegoDePrueba juego;
+    std::string config = juego.Leer("Mapas/Basico/Config.ini");
+    config.replace(config.find("VersionEditor=15"), 16,
+                   std::string("VersionEditor=") + c.versionEditor);
+    juego.Escribir("Mapas/Basico/Config.ini", config);
+    std::string objetos = juego.Leer("Mapas/Basico/mapa.pmg");
+    objetos.replace(0, 2, c.versionEditor);  // the object map is no newer than the stage
+    juego.Escribir("Mapas/Basico/mapa.pmg", objetos);
+    juego.Escribir("Mapas/Basico/Info.ini", std::string("[Datos]\r\n") + c.fecha + "\r\n");
+    SpriteEngine motor;
+    const auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, true, ConFecha(45123.75));
+    ASSERT_EQ(mapa->Estado, kFaseCorrecta) << c.fecha;
+    EXPECT_EQ(mapa->FechaCreacion, c.esperada) << c.versionEditor << " " << c.fecha;
+    EXPECT_EQ(mapa->FechaActualizacion, 45123) << c.versionEditor << " " << c.fecha;
+  }
+}
+
+// Saved, loaded and saved again, a stage gives the same bytes: every value the files hold,
+// pictures of lasers and layers included, survives the model.
+TEST(StageSave, ASavedStageSavesAgainToTheSameBytes) {
+  test::JuegoDePrueba juego;
+  const char* ficheros[] = {"mapa.pmg", "eventos.pme",  "Config.ini",
+                            "Info.ini", "Graficos.ini", "Enemigos.ini"};
+  const auto leer = [&] {
+    std::vector<std::string> contenido;
+    for (const char* f : ficheros)
+      contenido.push_back(juego.Leer(std::string("Mapas/Basico/") + f));
+    return contenido;
+  };
+  std::vector<std::string> primera;
+  {
+    SpriteEngine motor;
+    auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, false, ConFecha(45123));
+    ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+    PictureCut& laser = mapa->Laser[2].Picture;
+    laser.Grafico = "rayo.bmp";
+    laser.FramesH = 70000;  // wider than 16 bits
+    laser.FramesV = 3;
+    laser.AnimSpeed = -5;
+    mapa->Fondos[1].Picture.FramesV = 40000;
+    mapa->Fondos[1].Picture.AnimSpeed = 123456;
+    ASSERT_TRUE(mapa->Guardar());
+    primera = leer();
+  }
+  SpriteEngine motor;
+  auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, false, ConFecha(45123));
+  ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+  EXPECT_EQ(mapa->Laser[2].Picture.Grafico, "rayo.bmp");
+  EXPECT_EQ(mapa->Laser[2].Picture.FramesH, 70000);
+  EXPECT_EQ(mapa->Laser[2].Picture.AnimSpeed, -5);
+  EXPECT_EQ(mapa->Fondos[1].Picture.FramesV, 40000);
+  EXPECT_EQ(mapa->Fondos[1].Picture.AnimSpeed, 123456);
+  ASSERT_TRUE(mapa->Guardar());
+  const auto segunda = leer();
+  for (std::size_t i = 0; i < primera.size(); ++i) EXPECT_EQ(segunda[i], primera[i]) << ficheros[i];
 }
 
 TEST(StageSave, IdsAreRenumberedAndTheKillEventFollows) {

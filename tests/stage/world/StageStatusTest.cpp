@@ -127,7 +127,7 @@ TEST(StageStatus, TheEditorKeepsEnemyPicturesInItsTempFolder) {
   test::TempFolder programa;
   programa.Write("Temp/viejo.bmp", "old");
   ServiciosFase servicios;
-  servicios.CarpetaPrograma = programa.Path();
+  servicios.EditorTempFolder = programa / "Temp";
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, false, servicios);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);

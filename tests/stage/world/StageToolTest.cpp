@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -84,6 +86,49 @@ TEST(StageTool, DigestsEventsAndResave) {
   ASSERT_EQ(Ejecutar("resave '" + basico + "' '" + juego.Fase("Copia") + "'").codigo, 0);
   EXPECT_EQ(Ejecutar("check '" + juego.Fase("Copia") + "'").codigo, 0);
   EXPECT_EQ(Ejecutar("resave '" + basico + "' '" + juego.Fase("Copia") + "'").codigo, 1);  // exists
+}
+
+// Adds or takes away the write permission of everything below a folder, the folder included.
+void PermisoDeEscritura(const std::string& carpeta, bool escribible) {
+  namespace fs = std::filesystem;
+  const auto opcion = escribible ? fs::perm_options::add : fs::perm_options::remove;
+  const auto escritura = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  std::vector<fs::path> rutas{carpeta};
+  for (const auto& entrada : fs::recursive_directory_iterator(carpeta))
+    rutas.push_back(entrada.path());
+  // Folders last when taking the permission away, first when giving it back.
+  if (!escribible) std::reverse(rutas.begin(), rutas.end());
+  for (const fs::path& ruta : rutas) fs::permissions(ruta, escritura, opcion);
+}
+
+// The commands that read a stage leave its game folder as they found it, even where loading the
+// stage for play would complete it (Basico lacks six resource folders).
+TEST(StageTool, CommandsThatReadWriteNothing) {
+  test::JuegoDePrueba juego;
+  test::TempFolder salida;
+  const std::string basico = "'" + juego.Fase("Basico") + "'";
+  const std::string ordenes[] = {"check " + basico,
+                                 "check " + basico + " --editor",
+                                 "check '" + juego.Fase("CASTILLO") + "' --editor --kind Orvanta",
+                                 "digest " + basico,
+                                 "md5 '" + juego.Fase("Basico") + "/mapa.pmg'",
+                                 "events " + basico,
+                                 "render " + basico + " '" + salida / "vista.png" + "'"};
+  const auto comprobar = [&](const char* como) {
+    const auto antes = test::Listado(juego.Ruta(""));
+    for (const std::string& orden : ordenes) {
+      EXPECT_EQ(Ejecutar(orden).codigo, 0) << como << ": " << orden;
+      EXPECT_EQ(test::Cambios(antes, test::Listado(juego.Ruta(""))), "") << como << ": " << orden;
+    }
+  };
+  comprobar("writable");
+  EXPECT_TRUE(std::filesystem::exists(salida / "vista.png"));
+  // The permission holds back an ordinary user only: root writes anyway.
+  if (::geteuid() != 0) {
+    PermisoDeEscritura(juego.Ruta(""), false);
+    comprobar("read-only");
+    PermisoDeEscritura(juego.Ruta(""), true);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "common/IniFile.h"
 #include "common/PathResolver.h"
+#include "stage/StageLoad.h"
 #include "stage/StageRender.h"
 
 namespace vm::contenido {
@@ -169,8 +170,14 @@ void ConstructorFase::Escribir() {
 
   // Loads as the game does, with the digest checked, and gives its preview.
   SpriteEngine motor;
-  TMapa mapa(motor, kTipoVespermoor, false, false, carpeta_);
-  if (mapa.Estado != kFaseCorrecta || !mapa.CargarEventos() || !mapa.CargarObjetos()) {
+  StageLoadOptions opciones;
+  opciones.Folder = carpeta_;
+  // The preview draws every object opaque and plain.
+  opciones.AlphaActivo = false;
+  opciones.DrawActivo = 0;
+  const auto cargada = LoadStage(motor, opciones);
+  TMapa& mapa = *cargada;
+  if (mapa.Estado != kFaseCorrecta) {
     throw std::runtime_error("stage " + id_ + " does not load: status " + std::to_string(mapa.Estado));
   }
   ImageList marcas;
