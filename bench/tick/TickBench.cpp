@@ -28,7 +28,7 @@ std::unique_ptr<vm::Juego> JuegoConFase(const std::string& fase) {
   dynamic_cast<vm::MenuProvisional&>(*juego->Servicios.Menu).Empezar = true;
   juego->Tick(15);
   juego->Tick(15);
-  if (!juego->MapaActual) return nullptr;
+  if (!juego->World().MapaActual()) return nullptr;
   return juego;
 }
 
@@ -38,14 +38,14 @@ void Tick(benchmark::State& state, const std::string& fase) {
     state.SkipWithError(("the stage " + fase + " does not load; build the game content").c_str());
     return;
   }
-  const double ancho = juego->MapaActual->AnchoMapa - juego->Superficie.Width();
+  const double ancho = juego->World().MapaActual()->AnchoMapa - juego->Superficie.Width();
   double x = 0;
   for (auto _ : state) {
     x = x + 7 > ancho ? 0 : x + 7;
-    juego->Motor.X = -x;
+    juego->World().Motor.X = -x;
     juego->Tick(15);
   }
-  state.counters["sprites"] = juego->Motor.Count();
+  state.counters["sprites"] = juego->World().Motor.Count();
 }
 
 BENCHMARK_CAPTURE(Tick, tutorial, std::string("Tutorial"))

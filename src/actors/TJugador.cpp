@@ -6,12 +6,10 @@
 
 namespace vm {
 
-TJugador::TJugador(SpriteEngine& motor, int numero, bool local, std::string nombre, int idSesion)
-    : ImageSpriteEx(motor),
-      Numero(static_cast<std::int16_t>(numero)),
-      Local(local),
-      IdSesion(static_cast<std::int16_t>(idSesion)),
-      Nombre(std::move(nombre)) {
+TJugador::TJugador(SpriteEngine& motor, World& world, int numero, bool local, std::string nombre,
+                   int idSesion)
+    : WorldPlayer(motor, world, numero, local, std::move(nombre)),
+      IdSesion(static_cast<std::int16_t>(idSesion)) {
   Z = local ? 10 : 9;
 }
 

@@ -1,35 +1,30 @@
 // The sprite of one player, local (steered on this machine) or remote (shown from the session).
-// So far it holds what the game flow reads and resets: identity, stage presence, the counters
-// and the start position. Walking, jumping, fighting and dying come with the player's movement.
+// So far it holds what the game flow reads and resets (the counters and the start position) on
+// top of what the world knows of it (number, slot, name, stage presence). Walking, jumping,
+// fighting and dying come with the player's movement.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "platform/Sprite.h"
+#include "world/WorldPlayer.h"
 
 namespace vm {
 
 class TMapa;
 
-class TJugador : public ImageSpriteEx {
+class TJugador : public WorldPlayer {
  public:
-  TJugador(SpriteEngine& motor, int numero, bool local, std::string nombre, int idSesion);
+  // Made through `World::Create`: it joins the world's player list and its slot.
+  TJugador(SpriteEngine& motor, World& world, int numero, bool local, std::string nombre,
+           int idSesion);
 
   // Resets what the four switches name; with a stage, the player goes to its start point.
   // `vidasIniciales` is the configuration's starting life.
   void Reiniciar(bool equipo, bool puntuaciones, bool invulnerable, bool faseNueva,
                  const TMapa* mapa, int vidasIniciales);
 
-  double CentroX() const { return X + Width / 2.0; }
-  double CentroY() const { return Y + Height / 2.0; }
-
-  std::int16_t Numero;
-  bool Local;
   std::int16_t IdSesion;
-  std::string Nombre;
-  bool EnFase = false;
-  bool Seguido = false;
   bool MiraDerecha = true;
 
   // The counters: their integer part is the value (see the movement's rules on the fractions).
@@ -49,5 +44,11 @@ class TJugador : public ImageSpriteEx {
   // The swung weapon's sprite, owned by the engine; null when none.
   Sprite* ArmaSprite = nullptr;
 };
+
+// Every player of the game's world is a TJugador.
+inline TJugador& AsJugador(WorldPlayer& jugador) { return static_cast<TJugador&>(jugador); }
+inline const TJugador& AsJugador(const WorldPlayer& jugador) {
+  return static_cast<const TJugador&>(jugador);
+}
 
 }  // namespace vm

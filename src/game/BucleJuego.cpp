@@ -1,13 +1,15 @@
 // The main loop: one tick of the game and the handlers of its states.
 #include <algorithm>
 
-#include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "platform/GameClock.h"
 #include "game/Avisador.h"
 #include "game/Juego.h"
 #include "game/TSonido.h"
 #include "stage/TMapa.h"
+#include "world/EnemyEntries.h"
+#include "world/StageEvents.h"
+#include "world/WorldEnemy.h"
 
 namespace vm {
 
@@ -74,21 +76,18 @@ bool Juego::TickInicio() {
 bool Juego::TickReinicio() {
   AplicarGeometria(Config.Pantalla.Panoramico);
   Sonido->PararMusica(0);
-  MusicaFase = -1;
-  for (TJugador* jugador : ListaJugadores) jugador->MarkDead();
-  ListaJugadores.clear();
-  Jugadores.fill(nullptr);
-  JugadorSeguido = nullptr;
+  world_.MusicaFase = -1;
+  world_.RemovePlayers();
   PrimeraRanuraLocal = 0;
   for (std::string& perfil : PerfilPendiente) perfil.clear();
   EsperaEntrada.fill(3000);
   Catalogo.ListarFases(CarpetaPrograma);
   IndiceFaseActual = -1;
   Consola.clear();
-  Motor.X = 0;
-  Motor.Y = 0;
+  world_.Motor.X = 0;
+  world_.Motor.Y = 0;
   LimpiarFase();
-  Motor.RemoveDead();
+  world_.RemoveDead();
   OcultarEspera();
   Servicios.Menu->Reiniciar();
   Servicios.Ventana->MostrarCursor(false);
@@ -103,10 +102,10 @@ bool Juego::TickComienzo() {
   NivelAlcanzado = 1;
   Sonido->PararMusica(0);
   Sonido->TocarMusica("Start", false, 80, 0);
-  MusicaFase = 0;
+  world_.MusicaFase = 0;
   Superficie.Fill(Rgb(0, 0, 0));
-  Motor.X = 0;
-  Motor.Y = 0;
+  world_.Motor.X = 0;
+  world_.Motor.Y = 0;
   Estado = EstadoJugando;
   ElegirFase();
   Servicios.Ventana->MostrarCursor(false);
@@ -116,30 +115,30 @@ bool Juego::TickComienzo() {
 bool Juego::TickJugando(int ms) {
   Servicios.Red->AtenderRespuestaRegistro(*this);
   EntrarJugadoresPendientes(ms);
-  if (MapaActual && !FaseTerminada) {
-    if (Decide()) ProcesarEntradasEnemigos(ms);
-    AplicarEventosFase(ms);
+  if (world_.MapaActual() != nullptr && !FaseTerminada) {
+    if (Decide()) FireEnemyEntries(world_, ms);
+    ApplyStageEvents(world_, ms);
   }
-  VidaJefe = -1;
+  world_.VidaJefe = -1;
   MoverYDibujar(ms);
   return true;
 }
 
 void Juego::EntrarJugadoresPendientes(int ms) {
   for (int ranura = 1; ranura <= 8; ++ranura) {
-    if (Jugadores[ranura] != nullptr || PerfilPendiente[ranura].empty()) continue;
+    if (world_.Jugador(ranura) != nullptr || PerfilPendiente[ranura].empty()) continue;
     EsperaEntrada[ranura] -= ms;
     if (EsperaEntrada[ranura] >= 0) continue;
 
-    if (MusicaFase == 0) MusicaFase = -1;
+    if (world_.MusicaFase == 0) world_.MusicaFase = -1;
     if (PrimeraRanuraLocal == 0) {
       PrimeraRanuraLocal = static_cast<std::int16_t>(ranura);
       Ini.WriteString("Perfil", "Nombre", PerfilPendiente[ranura]);
       Config.Perfil.Nombre = PerfilPendiente[ranura];
       Ini.UpdateFile();
     }
-    TJugador* primerLocal = nullptr;
-    for (TJugador* jugador : ListaJugadores) {
+    const WorldPlayer* primerLocal = nullptr;
+    for (const WorldPlayer* jugador : world_.ListaJugadores()) {
       if (jugador->Local) {
         primerLocal = jugador;
         break;
@@ -148,52 +147,35 @@ void Juego::EntrarJugadoresPendientes(int ms) {
     TJugador* nuevo = Servicios.Jugadores->CrearJugadorLocal(*this, ranura, PerfilPendiente[ranura]);
     PerfilPendiente[ranura].clear();
     if (nuevo == nullptr) continue;
-    if (Jugadores[ranura] == nullptr) Jugadores[ranura] = nuevo;
-    if (std::find(ListaJugadores.begin(), ListaJugadores.end(), nuevo) == ListaJugadores.end()) {
-      ListaJugadores.push_back(nuevo);
-    }
     if (EnLinea()) Servicios.Red->AnunciarJugador(*this, *nuevo);
     if (primerLocal != nullptr) {
-      const TJugador* junto =
-          JugadorSeguido != nullptr && JugadorSeguido->Local ? JugadorSeguido : primerLocal;
+      const WorldPlayer* seguido = world_.JugadorSeguido();
+      const WorldPlayer* junto = seguido != nullptr && seguido->Local ? seguido : primerLocal;
       nuevo->X = junto->X;
       nuevo->Y = junto->Y;
     } else {
-      for (TJugador* jugador : ListaJugadores) jugador->Seguido = false;
-      nuevo->Seguido = true;
-      JugadorSeguido = nuevo;
+      world_.Follow(nuevo);
     }
     if (EnLinea() && Servicios.Red->EsAnfitrion()) Servicios.Red->EnviarListaJugadores(*this);
   }
 }
 
 void Juego::QuitarMuertos() {
-  const auto muerto = [](const Sprite* sprite) { return sprite->IsDead(); };
   // The death of an enemy that ends the stage (offline or on the host) clears it; the enemy
   // framework's own ending may have done so already.
   if (Estado == EstadoJugando && !FaseTerminada && Decide()) {
-    for (const TEnemigo* enemigo : ListaEnemigos) {
+    for (const WorldEnemy* enemigo : world_.ListaEnemigos()) {
       if (enemigo->IsDead() && enemigo->FinNivel) {
         TerminarFase();
         break;
       }
     }
   }
-  std::erase_if(ListaEnemigos, muerto);
-  std::erase_if(ListaBases, muerto);
-  std::erase_if(ListaJugadores, muerto);
-  for (TJugador*& jugador : Jugadores) {
-    if (jugador != nullptr && jugador->IsDead()) jugador = nullptr;
-  }
-  if (JugadorSeguido != nullptr && JugadorSeguido->IsDead()) {
-    JugadorSeguido = ListaJugadores.empty() ? nullptr : ListaJugadores.front();
-    if (JugadorSeguido != nullptr) JugadorSeguido->Seguido = true;
-  }
-  Motor.RemoveDead();
+  world_.RemoveDead();
 }
 
 void Juego::MoverYDibujar(int ms) {
-  Motor.Mover(ms);
+  world_.Motor.Mover(ms);
   QuitarMuertos();
   Servicios.Dibujo->DibujarCuadro(*this);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
@@ -13,7 +12,9 @@
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
 #include "game/TSonido.h"
+#include "stage/StageLoad.h"
 #include "stage/TMapa.h"
+#include "world/EnemyEntries.h"
 
 namespace vm {
 
@@ -84,13 +85,14 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
   const CierreEspera cierre;
   std::string carpeta = carpetaPedida;
   Sonido->PararMusica(1500);
-  MusicaFase = -1;
+  world_.MusicaFase = -1;
 
   const bool reinicio = carpeta == " ";
   if (reinicio) {
     Catalogo.BorrarSuperadas();
-    for (TJugador* jugador : ListaJugadores) {
-      jugador->Reiniciar(false, false, false, true, MapaActual.get(), Config.Trucos.NumVidas);
+    for (WorldPlayer* jugador : world_.ListaJugadores()) {
+      AsJugador(*jugador).Reiniciar(false, false, false, true, world_.MapaActual(),
+                                    Config.Trucos.NumVidas);
     }
     carpeta.clear();
     FaseActual.clear();
@@ -112,24 +114,25 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     }
 
     if (!ruta.empty()) {
-      MapaActual = std::make_unique<TMapa>(Motor, kTipoVespermoor, false, false, ruta,
-                                           ServiciosFase{this, nullptr, CarpetaPrograma});
-      MapaActual->AlphaActivo = Config.Pantalla.Transparencias;
-      MapaActual->DrawActivo = static_cast<std::uint16_t>(Config.Pantalla.CanalAlpha);
-      MapaActual->TipoColision = Config.General.TipoColision;
-      if (MapaActual->Estado == kFaseCorrecta && MapaActual->CargarEventos()) {
-        MapaActual->CargarObjetos();
-      }
+      StageLoadOptions opciones;
+      opciones.Kind = kTipoVespermoor;
+      opciones.Mode = StageMode::Game;
+      opciones.Folder = ruta;
+      opciones.Services.Sonidos = Sonido.get();
+      opciones.AlphaActivo = Config.Pantalla.Transparencias;
+      opciones.DrawActivo = static_cast<std::uint16_t>(Config.Pantalla.CanalAlpha);
+      opciones.TipoColision = Config.General.TipoColision;
+      world_.SetStage(LoadStage(world_.Motor, opciones));
+      TMapa& mapa = *world_.MapaActual();
 
-      if (MapaActual->Estado == kFaseCorrecta) {
-        Motor.X = 0;
-        Motor.Y = 0;
+      if (mapa.Estado == kFaseCorrecta) {
+        world_.Motor.X = 0;
+        world_.Motor.Y = 0;
 
-        for (int n = 1;
-             n <= MapaActual->NumMusicas && n < static_cast<int>(MapaActual->Musicas.size()); ++n) {
-          const std::string fichero = SinEspacios(MapaActual->Musicas[n].Nombre);
+        for (int n = 1; n <= mapa.NumMusicas && n < static_cast<int>(mapa.Musicas.size()); ++n) {
+          const std::string fichero = SinEspacios(mapa.Musicas[n].Nombre);
           if (fichero.empty()) continue;
-          const auto musica = BuscarRuta(MapaActual->Carpeta, "Musicas/" + Latin1AUtf8(fichero));
+          const auto musica = BuscarRuta(mapa.Carpeta, "Musicas/" + Latin1AUtf8(fichero));
           if (!musica) continue;
           if (!Sonido->CargarMusica("Mapa" + std::to_string(n), *musica)) {
             Avisar(texto.Mensaje(18), 0, 1, 0);
@@ -140,34 +143,27 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         FaseActual = carpeta;
         IndiceFaseActual = Catalogo.Indice(carpeta);
 
-        for (TJugador* jugador : ListaJugadores) {
-          jugador->Reiniciar(false, false, false, true, MapaActual.get(), Config.Trucos.NumVidas);
-          jugador->EnFase = true;
+        for (WorldPlayer* jugador : world_.ListaJugadores()) {
+          TJugador& uno = AsJugador(*jugador);
+          uno.Reiniciar(false, false, false, true, &mapa, Config.Trucos.NumVidas);
+          uno.EnFase = true;
           // Integer part 0; the fraction is the counter's own mark.
-          jugador->PuntosFase = 0.5;
+          uno.PuntosFase = 0.5;
         }
 
         // Entries without a count make their one enemy at load; the moved position stays.
-        if (Decide()) {
-          for (const auto& entrada : MapaActual->Enemigos) {
-            if (entrada->Cantidad != 0) continue;
-            entrada->X = VariarPosicion(entrada->X, entrada->VariacionX, Aleatorio);
-            entrada->Y = VariarPosicion(entrada->Y, entrada->VariacionY, Aleatorio);
-            entrada->Objetivo = JugadorMasCercano(entrada->X, entrada->Y);
-            CrearEnemigoDeEntrada(*entrada);
-          }
-        }
+        if (Decide()) CreateCountlessEntryEnemies(world_);
 
-        ScrollBloqueado = false;
-        ScrollBloqueadoAntes = false;
-        Motor.X = DesplazamientoInicial(Superficie.Width(), MapaActual->AnchoMapa,
-                                        MapaActual->JugadorX[1]);
-        Motor.Y = DesplazamientoInicial(Superficie.Height(), MapaActual->AltoMapa,
-                                        MapaActual->JugadorY[1]);
+        world_.ScrollBloqueado = false;
+        world_.ScrollBloqueadoAntes = false;
+        world_.Motor.X =
+            DesplazamientoInicial(Superficie.Width(), mapa.AnchoMapa, mapa.JugadorX[1]);
+        world_.Motor.Y =
+            DesplazamientoInicial(Superficie.Height(), mapa.AltoMapa, mapa.JugadorY[1]);
       } else {
-        const int estado = MapaActual->Estado;
+        const int estado = mapa.Estado;
         UltimoEstadoCarga = static_cast<std::uint16_t>(estado);
-        const std::string direccion = SinEspacios(MapaActual->URL);
+        const std::string direccion = SinEspacios(mapa.URL);
         Estado = EstadoReinicio;
         LimpiarFase();
         FaseActual.clear();
@@ -199,7 +195,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     try {
       LimpiarFase();
     } catch (...) {
-      MapaActual.reset();
+      // Nothing more can be done for it here; the next load takes it down again.
     }
     FaseActual.clear();
     IndiceFaseActual = -1;
@@ -208,8 +204,8 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     Avisar(texto.Mensaje(32), 0, 1, 0);
   }
 
-  if (!MapaActual && !reinicio) {
-    for (TJugador* jugador : ListaJugadores) {
+  if (world_.MapaActual() == nullptr && !reinicio) {
+    for (WorldPlayer* jugador : world_.ListaJugadores()) {
       if (jugador->Local) jugador->EnFase = false;
     }
   }
@@ -225,42 +221,20 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
 
 void Juego::LimpiarFase() {
   FaseActual.clear();
-  const auto matarEnemigos = [this] {
-    for (Sprite* sprite : Motor.Sprites()) {
-      if (auto* enemigo = dynamic_cast<TEnemigo*>(sprite)) {
-        enemigo->Visible = false;
-        enemigo->MarkDead();
-      }
-    }
-  };
-  // Twice: an enemy that dies may leave something behind in its last move.
-  for (int pasada = 0; pasada < 2; ++pasada) {
-    matarEnemigos();
-    Motor.Mover(1);
-    QuitarMuertos();
-  }
-  // Whatever enemy the last move made must not outlive the entries it points at.
-  for (Sprite* sprite : Motor.Sprites()) {
-    if (auto* enemigo = dynamic_cast<TEnemigo*>(sprite)) enemigo->Evento = nullptr;
-  }
-  matarEnemigos();
-  QuitarMuertos();
-  MapaActual.reset();
-  ListaEnemigos.clear();
-  ListaBases.clear();
+  world_.RemoveStage();
 }
 
 SeleccionFase::Resultado Juego::ElegirFase() {
   Servicios.Ventana->MostrarCursor(true);
   Sonido->PararMusica(0);
   Sonido->TocarMusica("Start", false, 80, 0);
-  MusicaFase = 0;
+  world_.MusicaFase = 0;
 
   const SeleccionFase::Eleccion eleccion =
       Servicios.Seleccion->Elegir(*this, std::max(IndiceFaseActual, 0));
 
   Sonido->PararMusica(0);
-  MusicaFase = -1;
+  world_.MusicaFase = -1;
 
   switch (eleccion.Tipo) {
     case SeleccionFase::Resultado::Cargar: {
@@ -279,7 +253,7 @@ SeleccionFase::Resultado Juego::ElegirFase() {
   }
 
   Servicios.Ventana->MostrarCursor(false);
-  if (ListaJugadores.empty() && Consola.empty()) {
+  if (world_.ListaJugadores().empty() && Consola.empty()) {
     AnyadirLineaConsola("CPU", LenguajeActual().Mensaje(97));
   }
   return eleccion.Tipo;

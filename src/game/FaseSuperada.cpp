@@ -5,11 +5,11 @@
 #include <limits>
 #include <vector>
 
-#include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "game/Juego.h"
 #include "game/TSonido.h"
 #include "stage/TMapa.h"
+#include "world/WorldEnemy.h"
 
 namespace vm {
 
@@ -40,27 +40,27 @@ void Juego::TerminarFase() {
   if (Estado != EstadoJugando || FaseTerminada) return;
   Sonido->PararMusica(0);
   Sonido->TocarMusica("StageClear", false, 80, 0);
-  MusicaFase = 0;
+  world_.MusicaFase = 0;
   Estado = EstadoFaseSuperada;
 }
 
 bool Juego::TickFaseSuperada() {
   if (!FaseTerminada) {
     FaseTerminada = true;
-    std::stable_sort(ListaJugadores.begin(), ListaJugadores.end(),
-                     [](const TJugador* a, const TJugador* b) {
-                       const std::int32_t puntosA = PuntosDe(*a);
-                       const std::int32_t puntosB = PuntosDe(*b);
-                       if (puntosA != puntosB) return puntosA > puntosB;
-                       return a->Nombre < b->Nombre;
-                     });
+    world_.SortPlayers([](const WorldPlayer* a, const WorldPlayer* b) {
+      const std::int32_t puntosA = PuntosDe(AsJugador(*a));
+      const std::int32_t puntosB = PuntosDe(AsJugador(*b));
+      if (puntosA != puntosB) return puntosA > puntosB;
+      return a->Nombre < b->Nombre;
+    });
 
-    const std::size_t jugadores = ListaJugadores.size();
+    const std::vector<WorldPlayer*>& lista = world_.ListaJugadores();
+    const std::size_t jugadores = lista.size();
     for (std::size_t fila = 1; fila <= 8; ++fila) {
       FilaResultado& resultado = Resultados[fila];
       resultado = FilaResultado{};
       if (fila > jugadores) continue;
-      TJugador& jugador = *ListaJugadores[fila - 1];
+      TJugador& jugador = AsJugador(*lista[fila - 1]);
       resultado.Nombre = jugador.Nombre.substr(0, kMaxLongitudNombre);
       resultado.Puntos = PuntosDe(jugador);
       resultado.Superada = resultado.Puntos > 0;
@@ -79,17 +79,17 @@ bool Juego::TickFaseSuperada() {
     }
   }
 
-  if (MapaActual) {
+  if (const TMapa* mapa = world_.MapaActual()) {
     const int siguiente =
-        std::min<int>(MapaActual->Nivel + 1, std::numeric_limits<std::int16_t>::max());
+        std::min<int>(mapa->Nivel + 1, std::numeric_limits<std::int16_t>::max());
     NivelAlcanzado = static_cast<std::int16_t>(std::max<int>(NivelAlcanzado, siguiente));
   }
   if (IndiceFaseActual >= 0 && IndiceFaseActual < static_cast<int>(Catalogo.Entradas.size())) {
     Catalogo.Entradas[IndiceFaseActual].Superada = true;
   }
   // A dying enemy may leave others behind (drops, its entry's bookkeeping): walk a copy.
-  const std::vector<TEnemigo*> enemigos = ListaEnemigos;
-  for (TEnemigo* enemigo : enemigos) {
+  const std::vector<WorldEnemy*> enemigos = world_.ListaEnemigos();
+  for (WorldEnemy* enemigo : enemigos) {
     if (!enemigo->IsDead()) enemigo->Morir();
   }
 

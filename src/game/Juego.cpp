@@ -7,10 +7,8 @@
 
 #include <sys/resource.h>
 
-#include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "common/Folders.h"
-#include "common/Geometry.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
 #include "game/Avisador.h"
@@ -52,27 +50,19 @@ Juego::Juego(std::string carpetaPrograma, ServiciosJuego servicios, std::unique_
       Ini(CarpetaPrograma + kNombreIniPrincipal),
       Sonido(std::make_unique<TSonido>(mixer ? std::move(mixer) : std::make_unique<MixerMudo>())),
       Superficie(640, 480),
-      Motor(&Superficie),
-      Aleatorio(semilla),
-      provisionales_(std::make_unique<ServiciosProvisionales>()) {
+      provisionales_(std::make_unique<ServiciosProvisionales>()),
+      world_(Superficie, semilla) {
   provisionales_->Completar(Servicios);
   EsperaEntrada.fill(3000);
+  world_.SetSound(Sonido.get());
+  world_.SetConsole(this);
+  world_.SetEnemyFactory(Servicios.Enemigos);
+  world_.SetAuthority([this] { return Decide(); });
 }
 
-Juego::~Juego() {
-  // Enemies first: they refer to the entries of the stage.
-  for (Sprite* sprite : Motor.Sprites()) {
-    if (auto* enemigo = dynamic_cast<TEnemigo*>(sprite)) enemigo->Evento = nullptr;
-  }
-  ListaEnemigos.clear();
-  ListaBases.clear();
-  ListaJugadores.clear();
-  Jugadores.fill(nullptr);
-  JugadorSeguido = nullptr;
-  // The stage before the engine: it marks its own sprites dead on its way out.
-  MapaActual.reset();
-  Motor.Clear();
-}
+// The world goes first (it is the last member): its stage and actors before the sound and the
+// surface they use.
+Juego::~Juego() = default;
 
 void Juego::Crear() {
   CrearCarpetasDatos(CarpetaPrograma);
@@ -112,7 +102,7 @@ void Juego::Crear() {
   AplicarPrioridad(Config.General.Prioridad);
 
   // The chat's frame: drawn blended over everything, hidden until the chat shows.
-  MarcoChat = &Motor.Crear<ImageSpriteEx>();
+  MarcoChat = &world_.Motor.Crear<ImageSpriteEx>();
   MarcoChat->SetImage(Imagenes.Find("MarcoChat"));
   MarcoChat->AnimSpeed = 0;
   MarcoChat->Z = 100;
@@ -144,15 +134,12 @@ void Juego::Finalizar() {
   Config.Volumen.Musica = Sonido->VolumenMusica();
   Config.Pantalla.PantallaCompleta = Servicios.Ventana->PantallaCompleta();
   if (!Config.Guardar(Ini)) AnyadirLog("ERROR: " + std::string(kNombreIniPrincipal));
-  for (TJugador* jugador : ListaJugadores) jugador->MarkDead();
-  ListaJugadores.clear();
-  Jugadores.fill(nullptr);
-  JugadorSeguido = nullptr;
+  world_.RemovePlayers();
   Consola.clear();
   LimpiarFase();
   Catalogo.Entradas.clear();
   MarcoChat = nullptr;
-  Motor.Clear();
+  world_.Motor.Clear();
 }
 
 void AplicarPrioridad(bool alta) {
@@ -169,27 +156,6 @@ void Juego::ListarPerfiles() {
   const auto actual = std::find(Perfiles.begin(), Perfiles.end(),
                                 MayusculasLatin1(Config.Perfil.Nombre));
   IndicePerfil = actual == Perfiles.end() ? 0 : static_cast<int>(actual - Perfiles.begin());
-}
-
-int Juego::JugadorMasCercano(double x, double y) const {
-  if (ListaJugadores.empty()) return -1;
-  int elegido = -1;
-  double mejor = 0;
-  for (const TJugador* jugador : ListaJugadores) {
-    if (!jugador->EnFase) continue;
-    const double d = Distancia(x, y, jugador->CentroX(), jugador->CentroY());
-    // On equal distance the later player of the list wins.
-    if (elegido < 0 || d <= mejor) {
-      elegido = jugador->Numero;
-      mejor = d;
-    }
-  }
-  return elegido >= 0 ? elegido : ListaJugadores.front()->Numero;
-}
-
-bool Juego::HayJugadorLocal() const {
-  return std::any_of(ListaJugadores.begin(), ListaJugadores.end(),
-                     [](const TJugador* jugador) { return jugador->Local; });
 }
 
 void Juego::AnyadirLineaConsola(const std::string& nombre, const std::string& texto) {
@@ -218,8 +184,6 @@ bool Juego::EnLinea() const { return Servicios.Red->EnLinea(); }
 bool Juego::Decide() const { return !EnLinea() || Servicios.Red->EsAnfitrion(); }
 
 std::string Juego::CarpetaMapas() const { return ResolverRuta(CarpetaPrograma, "Mapas") + "/"; }
-
-void Juego::ReproducirSonido(const std::string& nombre) { Sonido->ReproducirSonido(nombre); }
 
 bool GuardarLog(const std::string& ruta, std::vector<std::string>& lineas) {
   std::ofstream fichero(fs::path(ruta), std::ios::binary | std::ios::trunc);

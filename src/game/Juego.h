@@ -1,6 +1,6 @@
 // The game itself, without its window: the state the main window owns (configuration, sound,
-// image list, sprite engine, the loaded stage, the players and enemies, the console, the log)
-// and the flow of the main loop. The main window `TF_Principal` and the simulator each own one
+// image list, the console, the log, one world with the stage in play) and the flow of the main
+// loop. The main window `TF_Principal` and the simulator each own one
 // and install the parts around it (`ServiciosJuego`).
 #pragma once
 
@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Azar.h"
 #include "common/IniFile.h"
 #include "platform/BitmapFont.h"
 #include "platform/ImageList.h"
-#include "platform/SpriteEngine.h"
 #include "platform/Surface.h"
 #include "game/CatalogoFases.h"
 #include "game/Configuracion.h"
@@ -23,14 +21,12 @@
 #include "game/ServiciosJuego.h"
 #include "game/ServiciosProvisionales.h"
 #include "game/TSonido.h"
-#include "stage/StageServices.h"
+#include "world/World.h"
 
 namespace vm {
 
-class TEnemigo;
 class TJugador;
 class TMapa;
-struct TEvento;
 
 // One row of the stage results.
 struct FilaResultado {
@@ -48,7 +44,7 @@ struct LineaConsola {
   std::string Texto;
 };
 
-class Juego : public SonidosFase {
+class Juego : public WorldConsole {
  public:
   // `carpetaPrograma`: the folder holding the program and its data folders. The mixer is the
   // sound manager's device (null: the dummy mixer, a silent game).
@@ -77,16 +73,10 @@ class Juego : public SonidosFase {
   void EntrarJugadoresPendientes(int ms);
   // Moves the sprites, removes the dead ones and draws the frame.
   void MoverYDibujar(int ms);
-  // Takes the dead players, enemies and bases out of the lists, then out of the engine.
+  // A dead stage-ending enemy clears the stage; then the dead actors leave the world.
   void QuitarMuertos();
   // The display in full screen or windowed, at the configured width.
   void AplicarPantalla(bool pantallaCompleta);
-
-  // --- stage entries and events (EntradasEnemigos.cpp, EventosFase.cpp) ---
-  void ProcesarEntradasEnemigos(int ms);
-  // Creates the enemy of one entry at the entry's current X, Y and Id (the spawning operation).
-  TEnemigo* CrearEnemigoDeEntrada(TEvento& entrada);
-  void AplicarEventosFase(int ms);
 
   // --- the stage (CargaFase.cpp) ---
   void CargarFase(const std::string& carpeta);
@@ -101,10 +91,7 @@ class Juego : public SonidosFase {
   // --- helpers of the main window ---
   // The profile list (`Jugadores/*.ini`, upper case) and the index of `Perfil`/`Nombre` in it.
   void ListarPerfiles();
-  // The number of the player inside the stage nearest to the point; -1 with no player.
-  int JugadorMasCercano(double x, double y) const;
-  bool HayJugadorLocal() const;
-  void AnyadirLineaConsola(const std::string& nombre, const std::string& texto);
+  void AnyadirLineaConsola(const std::string& nombre, const std::string& texto) override;
   // A line for `log.txt`.
   void AnyadirLog(const std::string& linea);
   // Display geometry: a surface 480 high, 640 wide or 720 in wide mode.
@@ -115,8 +102,10 @@ class Juego : public SonidosFase {
   // Offline, or hosting a session: this machine decides about enemies and stages.
   bool Decide() const;
   std::string CarpetaMapas() const;
-  // SonidosFase: every effect of the stage goes through the sound manager's switch.
-  void ReproducirSonido(const std::string& nombre) override;
+
+  // The stage in play with everything on it.
+  vm::World& World() { return world_; }
+  const vm::World& World() const { return world_; }
 
   // --- parts ---
   const std::string CarpetaPrograma;
@@ -125,13 +114,11 @@ class Juego : public SonidosFase {
   Configuracion Config;
   std::unique_ptr<TSonido> Sonido;
   Surface Superficie;
-  SpriteEngine Motor;
   ImageList Imagenes;
   // The bitmap font "Fonts" of the image list with the configured alphabet.
   BitmapFont Letras;
   // The chat's frame (hidden until the chat shows); owned by the engine.
   ImageSpriteEx* MarcoChat = nullptr;
-  Azar Aleatorio;
   CatalogoFases Catalogo;
   std::vector<std::string> Paises;
   std::vector<std::string> Lenguajes;
@@ -154,27 +141,15 @@ class Juego : public SonidosFase {
   // --- flow ---
   EstadoJuego Estado = EstadoInicio;
   bool FaseTerminada = false;
-  std::unique_ptr<TMapa> MapaActual;
   // The status of the last stage load (0 when it loaded): a failed stage is not kept.
   std::uint16_t UltimoEstadoCarga = 0;
   std::string FaseActual;
   int IndiceFaseActual = -1;
   std::int16_t NivelAlcanzado = 1;
-  std::int16_t MusicaFase = -1;
-  std::array<TJugador*, 9> Jugadores{};  // 1..8
-  std::vector<TJugador*> ListaJugadores;
   std::array<std::string, 9> PerfilPendiente{};
   std::array<int, 9> EsperaEntrada{};
   std::int16_t PrimeraRanuraLocal = 0;
-  TJugador* JugadorSeguido = nullptr;
-  std::int32_t LimiteIzquierdo = 0, LimiteDerecho = 0, LimiteSuperior = 0, LimiteInferior = 0;
-  bool ScrollBloqueado = false;
-  bool ScrollBloqueadoAntes = false;
-  std::int32_t TiempoParada = 0;
-  std::int32_t VidaJefe = -1;
   std::array<FilaResultado, 9> Resultados{};  // 1..8
-  std::vector<TEnemigo*> ListaEnemigos;
-  std::vector<TEnemigo*> ListaBases;
   std::vector<LineaConsola> Consola;
   std::vector<std::string> Log;
   // Ticks of the session's batch interval and keep-alive.
@@ -186,11 +161,8 @@ class Juego : public SonidosFase {
  private:
   // The parts not installed by the owner.
   std::unique_ptr<ServiciosProvisionales> provisionales_;
+  vm::World world_;
 };
-
-// An entry's position moved by a chance amount in [-variacion, +variacion); a damaged file's
-// huge values stay within range instead of overflowing.
-std::int32_t VariarPosicion(std::int32_t valor, std::int32_t variacion, Azar& azar);
 
 // The process's scheduling priority: raised, or the ordinary one.
 void AplicarPrioridad(bool alta);

@@ -9,10 +9,9 @@
 
 namespace vm {
 
+class EnemyFactory;
 class Juego;
-class TEnemigo;
 class TJugador;
-struct TEvento;
 
 // The window around the game: full screen or windowed, the mouse cursor, closing.
 class VentanaJuego {
@@ -79,14 +78,6 @@ class DibujoJuego {
   virtual void DibujarCuadro(Juego& juego) = 0;
 };
 
-// Enemies from enemy entries.
-class CreadorEnemigos {
- public:
-  virtual ~CreadorEnemigos() = default;
-  // Creates the enemy the entry describes at the entry's X, Y, with its Id; null when none.
-  virtual TEnemigo* CrearEnemigo(Juego& juego, TEvento& entrada) = 0;
-};
-
 // The players of the game: new local players.
 class CreadorJugadores {
  public:
@@ -132,7 +123,8 @@ struct ServiciosJuego {
   SeleccionFase* Seleccion = nullptr;
   EntradaJuego* Entrada = nullptr;
   DibujoJuego* Dibujo = nullptr;
-  CreadorEnemigos* Enemigos = nullptr;
+  // Enemies from enemy entries (the world's spawning); null: none.
+  EnemyFactory* Enemigos = nullptr;
   CreadorJugadores* Jugadores = nullptr;
   RedJuego* Red = nullptr;
   OpcionesJuego* Opciones = nullptr;

@@ -34,20 +34,19 @@ SeleccionFase::Eleccion SeleccionProvisional::Elegir(Juego& juego, int seleccion
 
 void DibujoBasico::DibujarCuadro(Juego& juego) {
   juego.Superficie.Fill(Rgb(0, 0, 0));
-  juego.Motor.Dibujar();
+  juego.World().Motor.Dibujar();
 }
 
 TJugador* JugadoresQuietos::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
-  auto& jugador = juego.Motor.Crear<TJugador>(ranura, true, perfil, 0);
+  World& world = juego.World();
+  auto& jugador = world.Create<TJugador>(ranura, true, perfil, 0);
   jugador.SetImage(juego.Imagenes.Find("Jugador" + std::to_string(ranura)));
-  jugador.EnFase = juego.MapaActual != nullptr;
-  jugador.Reiniciar(true, true, true, true, juego.MapaActual.get(), juego.Config.Trucos.NumVidas);
+  jugador.EnFase = world.MapaActual() != nullptr;
+  jugador.Reiniciar(true, true, true, true, world.MapaActual(), juego.Config.Trucos.NumVidas);
   if (!jugador.EnFase) {
     jugador.X = ranura * 30;
     jugador.Y = 90;
   }
-  juego.Jugadores[ranura] = &jugador;
-  juego.ListaJugadores.push_back(&jugador);
   return &jugador;
 }
 
@@ -76,7 +75,6 @@ void ServiciosProvisionales::Completar(ServiciosJuego& servicios) {
   if (servicios.Seleccion == nullptr) servicios.Seleccion = &Seleccion;
   if (servicios.Entrada == nullptr) servicios.Entrada = &Entrada;
   if (servicios.Dibujo == nullptr) servicios.Dibujo = &Dibujo;
-  if (servicios.Enemigos == nullptr) servicios.Enemigos = &Enemigos;
   if (servicios.Jugadores == nullptr) servicios.Jugadores = &Jugadores;
   if (servicios.Red == nullptr) servicios.Red = &Red;
   if (servicios.Opciones == nullptr) servicios.Opciones = &Opciones;

@@ -61,11 +61,6 @@ class DibujoBasico : public DibujoJuego {
   void DibujarCuadro(Juego& juego) override;
 };
 
-class SinEnemigos : public CreadorEnemigos {
- public:
-  TEnemigo* CrearEnemigo(Juego&, TEvento&) override { return nullptr; }
-};
-
 // A local player with its picture and start, standing where the stage puts it.
 class JugadoresQuietos : public CreadorJugadores {
  public:
@@ -99,7 +94,6 @@ struct ServiciosProvisionales {
   SeleccionProvisional Seleccion;
   EntradaNula Entrada;
   DibujoBasico Dibujo;
-  SinEnemigos Enemigos;
   JugadoresQuietos Jugadores;
   SinRed Red;
   OpcionesAceptadas Opciones;

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "game/Mixer.h"
+#include "world/WorldServices.h"
 
 namespace vm {
 
-class TSonido {
+class TSonido : public WorldSound {
  public:
   // Opens the device; when it cannot be opened the game runs silent (both switches off).
   explicit TSonido(std::unique_ptr<Mixer> mixer);
-  ~TSonido();
+  ~TSonido() override;
   TSonido(const TSonido&) = delete;
   TSonido& operator=(const TSonido&) = delete;
 
@@ -27,7 +28,7 @@ class TSonido {
   // Ignores `SonidosOn`: the caller decides (see ReproducirSonido).
   void TocarSonido(const std::string& nombre, int repeticiones);
   // `TocarSonido(nombre, 0)` when effects are on: every sound of the shell goes through here.
-  void ReproducirSonido(const std::string& nombre);
+  void ReproducirSonido(const std::string& nombre) override;
 
   // Every section of `Sonidos/Sonidos.ini` below the game folder, in file order. A section whose
   // `Fichero` is empty or names no existing file is skipped; a file that fails to load leaves
@@ -40,12 +41,12 @@ class TSonido {
   // "Menu", "GameOver", "StageClear", "Start" from `Musica/`; the first failure ends the loading.
   bool CargarMusicasFijas(const std::string& carpetaJuego);
 
-  void TocarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs);
+  void TocarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) override;
   // Also forgets a pending change.
-  void PararMusica(int fundidoMs);
+  void PararMusica(int fundidoMs) override;
   // With a fade, the current music fades out and `nombre` fades in over the same time right
   // after; without one, the change is immediate.
-  void CambiarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs);
+  void CambiarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) override;
   void PausarMusica();
   void ReanudarMusica();
 
@@ -75,7 +76,7 @@ class TSonido {
   int SlotMusica(const std::string& nombre) const;
   // Whether the name has a loaded effect or music.
   bool SonidoCargado(const std::string& nombre) const;
-  bool MusicaCargada(const std::string& nombre) const;
+  bool MusicaCargada(const std::string& nombre) const override;
 
  private:
   std::unique_ptr<Mixer> mixer_;

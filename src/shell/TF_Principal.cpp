@@ -93,7 +93,7 @@ bool TF_Principal::FormCreate() {
 
   // The message window lives until the end; the game's questions go to it from now on.
   avisos_ = std::make_unique<AvisadorVentanas>(this);
-  avisos_->PonerSonido([this](const std::string& nombre) { juego_->ReproducirSonido(nombre); });
+  avisos_->PonerSonido([this](const std::string& nombre) { juego_->Sonido->ReproducirSonido(nombre); });
   PonerAvisador(avisos_.get());
 
   // The surface stays hidden while the pictures load; the first showing brings it back.
@@ -177,8 +177,8 @@ void TF_Principal::showEvent(QShowEvent* event) {
   if (!primeraVez_) return;
   primeraVez_ = false;
   vista_->show();
-  juego_->Motor.X = 0;
-  juego_->Motor.Y = 0;
+  juego_->World().Motor.X = 0;
+  juego_->World().Motor.Y = 0;
 }
 
 bool TF_Principal::ConfirmarSalida() {
@@ -247,7 +247,7 @@ void TF_Principal::keyPressEvent(QKeyEvent* event) {
       break;
     default: break;
   }
-  if (juego_->MapaActual) {
+  if (juego_->World().MapaActual()) {
     switch (tecla) {
       case Qt::Key_Left: MoverVista(-kPasoVista, 0); return;
       case Qt::Key_Right: MoverVista(kPasoVista, 0); return;
@@ -270,12 +270,12 @@ void TF_Principal::CambiarDeFase(int paso) {
 }
 
 void TF_Principal::MoverVista(int dx, int dy) {
-  const TMapa& mapa = *juego_->MapaActual;
+  const TMapa& mapa = *juego_->World().MapaActual();
   const double maxX = std::max(0, mapa.AnchoMapa - juego_->Superficie.Width());
   const double maxY = std::max(0, mapa.AltoMapa - juego_->Superficie.Height());
   // The engine's offset is added to every sprite: looking right takes it below zero.
-  juego_->Motor.X = std::clamp(juego_->Motor.X - dx, -maxX, 0.0);
-  juego_->Motor.Y = std::clamp(juego_->Motor.Y - dy, -maxY, 0.0);
+  juego_->World().Motor.X = std::clamp(juego_->World().Motor.X - dx, -maxX, 0.0);
+  juego_->World().Motor.Y = std::clamp(juego_->World().Motor.Y - dy, -maxY, 0.0);
 }
 
 void TF_Principal::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,4 +1,5 @@
 #include "stage/TMapa.h"
+#include "stage/TSpriteEvento.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,9 @@ TMapa::TMapa(SpriteEngine& motor, std::string tipoJuego, bool modoEditor, bool s
   }
 }
 
+TMapa::TMapa(SpriteEngine& motor, std::string tipoJuego, std::int32_t ancho, std::int32_t alto)
+    : Motor(motor), TipoJuego(std::move(tipoJuego)), AnchoMapa(ancho), AltoMapa(alto) {}
+
 TMapa::~TMapa() {
   Destruyendo = true;
   for (TObjetoMapa* objeto : TodosLosObjetos()) objeto->MarkDead();
@@ -61,8 +65,10 @@ TMapa::~TMapa() {
     if (fondo) fondo->MarkDead();
     fondo = nullptr;
   }
-  Eventos.clear();
-  Enemigos.clear();
+  for (auto* lista : {&Eventos, &Enemigos}) {
+    for (const auto& entrada : *lista) UnlinkEntrySprite(*entrada);
+    lista->clear();
+  }
   Motor.RemoveDead();
 }
 

@@ -59,6 +59,9 @@ class TMapa {
   // (modoEditor false) or the editor does; `sinComprobacion` skips the integrity check.
   TMapa(SpriteEngine& motor, std::string tipoJuego, bool modoEditor, bool sinComprobacion,
         std::string carpeta, ServiciosFase servicios = {});
+  // A stage in memory with no folder and nothing loaded, `ancho` by `alto`, its status success:
+  // what the rules of a stage in play are tried on without files.
+  TMapa(SpriteEngine& motor, std::string tipoJuego, std::int32_t ancho, std::int32_t alto);
   ~TMapa();
   TMapa(const TMapa&) = delete;
   TMapa& operator=(const TMapa&) = delete;

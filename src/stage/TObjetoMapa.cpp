@@ -15,8 +15,11 @@ TObjetoMapa::~TObjetoMapa() {
     if (Tipo == kObjetoRegenerable) Mapa->Servicios.Sonidos->ReproducirSonido("Regenerative");
     if (Tipo == kObjetoMuro) Mapa->Servicios.Sonidos->ReproducirSonido("Wall");
   }
-  auto& lista = Mapa->ListaDeTipo(Tipo);
-  lista.erase(std::remove(lista.begin(), lista.end(), this), lista.end());
+  // Every list, not only its kind's: its kind may have changed since it joined one.
+  for (auto* lista : {&Mapa->Objetos, &Mapa->ObjetosColision, &Mapa->ObjetosFondo, &Mapa->ObjetosMuro,
+                      &Mapa->ObjetosEscalera, &Mapa->ObjetosPlataforma, &Mapa->ObjetosMuerte}) {
+    std::erase(*lista, this);
+  }
   Mapa->ObjetosCambiados();
 }
 

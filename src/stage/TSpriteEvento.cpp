@@ -1,10 +1,30 @@
 #include "stage/TSpriteEvento.h"
 
+#include "stage/TEvento.h"
+
 #include <cmath>
 
 #include "platform/SpriteEngine.h"
 
 namespace vm {
+
+TSpriteEvento::~TSpriteEvento() {
+  if (Evento != nullptr && Evento->Sprite == this) Evento->Sprite = nullptr;
+}
+
+void LinkEntrySprite(TEvento& entrada, TSpriteEvento& sprite) {
+  if (entrada.Sprite != nullptr) entrada.Sprite->Evento = nullptr;
+  if (sprite.Evento != nullptr) sprite.Evento->Sprite = nullptr;
+  entrada.Sprite = &sprite;
+  sprite.Evento = &entrada;
+}
+
+void UnlinkEntrySprite(TEvento& entrada) {
+  if (entrada.Sprite == nullptr) return;
+  entrada.Sprite->Evento = nullptr;
+  entrada.Sprite->MarkDead();
+  entrada.Sprite = nullptr;
+}
 
 void TSpriteEvento::Mover(int ms) {
   Parpadeo += ms;

@@ -61,14 +61,14 @@ int Simulador::Ejecutar() {
   }
   faseEnDisco_ = juego_->Catalogo.CarpetaEnDisco(indice);
   Empezar(indice);
-  if (!juego_->MapaActual || juego_->Estado != EstadoJugando) {
+  if (!juego_->World().MapaActual() || juego_->Estado != EstadoJugando) {
     error_ = "the stage did not load";
     return 1;
   }
   // Placed once: nothing in the game moves the view during a tick yet.
   if (opciones_.ConVista) {
-    juego_->Motor.X = -opciones_.VistaX;
-    juego_->Motor.Y = -opciones_.VistaY;
+    juego_->World().Motor.X = -opciones_.VistaX;
+    juego_->World().Motor.Y = -opciones_.VistaY;
   }
 
   if (!opciones_.CarpetaCuadros.empty()) {
@@ -119,7 +119,7 @@ bool Simulador::EscribirCuadro(long tick) {
 
 Json Simulador::Resumen() const {
   const Juego& juego = *juego_;
-  const TMapa* mapa = juego.MapaActual.get();
+  const TMapa* mapa = juego.World().MapaActual();
 
   Json j;
   j["game"] = carpetaJuego_;
@@ -132,10 +132,10 @@ Json Simulador::Resumen() const {
   j["loaded"] = mapa != nullptr && mapa->Estado == kFaseCorrecta;
   j["extent"] = {{"width", mapa ? mapa->AnchoMapa : 0}, {"height", mapa ? mapa->AltoMapa : 0}};
   // 0.0 - offset: an unmoved view reads 0, not -0.
-  j["view"] = {{"x", 0.0 - juego.Motor.X}, {"y", 0.0 - juego.Motor.Y}};
+  j["view"] = {{"x", 0.0 - juego.World().Motor.X}, {"y", 0.0 - juego.World().Motor.Y}};
 
   int visibles = 0;
-  for (const Sprite* sprite : juego.Motor.Sprites()) visibles += sprite->Visible ? 1 : 0;
+  for (const Sprite* sprite : juego.World().Motor.Sprites()) visibles += sprite->Visible ? 1 : 0;
   Json objetos = Json::object();
   const auto porTipo = [&](const char* clave, const std::vector<TObjetoMapa*> TMapa::*lista) {
     objetos[clave] = mapa ? (mapa->*lista).size() : 0;
@@ -155,21 +155,21 @@ Json Simulador::Resumen() const {
       }
     }
   }
-  j["sprites"] = {{"total", juego.Motor.Count()},
+  j["sprites"] = {{"total", juego.World().Motor.Count()},
                   {"visible", visibles},
-                  {"drawn_last_frame", juego.Motor.DrawCount()},
+                  {"drawn_last_frame", juego.World().Motor.DrawCount()},
                   {"objects", objetos},
                   {"backgrounds", fondos},
                   {"backgrounds_visible", fondosVisibles},
-                  {"enemies", juego.ListaEnemigos.size()},
-                  {"players", juego.ListaJugadores.size()}};
+                  {"enemies", juego.World().ListaEnemigos().size()},
+                  {"players", juego.World().ListaJugadores().size()}};
   j["music"] = {{"current", Latin1AUtf8(juego.Sonido->MusicaActual())},
-                {"stage", juego.MusicaFase}};
-  j["limits"] = {{"left", juego.LimiteIzquierdo},
-                 {"right", juego.LimiteDerecho},
-                 {"top", juego.LimiteSuperior},
-                 {"bottom", juego.LimiteInferior},
-                 {"locked", juego.ScrollBloqueado}};
+                {"stage", juego.World().MusicaFase}};
+  j["limits"] = {{"left", juego.World().LimiteIzquierdo},
+                 {"right", juego.World().LimiteDerecho},
+                 {"top", juego.World().LimiteSuperior},
+                 {"bottom", juego.World().LimiteInferior},
+                 {"locked", juego.World().ScrollBloqueado}};
   Json mensajes = Json::array();
   for (const std::string& texto : avisador_.Mensajes()) mensajes.push_back(Latin1AUtf8(texto));
   j["messages"] = mensajes;

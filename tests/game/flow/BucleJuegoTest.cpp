@@ -70,14 +70,14 @@ TEST(BucleJuego, FromStartToMenuThenAGameOpensTheSelection) {
   EXPECT_EQ(juego.NivelAlcanzado, 1);
   EXPECT_EQ(dynamic_cast<SeleccionProvisional&>(*juego.Servicios.Seleccion).Veces, 1);
   EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(0));
-  EXPECT_NE(juego.MapaActual, nullptr);
+  EXPECT_NE(juego.World().MapaActual(), nullptr);
 }
 
 TEST(BucleJuego, ATickAfterAStallMovesTheWorldBy200MsOnly) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
-  auto& reloj = juego.Motor.Crear<Cronometro>();
+  auto& reloj = juego.World().Motor.Crear<Cronometro>();
   juego.Tick(5000);
   juego.Tick(0);
   juego.Tick(37);
@@ -126,7 +126,7 @@ TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
-  juego.MusicaFase = 0;
+  juego.World().MusicaFase = 0;
   // F1 then, 100 ms later, F2.
   juego.PerfilPendiente[1] = "ANA";
   juego.EsperaEntrada[1] = 2600;
@@ -135,21 +135,21 @@ TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   juego.EsperaEntrada[2] = 2600;
   for (int t = 0; t < 26; ++t) juego.Tick(100);
 
-  ASSERT_NE(juego.Jugadores[1], nullptr);
-  EXPECT_EQ(juego.Jugadores[2], nullptr);
+  ASSERT_NE(juego.World().Jugador(1), nullptr);
+  EXPECT_EQ(juego.World().Jugador(2), nullptr);
   EXPECT_EQ(juego.PrimeraRanuraLocal, 1);
-  EXPECT_EQ(juego.JugadorSeguido, juego.Jugadores[1]);
-  EXPECT_EQ(juego.MusicaFase, -1);
+  EXPECT_EQ(juego.World().JugadorSeguido(), juego.World().Jugador(1));
+  EXPECT_EQ(juego.World().MusicaFase, -1);
   EXPECT_EQ(IniFile(fixture.Ruta("Vespermoor Online.ini")).ReadString("Perfil", "Nombre", ""), "ANA");
 
-  juego.Jugadores[1]->X = 333;
-  juego.Jugadores[1]->Y = 44;
+  juego.World().Jugador(1)->X = 333;
+  juego.World().Jugador(1)->Y = 44;
   juego.Tick(100);
-  ASSERT_NE(juego.Jugadores[2], nullptr);
+  ASSERT_NE(juego.World().Jugador(2), nullptr);
   // The second joins where the followed local player stands and is not followed.
-  EXPECT_EQ(juego.Jugadores[2]->X, 333);
-  EXPECT_EQ(juego.Jugadores[2]->Y, 44);
-  EXPECT_FALSE(juego.Jugadores[2]->Seguido);
+  EXPECT_EQ(juego.World().Jugador(2)->X, 333);
+  EXPECT_EQ(juego.World().Jugador(2)->Y, 44);
+  EXPECT_FALSE(juego.World().Jugador(2)->Seguido);
   EXPECT_EQ(juego.PrimeraRanuraLocal, 1);
   EXPECT_EQ(red.anunciados, (std::vector<int>{1, 2}));
   EXPECT_EQ(red.listas, 2);
@@ -166,13 +166,13 @@ TEST(BucleJuego, TheResetEmptiesThePlayersAndRestartsTheCountdowns) {
   juego.Estado = EstadoReinicio;
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoMenu);
-  EXPECT_TRUE(juego.ListaJugadores.empty());
-  EXPECT_EQ(juego.Jugadores[3], nullptr);
+  EXPECT_TRUE(juego.World().ListaJugadores().empty());
+  EXPECT_EQ(juego.World().Jugador(3), nullptr);
   EXPECT_EQ(juego.PrimeraRanuraLocal, 0);
   EXPECT_TRUE(juego.PerfilPendiente[5].empty());
   EXPECT_EQ(juego.EsperaEntrada[5], 3000);
-  ASSERT_EQ(juego.Motor.Count(), 1);  // only the chat's frame stays
-  EXPECT_EQ(juego.Motor.Sprites()[0], juego.MarcoChat);
+  ASSERT_EQ(juego.World().Motor.Count(), 1);  // only the chat's frame stays
+  EXPECT_EQ(juego.World().Motor.Sprites()[0], juego.MarcoChat);
 }
 
 TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
@@ -180,16 +180,15 @@ TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
   fixture.Jugador(1, 10, 10).PuntosFase = 120.6;
-  auto& jefe = juego.Motor.Crear<TEnemigo>(nullptr, 7);
+  auto& jefe = juego.World().Create<TEnemigo>(nullptr, 7);
   jefe.FinNivel = true;
-  auto& otro = juego.Motor.Crear<TEnemigo>(nullptr, 8);
-  juego.ListaEnemigos = {&jefe, &otro};
+  auto& otro = juego.World().Create<TEnemigo>(nullptr, 8);
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   jefe.Morir();
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoFaseSuperada);
-  EXPECT_EQ(juego.ListaEnemigos, std::vector<TEnemigo*>{&otro});
+  EXPECT_EQ(juego.World().ListaEnemigos(), std::vector<WorldEnemy*>{&otro});
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_TRUE(juego.FaseTerminada);
@@ -202,15 +201,15 @@ TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
 TEST(BucleJuego, NearestPlayerPrefersPlayersInTheStageAndTheLaterOnATie) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  EXPECT_EQ(juego.JugadorMasCercano(0, 0), -1);
+  EXPECT_EQ(juego.World().JugadorMasCercano(0, 0), -1);
   TJugador& fuera = fixture.Jugador(4, 0, 0);
   fuera.EnFase = false;
-  EXPECT_EQ(juego.JugadorMasCercano(500, 500), 4);  // nobody inside: the first of the list
+  EXPECT_EQ(juego.World().JugadorMasCercano(500, 500), 4);  // nobody inside: the first of the list
   fixture.Jugador(2, 100, 0);
   fixture.Jugador(7, 300, 0);
   // Centres at 116 and 316: 216 lies exactly between them.
-  EXPECT_EQ(juego.JugadorMasCercano(216, 24), 7);
-  EXPECT_EQ(juego.JugadorMasCercano(0, 24), 2);
+  EXPECT_EQ(juego.World().JugadorMasCercano(216, 24), 7);
+  EXPECT_EQ(juego.World().JugadorMasCercano(0, 24), 2);
 }
 
 }  // namespace

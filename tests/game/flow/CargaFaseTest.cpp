@@ -126,7 +126,7 @@ class Banco {
   }
   int EnemigosEnMotor() {
     int n = 0;
-    for (Sprite* sprite : fixture.juego().Motor.Sprites())
+    for (Sprite* sprite : fixture.juego().World().Motor.Sprites())
       n += dynamic_cast<TEnemigo*>(sprite) ? 1 : 0;
     return n;
   }
@@ -167,7 +167,7 @@ TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
   juego.Config.General.TipoColision = 2;
   juego.Config.Trucos.NumVidas = 9;
   juego.FaseTerminada = true;
-  juego.ScrollBloqueado = juego.ScrollBloqueadoAntes = true;
+  juego.World().ScrollBloqueado = juego.World().ScrollBloqueadoAntes = true;
   TJugador& uno = banco.fixture.Jugador(1, 500, 20);
   TJugador& dos = banco.fixture.Jugador(2, 500, 20, false);
   uno.PuntosFase = 1234.6;
@@ -177,21 +177,21 @@ TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
 
   juego.CargarFase("Basico");
 
-  ASSERT_TRUE(juego.MapaActual);
-  EXPECT_EQ(juego.MapaActual->Estado, kFaseCorrecta);
+  ASSERT_TRUE(juego.World().MapaActual());
+  EXPECT_EQ(juego.World().MapaActual()->Estado, kFaseCorrecta);
   EXPECT_EQ(juego.UltimoEstadoCarga, kFaseCorrecta);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_EQ(juego.FaseActual, "Basico");
   EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogo.Indice("BASICO"));
   EXPECT_GE(juego.IndiceFaseActual, 0);
   EXPECT_FALSE(juego.FaseTerminada);
-  EXPECT_FALSE(juego.ScrollBloqueado);
-  EXPECT_FALSE(juego.ScrollBloqueadoAntes);
-  EXPECT_FALSE(juego.MapaActual->AlphaActivo);
-  EXPECT_EQ(juego.MapaActual->DrawActivo, 0);
-  EXPECT_EQ(juego.MapaActual->TipoColision, 2);
-  EXPECT_FALSE(juego.MapaActual->ObjetosMuro.empty());
-  EXPECT_FALSE(juego.MapaActual->Eventos.empty());
+  EXPECT_FALSE(juego.World().ScrollBloqueado);
+  EXPECT_FALSE(juego.World().ScrollBloqueadoAntes);
+  EXPECT_FALSE(juego.World().MapaActual()->AlphaActivo);
+  EXPECT_EQ(juego.World().MapaActual()->DrawActivo, 0);
+  EXPECT_EQ(juego.World().MapaActual()->TipoColision, 2);
+  EXPECT_FALSE(juego.World().MapaActual()->ObjetosMuro.empty());
+  EXPECT_FALSE(juego.World().MapaActual()->Eventos.empty());
 
   // Players stand at their starts with the new-stage counters; equipment and the total stay.
   EXPECT_EQ(uno.X, 40);
@@ -217,7 +217,7 @@ TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
   EXPECT_LT(creacion.Y, 106);
   EXPECT_EQ(creacion.Entrada->X, creacion.X);
   EXPECT_EQ(creacion.Entrada->Y, creacion.Y);
-  EXPECT_EQ(juego.ListaEnemigos.size(), 1u);
+  EXPECT_EQ(juego.World().ListaEnemigos().size(), 1u);
 
   EXPECT_EQ(banco.avisador.esperas, std::vector<std::string>{M(54) + "Basico..."});
   EXPECT_FALSE(banco.avisador.HayEspera());
@@ -228,7 +228,7 @@ TEST(CargaFase, FolderNamesAreFoundWhateverTheirCase) {
   Banco banco;
   Juego& juego = banco.Crear();
   juego.CargarFase("castillo");
-  ASSERT_TRUE(juego.MapaActual);
+  ASSERT_TRUE(juego.World().MapaActual());
   EXPECT_EQ(juego.FaseActual, "castillo");
   EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogo.Indice("CASTILLO"));
   EXPECT_GE(juego.IndiceFaseActual, 0);
@@ -247,7 +247,7 @@ TEST(CargaFase, OnlyTheDecidingMachineCreatesEnemiesWithoutCount) {
     banco.red.anfitrion = c.anfitrion;
     Juego& juego = banco.Crear();
     juego.CargarFase("Basico");
-    ASSERT_TRUE(juego.MapaActual);
+    ASSERT_TRUE(juego.World().MapaActual());
     EXPECT_EQ(banco.fixture.enemigos.creaciones.size(), c.creados) << c.enLinea << c.anfitrion;
     // With nobody in the game there is no nearest player.
     if (c.creados == 1) EXPECT_EQ(banco.fixture.enemigos.creaciones[0].Objetivo, -1);
@@ -278,19 +278,19 @@ TEST(CargaFase, TheFirstViewCentresSmallStagesAndFollowsPlayerOneOnLargeOnes) {
     if (c.pieza != nullptr) banco.Anyadir("Mapas/Basico/mapa.pmg", c.pieza);
     banco.fixture.Resellar("Basico");
     Juego& juego = banco.Crear();
-    juego.Motor.X = juego.Motor.Y = 123;
+    juego.World().Motor.X = juego.World().Motor.Y = 123;
     juego.CargarFase("Basico");
-    ASSERT_TRUE(juego.MapaActual) << c.nombre;
-    EXPECT_EQ(juego.Motor.X, c.x) << c.nombre;
-    EXPECT_EQ(juego.Motor.Y, c.y) << c.nombre;
+    ASSERT_TRUE(juego.World().MapaActual()) << c.nombre;
+    EXPECT_EQ(juego.World().Motor.X, c.x) << c.nombre;
+    EXPECT_EQ(juego.World().Motor.Y, c.y) << c.nombre;
   }
   // CASTILLO, 64 x 316, is smaller than the screen both ways: it sits in the middle.
   Banco banco;
   Juego& juego = banco.Crear();
   juego.CargarFase("CASTILLO");
-  ASSERT_TRUE(juego.MapaActual);
-  EXPECT_EQ(juego.Motor.X, 288);
-  EXPECT_EQ(juego.Motor.Y, 82);
+  ASSERT_TRUE(juego.World().MapaActual());
+  EXPECT_EQ(juego.World().Motor.X, 288);
+  EXPECT_EQ(juego.World().Motor.Y, 82);
 }
 
 TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndGoesBackToTheMenu) {
@@ -332,7 +332,7 @@ TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndGoesBackToTheMenu) {
 
     EXPECT_EQ(juego.UltimoEstadoCarga, c.estado) << c.nombre;
     EXPECT_EQ(juego.Estado, EstadoReinicio) << c.nombre;
-    EXPECT_FALSE(juego.MapaActual) << c.nombre;
+    EXPECT_FALSE(juego.World().MapaActual()) << c.nombre;
     EXPECT_TRUE(juego.FaseActual.empty()) << c.nombre;
     EXPECT_EQ(juego.IndiceFaseActual, -1) << c.nombre;
     EXPECT_FALSE(jugador.EnFase) << c.nombre;
@@ -393,7 +393,7 @@ TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
     EXPECT_EQ(juego.SalidaConfirmada, abre) << c.direccion;
     EXPECT_EQ(banco.avisador.esperas.back() == M(62), abre) << c.direccion;
     EXPECT_FALSE(banco.avisador.HayEspera()) << c.direccion;
-    EXPECT_FALSE(juego.MapaActual);
+    EXPECT_FALSE(juego.World().MapaActual());
     EXPECT_EQ(juego.Estado, EstadoReinicio);
   }
 }
@@ -429,11 +429,11 @@ TEST(CargaFase, AMissingStageFileLoadsNothingAndSaysNothing) {
     TJugador& local = banco.fixture.Jugador(1, 10, 10);
     TJugador& remoto = banco.fixture.Jugador(2, 10, 10, false);
     juego.CargarFase("CASTILLO");
-    ASSERT_TRUE(juego.MapaActual);
+    ASSERT_TRUE(juego.World().MapaActual());
 
     juego.CargarFase(c.carpeta);
 
-    EXPECT_FALSE(juego.MapaActual) << c.nombre;
+    EXPECT_FALSE(juego.World().MapaActual()) << c.nombre;
     EXPECT_EQ(juego.Estado, EstadoJugando) << c.nombre;
     EXPECT_TRUE(juego.FaseActual.empty()) << c.nombre;
     EXPECT_EQ(juego.IndiceFaseActual, -1) << c.nombre;
@@ -450,7 +450,7 @@ TEST(CargaFase, TheSingleBlankUnloadsAndResetsThePlayersForANewStage) {
   Juego& juego = banco.Crear();
   TJugador& jugador = banco.fixture.Jugador(1, 10, 10);
   juego.CargarFase("Basico");
-  ASSERT_TRUE(juego.MapaActual);
+  ASSERT_TRUE(juego.World().MapaActual());
   juego.Catalogo.Entradas[juego.IndiceFaseActual].Superada = true;
   jugador.PuntosFase = 77.6;
   jugador.Vidas = 3.3;
@@ -460,7 +460,7 @@ TEST(CargaFase, TheSingleBlankUnloadsAndResetsThePlayersForANewStage) {
 
   juego.CargarFase(" ");
 
-  EXPECT_FALSE(juego.MapaActual);
+  EXPECT_FALSE(juego.World().MapaActual());
   EXPECT_TRUE(juego.FaseActual.empty());
   EXPECT_EQ(juego.IndiceFaseActual, -1);
   EXPECT_EQ(juego.Estado, EstadoJugando);
@@ -492,7 +492,7 @@ TEST(CargaFase, AHostTellsTheOthersAfterLettingTheWindowRun) {
     banco.red.anfitrion = c.anfitrion;
     Juego& juego = banco.Crear();
     juego.CargarFase("Basico");
-    EXPECT_TRUE(juego.MapaActual);
+    EXPECT_TRUE(juego.World().MapaActual());
     EXPECT_EQ(banco.llamadas, c.llamadas);
   }
 }
@@ -506,7 +506,7 @@ TEST(CargaFase, AnErrorWhileLoadingLeavesNoStageAndSaysSo) {
 
   juego.CargarFase("Basico");
 
-  EXPECT_FALSE(juego.MapaActual);
+  EXPECT_FALSE(juego.World().MapaActual());
   EXPECT_TRUE(juego.FaseActual.empty());
   EXPECT_EQ(juego.IndiceFaseActual, -1);
   EXPECT_EQ(banco.avisador.Mensajes(), std::vector<std::string>{M(32)});
@@ -545,7 +545,7 @@ TEST(CargaFase, StageMusicsLoadFromTheStageUntilOneFails) {
 
     juego.CargarFase("Basico");
 
-    ASSERT_TRUE(juego.MapaActual) << c.nombre;
+    ASSERT_TRUE(juego.World().MapaActual()) << c.nombre;
     EXPECT_EQ(mezclador, c.cargadas) << c.nombre;
     EXPECT_TRUE(juego.Sonido->MusicaCargada("Mapa1")) << c.nombre;
     EXPECT_EQ(juego.Sonido->MusicaCargada("Mapa3"), !c.aviso) << c.nombre;
@@ -563,7 +563,7 @@ class Engendrador : public TEnemigo {
   using TEnemigo::TEnemigo;
   void Mover(int ms) override {
     TEnemigo::Mover(ms);
-    Engine().Crear<Engendrador>(Evento, Id + 1);
+    world_.Create<Engendrador>(Evento, Id + 1);
   }
 };
 
@@ -572,30 +572,30 @@ TEST(CargaFase, ClearingTheStageLeavesNoEnemyAndNoEntryBehind) {
   Juego& juego = banco.Crear();
   TJugador& jugador = banco.fixture.Jugador(1, 10, 10);
   juego.CargarFase("Basico");
-  ASSERT_TRUE(juego.MapaActual);
-  ASSERT_GE(juego.MapaActual->Enemigos.size(), 3u);
-  TEvento& primera = *juego.MapaActual->Enemigos[0];
-  TEvento& segunda = *juego.MapaActual->Enemigos[1];
-  banco.fixture.enemigos.CrearEnemigo(juego, primera);
-  juego.ListaBases.push_back(&juego.Motor.Crear<TEnemigo>(&segunda, 5));
-  juego.Motor.Crear<Engendrador>(juego.MapaActual->Enemigos[2].get(), 6);  // in no list
+  ASSERT_TRUE(juego.World().MapaActual());
+  ASSERT_GE(juego.World().MapaActual()->Enemigos.size(), 3u);
+  TEvento& primera = *juego.World().MapaActual()->Enemigos[0];
+  TEvento& segunda = *juego.World().MapaActual()->Enemigos[1];
+  banco.fixture.enemigos.CrearEnemigo(juego.World(), primera);
+  juego.World().AddBase(juego.World().Create<TEnemigo>(&segunda, 5));
+  juego.World().Create<Engendrador>(juego.World().MapaActual()->Enemigos[2].get(), 6);
   ASSERT_EQ(banco.EnemigosEnMotor(), 3);
 
   juego.LimpiarFase();
 
   EXPECT_EQ(banco.EnemigosEnMotor(), 0);
-  EXPECT_TRUE(juego.ListaEnemigos.empty());
-  EXPECT_TRUE(juego.ListaBases.empty());
-  EXPECT_FALSE(juego.MapaActual);
+  EXPECT_TRUE(juego.World().ListaEnemigos().empty());
+  EXPECT_TRUE(juego.World().ListaBases().empty());
+  EXPECT_FALSE(juego.World().MapaActual());
   EXPECT_TRUE(juego.FaseActual.empty());
-  EXPECT_EQ(juego.ListaJugadores, std::vector<TJugador*>{&jugador});
+  EXPECT_EQ(juego.World().ListaJugadores(), std::vector<WorldPlayer*>{&jugador});
   EXPECT_FALSE(jugador.IsDead());
   // Only the player and the game's own sprites remain: the stage took its objects with it.
-  for (Sprite* sprite : juego.Motor.Sprites())
+  for (Sprite* sprite : juego.World().Motor.Sprites())
     EXPECT_EQ(dynamic_cast<TObjetoMapa*>(sprite), nullptr);
   // Loading again and leaving (the sanitizer watches every entry pointer on the way).
   juego.CargarFase("Basico");
-  EXPECT_TRUE(juego.MapaActual);
+  EXPECT_TRUE(juego.World().MapaActual());
 }
 
 TEST(CargaFase, ChoosingAStageLoadsIt) {
@@ -613,20 +613,20 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
 
   EXPECT_EQ(juego.ElegirFase(), SeleccionFase::Resultado::Cargar);
 
-  ASSERT_TRUE(juego.MapaActual);
+  ASSERT_TRUE(juego.World().MapaActual());
   EXPECT_EQ(juego.FaseActual, "CASTILLO");
   EXPECT_EQ(juego.IndiceFaseActual, castillo);
-  EXPECT_EQ(juego.MusicaFase, -1);
+  EXPECT_EQ(juego.World().MusicaFase, -1);
   EXPECT_FALSE(banco.ventana.CursorVisible);
   EXPECT_EQ(banco.llamadas, (std::vector<std::string>{"elegir 0 con cursor", "enviar 'CASTILLO'",
                                                       "eventos", "enviar 'CASTILLO'", "anunciar"}));
   EXPECT_EQ(std::count(mezclador.begin(), mezclador.end(), "tocar una vez"), 1);
 
   // The stage already loaded is not loaded again; the selection opens on it.
-  TMapa* cargado = juego.MapaActual.get();
+  TMapa* cargado = juego.World().MapaActual();
   banco.llamadas.clear();
   EXPECT_EQ(juego.ElegirFase(), SeleccionFase::Resultado::Cargar);
-  EXPECT_EQ(juego.MapaActual.get(), cargado);
+  EXPECT_EQ(juego.World().MapaActual(), cargado);
   EXPECT_EQ(banco.llamadas,
             std::vector<std::string>{"elegir " + std::to_string(castillo) + " con cursor"});
 }
@@ -652,8 +652,8 @@ TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
     EXPECT_EQ(juego.ElegirFase(), c.resultado);
 
     EXPECT_EQ(banco.llamadas, c.llamadas);
-    EXPECT_FALSE(juego.MapaActual);
-    EXPECT_EQ(juego.MusicaFase, -1);
+    EXPECT_FALSE(juego.World().MapaActual());
+    EXPECT_EQ(juego.World().MusicaFase, -1);
     EXPECT_FALSE(banco.ventana.CursorVisible);
     ASSERT_EQ(juego.Consola.size(), c.lineaCPU ? 1u : 0u);
     if (c.lineaCPU) {

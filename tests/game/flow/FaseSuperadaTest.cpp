@@ -59,21 +59,15 @@ class FaseSuperadaTest : public ::testing::Test {
     juego->Sonido = std::make_unique<TSonido>(std::make_unique<MixerSencillo>(sonando));
     ASSERT_TRUE(juego->Sonido->CargarMusica("StageClear", "clear"));
     ASSERT_TRUE(juego->Sonido->CargarMusica("Mapa1", "mapa1"));
-    juego->MapaActual =
-        std::make_unique<TMapa>(juego->Motor, kTipoVespermoor, false, false, f.Fase("Basico"));
-    ASSERT_EQ(juego->MapaActual->Estado, kFaseCorrecta);
-    ASSERT_EQ(juego->MapaActual->Nivel, 3);
+    juego->World().SetStage(std::make_unique<TMapa>(juego->World().Motor, kTipoVespermoor, false,
+                                                    false, f.Fase("Basico")));
+    ASSERT_EQ(juego->World().MapaActual()->Estado, kFaseCorrecta);
+    ASSERT_EQ(juego->World().MapaActual()->Nivel, 3);
     juego->Catalogo.ListarFases(juego->CarpetaPrograma);
     juego->IndiceFaseActual = juego->Catalogo.Indice("Basico");
     ASSERT_GE(juego->IndiceFaseActual, 0);
     juego->FaseActual = "Basico";
     juego->Estado = EstadoJugando;
-  }
-  // The stage goes before the game's sprites do: its layers and objects live in the engine.
-  void TearDown() override {
-    juego->QuitarMuertos();
-    for (TEnemigo* enemigo : juego->ListaEnemigos) enemigo->Evento = nullptr;
-    juego->MapaActual.reset();
   }
 
   TJugador& Jugador(int numero, const std::string& nombre, double puntos, bool local = true) {
@@ -98,10 +92,10 @@ class FaseSuperadaTest : public ::testing::Test {
 
 TEST_F(FaseSuperadaTest, EndingPlaysTheClearMusicOnceAndSilencesStageMusic) {
   juego->Sonido->TocarMusica("Mapa1", true, 80, 0);
-  juego->MusicaFase = 1;
+  juego->World().MusicaFase = 1;
   juego->TerminarFase();
   EXPECT_EQ(sonando, "clear una 0");
-  EXPECT_EQ(juego->MusicaFase, 0);
+  EXPECT_EQ(juego->World().MusicaFase, 0);
   EXPECT_EQ(juego->Estado, EstadoFaseSuperada);
 }
 
@@ -119,7 +113,7 @@ TEST_F(FaseSuperadaTest, StageEndsOnlyOnceAndOnlyWhilePlaying) {
   ASSERT_EQ(red.subidas.size(), 1u);
 
   // A second stage-ending enemy, or the host's message again: the results stay as they are.
-  juego->Jugadores[1]->PuntosFase = 99.6;
+  AsJugador(*juego->World().Jugador(1)).PuntosFase = 99.6;
   sonando.clear();
   juego->TerminarFase();
   EXPECT_EQ(juego->Estado, EstadoJugando);
@@ -159,14 +153,14 @@ TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) 
     EXPECT_EQ(r.Numero, e.numero) << "row " << fila;
   }
   std::vector<std::string> orden;
-  for (const TJugador* jugador : juego->ListaJugadores) orden.push_back(jugador->Nombre);
+  for (const WorldPlayer* jugador : juego->World().ListaJugadores()) orden.push_back(jugador->Nombre);
   EXPECT_EQ(orden, (std::vector<std::string>{"ANASTASIA_LARGO", "BEA", "ZOE", "CARLA"}));
 
   // Only the players of this machine send their records.
   EXPECT_EQ(red.subidas, (std::vector<Subida>{
                              {"BEA", true, false}, {"ZOE", true, false}, {"CARLA", false, false}}));
-  EXPECT_EQ(juego->Jugadores[2]->Fotograma, 39);
-  for (int numero : {1, 3, 4}) EXPECT_EQ(juego->Jugadores[numero]->Fotograma, 87) << numero;
+  EXPECT_EQ(AsJugador(*juego->World().Jugador(2)).Fotograma, 39);
+  for (int numero : {1, 3, 4}) EXPECT_EQ(AsJugador(*juego->World().Jugador(numero)).Fotograma, 87) << numero;
 }
 
 TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
@@ -181,7 +175,7 @@ TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
       {{0.6, 0.7}, false, false},
   };
   for (const Caso& c : casos) {
-    for (TJugador* jugador : juego->ListaJugadores) jugador->MarkDead();
+    for (WorldPlayer* jugador : juego->World().ListaJugadores()) jugador->MarkDead();
     juego->QuitarMuertos();
     juego->FaseTerminada = false;
     juego->Estado = EstadoJugando;
@@ -198,13 +192,12 @@ TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
 
 TEST_F(FaseSuperadaTest, ClearPutsAwayWeaponsRaisesTheLevelMarksTheStageAndKillsEnemies) {
   TJugador& jugador = Jugador(1, "ANA", 30.6);
-  Sprite& arma = juego->Motor.Crear<ImageSpriteEx>();
+  Sprite& arma = juego->World().Motor.Crear<ImageSpriteEx>();
   jugador.ArmaSprite = &arma;
-  juego->MapaActual->Enemigos.push_back(std::make_unique<TEvento>());
-  TEvento& entrada = *juego->MapaActual->Enemigos.back();
-  TEnemigo& enemigo = juego->Motor.Crear<TEnemigo>(&entrada, 4);
-  TEnemigo& otro = juego->Motor.Crear<TEnemigo>(nullptr, 5);
-  juego->ListaEnemigos = {&enemigo, &otro};
+  juego->World().MapaActual()->Enemigos.push_back(std::make_unique<TEvento>());
+  TEvento& entrada = *juego->World().MapaActual()->Enemigos.back();
+  TEnemigo& enemigo = juego->World().Create<TEnemigo>(&entrada, 4);
+  TEnemigo& otro = juego->World().Create<TEnemigo>(nullptr, 5);
   ASSERT_TRUE(entrada.Vivo);
 
   Superar();
@@ -230,21 +223,21 @@ TEST_F(FaseSuperadaTest, AfterTheClearTheStageNoLongerSpawnsOrLocks) {
   entrada->PosXIni = 0;
   entrada->PosXFin = 1000;
   entrada->Cantidad = 1;
-  juego->MapaActual->Enemigos.clear();
-  juego->MapaActual->Enemigos.push_back(std::move(entrada));
+  juego->World().MapaActual()->Enemigos.clear();
+  juego->World().MapaActual()->Enemigos.push_back(std::move(entrada));
   auto bloqueo = std::make_unique<TEvento>();
   bloqueo->Tipo = 5;
   bloqueo->PosXIni = 0;
   bloqueo->PosXFin = 5000;
-  juego->MapaActual->Eventos.clear();
-  juego->MapaActual->Eventos.push_back(std::move(bloqueo));
+  juego->World().MapaActual()->Eventos.clear();
+  juego->World().MapaActual()->Eventos.push_back(std::move(bloqueo));
   Jugador(1, "ANA", 30.6);
 
   Superar();
-  juego->ScrollBloqueado = false;
+  juego->World().ScrollBloqueado = false;
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(juego->Tick(16));
   EXPECT_TRUE(f.enemigos.creaciones.empty());
-  EXPECT_FALSE(juego->ScrollBloqueado);
+  EXPECT_FALSE(juego->World().ScrollBloqueado);
 }
 
 }  // namespace

@@ -19,19 +19,18 @@
 namespace vm::test {
 
 // Creates a plain enemy for every entry and remembers the entries' X, Y and Id at creation.
-class EnemigosRegistrados : public CreadorEnemigos {
+class EnemigosRegistrados : public EnemyFactory {
  public:
   struct Creacion {
     TEvento* Entrada;
     std::int32_t X, Y, Id, Objetivo;
   };
-  TEnemigo* CrearEnemigo(Juego& juego, TEvento& entrada) override {
+  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override {
     creaciones.push_back({&entrada, entrada.X, entrada.Y, entrada.Id, entrada.Objetivo});
-    auto& enemigo = juego.Motor.Crear<TEnemigo>(&entrada, entrada.Id);
+    auto& enemigo = world.Create<TEnemigo>(&entrada, entrada.Id);
     enemigo.X = entrada.X;
     enemigo.Y = entrada.Y;
     enemigo.FinNivel = entrada.FinNivel;
-    juego.ListaEnemigos.push_back(&enemigo);
     return &enemigo;
   }
   std::vector<Creacion> creaciones;
@@ -56,14 +55,12 @@ class JuegoFixture : public JuegoDePrueba {
 
   // Puts a player of number `numero` into the game at (x, y), inside the stage.
   TJugador& Jugador(int numero, double x, double y, bool local = true, int ancho = 32, int alto = 48) {
-    auto& jugador = juego_->Motor.Crear<TJugador>(numero, local, "P" + std::to_string(numero), 0);
+    auto& jugador = juego_->World().Create<TJugador>(numero, local, "P" + std::to_string(numero), 0);
     jugador.X = x;
     jugador.Y = y;
     jugador.Width = ancho;
     jugador.Height = alto;
     jugador.EnFase = true;
-    juego_->Jugadores[numero] = &jugador;
-    juego_->ListaJugadores.push_back(&jugador);
     return jugador;
   }
 

@@ -302,7 +302,7 @@ TEST_F(VentanaPrincipal, PageKeysWalkThroughTheCatalogueWhilePlaying) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
   QTest::keyClick(&ventana, Qt::Key_Return);
-  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.MapaActual; }));
+  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
   ASSERT_EQ(juego.Catalogo.Entradas.size(), 2u);
   EXPECT_EQ(juego.IndiceFaseActual, 0);
   QTest::keyClick(&ventana, Qt::Key_PageDown);
@@ -312,14 +312,14 @@ TEST_F(VentanaPrincipal, PageKeysWalkThroughTheCatalogueWhilePlaying) {
   EXPECT_EQ(juego.IndiceFaseActual, 0);
   QTest::keyClick(&ventana, Qt::Key_PageUp);
   EXPECT_EQ(juego.IndiceFaseActual, 1);
-  EXPECT_NE(juego.MapaActual, nullptr);
+  EXPECT_NE(juego.World().MapaActual(), nullptr);
 }
 
 TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
   QTest::keyClick(&ventana, Qt::Key_Return);
-  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.MapaActual; }));
+  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
   QTest::keyClick(&ventana, Qt::Key_PageDown);
   ASSERT_EQ(juego.IndiceFaseActual, 1);
 
@@ -337,20 +337,20 @@ TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
   guion_.AnadirRespuesta(1);  // leave: back to the menu
   QTest::keyClick(&ventana, Qt::Key_Escape);
   EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoMenu; }));
-  EXPECT_EQ(juego.MapaActual, nullptr);
+  EXPECT_EQ(juego.World().MapaActual(), nullptr);
 }
 
 TEST_F(VentanaPrincipal, ArrowsLookAroundALoadedStageWithinItsEdges) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
   QTest::keyClick(&ventana, Qt::Key_Right);  // no stage: nothing to look at
-  EXPECT_EQ(juego.Motor.X, 0);
+  EXPECT_EQ(juego.World().Motor.X, 0);
 
-  juego.MapaActual = std::make_unique<TMapa>(juego.Motor, kTipoVespermoor, false, true,
-                                             carpeta_ / "Mapas/Basico");
-  juego.MapaActual->AnchoMapa = juego.Superficie.Width() + 40;
-  juego.MapaActual->AltoMapa = 480 + 20;
-  juego.Motor.X = juego.Motor.Y = 0;
+  juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kTipoVespermoor, false,
+                                                 true, carpeta_ / "Mapas/Basico"));
+  juego.World().MapaActual()->AnchoMapa = juego.Superficie.Width() + 40;
+  juego.World().MapaActual()->AltoMapa = 480 + 20;
+  juego.World().Motor.X = juego.World().Motor.Y = 0;
   struct Paso {
     Qt::Key tecla;
     double x, y;
@@ -360,10 +360,10 @@ TEST_F(VentanaPrincipal, ArrowsLookAroundALoadedStageWithinItsEdges) {
                         {Qt::Key_Left, -24, -20}, {Qt::Key_Up, -24, -4},    {Qt::Key_Up, -24, 0}};
   for (const Paso& p : pasos) {
     QTest::keyClick(&ventana, p.tecla);
-    EXPECT_EQ(juego.Motor.X, p.x) << p.tecla;
-    EXPECT_EQ(juego.Motor.Y, p.y) << p.tecla;
+    EXPECT_EQ(juego.World().Motor.X, p.x) << p.tecla;
+    EXPECT_EQ(juego.World().Motor.Y, p.y) << p.tecla;
   }
-  juego.MapaActual.reset();
+  juego.World().RemoveStage();
 }
 
 TEST_F(VentanaPrincipal, WindowedModeTakesTheSurfaceSizeAndDoubleClickGoesFullScreen) {

@@ -183,5 +183,37 @@ TEST(EventSprite, ASelectedEntryBlinksThroughFiveColours) {
   EXPECT_EQ(sprite.ColorParpadeo(), 0u);
 }
 
+TEST_F(MapObjects, AnObjectLeavesTheListsWhateverItsKindBecame) {
+  Cargar();
+  TObjetoMapa& muro = Regenerable();
+  muro.Tipo = kObjetoEscalera;  // no longer the kind of the list it joined
+  muro.MarkDead();
+  motor_.RemoveDead();
+  for (const auto* lista : {&mapa_->ObjetosMuro, &mapa_->ObjetosEscalera}) {
+    EXPECT_EQ(std::count(lista->begin(), lista->end(), &muro), 0);
+  }
+  mapa_.reset();  // walks what is left of its lists
+}
+
+TEST(EntrySprites, EitherSideEndingLeavesTheOtherWithoutALink) {
+  Surface superficie(64, 64);
+  SpriteEngine motor(&superficie);
+  auto mapa = std::make_unique<TMapa>(motor, kTipoVespermoor, 640, 480);
+  mapa->Enemigos.push_back(std::make_unique<TEvento>());
+  TEvento& entrada = *mapa->Enemigos.back();
+
+  // The sprite goes first: the entry forgets it.
+  LinkEntrySprite(entrada, motor.Crear<TSpriteEvento>());
+  entrada.Sprite->MarkDead();
+  motor.RemoveDead();
+  EXPECT_EQ(entrada.Sprite, nullptr);
+
+  // The entry goes first (with its stage): its sprite forgets it and ends.
+  TSpriteEvento& sprite = motor.Crear<TSpriteEvento>();
+  LinkEntrySprite(entrada, sprite);
+  mapa.reset();
+  EXPECT_EQ(motor.Count(), 0);
+}
+
 }  // namespace
 }  // namespace vm

@@ -25,21 +25,21 @@ std::string MusicaFase(const Contexto& c, int n) {
 void CielosYMusica(const Contexto& c, ConstructorFase& f, int ancho, int musica, int estrellasDesde,
                    int musicaHasta = 0) {
   TInfoFondo cielo;
-  cielo.Grafico = kCielo;
+  cielo.Picture.Grafico = kCielo;
   cielo.Z = -30;
   cielo.Alpha = 255;
   f.Fondo(1, cielo);
   TInfoFondo montes;
-  montes.Grafico = kMontes;
+  montes.Picture.Grafico = kMontes;
   montes.Trasparente = true;
   montes.Z = -25;
   montes.SpeedH = -4;  // drifts slowly
   montes.Alpha = 255;
   f.Fondo(2, montes);
   TInfoFondo estrellas;
-  estrellas.Grafico = kEstrellas;
-  estrellas.FramesH = 2;
-  estrellas.AnimSpeed = 8;
+  estrellas.Picture.Grafico = kEstrellas;
+  estrellas.Picture.FramesH = 2;
+  estrellas.Picture.AnimSpeed = 8;
   estrellas.TipoDraw = 1;
   estrellas.Z = -28;
   estrellas.Alpha = 220;

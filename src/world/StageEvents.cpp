@@ -1,15 +1,17 @@
-// The stage events: scroll limits, background fades and music areas, evaluated every tick.
+#include "world/StageEvents.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
-#include "actors/TEnemigo.h"
-#include "actors/TJugador.h"
 #include "common/Geometry.h"
-#include "game/Juego.h"
-#include "game/TSonido.h"
+#include "stage/EventKind.h"
 #include "stage/TMapa.h"
+#include "world/World.h"
+#include "world/WorldEnemy.h"
+#include "world/WorldPlayer.h"
 
 namespace vm {
 
@@ -29,7 +31,7 @@ std::int32_t AInt32(std::int64_t valor) {
 }
 
 // The stage music n, when it was loaded with the stage.
-bool HayMusica(const TMapa& mapa, const TSonido& sonido, int n) {
+bool HayMusica(const TMapa& mapa, const WorldSound& sonido, int n) {
   return n >= 1 && n <= mapa.NumMusicas && n < static_cast<int>(mapa.Musicas.size()) &&
          sonido.MusicaCargada("Mapa" + std::to_string(n));
 }
@@ -37,32 +39,34 @@ bool HayMusica(const TMapa& mapa, const TSonido& sonido, int n) {
 // The layer of background n, when it has a picture.
 TFondo* CapaConImagen(const TMapa& mapa, int n) {
   if (n < 1 || n >= static_cast<int>(mapa.SpritesFondo.size())) return nullptr;
-  if (mapa.Fondos[n].Grafico.empty()) return nullptr;
+  if (mapa.Fondos[n].Picture.Grafico.empty()) return nullptr;
   return mapa.SpritesFondo[n];
 }
 
 }  // namespace
 
-void Juego::AplicarEventosFase(int ms) {
-  ScrollBloqueado = false;
-  LimiteIzquierdo = 0;
-  LimiteSuperior = 0;
-  if (!MapaActual) {
-    LimiteDerecho = 0;
-    LimiteInferior = 0;
+void ApplyStageEvents(World& world, int ms) {
+  world.ScrollBloqueado = false;
+  world.LimiteIzquierdo = 0;
+  world.LimiteSuperior = 0;
+  if (world.MapaActual() == nullptr) {
+    world.LimiteDerecho = 0;
+    world.LimiteInferior = 0;
     return;
   }
-  TMapa& mapa = *MapaActual;
-  LimiteDerecho = mapa.AnchoMapa;
-  LimiteInferior = mapa.AltoMapa;
+  TMapa& mapa = *world.MapaActual();
+  WorldSound& sonido = world.Sound();
+  world.LimiteDerecho = mapa.AnchoMapa;
+  world.LimiteInferior = mapa.AltoMapa;
 
-  const std::int64_t ancho = Superficie.Width();
-  const double vistaX = std::max(1.0, -Motor.X);
-  const double vistaY = std::max(1.0, -Motor.Y);
+  const std::int64_t ancho = world.ViewWidth();
+  const double vistaX = std::max(1.0, -world.Motor.X);
+  const double vistaY = std::max(1.0, -world.Motor.Y);
 
   // A stage with no local player lets every lock apply.
   const auto todosDentro = [&](std::int64_t x1, std::int64_t x2, std::int64_t y1, std::int64_t y2) {
-    return std::all_of(ListaJugadores.begin(), ListaJugadores.end(), [&](const TJugador* jugador) {
+    const std::vector<WorldPlayer*>& jugadores = world.ListaJugadores();
+    return std::all_of(jugadores.begin(), jugadores.end(), [&](const WorldPlayer* jugador) {
       if (!jugador->Local) return true;
       const double izquierda = std::max(jugador->X - kHolguraJugador, 1.0);
       const double derecha =
@@ -72,7 +76,8 @@ void Juego::AplicarEventosFase(int ms) {
     });
   };
   const auto enemigoVivo = [&](std::int32_t id) {
-    return std::any_of(ListaEnemigos.begin(), ListaEnemigos.end(), [&](const TEnemigo* enemigo) {
+    const std::vector<WorldEnemy*>& enemigos = world.ListaEnemigos();
+    return std::any_of(enemigos.begin(), enemigos.end(), [&](const WorldEnemy* enemigo) {
       return !enemigo->IsDead() && enemigo->Id == id;
     });
   };
@@ -87,7 +92,7 @@ void Juego::AplicarEventosFase(int ms) {
     std::int64_t a = evento.PosXIni;
     std::int64_t b = evento.PosXFin;
     const std::int64_t d = b - a;
-    if (tipo != 2 && d < ancho) {
+    if (tipo != EventKind::ShowBackground && d < ancho) {
       const std::int64_t mitad = Redondear(static_cast<double>(ancho - d) / 2);
       a -= mitad + 1;
       b += mitad + 1;
@@ -95,10 +100,10 @@ void Juego::AplicarEventosFase(int ms) {
 
     double desde = a - ancho;
     double hasta = std::max(b - ancho, a);
-    if (tipo == 2) {
+    if (tipo == EventKind::ShowBackground) {
       desde = a;
       hasta = b;
-    } else if (tipo == 6 || tipo == 8) {
+    } else if (tipo == EventKind::LockDown || tipo == EventKind::LockUp) {
       hasta = b;
     }
     const bool dentro =
@@ -106,80 +111,80 @@ void Juego::AplicarEventosFase(int ms) {
 
     if (dentro) {
       switch (tipo) {
-        case 1:
-          if (MusicaFase != 0 && MusicaFase != valor && HayMusica(mapa, *Sonido, valor)) {
+        case EventKind::PlayMusic:
+          if (world.MusicaFase != 0 && world.MusicaFase != valor && HayMusica(mapa, sonido, valor)) {
             const TInfoMusica& musica = mapa.Musicas[valor];
             const std::string nombre = "Mapa" + std::to_string(valor);
-            if (MusicaFase == -1) {
-              Sonido->TocarMusica(nombre, musica.Loop, musica.Volumen, 500);
+            if (world.MusicaFase == -1) {
+              sonido.TocarMusica(nombre, musica.Loop, musica.Volumen, 500);
             } else {
-              Sonido->CambiarMusica(nombre, musica.Loop, musica.Volumen, 1000);
+              sonido.CambiarMusica(nombre, musica.Loop, musica.Volumen, 1000);
             }
-            MusicaFase = static_cast<std::int16_t>(valor);
+            world.MusicaFase = static_cast<std::int16_t>(valor);
           }
           break;
-        case 2:
+        case EventKind::ShowBackground:
           if (TFondo* capa = CapaConImagen(mapa, valor)) {
             capa->Visible = true;
             capa->AlphaActual =
                 std::min<double>(capa->AlphaActual + ms / kMsPorPasoAlpha, capa->AlphaMax);
           }
           break;
-        case 3:
-          if (a < -Motor.X && enemigoVivo(valor)) {
-            ScrollBloqueado = true;
-            LimiteDerecho = AInt32(std::min<std::int64_t>(LimiteDerecho, b - kMargenParada));
-            LimiteIzquierdo = AInt32(std::max<std::int64_t>(LimiteIzquierdo, a + kMargenParada));
+        case EventKind::StopUntilKilled:
+          if (a < -world.Motor.X && enemigoVivo(valor)) {
+            world.ScrollBloqueado = true;
+            world.LimiteDerecho = AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenParada));
+            world.LimiteIzquierdo = AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenParada));
           }
           break;
-        case 4:
-          if (!evento.Cumplido && a < -Motor.X) {
-            TiempoParada += ms;
-            if (TiempoParada < std::int64_t{valor} * 1000) {
-              ScrollBloqueado = true;
-              LimiteDerecho = AInt32(std::min<std::int64_t>(LimiteDerecho, b - kMargenBloqueo));
-              LimiteIzquierdo = AInt32(std::max<std::int64_t>(LimiteIzquierdo, a + kMargenBloqueo));
+        case EventKind::StopForTime:
+          if (!evento.Cumplido && a < -world.Motor.X) {
+            world.TiempoParada += ms;
+            if (world.TiempoParada < std::int64_t{valor} * 1000) {
+              world.ScrollBloqueado = true;
+              world.LimiteDerecho = AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
+              world.LimiteIzquierdo = AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
             } else {
               // Once only in the stage: the stop is used up.
               evento.Cumplido = true;
-              TiempoParada = 0;
+              world.TiempoParada = 0;
             }
           }
           break;
-        case 5:
+        case EventKind::LockRight:
           if (todosDentro(a, b, evento.PosYIni, evento.PosYFin)) {
-            ScrollBloqueado = true;
-            LimiteDerecho = AInt32(std::min<std::int64_t>(LimiteDerecho, b - kMargenBloqueo));
+            world.ScrollBloqueado = true;
+            world.LimiteDerecho = AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
           }
           break;
-        case 6:
+        case EventKind::LockDown:
           if (todosDentro(a, b + ancho, evento.PosYIni, evento.PosYFin)) {
-            ScrollBloqueado = true;
-            LimiteInferior =
-                AInt32(std::min<std::int64_t>(LimiteInferior, evento.PosYFin - kMargenBloqueo));
+            world.ScrollBloqueado = true;
+            world.LimiteInferior =
+                AInt32(std::min<std::int64_t>(world.LimiteInferior, evento.PosYFin - kMargenBloqueo));
           }
           break;
-        case 7:
+        case EventKind::LockLeft:
           if (todosDentro(a, b, evento.PosYIni, evento.PosYFin)) {
-            ScrollBloqueado = true;
-            LimiteIzquierdo = AInt32(std::max<std::int64_t>(LimiteIzquierdo, a + kMargenBloqueo));
+            world.ScrollBloqueado = true;
+            world.LimiteIzquierdo = AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
           }
           break;
-        case 8:
+        case EventKind::LockUp:
           if (todosDentro(a, b + ancho, evento.PosYIni, evento.PosYFin)) {
-            ScrollBloqueado = true;
-            LimiteSuperior =
-                AInt32(std::max<std::int64_t>(LimiteSuperior, evento.PosYIni + kMargenBloqueo));
+            world.ScrollBloqueado = true;
+            world.LimiteSuperior =
+                AInt32(std::max<std::int64_t>(world.LimiteSuperior, evento.PosYIni + kMargenBloqueo));
           }
           break;
         default: break;
       }
-    } else if (tipo == 1) {
-      if (MusicaFase != 0 && MusicaFase == valor && HayMusica(mapa, *Sonido, valor)) {
-        Sonido->PararMusica(500);
-        MusicaFase = -1;
+    } else if (tipo == EventKind::PlayMusic) {
+      if (world.MusicaFase != 0 && world.MusicaFase == valor && HayMusica(mapa, sonido, valor)) {
+        sonido.PararMusica(500);
+        world.MusicaFase = -1;
       }
-    } else if (tipo == 2) {
+    } else if (tipo == EventKind::ShowBackground) {
       if (TFondo* capa = CapaConImagen(mapa, valor)) {
         // The layer goes out of sight only once it has faded out completely.
         if (capa->AlphaActual <= 0) capa->Visible = false;

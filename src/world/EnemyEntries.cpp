@@ -1,31 +1,33 @@
-// The enemy entries of the stage: enemies created while players are inside their areas.
+#include "world/EnemyEntries.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
-#include "actors/TJugador.h"
-#include "game/Juego.h"
+#include "common/Azar.h"
+#include "stage/EventKind.h"
 #include "stage/TMapa.h"
+#include "world/World.h"
+#include "world/WorldPlayer.h"
 
 namespace vm {
 
 namespace {
 
-// Identifiers above this one do not fit the session's messages.
-constexpr std::int32_t kIdMaximo = 62499;
 // After the last player leaves the area the entry rests this long (while no enemy of it lives).
 constexpr double kEsperaTrasSalir = 5000;
 // A series never creates faster than this.
 constexpr double kIntervaloMinimo = 100;
 
-bool JugadorDentro(const TJugador& jugador, const TEvento& entrada) {
+bool JugadorDentro(const WorldPlayer& jugador, const TEvento& entrada) {
   return jugador.X >= entrada.PosXIni && jugador.X <= entrada.PosXFin &&
          jugador.Y >= entrada.PosYIni && jugador.Y <= entrada.PosYFin;
 }
 
 }  // namespace
 
-std::int32_t VariarPosicion(std::int32_t valor, std::int32_t variacion, Azar& azar) {
+std::int32_t VaryPosition(std::int32_t valor, std::int32_t variacion, Azar& azar) {
   if (variacion <= 0) return valor;
   const std::int32_t limite = std::min(variacion, std::numeric_limits<std::int32_t>::max() / 2);
   const std::int64_t movido = std::int64_t{valor} + azar.Entero(2 * limite) - limite;
@@ -33,17 +35,19 @@ std::int32_t VariarPosicion(std::int32_t valor, std::int32_t variacion, Azar& az
       movido, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-void Juego::ProcesarEntradasEnemigos(int ms) {
-  if (!MapaActual) return;
+void FireEnemyEntries(World& world, int ms) {
+  TMapa* mapa = world.MapaActual();
+  if (mapa == nullptr) return;
+  const std::vector<WorldPlayer*>& jugadores = world.ListaJugadores();
   // By index: the spawned enemy may add to the stage's lists; the entries themselves stay put.
-  for (std::size_t i = 0; i < MapaActual->Enemigos.size(); ++i) {
-    TEvento& entrada = *MapaActual->Enemigos[i];
-    if (!entrada.EsEnemigo()) continue;
+  for (std::size_t i = 0; i < mapa->Enemigos.size(); ++i) {
+    TEvento& entrada = *mapa->Enemigos[i];
+    if (entrada.Tipo != EventKind::EnemyEntry) continue;
 
     const bool estabaActivada = entrada.Activada;
     entrada.Activada =
-        std::any_of(ListaJugadores.begin(), ListaJugadores.end(),
-                    [&](const TJugador* jugador) { return JugadorDentro(*jugador, entrada); });
+        std::any_of(jugadores.begin(), jugadores.end(),
+                    [&](const WorldPlayer* jugador) { return JugadorDentro(*jugador, entrada); });
 
     if (!entrada.Activada && !entrada.EnSerie) {
       entrada.Creados = 0;
@@ -64,17 +68,17 @@ void Juego::ProcesarEntradasEnemigos(int ms) {
     const std::int32_t x = entrada.X;
     const std::int32_t y = entrada.Y;
     const std::int32_t id = entrada.Id;
-    entrada.X = VariarPosicion(entrada.X, entrada.VariacionX, Aleatorio);
-    entrada.Y = VariarPosicion(entrada.Y, entrada.VariacionY, Aleatorio);
-    entrada.Objetivo = JugadorMasCercano(entrada.X, entrada.Y);
+    entrada.X = VaryPosition(entrada.X, entrada.VariacionX, world.Aleatorio);
+    entrada.Y = VaryPosition(entrada.Y, entrada.VariacionY, world.Aleatorio);
+    entrada.Objetivo = world.JugadorMasCercano(entrada.X, entrada.Y);
     // The first enemy of a series keeps the entry's own Id (other events refer to it); the
     // rest need Ids of their own.
     if (entrada.Creados > 0) {
       entrada.Id = static_cast<std::int32_t>(
-          std::min<std::int64_t>(MapaActual->MaxId + std::int64_t{1}, kIdMaximo));
-      if (MapaActual->MaxId < std::numeric_limits<std::int32_t>::max()) ++MapaActual->MaxId;
+          std::min<std::int64_t>(mapa->MaxId + std::int64_t{1}, World::kIdMaximo));
+      if (mapa->MaxId < std::numeric_limits<std::int32_t>::max()) ++mapa->MaxId;
     }
-    CrearEnemigoDeEntrada(entrada);
+    world.CrearEnemigo(entrada);
     entrada.X = x;
     entrada.Y = y;
     entrada.Id = id;
@@ -85,8 +89,16 @@ void Juego::ProcesarEntradasEnemigos(int ms) {
   }
 }
 
-TEnemigo* Juego::CrearEnemigoDeEntrada(TEvento& entrada) {
-  return Servicios.Enemigos->CrearEnemigo(*this, entrada);
+void CreateCountlessEntryEnemies(World& world) {
+  TMapa* mapa = world.MapaActual();
+  if (mapa == nullptr) return;
+  for (const auto& entrada : mapa->Enemigos) {
+    if (entrada->Cantidad != 0) continue;
+    entrada->X = VaryPosition(entrada->X, entrada->VariacionX, world.Aleatorio);
+    entrada->Y = VaryPosition(entrada->Y, entrada->VariacionY, world.Aleatorio);
+    entrada->Objetivo = world.JugadorMasCercano(entrada->X, entrada->Y);
+    world.CrearEnemigo(*entrada);
+  }
 }
 
 }  // namespace vm

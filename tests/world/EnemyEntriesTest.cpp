@@ -5,35 +5,21 @@
 #include <set>
 #include <vector>
 
-#include "JuegoFixture.h"
+#include "WorldFixture.h"
 #include "common/Azar.h"
+#include "world/EnemyEntries.h"
 
 namespace vm::test {
 namespace {
 
-class EntradasEnemigosTest : public ::testing::Test {
+class EnemyEntriesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    juego = &f.Crear();
-    juego->MapaActual =
-        std::make_unique<TMapa>(juego->Motor, kTipoVespermoor, false, false, f.Fase("Basico"));
-    ASSERT_EQ(juego->MapaActual->Estado, kFaseCorrecta);
-    // The entries of each test are made by hand.
-    juego->MapaActual->Enemigos.clear();
-    juego->MapaActual->MaxId = 20;
-  }
-  // The stage goes before the game's sprites do: its layers and objects live in the engine, and
-  // taking it down removes the dead sprites, so the lists must not hold any.
-  void TearDown() override {
-    juego->QuitarMuertos();
-    for (TEnemigo* enemigo : juego->ListaEnemigos) enemigo->Evento = nullptr;
-    juego->MapaActual.reset();
-  }
+  void SetUp() override { f.Stage().MaxId = 20; }
 
   // An entry whose trigger rectangle is [1000, 1200] x [0, 480], spawning at (1100, 300).
   TEvento& Entrada(int cantidad, int cada = 0, int id = 7) {
     auto entrada = std::make_unique<TEvento>();
-    entrada->Tipo = 0;
+    entrada->Tipo = EventKind::EnemyEntry;
     entrada->PosXIni = 1000;
     entrada->PosXFin = 1200;
     entrada->PosYIni = 0;
@@ -43,33 +29,30 @@ class EntradasEnemigosTest : public ::testing::Test {
     entrada->Id = id;
     entrada->Cantidad = cantidad;
     entrada->Cada = cada;
-    juego->MapaActual->Enemigos.push_back(std::move(entrada));
-    return *juego->MapaActual->Enemigos.back();
+    f.Stage().Enemigos.push_back(std::move(entrada));
+    return *f.Stage().Enemigos.back();
   }
 
   // Takes every enemy and entry away, the enemies first: they point at their entries.
   void Vaciar() {
-    for (TEnemigo* enemigo : juego->ListaEnemigos) {
-      enemigo->Evento = nullptr;
-      enemigo->MarkDead();
-    }
-    juego->QuitarMuertos();
-    juego->MapaActual->Enemigos.clear();
-    f.enemigos.creaciones.clear();
+    for (WorldEnemy* enemigo : world.ListaEnemigos()) enemigo->MarkDead();
+    world.RemoveDead();
+    f.Stage().Enemigos.clear();
+    f.factory.Creations.clear();
   }
 
   // Runs ticks of `ms` for `total` ms.
   void Durante(int total, int ms) {
-    for (int t = 0; t < total; t += ms) juego->ProcesarEntradasEnemigos(ms);
+    for (int t = 0; t < total; t += ms) FireEnemyEntries(world, ms);
   }
 
-  std::size_t Creados() const { return f.enemigos.creaciones.size(); }
+  std::size_t Creados() const { return f.factory.Creations.size(); }
 
-  JuegoFixture f;
-  Juego* juego = nullptr;
+  WorldFixture f;
+  World& world = f.world;
 };
 
-TEST_F(EntradasEnemigosTest, ActivationRectangleIsInclusiveAndCountsRemotePlayers) {
+TEST_F(EnemyEntriesTest, ActivationRectangleIsInclusiveAndCountsRemotePlayers) {
   struct Caso {
     double x, y;
     bool local;
@@ -81,17 +64,17 @@ TEST_F(EntradasEnemigosTest, ActivationRectangleIsInclusiveAndCountsRemotePlayer
       {1100, 200, false, true},
   };
   TEvento& entrada = Entrada(1);
-  TJugador& jugador = f.Jugador(1, 0, 0);
+  TestPlayer& jugador = f.Player(1, 0, 0);
   for (const Caso& c : casos) {
     jugador.X = c.x;
     jugador.Y = c.y;
     jugador.Local = c.local;
-    juego->ProcesarEntradasEnemigos(10);
+    FireEnemyEntries(world, 10);
     EXPECT_EQ(entrada.Activada, c.activa) << c.x << "," << c.y;
   }
 }
 
-TEST_F(EntradasEnemigosTest, WhatHoldsAnEntryBack) {
+TEST_F(EnemyEntriesTest, WhatHoldsAnEntryBack) {
   struct Caso {
     const char* nombre;
     int cantidad, creados;
@@ -110,7 +93,7 @@ TEST_F(EntradasEnemigosTest, WhatHoldsAnEntryBack) {
       {"single enemy still alive", 1, 0, 0, 0, true, false},
       {"alive only matters for a single enemy", 2, 0, 0, 0, true, true},
   };
-  f.Jugador(1, 1100, 200);
+  f.Player(1, 1100, 200);
   for (const Caso& c : casos) {
     Vaciar();
     TEvento& entrada = Entrada(c.cantidad);
@@ -119,7 +102,7 @@ TEST_F(EntradasEnemigosTest, WhatHoldsAnEntryBack) {
     entrada.ProximaCreacion = c.proxima;
     entrada.Vivo = c.vivo;
     entrada.Activada = true;
-    juego->ProcesarEntradasEnemigos(10);
+    FireEnemyEntries(world, 10);
     EXPECT_EQ(Creados(), c.crea ? 1u : 0u) << c.nombre;
     if (c.espera >= 1) {
       EXPECT_EQ(entrada.Espera, c.espera) << c.nombre << ": frozen while inside";
@@ -130,7 +113,7 @@ TEST_F(EntradasEnemigosTest, WhatHoldsAnEntryBack) {
   }
 }
 
-TEST_F(EntradasEnemigosTest, SeriesOfThreeIsPacedByAtLeastOneHundredMsAndNumbersTheRest) {
+TEST_F(EnemyEntriesTest, SeriesOfThreeIsPacedByAtLeastOneHundredMsAndNumbersTheRest) {
   struct Caso {
     int ms;
     std::int32_t maxId;
@@ -145,14 +128,14 @@ TEST_F(EntradasEnemigosTest, SeriesOfThreeIsPacedByAtLeastOneHundredMsAndNumbers
   };
   for (const Caso& c : casos) {
     Vaciar();
-    juego->MapaActual->MaxId = c.maxId;
+    f.Stage().MaxId = c.maxId;
     TEvento& entrada = Entrada(3, 50);
-    TJugador& jugador = f.Jugador(1, 1100, 200);
+    TestPlayer& jugador = f.Player(1, 1100, 200);
 
     std::vector<int> momentos;
     for (int t = c.ms; t <= 2000; t += c.ms) {
       const std::size_t antes = Creados();
-      juego->ProcesarEntradasEnemigos(c.ms);
+      FireEnemyEntries(world, c.ms);
       if (Creados() > antes) momentos.push_back(t);
       // The series goes on after the player has left.
       if (t == c.ms) jugador.X = 0;
@@ -161,20 +144,20 @@ TEST_F(EntradasEnemigosTest, SeriesOfThreeIsPacedByAtLeastOneHundredMsAndNumbers
     EXPECT_EQ(momentos[1] - momentos[0], c.separacion) << c.ms;
     EXPECT_EQ(momentos[2] - momentos[1], c.separacion) << c.ms;
     std::vector<std::int32_t> ids;
-    for (const auto& creacion : f.enemigos.creaciones) ids.push_back(creacion.Id);
+    for (const auto& creacion : f.factory.Creations) ids.push_back(creacion.Id);
     EXPECT_EQ(ids, c.ids) << c.ms;
-    EXPECT_EQ(juego->MapaActual->MaxId, c.maxId + 2);
+    EXPECT_EQ(f.Stage().MaxId, c.maxId + 2);
     EXPECT_EQ(entrada.Id, 7) << "the entry keeps its stored Id";
     EXPECT_FALSE(entrada.EnSerie);
     jugador.MarkDead();
-    juego->QuitarMuertos();
+    world.RemoveDead();
   }
 }
 
-TEST_F(EntradasEnemigosTest, SingleEnemyFiresAgainOnlyAfterFiveSecondsWithoutPlayersOrEnemy) {
+TEST_F(EnemyEntriesTest, SingleEnemyFiresAgainOnlyAfterFiveSecondsWithoutPlayersOrEnemy) {
   TEvento& entrada = Entrada(1);
-  TJugador& jugador = f.Jugador(1, 1100, 200);
-  juego->ProcesarEntradasEnemigos(10);
+  TestPlayer& jugador = f.Player(1, 1100, 200);
+  FireEnemyEntries(world, 10);
   ASSERT_EQ(Creados(), 1u);
   ASSERT_TRUE(entrada.Vivo);
 
@@ -190,8 +173,8 @@ TEST_F(EntradasEnemigosTest, SingleEnemyFiresAgainOnlyAfterFiveSecondsWithoutPla
 
   // The enemy dies; 4.9 s away are not enough, and the time inside does not count.
   jugador.X = 0;
-  juego->ProcesarEntradasEnemigos(10);
-  juego->ListaEnemigos.front()->Morir();
+  FireEnemyEntries(world, 10);
+  world.ListaEnemigos().front()->Morir();
   Durante(4900, 10);
   jugador.X = 1100;
   Durante(1000, 10);
@@ -201,29 +184,29 @@ TEST_F(EntradasEnemigosTest, SingleEnemyFiresAgainOnlyAfterFiveSecondsWithoutPla
   jugador.X = 0;
   Durante(5010, 10);
   jugador.X = 1100;
-  juego->ProcesarEntradasEnemigos(10);
+  FireEnemyEntries(world, 10);
   EXPECT_EQ(Creados(), 2u);
-  EXPECT_EQ(f.enemigos.creaciones.back().Id, 7) << "a single enemy keeps the entry's Id";
+  EXPECT_EQ(f.factory.Creations.back().Id, 7) << "a single enemy keeps the entry's Id";
 }
 
-TEST_F(EntradasEnemigosTest, SpawnPointMovesWithinTheHalfOpenVariationFromTheGameGenerator) {
+TEST_F(EnemyEntriesTest, SpawnPointMovesWithinTheHalfOpenVariationFromTheGameGenerator) {
   TEvento& entrada = Entrada(200, 0);
   entrada.VariacionX = 2;
   entrada.VariacionY = 3;
-  f.Jugador(1, 1100, 200);
+  f.Player(1, 1100, 200);
 
-  Azar copia = juego->Aleatorio;
-  juego->ProcesarEntradasEnemigos(100);
+  Azar copia = world.Aleatorio;
+  FireEnemyEntries(world, 100);
   ASSERT_EQ(Creados(), 1u);
   const int esperadaX = 1100 + copia.Entero(4) - 2;
   const int esperadaY = 300 + copia.Entero(6) - 3;
-  EXPECT_EQ(f.enemigos.creaciones[0].X, esperadaX);
-  EXPECT_EQ(f.enemigos.creaciones[0].Y, esperadaY);
+  EXPECT_EQ(f.factory.Creations[0].X, esperadaX);
+  EXPECT_EQ(f.factory.Creations[0].Y, esperadaY);
 
   Durante(40000, 100);
   ASSERT_EQ(Creados(), 200u);
   std::set<int> movimientosX, movimientosY;
-  for (const auto& creacion : f.enemigos.creaciones) {
+  for (const auto& creacion : f.factory.Creations) {
     movimientosX.insert(creacion.X - 1100);
     movimientosY.insert(creacion.Y - 300);
   }
@@ -233,28 +216,28 @@ TEST_F(EntradasEnemigosTest, SpawnPointMovesWithinTheHalfOpenVariationFromTheGam
   EXPECT_EQ(entrada.Y, 300);
 }
 
-TEST_F(EntradasEnemigosTest, NoVariationDrawsNothing) {
+TEST_F(EnemyEntriesTest, NoVariationDrawsNothing) {
   TEvento& entrada = Entrada(1);
   entrada.VariacionX = 0;
   entrada.VariacionY = -5;
-  f.Jugador(1, 1100, 200);
-  const Azar antes = juego->Aleatorio;
-  juego->ProcesarEntradasEnemigos(10);
+  f.Player(1, 1100, 200);
+  const Azar antes = world.Aleatorio;
+  FireEnemyEntries(world, 10);
   ASSERT_EQ(Creados(), 1u);
-  EXPECT_EQ(f.enemigos.creaciones[0].X, 1100);
-  EXPECT_EQ(f.enemigos.creaciones[0].Y, 300);
-  Azar despues = juego->Aleatorio;
+  EXPECT_EQ(f.factory.Creations[0].X, 1100);
+  EXPECT_EQ(f.factory.Creations[0].Y, 300);
+  Azar despues = world.Aleatorio;
   Azar referencia = antes;
   EXPECT_EQ(despues.Siguiente(), referencia.Siguiente()) << "the generator was not drawn from";
 }
 
-TEST_F(EntradasEnemigosTest, EnemyAimsAtThePlayerNearestToItsSpawnPoint) {
+TEST_F(EnemyEntriesTest, EnemyAimsAtThePlayerNearestToItsSpawnPoint) {
   Entrada(1);
-  f.Jugador(1, 1000, 0);    // inside the area, far from the spawn point
-  f.Jugador(2, 1090, 270);  // next to it
-  juego->ProcesarEntradasEnemigos(10);
+  f.Player(1, 1000, 0);    // inside the area, far from the spawn point
+  f.Player(2, 1090, 270);  // next to it
+  FireEnemyEntries(world, 10);
   ASSERT_EQ(Creados(), 1u);
-  EXPECT_EQ(f.enemigos.creaciones[0].Objetivo, 2);
+  EXPECT_EQ(f.factory.Creations[0].Objetivo, 2);
 }
 
 }  // namespace

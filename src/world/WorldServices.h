@@ -1,0 +1,39 @@
+// What the world asks of the program that runs it: the sound of the stage (effects and the
+// stage's musics), the console, and the creation of an entry's enemy. A world without them is
+// silent, keeps no console and creates no enemies.
+#pragma once
+
+#include <string>
+
+#include "stage/StageServices.h"
+
+namespace vm {
+
+class World;
+class WorldEnemy;
+struct TEvento;
+
+// Effects (the stage's map objects play theirs through the same switch) and musics by name.
+class WorldSound : public SonidosFase {
+ public:
+  virtual bool MusicaCargada(const std::string& nombre) const = 0;
+  virtual void TocarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) = 0;
+  virtual void CambiarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) = 0;
+  virtual void PararMusica(int fundidoMs) = 0;
+};
+
+class WorldConsole {
+ public:
+  virtual ~WorldConsole() = default;
+  virtual void AnyadirLineaConsola(const std::string& nombre, const std::string& texto) = 0;
+};
+
+// The spawning of an entry's enemy: the enemy the entry describes at the entry's X, Y, with its
+// Id; null when none is made.
+class EnemyFactory {
+ public:
+  virtual ~EnemyFactory() = default;
+  virtual WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) = 0;
+};
+
+}  // namespace vm
