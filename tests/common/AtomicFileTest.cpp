@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "support/TempFolder.h"
+#include "../support/TempFolder.h"
 
 namespace vm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
+#include "../support/TempFolder.h"
 
 namespace vm {
 namespace {

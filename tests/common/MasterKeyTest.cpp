@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "common/Md5.h"
-#include "support/TempFolder.h"
 
 namespace vm {
 namespace {

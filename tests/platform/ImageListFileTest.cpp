@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/TempFolder.h"
 #include "platform/ImageList.h"
-#include "support/TempFolder.h"
 
 namespace vm {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QImage>
 
+#include "../support/TempFolder.h"
 #include "TestImages.h"
-#include "support/TempFolder.h"
 
 namespace vm {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/RunProgram.h"
+#include "RunProgram.h"
 
 #include <fcntl.h>
 #include <spawn.h>

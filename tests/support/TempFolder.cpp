@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

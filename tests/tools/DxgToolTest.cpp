@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/RunProgram.h"
+#include "../support/TempFolder.h"
 #include "platform/ImageList.h"
-#include "support/RunProgram.h"
-#include "support/TempFolder.h"
 
 namespace vm {
 namespace {
