@@ -4,15 +4,14 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION  // the templates are instantiated here, for our own name order
 #include <SimpleIni.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "Latin1.h"
 #include "NumberText.h"
 
@@ -200,24 +199,6 @@ std::string IniFile::Texto() const {
   return crlf;
 }
 
-bool IniFile::UpdateFile() const {
-  const std::string texto = Texto();
-  const std::string temporal = ruta_ + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-    if (!salida) return false;
-    salida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    salida.flush();
-    if (!salida) {
-      std::remove(temporal.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporal.c_str(), ruta_.c_str()) != 0) {
-    std::remove(temporal.c_str());
-    return false;
-  }
-  return true;
-}
+bool IniFile::UpdateFile() const { return WriteFileAtomically(ruta_, Texto()); }
 
 }  // namespace vm

@@ -1,16 +1,38 @@
 #include "platform/Image.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 namespace vm {
+namespace {
+
+// Qt decodes no picture needing more than 256 MB, so a larger file is not even read.
+constexpr std::uintmax_t kFicheroMaximo = std::uintmax_t{256} << 20;
+
+}  // namespace
 
 Image::Image(std::string nombre) : nombre_(std::move(nombre)) {}
 Image::~Image() = default;
 
 bool Image::LoadFromFile(const std::string& ruta) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ruta, error)) return false;
+  const std::uintmax_t tamanyo = std::filesystem::file_size(ruta, error);
+  if (error || tamanyo == 0 || tamanyo > kFicheroMaximo) return false;
+  std::string bytes(static_cast<std::size_t>(tamanyo), '\0');
+  std::ifstream entrada(ruta, std::ios::binary);
+  if (!entrada.read(bytes.data(), static_cast<std::streamsize>(tamanyo))) return false;
+  if (LoadPng(bytes)) return true;
+  // Any other picture, or a PNG too large for a list, decodes by its content.
   QImage picture;
-  if (!picture.load(QString::fromUtf8(ruta.c_str()))) return false;
-  if (picture.isNull()) return false;
+  if (!picture.loadFromData(
+          QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))) ||
+      picture.isNull()) {
+    return false;
+  }
   SetPicture(picture);
   return true;
 }
@@ -33,6 +55,7 @@ void Image::SetPicture(int ancho, int alto, std::vector<Pixel> pixels) {
     pixels.clear();
   }
   for (auto& p : pixels) p |= 0xFF000000u;
+  png_.clear();
   ancho_ = ancho;
   alto_ = alto;
   pixels_ = std::move(pixels);
@@ -55,6 +78,7 @@ void Image::Assign(const Image& otra) {
   ancho_ = otra.ancho_;
   alto_ = otra.alto_;
   pixels_ = otra.pixels_;
+  png_ = otra.png_;
   patronAncho_ = otra.patronAncho_;
   patronAlto_ = otra.patronAlto_;
   saltoAncho_ = otra.saltoAncho_;

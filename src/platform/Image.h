@@ -24,8 +24,22 @@ class Image {
   void SetName(std::string nombre) { nombre_ = std::move(nombre); }
 
   // Loads a BMP, PNG or GIF picture (first frame of a GIF); the frame layout is left as it is.
+  // A PNG that an image list could hold is read as LoadPng reads it, keeping its bytes.
   // False, with the picture unchanged, when the file is missing or does not decode.
   bool LoadFromFile(const std::string& ruta);
+  // Reads a PNG as image lists accept it: the signature, a size within FitsInList taken from the
+  // PNG header before any pixel is allocated, a complete decode. The bytes are kept for ToPng.
+  // False, with the picture unchanged, otherwise.
+  bool LoadPng(std::string png);
+  // The picture as image lists hold it, a PNG file, and the one encoding every writer of lists
+  // and picture folders uses. A picture read from a PNG and not changed since gives back the
+  // very bytes it was read from, so a list made by any program survives loading and saving (and
+  // dxgtool's extract and pack) byte for byte; any other picture is encoded as 8-bit RGB at
+  // 3780 dots per metre, the same whichever program encodes it. Empty without a picture, for a
+  // picture larger than a list holds, or when encoding fails.
+  std::string ToPng() const;
+  // The largest picture an image list holds: 16384 pixels a side and 2^24 pixels in all.
+  static bool FitsInList(int ancho, int alto);
   // Every pixel is taken opaque: transparency comes from the transparent colour alone.
   void SetPicture(const QImage& picture);
   void SetPicture(int ancho, int alto, std::vector<Pixel> pixels);
@@ -89,6 +103,7 @@ class Image {
   int ancho_ = 0;
   int alto_ = 0;
   std::vector<Pixel> pixels_;
+  std::string png_;  // the PNG the picture was read from; empty once the picture is changed
   int patronAncho_ = 0;
   int patronAlto_ = 0;
   int saltoAncho_ = 0;

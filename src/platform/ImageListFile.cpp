@@ -1,22 +1,14 @@
 // The image-list file (.dxg), laid out byte by byte in docs/formats.md: a header, then per image
-// its name, frame layout, transparency and picture as PNG. Every length read is checked against
-// what is left of the file before anything is allocated, so a damaged file fails to load instead
-// of taking the game down.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
-#include <atomic>
-#include <cerrno>
+// its name, frame layout, transparency and picture as PNG (Image::LoadPng, Image::ToPng). Every
+// length read is checked against what is left of the file before anything is allocated, so a
+// damaged file fails to load instead of taking the game down.
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 
+#include "common/AtomicFile.h"
 #include "platform/ImageList.h"
 
 namespace vm {
@@ -30,15 +22,7 @@ constexpr std::uint32_t kRegistroMinimo = 32;
 constexpr std::uint32_t kNombreMaximo = 65535;
 // Frame and separator sizes; small enough that their sums never overflow an int.
 constexpr std::uint32_t kMedidaMaxima = 65535;
-constexpr int kLadoMaximo = 16384;
-constexpr std::int64_t kPixelesMaximos = std::int64_t{1} << 24;
 constexpr std::uint32_t kBanderaTransparente = 1;
-constexpr unsigned char kFirmaPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-bool PictureFits(int ancho, int alto) {
-  return ancho > 0 && alto > 0 && ancho <= kLadoMaximo && alto <= kLadoMaximo &&
-         static_cast<std::int64_t>(ancho) * alto <= kPixelesMaximos;
-}
 
 // Reads little-endian fields, never past the end the file had when it was opened.
 class Lector {
@@ -76,21 +60,6 @@ class Lector {
   std::uint64_t restante_;
 };
 
-bool DecodificarPng(QByteArray& bytes, Image& imagen) {
-  if (bytes.size() < 8 || std::memcmp(bytes.constData(), kFirmaPng, 8) != 0) return false;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::ReadOnly)) return false;
-  QImageReader lector(&buffer, "png");
-  lector.setAutoDetectImageFormat(false);
-  // The size comes from the PNG header: an absurd one is refused before any pixel is allocated.
-  const QSize medida = lector.size();
-  if (!PictureFits(medida.width(), medida.height())) return false;
-  QImage picture;
-  if (!lector.read(&picture) || picture.size() != medida) return false;
-  imagen.SetPicture(picture);
-  return !imagen.Empty();
-}
-
 bool LeerImagen(Lector& lector, Image& imagen) {
   std::uint32_t largo = 0;
   if (!lector.U32(largo) || largo > kNombreMaximo || largo > lector.Restante()) return false;
@@ -115,8 +84,8 @@ bool LeerImagen(Lector& lector, Image& imagen) {
   imagen.SetTransparent((banderas & kBanderaTransparente) != 0);
   if (largoPng == 0) return true;  // an image without a picture
 
-  QByteArray png(static_cast<qsizetype>(largoPng), Qt::Uninitialized);
-  return lector.Bytes(png.data(), largoPng) && DecodificarPng(png, imagen);
+  std::string png(largoPng, '\0');
+  return lector.Bytes(png.data(), largoPng) && imagen.LoadPng(std::move(png));
 }
 
 bool LeerLista(Lector& lector, ImageList& lista) {
@@ -156,43 +125,12 @@ bool EscribirImagen(std::string& salida, const Image& imagen) {
   PonerU32(salida, imagen.TransparentColor() & 0x00FFFFFFu);
   PonerU32(salida, imagen.Transparent() ? kBanderaTransparente : 0);
 
-  QByteArray png;
-  if (!imagen.Empty()) {
-    if (!PictureFits(imagen.Width(), imagen.Height())) return false;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !imagen.ToQImage().save(&buffer, "PNG")) {
-      return false;
-    }
-  }
-  if (static_cast<std::uint64_t>(png.size()) > UINT32_MAX) return false;
+  const std::string png = imagen.ToPng();
+  if (!imagen.Empty() && png.empty()) return false;
+  if (png.size() > UINT32_MAX) return false;
   PonerU32(salida, static_cast<std::uint32_t>(png.size()));
-  salida.append(png.constData(), static_cast<std::size_t>(png.size()));
+  salida += png;
   return true;
-}
-
-// Writes beside the target and renames over it, so a failed save leaves the old file whole.
-bool EscribirFichero(const std::string& ruta, const std::string& bytes) {
-  static std::atomic<unsigned> contador{0};
-  const std::string temporal =
-      ruta + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(contador++);
-  const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool bien = true;
-  std::size_t hecho = 0;
-  while (bien && hecho < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      bien = false;
-    } else {
-      hecho += static_cast<std::size_t>(n);
-    }
-  }
-  bien = bien && ::fsync(fd) == 0;
-  bien = ::close(fd) == 0 && bien;
-  if (bien && ::rename(temporal.c_str(), ruta.c_str()) == 0) return true;
-  ::unlink(temporal.c_str());
-  return false;
 }
 
 }  // namespace
@@ -225,7 +163,7 @@ bool ImageList::SaveToFile(const std::string& ruta) const {
     for (const auto& imagen : imagenes_) {
       if (!EscribirImagen(bytes, *imagen)) return false;
     }
-    return EscribirFichero(ruta, bytes);
+    return WriteFileAtomically(ruta, bytes);
   } catch (const std::exception&) {
     return false;
   }

@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "../common/TempFolder.h"
+#include "../support/TempFolder.h"
 #include "platform/ImageList.h"
 
 namespace vm {
@@ -174,6 +175,74 @@ TEST(ImageListFile, RoundTripKeepsNamesSettingsAndPixelsExactly) {
   ImageList tercera;
   ASSERT_TRUE(tercera.LoadFromFile(ruta));
   ExpectSameImages(leida, tercera);
+}
+
+// A PNG no writer of ours would make: alpha, another resolution, a text chunk, no compression.
+std::string PngAjeno(int ancho, int alto) {
+  QImage picture(ancho, alto, QImage::Format_ARGB32);
+  for (int y = 0; y < alto; ++y) {
+    for (int x = 0; x < ancho; ++x) picture.setPixel(x, y, Muestra(x, y) & 0x80FFFFFFu);
+  }
+  picture.setDotsPerMeterX(2835);
+  picture.setDotsPerMeterY(2835);
+  picture.setText("Software", "another painter");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG", 100);
+  return bytes.toStdString();
+}
+
+// The resolution of every PNG in the bytes, as "dots-x/dots-y/unit".
+std::vector<std::string> Resoluciones(const std::string& bytes) {
+  std::vector<std::string> r;
+  const auto grande = [&bytes](std::size_t i) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(bytes[i + k]);
+    return v;
+  };
+  for (std::size_t i = bytes.find("pHYs"); i != std::string::npos && i + 13 <= bytes.size();
+       i = bytes.find("pHYs", i + 4)) {
+    r.push_back(std::to_string(grande(i + 4)) + "/" + std::to_string(grande(i + 8)) + "/" +
+                std::to_string(static_cast<unsigned char>(bytes[i + 12])));
+  }
+  return r;
+}
+
+TEST(ImageListFile, APictureMadeElsewhereKeepsItsBytesUntilItChanges) {
+  TempFolder carpeta;
+  Campos gris;
+  gris.png = PngGris(3, 2);
+  Campos ajeno;
+  ajeno.nombre = "ajeno";
+  ajeno.png = PngAjeno(4, 3);
+  const std::string bytes = Fichero(2, Registro(gris) + Registro(ajeno));
+  ImageList lista;
+  ASSERT_TRUE(lista.LoadFromFile(carpeta.Write("ajena.dxg", bytes)));
+  EXPECT_EQ(lista[1].GetPixel(3, 2), Muestra(3, 2));  // the alpha is not the picture's business
+
+  ASSERT_TRUE(lista.SaveToFile(carpeta / "igual.dxg"));
+  EXPECT_EQ(TempFolder::Read(carpeta / "igual.dxg"), bytes);
+
+  // A new frame layout or key colour leaves the picture as it was.
+  lista[1].SetPatternWidth(2);
+  lista[1].SetTransparentColor(Rgb(1, 2, 3));
+  ASSERT_TRUE(lista.SaveToFile(carpeta / "marcos.dxg"));
+  EXPECT_NE(TempFolder::Read(carpeta / "marcos.dxg").find(ajeno.png), std::string::npos);
+
+  // A picture that changed is encoded afresh, as our own writers encode every picture.
+  Image copia;
+  copia.Assign(lista[1]);
+  EXPECT_EQ(copia.ToPng(), ajeno.png);
+  Pintar(lista[1], 4, 3);
+  ASSERT_TRUE(lista.SaveToFile(carpeta / "cambiada.dxg"));
+  const std::string cambiada = TempFolder::Read(carpeta / "cambiada.dxg");
+  EXPECT_EQ(cambiada.find(ajeno.png), std::string::npos);
+  EXPECT_NE(cambiada.find(gris.png), std::string::npos);
+  EXPECT_EQ(Resoluciones(cambiada), (std::vector<std::string>{"3780/3780/1"}));
+  ImageList leida;
+  ASSERT_TRUE(leida.LoadFromFile(carpeta / "cambiada.dxg"));
+  ExpectSameImages(lista, leida);
 }
 
 TEST(ImageListFile, ReadsAFileLaidOutByHand) {

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "../common/TempFolder.h"
+#include "../support/TempFolder.h"
 #include "TestImages.h"
 
 namespace vm {

@@ -1,13 +1,18 @@
 // dxgtool as its users run it: pack a folder of BMP, GIF and PNG pictures, list and extract the
-// result, pack the extracted folder again; exit codes; hostile image names on extract.
+// result, pack the extracted folder again (any list, the generated ones too, comes back byte for
+// byte); exit codes; hostile image names on extract.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../common/RunProgram.h"
-#include "../common/TempFolder.h"
+#include "../support/RunProgram.h"
+#include "../support/TempFolder.h"
 #include "platform/ImageList.h"
 
 namespace vm {
@@ -48,6 +53,84 @@ TEST_F(DxgTool, PackExtractPackGivesTheSameFile) {
   EXPECT_EQ(lista[1].GetPixel(1, 0), Rgb(0xF8, 0xD0, 0x20));  // GIF, through its plugin
   EXPECT_EQ(lista[1].GetPixel(0, 7), Rgb(0x40, 0x28, 0x10));
   EXPECT_EQ(lista[2].GetPixel(4, 0), Rgb(0x50, 0xA0, 0xC0));
+}
+
+// A PNG no writer of ours would make: alpha, another resolution, a text chunk, no compression.
+std::string PngAjeno() {
+  QImage picture(5, 3, QImage::Format_ARGB32);
+  picture.fill(qRgba(0x30, 0x60, 0x90, 0x40));
+  picture.setPixel(4, 2, qRgba(0xF0, 0x10, 0x20, 0xFF));
+  picture.setDotsPerMeterX(2835);
+  picture.setDotsPerMeterY(2835);
+  picture.setText("Software", "another painter");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG", 100);
+  return bytes.toStdString();
+}
+
+// The resolution chunk of every PNG in the bytes, as "dots-x/dots-y/unit".
+std::vector<std::string> Resoluciones(const std::string& bytes) {
+  std::vector<std::string> r;
+  const auto grande = [&bytes](std::size_t i) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(bytes[i + k]);
+    return v;
+  };
+  for (std::size_t i = bytes.find("pHYs"); i != std::string::npos && i + 13 <= bytes.size();
+       i = bytes.find("pHYs", i + 4)) {
+    r.push_back(std::to_string(grande(i + 4)) + "/" + std::to_string(grande(i + 8)) + "/" +
+                std::to_string(static_cast<unsigned char>(bytes[i + 12])));
+  }
+  return r;
+}
+
+TEST_F(DxgTool, ExtractThenPackGivesBackAnyListByteForByte) {
+  // Pictures encoded here, and one encoded by another program that the list keeps as it came.
+  ImageList lista;
+  Image& dibujada = lista.Add("dibujada");
+  dibujada.SetPicture(3, 2, {Rgb(1, 2, 3), Rgb(4, 5, 6), Rgb(7, 8, 9), Rgb(9, 8, 7), 0, 0});
+  dibujada.SetPatternWidth(1);
+  ASSERT_TRUE(lista.Add("ajena").LoadPng(PngAjeno()));
+  lista.Add("sin foto");
+  ASSERT_TRUE(lista.SaveToFile(t_ / "a.dxg"));
+  ASSERT_NE(TempFolder::Read(t_ / "a.dxg").find(PngAjeno()), std::string::npos);
+
+  const Resultado extraido = Ejecutar({"extract", t_ / "a.dxg", t_ / "carpeta"});
+  ASSERT_EQ(extraido.codigo, 0) << extraido.errores;
+  EXPECT_EQ(TempFolder::Read(t_ / "carpeta/ajena.png"), PngAjeno());
+  const Resultado empaquetado = Ejecutar({"pack", t_ / "carpeta", t_ / "b.dxg"});
+  ASSERT_EQ(empaquetado.codigo, 0) << empaquetado.errores;
+  EXPECT_EQ(TempFolder::Read(t_ / "b.dxg"), TempFolder::Read(t_ / "a.dxg"));
+}
+
+TEST_F(DxgTool, PackKeepsPngFilesAndEncodesOtherPicturesAsEveryProgramDoes) {
+  ASSERT_EQ(Ejecutar({"pack", kPack, t_ / "a.dxg"}).codigo, 0);
+  const std::string lista = TempFolder::Read(t_ / "a.dxg");
+  // The PNG goes in as it is; the BMP and the GIF are encoded at 96 dots per inch, not at the
+  // resolution Qt would give a program without a screen.
+  EXPECT_NE(lista.find(TempFolder::Read(kPack + "/Fondo.png")), std::string::npos);
+  EXPECT_EQ(Resoluciones(lista), (std::vector<std::string>{"3780/3780/1", "3780/3780/1"}));
+
+  // This test program encodes the same picture to the same bytes.
+  Image heroe;
+  ASSERT_TRUE(heroe.LoadFromFile(kPack + "/Heroe.BMP"));
+  EXPECT_NE(lista.find(heroe.ToPng()), std::string::npos);
+}
+
+// The lists the game ships, as the content generator wrote them into the built game folder.
+TEST_F(DxgTool, TheGeneratedListsComeBackByteForByte) {
+  const std::string listas[] = {std::string(GAME_DIR) + "/Graficos/graficos.dxg",
+                                std::string(GAME_DIR) + "/Enemigos/enemigos.dxg"};
+  for (const std::string& lista : listas) {
+    if (!fs::is_regular_file(lista)) GTEST_SKIP() << "no generated game folder: " << lista;
+    const std::string carpeta = t_ / fs::path(lista).stem().string();
+    const Resultado extraido = Ejecutar({"extract", lista, carpeta});
+    ASSERT_EQ(extraido.codigo, 0) << extraido.errores;
+    ASSERT_EQ(Ejecutar({"pack", carpeta, carpeta + ".dxg"}).codigo, 0) << lista;
+    EXPECT_TRUE(TempFolder::Read(carpeta + ".dxg") == TempFolder::Read(lista)) << lista;
+  }
 }
 
 TEST_F(DxgTool, ListPrintsOneLinePerImage) {

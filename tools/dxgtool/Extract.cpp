@@ -1,14 +1,12 @@
 // dxgtool extract: an image-list file into a folder of PNG pictures and an index.ini that pack
 // turns back into the same list.
-#include <QImage>
-#include <QString>
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "Commands.h"
 #include "SafeFileName.h"
+#include "common/AtomicFile.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "common/Latin1.h"
@@ -94,7 +92,9 @@ int Extract(const std::string& fichero, const std::string& carpeta) {
     if (!imagen.Empty()) {
       foto = nombres.Next(imagen.Name());
       const std::string ruta = IncluirBarra(carpeta) + Latin1AUtf8(foto);
-      if (!imagen.ToQImage().save(QString::fromUtf8(ruta.c_str()), "PNG")) {
+      // The picture's own PNG, so that pack puts the very same bytes back in the list.
+      const std::string png = imagen.ToPng();
+      if (png.empty() || !WriteFileAtomically(ruta, png)) {
         return Fallo(ruta + ": could not be written");
       }
     }

@@ -1,0 +1,28 @@
+// Runs a built program as its users do: arguments passed as they are (no shell in between, so
+// blanks and quotes in paths are harmless), standard output and error caught in files outside
+// the folders under test and read back, the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+
+namespace vm::test {
+
+struct ResultadoPrograma {
+  int codigo = -1;  // -1 when it could not start or did not exit by itself
+  std::string salida;
+  std::string errores;
+};
+
+// `carpeta` receives the files "stdout" and "stderr".
+ResultadoPrograma EjecutarPrograma(const std::string& programa,
+                                   const std::vector<std::string>& argumentos,
+                                   const TempFolder& carpeta);
+
+// The same, with the output caught in a folder of its own.
+ResultadoPrograma EjecutarPrograma(const std::string& programa,
+                                   const std::vector<std::string>& argumentos);
+
+}  // namespace vm::test
