@@ -8,6 +8,7 @@
 #include "actors/TJugador.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
+#include "common/WebAddress.h"
 #include "game/Avisador.h"
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
@@ -38,16 +39,6 @@ std::string SinEspacios(std::string_view texto) {
   while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
   while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
   return std::string(texto);
-}
-
-// A stage's download address is only ever handed to the desktop when it is a web address: the
-// stage files come from anyone.
-bool EsDireccionWeb(const std::string& direccion) {
-  const auto empieza = [&](std::string_view prefijo) {
-    return direccion.size() > prefijo.size() &&
-           IgualesSinMayusculas(std::string_view(direccion).substr(0, prefijo.size()), prefijo);
-  };
-  return empieza("http://") || empieza("https://");
 }
 
 // A stage name is one folder of `Mapas`: the name may come from another machine, so nothing
@@ -169,7 +160,8 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         FaseActual.clear();
         IndiceFaseActual = -1;
         OcultarEspera();
-        if (estado == kFaseEditorAntiguo && EsDireccionWeb(direccion)) {
+        // The address comes from the stage's files: it is offered only when it will be opened.
+        if (estado == kFaseEditorAntiguo && IsOpenableWebAddress(direccion)) {
           if (Avisar(texto.Mensaje(13) + "\r\r" + texto.Mensaje(90), 3, 4, 0) == 1) {
             MostrarEspera(texto.Mensaje(62));
             Servicios.Ventana->AbrirDireccion(direccion);

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "common/Folders.h"
+#include "common/WebAddress.h"
 #include "shell/AvisadorVentanas.h"
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
@@ -34,14 +35,6 @@ constexpr int kPasoVista = 16;
 constexpr int kEsperaInicioMs = 300;
 
 }  // namespace
-
-bool EsDireccionWeb(const std::string& url) {
-  const QUrl direccion(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size())),
-                       QUrl::StrictMode);
-  if (!direccion.isValid() || direccion.host().isEmpty()) return false;
-  const QString esquema = direccion.scheme();
-  return esquema == QLatin1String("http") || esquema == QLatin1String("https");
-}
 
 TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<Mixer> mixer,
                            std::uint64_t semilla, RitmoJuego ritmo, QWidget* parent)
@@ -331,7 +324,7 @@ void TF_Principal::Cerrar() {
 void TF_Principal::ProcesarEventos() { QCoreApplication::processEvents(); }
 
 void TF_Principal::AbrirDireccion(const std::string& url) {
-  if (!EsDireccionWeb(url)) return;
+  if (!IsOpenableWebAddress(url)) return;
   QDesktopServices::openUrl(QUrl(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size()))));
 }
 

@@ -20,9 +20,6 @@ class Juego;
 class Mixer;
 class SurfaceView;
 
-// Only web pages are handed to the desktop: an address whose scheme is http or https.
-bool EsDireccionWeb(const std::string& url);
-
 class TF_Principal : public QWidget, public VentanaJuego {
   Q_OBJECT
 

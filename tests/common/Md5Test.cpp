@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 
 namespace vm {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "../common/TempFolder.h"
+#include "../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "game/Lenguaje.h"
 

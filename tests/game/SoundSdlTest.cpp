@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../common/TempFolder.h"
+#include "../support/TempFolder.h"
 #include "game/TSonido.h"
 
 namespace vm {

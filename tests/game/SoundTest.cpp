@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/TempFolder.h"
+#include "../support/TempFolder.h"
 #include "game/TSonido.h"
 
 namespace vm {

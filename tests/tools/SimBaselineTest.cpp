@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "../common/RunProgram.h"
-#include "../common/TempFolder.h"
+#include "../support/RunProgram.h"
+#include "../support/TempFolder.h"
 #include "common/Md5.h"
 
 namespace vm {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../common/RunProgram.h"
-#include "../common/TempFolder.h"
+#include "../support/RunProgram.h"
+#include "../support/TempFolder.h"
 
 namespace vm {
 namespace {

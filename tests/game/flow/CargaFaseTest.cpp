@@ -364,6 +364,7 @@ TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
       {"file:///etc/passwd", 1, false, nullptr},
       {"javascript:alert(1)", 1, false, nullptr},
       {"http://", 1, false, nullptr},
+      {"http://exa mple.org", 1, false, nullptr},  // offered only when it would be opened
       {"", 1, false, nullptr},
   };
   for (const auto& c : casos) {

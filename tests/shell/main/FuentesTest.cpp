@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <filesystem>
 
-#include "../../common/TempFolder.h"
+#include "../../support/TempFolder.h"
 #include "shell/Fuentes.h"
 
 namespace vm {

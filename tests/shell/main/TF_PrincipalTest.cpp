@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "../../common/TempFolder.h"
+#include "../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "game/Avisador.h"
 #include "shell/AvisadorVentanas.h"
@@ -386,24 +386,6 @@ TEST_F(VentanaPrincipal, WindowedModeTakesTheSurfaceSizeAndDoubleClickGoesFullSc
     EXPECT_TRUE(ventana.Partida().Config.Pantalla.PantallaCompleta);
     ventana_.reset();
   }
-}
-
-TEST(DireccionWeb, OnlyWebPagesAreOpened) {
-  struct Caso {
-    const char* url;
-    bool abre;
-  };
-  const Caso casos[] = {
-      {"http://example.org/vespermoor/", true},
-      {"HTTPS://example.org/registro?id=3", true},
-      {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},
-      {"ftp://example.org/fase.zip", false},
-      {"example.org", false},
-      {"http://", false},
-      {"", false},
-  };
-  for (const Caso& c : casos) EXPECT_EQ(EsDireccionWeb(c.url), c.abre) << c.url;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../common/TempFolder.h"
+#include "../../support/TempFolder.h"
 #include "common/Md5.h"
 #include "stage/StageDigest.h"
 #include "stage/StageLoad.h"

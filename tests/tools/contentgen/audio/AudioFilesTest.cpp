@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../common/TempFolder.h"
+#include "../../../support/TempFolder.h"
 #include "audio/StageMusic.h"
 #include "common/Generators.h"
 #include "common/IniFile.h"

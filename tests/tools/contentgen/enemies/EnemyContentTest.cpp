@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../common/TempFolder.h"
+#include "../../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "platform/ImageList.h"
 #include "platform/SpriteEngine.h"

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "../../../common/TempFolder.h"
+#include "../../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "common/Latin1.h"
 #include "platform/ImageList.h"

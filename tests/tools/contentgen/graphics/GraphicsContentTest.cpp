@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../common/TempFolder.h"
+#include "../../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "platform/ImageList.h"
 

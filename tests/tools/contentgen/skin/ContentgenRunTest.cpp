@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "../../../common/TempFolder.h"
+#include "../../../support/TempFolder.h"
 
 extern char** environ;
 

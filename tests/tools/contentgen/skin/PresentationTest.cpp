@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../common/TempFolder.h"
+#include "../../../support/TempFolder.h"
 #include "common/Generators.h"
 #include "common/IniFile.h"
 

@@ -1,1 +1,0 @@
-#include "../support/RunProgram.h"  // moved to tests/support

@@ -1,1 +1,0 @@
-#include "../support/TempFolder.h"  // moved to tests/support
