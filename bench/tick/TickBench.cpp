@@ -58,8 +58,6 @@ BENCHMARK_CAPTURE(Tick, stress, std::string("Estres"))
 int main(int argc, char** argv) {
   vm::PrepararSinVentana();
   QGuiApplication aplicacion(argc, argv);
-  vm::AvisadorGuionizado avisador;
-  vm::PonerAvisador(&avisador);
   benchmark::Initialize(&argc, argv);
   vm::bench::MedianReporter informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
@@ -70,6 +68,5 @@ int main(int argc, char** argv) {
       std::cout << "figure " << figura << " " << informe.medianas[nombre] << " ms\n";
     }
   }
-  vm::PonerAvisador(nullptr);
   return 0;
 }

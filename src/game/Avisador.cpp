@@ -28,30 +28,4 @@ void AvisadorGuionizado::OcultarEspera() {
   hayEspera_ = false;
 }
 
-namespace {
-
-Avisador* instalado = nullptr;
-
-AvisadorGuionizado& AvisadorSinVentanas() {
-  static AvisadorGuionizado avisador;
-  return avisador;
-}
-
-}  // namespace
-
-Avisador& AvisadorActual() {
-  return instalado != nullptr ? *instalado : static_cast<Avisador&>(AvisadorSinVentanas());
-}
-
-void PonerAvisador(Avisador* avisador) { instalado = avisador; }
-
-std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
-                      const std::string& boton2, const std::string& boton3) {
-  return AvisadorActual().Mensaje(texto, boton1, boton2, boton3);
-}
-
-void MostrarEspera(const std::string& texto) { AvisadorActual().MostrarEspera(texto); }
-
-void OcultarEspera() { AvisadorActual().OcultarEspera(); }
-
 }  // namespace vm

@@ -1,6 +1,6 @@
-// How the game asks the player something or tells them to wait. Game logic calls `Mensaje`,
-// `MostrarEspera` and `OcultarEspera`; the game answers through its own small windows
-// (`AvisadorVentanas`), while a program without windows answers from a script.
+// How the game asks the player something or tells them to wait. Each game is given its answerer
+// by its owner: the main window answers through its own small windows (`AvisadorVentanas`), a
+// program without windows from a script.
 // Texts are 8-bit strings of the Western code page; an empty button text hides that button.
 #pragma once
 
@@ -51,16 +51,5 @@ class AvisadorGuionizado : public Avisador {
   std::string espera_;
   bool hayEspera_ = false;
 };
-
-// The answerer the game's calls go to. Until one is installed, a scripted one with no script
-// answers, so code without windows never blocks on a question.
-Avisador& AvisadorActual();
-// Installs `avisador` (not owned); null goes back to the built-in scripted one.
-void PonerAvisador(Avisador* avisador);
-
-std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
-                      const std::string& boton2, const std::string& boton3);
-void MostrarEspera(const std::string& texto);
-void OcultarEspera();
 
 }  // namespace vm

@@ -28,10 +28,13 @@ constexpr int kFaseDeOtroJuego = 13;
 // Closes the wait window however the load ends.
 class CierreEspera {
  public:
-  CierreEspera() = default;
-  ~CierreEspera() { OcultarEspera(); }
+  explicit CierreEspera(Juego& juego) : juego_(juego) {}
+  ~CierreEspera() { juego_.OcultarEspera(); }
   CierreEspera(const CierreEspera&) = delete;
   CierreEspera& operator=(const CierreEspera&) = delete;
+
+ private:
+  Juego& juego_;
 };
 
 std::string SinEspacios(std::string_view texto) {
@@ -72,8 +75,8 @@ double DesplazamientoInicial(int pantalla, int fase, int inicio) {
 }  // namespace
 
 void Juego::CargarFase(const std::string& carpetaPedida) {
-  const Lenguaje& texto = LenguajeActual();
-  const CierreEspera cierre;
+  const Lenguaje& texto = Texts;
+  const CierreEspera cierre(*this);
   std::string carpeta = carpetaPedida;
   Sonido->PararMusica(1500);
   world_.MusicaFase = -1;
@@ -110,6 +113,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
       opciones.Mode = StageMode::Game;
       opciones.Folder = ruta;
       opciones.Services.Sonidos = Sonido.get();
+      opciones.Services.Today = Servicios.Hoy;
       opciones.AlphaActivo = Config.Pantalla.Transparencias;
       opciones.DrawActivo = static_cast<std::uint16_t>(Config.Pantalla.CanalAlpha);
       opciones.TipoColision = Config.General.TipoColision;
@@ -246,7 +250,7 @@ SeleccionFase::Resultado Juego::ElegirFase() {
 
   Servicios.Ventana->MostrarCursor(false);
   if (world_.ListaJugadores().empty() && Consola.empty()) {
-    AnyadirLineaConsola("CPU", LenguajeActual().Mensaje(97));
+    AnyadirLineaConsola("CPU", Texts.Mensaje(97));
   }
   return eleccion.Tipo;
 }

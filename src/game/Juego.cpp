@@ -75,12 +75,12 @@ void Juego::Crear() {
   std::error_code error;
   if (Lenguajes.empty() || !fs::exists(fs::path(RutaLenguaje(CarpetaPrograma, "Espa\xF1ol")), error)) {
     // The built-in texts always exist as a file, so that they can be edited and translated.
-    GuardarLenguaje(CarpetaPrograma, "Espa\xF1ol");
+    GuardarLenguaje(Texts, CarpetaPrograma, "Espa\xF1ol");
     Lenguajes = ListaLenguajes(CarpetaPrograma);
   }
   IndiceLenguaje = vm::IndiceLenguaje(Lenguajes, Config.General.Idioma);
   if (IndiceLenguaje < 0) IndiceLenguaje = vm::IndiceLenguaje(Lenguajes, "Espa\xF1ol");
-  CargarLenguaje(CarpetaPrograma, Config.General.Idioma);
+  CargarLenguaje(Texts, CarpetaPrograma, Config.General.Idioma);
 
   // The image list of the game.
   if (const auto dxg = BuscarRuta(CarpetaPrograma, "Graficos/graficos.dxg")) {
@@ -174,9 +174,21 @@ void Juego::AplicarGeometria(bool panoramico) {
 }
 
 std::uint16_t Juego::Avisar(const std::string& texto, int boton1, int boton2, int boton3) {
-  const Lenguaje& lenguaje = LenguajeActual();
-  const auto boton = [&](int n) { return n > 0 ? lenguaje.Boton(n) : std::string(); };
+  const auto boton = [&](int n) { return n > 0 ? Texts.Boton(n) : std::string(); };
   return Mensaje(texto, boton(boton1), boton(boton2), boton(boton3));
+}
+
+std::uint16_t Juego::Mensaje(const std::string& texto, const std::string& boton1,
+                             const std::string& boton2, const std::string& boton3) {
+  return Servicios.Avisos->Mensaje(texto, boton1, boton2, boton3);
+}
+
+void Juego::MostrarEspera(const std::string& texto) { Servicios.Avisos->MostrarEspera(texto); }
+
+void Juego::OcultarEspera() { Servicios.Avisos->OcultarEspera(); }
+
+void Juego::SetAnswerer(Avisador* avisador) {
+  Servicios.Avisos = avisador != nullptr ? avisador : &provisionales_->Avisos;
 }
 
 bool Juego::EnLinea() const { return Servicios.Red->EnLinea(); }

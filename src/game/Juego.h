@@ -17,6 +17,7 @@
 #include "game/CatalogoFases.h"
 #include "game/Configuracion.h"
 #include "game/EstadoJuego.h"
+#include "game/Lenguaje.h"
 #include "game/Mixer.h"
 #include "game/ServiciosJuego.h"
 #include "game/ServiciosProvisionales.h"
@@ -96,8 +97,15 @@ class Juego : public WorldConsole {
   void AnyadirLog(const std::string& linea);
   // Display geometry: a surface 480 high, 640 wide or 720 in wide mode.
   void AplicarGeometria(bool panoramico);
-  // `Mensaje` with the language's texts.
+  // A message with the buttons of the language's texts `b<n>` (0: none).
   std::uint16_t Avisar(const std::string& texto, int boton1, int boton2, int boton3);
+  // The game's answerer: the number of the button that answered; the wait window.
+  std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
+                        const std::string& boton2, const std::string& boton3);
+  void MostrarEspera(const std::string& texto);
+  void OcultarEspera();
+  // The owner's answerer from now on (null: the plain scripted one).
+  void SetAnswerer(Avisador* avisador);
   bool EnLinea() const;
   // Offline, or hosting a session: this machine decides about enemies and stages.
   bool Decide() const;
@@ -123,6 +131,8 @@ class Juego : public WorldConsole {
   std::vector<std::string> Paises;
   std::vector<std::string> Lenguajes;
   int IndiceLenguaje = -1;
+  // The texts of the current language.
+  Lenguaje Texts;
   std::vector<std::string> Perfiles;
   int IndicePerfil = 0;
   // Whether the start-up ran the first-start steps (no configuration of this version found).

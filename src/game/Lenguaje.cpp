@@ -135,22 +135,17 @@ bool Lenguaje::Guardar(const std::string& ruta, const std::vector<TituloActual>*
   return fichero.UpdateFile();
 }
 
-Lenguaje& LenguajeActual() {
-  static Lenguaje actual;
-  return actual;
-}
-
 std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nombre) {
   return ResolverRuta(carpetaJuego, "Lenguajes/" + Latin1AUtf8(nombre) + ".lng");
 }
 
-void CargarLenguaje(const std::string& carpetaJuego, const std::string& nombre) {
-  LenguajeActual().Cargar(RutaLenguaje(carpetaJuego, nombre));
+void CargarLenguaje(Lenguaje& lenguaje, const std::string& carpetaJuego, const std::string& nombre) {
+  lenguaje.Cargar(RutaLenguaje(carpetaJuego, nombre));
 }
 
-bool GuardarLenguaje(const std::string& carpetaJuego, const std::string& nombre,
-                     const std::vector<TituloActual>* titulos) {
-  return LenguajeActual().Guardar(RutaLenguaje(carpetaJuego, nombre), titulos);
+bool GuardarLenguaje(const Lenguaje& lenguaje, const std::string& carpetaJuego,
+                     const std::string& nombre, const std::vector<TituloActual>* titulos) {
+  return lenguaje.Guardar(RutaLenguaje(carpetaJuego, nombre), titulos);
 }
 
 std::vector<std::string> ListaLenguajes(const std::string& carpetaJuego) {

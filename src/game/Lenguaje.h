@@ -90,16 +90,13 @@ class Lenguaje {
   int charset_ = kCharsetPorDefecto;
 };
 
-// The language the whole game shows, from the first CargarLenguaje to the end of the program.
-Lenguaje& LenguajeActual();
-inline int CharsetLenguaje() { return LenguajeActual().Charset(); }
-
 // The file of language `nombre` (8-bit) in the `Lenguajes` folder of `carpetaJuego`, found
 // whatever the letter case of its name.
 std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nombre);
-void CargarLenguaje(const std::string& carpetaJuego, const std::string& nombre);
-bool GuardarLenguaje(const std::string& carpetaJuego, const std::string& nombre,
-                     const std::vector<TituloActual>* titulos = nullptr);
+// The texts of language `nombre` into `lenguaje` (the built-in ones where the file has none).
+void CargarLenguaje(Lenguaje& lenguaje, const std::string& carpetaJuego, const std::string& nombre);
+bool GuardarLenguaje(const Lenguaje& lenguaje, const std::string& carpetaJuego,
+                     const std::string& nombre, const std::vector<TituloActual>* titulos = nullptr);
 
 // The languages available: the base names of the ordinary `*.lng` files of `Lenguajes`,
 // lower-cased 8-bit texts, sorted.

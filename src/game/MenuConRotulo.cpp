@@ -24,8 +24,7 @@ bool MenuConRotulo::Tick(Juego& juego, int ms) {
   return seguir;
 }
 
-std::string MenuConRotulo::Indicacion() {
-  const Lenguaje& lenguaje = LenguajeActual();
+std::string MenuConRotulo::Indicacion(const Lenguaje& lenguaje) {
   return "Enter: " + lenguaje.Boton(11) + "        Esc: " + lenguaje.Boton(6);
 }
 
@@ -38,7 +37,7 @@ void MenuConRotulo::Dibujar(Juego& juego) const {
   Centrado(lienzo, ancho, alto / 2 - 70, kNombreJuego);
   lienzo.SetFont(kFamilia, 12);
   lienzo.SetColor(Rgb(0xA0, 0xA0, 0xB0));
-  Centrado(lienzo, ancho, alto / 2 + 30, Indicacion());
+  Centrado(lienzo, ancho, alto / 2 + 30, Indicacion(juego.Texts));
 }
 
 }  // namespace vm

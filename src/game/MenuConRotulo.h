@@ -7,6 +7,8 @@
 
 namespace vm {
 
+class Lenguaje;
+
 class MenuConRotulo : public MenuJuego {
  public:
   bool Tick(Juego& juego, int ms) override;
@@ -16,7 +18,7 @@ class MenuConRotulo : public MenuJuego {
   void Empezar() { menu_.Empezar = true; }
 
   // The hint line under the name, in the current language.
-  static std::string Indicacion();
+  static std::string Indicacion(const Lenguaje& lenguaje);
 
  private:
   void Dibujar(Juego& juego) const;

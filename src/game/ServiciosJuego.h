@@ -5,10 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "common/DesktopDate.h"
 
 namespace vm {
 
+class Avisador;
 class EnemyFactory;
 class Juego;
 class TJugador;
@@ -128,6 +132,11 @@ struct ServiciosJuego {
   CreadorJugadores* Jugadores = nullptr;
   RedJuego* Red = nullptr;
   OpcionesJuego* Opciones = nullptr;
+  // Who answers the game's messages and shows its waits; null: a script with no answers (the
+  // button Enter would press).
+  Avisador* Avisos = nullptr;
+  // The day the game's stages stamp when they are saved; empty: today.
+  std::function<TDateTime()> Hoy;
 };
 
 }  // namespace vm

@@ -51,7 +51,7 @@ TJugador* JugadoresQuietos::CrearJugadorLocal(Juego& juego, int ranura, const st
 }
 
 void SinRed::SalirDeSesion(Juego& juego, bool preguntar) {
-  const Lenguaje& texto = LenguajeActual();
+  const Lenguaje& texto = juego.Texts;
   if (preguntar) {
     const std::uint16_t respuesta = juego.Avisar(texto.Mensaje(94), 6, 9, 2);
     if (respuesta == 3) return;
@@ -63,7 +63,7 @@ void SinRed::SalirDeSesion(Juego& juego, bool preguntar) {
       return;
     }
   }
-  MostrarEspera(texto.Mensaje(59));
+  juego.MostrarEspera(texto.Mensaje(59));
   juego.Config.Guardar(juego.Ini);
   juego.Estado = EstadoReinicio;
   juego.TimerActivo = true;
@@ -78,6 +78,7 @@ void ServiciosProvisionales::Completar(ServiciosJuego& servicios) {
   if (servicios.Jugadores == nullptr) servicios.Jugadores = &Jugadores;
   if (servicios.Red == nullptr) servicios.Red = &Red;
   if (servicios.Opciones == nullptr) servicios.Opciones = &Opciones;
+  if (servicios.Avisos == nullptr) servicios.Avisos = &Avisos;
 }
 
 }  // namespace vm

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Avisador.h"
 #include "game/ServiciosJuego.h"
 
 namespace vm {
@@ -97,6 +98,7 @@ struct ServiciosProvisionales {
   JugadoresQuietos Jugadores;
   SinRed Red;
   OpcionesAceptadas Opciones;
+  AvisadorGuionizado Avisos;
 
   // Fills every null member of `servicios` with the provisional part.
   void Completar(ServiciosJuego& servicios);

@@ -67,7 +67,7 @@ TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<M
 TF_Principal::~TF_Principal() {
   temporizador_.stop();
   vista_->SetSurface(nullptr);
-  if (avisos_ && &AvisadorActual() == avisos_.get()) PonerAvisador(nullptr);
+  if (avisos_) juego_->SetAnswerer(nullptr);
   delete inicio_;
   avisos_.reset();
   juego_.reset();
@@ -87,7 +87,7 @@ bool TF_Principal::FormCreate() {
   // The message window lives until the end; the game's questions go to it from now on.
   avisos_ = std::make_unique<AvisadorVentanas>(this);
   avisos_->PonerSonido([this](const std::string& nombre) { juego_->Sonido->ReproducirSonido(nombre); });
-  PonerAvisador(avisos_.get());
+  juego_->SetAnswerer(avisos_.get());
 
   // The surface stays hidden while the pictures load; the first showing brings it back.
   vista_->hide();
@@ -176,7 +176,7 @@ void TF_Principal::showEvent(QShowEvent* event) {
 
 bool TF_Principal::ConfirmarSalida() {
   try {
-    return juego_->Avisar(LenguajeActual().Mensaje(24), 3, 4, 0) == 1;
+    return juego_->Avisar(juego_->Texts.Mensaje(24), 3, 4, 0) == 1;
   } catch (...) {
     return true;  // a question that cannot be asked does not keep the player in
   }

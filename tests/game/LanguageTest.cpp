@@ -291,8 +291,9 @@ TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
   test::TempFolder juego;
   std::filesystem::create_directories(juego / "Lenguajes");
   EXPECT_TRUE(ListaLenguajes(juego.Path()).empty());
-  CargarLenguaje(juego.Path(), "Espa\xF1ol");
-  ASSERT_TRUE(GuardarLenguaje(juego.Path(), "Espa\xF1ol"));
+  Lenguaje textos;
+  CargarLenguaje(textos, juego.Path(), "Espa\xF1ol");
+  ASSERT_TRUE(GuardarLenguaje(textos, juego.Path(), "Espa\xF1ol"));
   ASSERT_TRUE(std::filesystem::exists(juego / "Lenguajes/Espa\xC3\xB1ol.lng"));  // UTF-8 on disk
 
   const IniFile fichero(juego / "Lenguajes/Espa\xC3\xB1ol.lng");
@@ -315,8 +316,10 @@ TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
 
   EXPECT_EQ(ListaLenguajes(juego.Path()), std::vector<std::string>{"espa\xF1ol"});
   // The configuration keeps the name lower-cased; the file is still found.
-  CargarLenguaje(juego.Path(), "espa\xF1ol");
-  EXPECT_EQ(LenguajeActual().Mensaje(24), "\xBF desea salir del juego ?");
+  Lenguaje leido;
+  leido.PonerTexto("m24", "otro");
+  CargarLenguaje(leido, juego.Path(), "espa\xF1ol");
+  EXPECT_EQ(leido.Mensaje(24), "\xBF desea salir del juego ?");
 }
 
 TEST(LanguageList, OrdinaryLngFilesLowerCasedAndSorted) {

@@ -16,7 +16,11 @@
 namespace vm {
 namespace {
 
-const std::string& B(int n) { return LenguajeActual().Boton(n); }
+// The built-in button texts.
+const std::string& B(int n) {
+  static const Lenguaje textos;
+  return textos.Boton(n);
+}
 
 // Runs `accion` once the dialog is shown (the code before `exec` may run pending events too);
 // a stuck dialog is closed after a while so a failing test ends instead of hanging.
@@ -206,23 +210,6 @@ TEST(AvisadorGuionizado, AnswersTheScriptThenTheEnterButton) {
   EXPECT_EQ(avisador.Mensaje("c", B(1), B(2), B(3)), 1);  // script used up
   EXPECT_EQ(avisador.Mensaje("d", "", B(1), ""), 2);
   EXPECT_EQ(avisador.Mensajes(), (std::vector<std::string>{"a", "b", "c", "d"}));
-}
-
-TEST(AvisadorGuionizado, GameCallsGoToTheInstalledAnswerer) {
-  // Without an installed answerer nothing blocks: the Enter button answers.
-  EXPECT_EQ(Mensaje("sin ventanas", "", B(1), ""), 2);
-
-  AvisadorGuionizado guion({3});
-  PonerAvisador(&guion);
-  MostrarEspera("Espera");
-  EXPECT_TRUE(guion.HayEspera());
-  OcultarEspera();
-  EXPECT_FALSE(guion.HayEspera());
-  EXPECT_EQ(Mensaje("pregunta", B(1), B(2), B(3)), 3);
-  EXPECT_EQ(guion.Mensajes(), std::vector<std::string>{"pregunta"});
-  PonerAvisador(nullptr);
-  EXPECT_EQ(Mensaje("otra", B(1), B(2), B(3)), 1);
-  EXPECT_EQ(guion.Mensajes().size(), 1U);
 }
 
 }  // namespace

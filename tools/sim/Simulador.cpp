@@ -34,19 +34,16 @@ Simulador::Simulador(OpcionesSim opciones, std::string carpetaJuego)
     : opciones_(std::move(opciones)),
       carpetaJuego_(std::move(carpetaJuego)),
       avisador_(opciones_.Respuestas) {
-  // Messages of the start-up count too: the answerer goes in before the game is made.
-  PonerAvisador(&avisador_);
+  // Messages of the start-up count too: the answerer goes in with the game.
   ServiciosJuego servicios;
+  servicios.Avisos = &avisador_;
   servicios.Ventana = &ventana_;
   servicios.Menu = &menu_;
   servicios.Seleccion = &seleccion_;
   juego_ = std::make_unique<Juego>(carpetaJuego_, servicios, CrearMixerSdl(), opciones_.Semilla);
 }
 
-Simulador::~Simulador() {
-  juego_.reset();
-  PonerAvisador(nullptr);
-}
+Simulador::~Simulador() = default;
 
 int Simulador::Ejecutar() {
   juego_->Crear();

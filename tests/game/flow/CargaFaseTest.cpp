@@ -106,7 +106,7 @@ class MixerMusicas final : public MixerMudo {
 // The fixture game with recording parts, its catalogue listed and a game under way.
 class Banco {
  public:
-  Banco() : fixture(Partes()) { PonerAvisador(&avisador); }
+  Banco() : fixture(Partes()) {}
 
   Juego& Crear() {
     Juego& juego = fixture.Crear();
@@ -144,6 +144,7 @@ class Banco {
     partes.Ventana = &ventana;
     partes.Red = &red;
     partes.Seleccion = &seleccion;
+    partes.Avisos = &avisador;
     return partes;
   }
 };
@@ -154,7 +155,11 @@ const std::string kEventos = "Mapas/Basico/eventos.pme";
 const std::string kEntradaSinCantidad =
     "700,0,720,100,1,0,0,0,0,12,0,800,0,10,6,A,N,7,0,0,0,0,480,0,";
 
-std::string M(int n) { return LenguajeActual().Mensaje(n); }
+// The built-in texts: the fixture game has no language files.
+std::string M(int n) {
+  static const Lenguaje textos;
+  return textos.Mensaje(n);
+}
 
 TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
   Banco banco;
@@ -341,7 +346,7 @@ TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndGoesBackToTheMenu) {
     EXPECT_EQ(banco.avisador.Mensajes(), esperados) << c.nombre;
     if (c.mensaje) {
       EXPECT_EQ(banco.avisador.botones[0],
-                (std::array<std::string, 3>{"", LenguajeActual().Boton(1), ""}));
+                (std::array<std::string, 3>{"", juego.Texts.Boton(1), ""}));
       EXPECT_FALSE(banco.avisador.conEspera[0]) << c.nombre;
     }
     EXPECT_FALSE(banco.avisador.HayEspera()) << c.nombre;
@@ -378,7 +383,7 @@ TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
     juego.CargarFase("Basico");
 
     ASSERT_EQ(banco.avisador.Mensajes().size(), 1u) << c.direccion;
-    const Lenguaje& texto = LenguajeActual();
+    const Lenguaje& texto = juego.Texts;
     if (c.pregunta) {
       EXPECT_EQ(banco.avisador.Mensajes()[0], M(13) + "\r\r" + M(90)) << c.direccion;
       EXPECT_EQ(banco.avisador.botones[0],

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "JuegoFixture.h"
+#include "common/Azar.h"
 #include "common/IniFile.h"
 #include "game/Lenguaje.h"
 
@@ -44,7 +45,7 @@ TEST(JuegoCrear, TheConfiguredLanguageProfilesAndVolumesApply) {
                    "[Configuracion]\r\nIdioma=ENGLISH\r\n[Perfil]\r\nNombre=bea\r\n"
                    "[Volumen]\r\nMusicaOn=0\r\nSonido=150\r\n[Pantalla]\r\nPanoramico=1\r\n");
   Juego& juego = fixture.Crear();
-  EXPECT_EQ(LenguajeActual().Boton(1), "ok");
+  EXPECT_EQ(juego.Texts.Boton(1), "ok");
   // The Spanish file that exists is kept as it is.
   EXPECT_EQ(fixture.Leer("Lenguajes/Espa\xC3\xB1ol.lng"), "[Botones]\r\nb1=vale vale@\r\n");
   EXPECT_EQ(juego.Perfiles, (std::vector<std::string>{"ANA", "BEA"}));
@@ -55,7 +56,6 @@ TEST(JuegoCrear, TheConfiguredLanguageProfilesAndVolumesApply) {
   EXPECT_FALSE(juego.Config.Pantalla.Panoramico);
   EXPECT_EQ(juego.Superficie.Width(), 640);
   EXPECT_EQ(juego.DesplazamientoX, 0);
-  CargarLenguaje(fixture.Ruta(""), "Espa\xF1ol");
 }
 
 TEST(JuegoCrear, WideModeGivesTheWiderSurfaceAndItsOffsets) {
@@ -77,6 +77,44 @@ TEST(JuegoCrear, TheLogIsWrittenWithLineBreaksAndEmptied) {
   std::vector<std::string> otra = {"x"};
   EXPECT_FALSE(GuardarLog(fixture.Ruta("no/existe/log.txt"), otra));
   EXPECT_EQ(otra.size(), 1u);
+}
+
+TEST(JuegoCrear, TwoGamesInOneProcessKeepTheirOwnLanguageAnswererAndChance) {
+  JuegoFixture ingles;
+  ingles.Escribir("Lenguajes/English.lng", "[Mensajes]\r\nm24=Leave the game?@\r\n");
+  ingles.Escribir("Vespermoor Online.ini", "[Configuracion]\r\nIdioma=English\r\n");
+  JuegoFixture espanol;
+  ingles.avisador.AnadirRespuesta(2);
+  espanol.avisador.AnadirRespuesta(3);
+
+  // Made and started one after the other, then used in turns.
+  Juego& a = ingles.Crear();
+  Juego& b = espanol.Crear();
+  EXPECT_EQ(a.Texts.Mensaje(24), "Leave the game?");
+  EXPECT_EQ(b.Texts.Mensaje(24), "\xBF desea salir del juego ?");
+
+  EXPECT_EQ(b.Avisar(b.Texts.Mensaje(24), 3, 4, 0), 3);
+  EXPECT_EQ(a.Avisar(a.Texts.Mensaje(24), 3, 4, 0), 2);
+  a.MostrarEspera("a");
+  EXPECT_TRUE(ingles.avisador.HayEspera());
+  EXPECT_FALSE(espanol.avisador.HayEspera());
+  EXPECT_EQ(ingles.avisador.Mensajes(), std::vector<std::string>{"Leave the game?"});
+  EXPECT_EQ(espanol.avisador.Mensajes(),
+            std::vector<std::string>{"\xBF desea salir del juego ?"});
+
+  // The same seed gives the same sequence in each, whatever the other draws.
+  std::vector<std::uint32_t> deA, deB;
+  for (int i = 0; i < 5; ++i) {
+    deA.push_back(a.World().Aleatorio.Siguiente());
+    b.World().Aleatorio.Siguiente();
+    deB.push_back(b.World().Aleatorio.Siguiente());
+  }
+  Azar solo(1234);
+  std::vector<std::uint32_t> esperado;
+  for (int i = 0; i < 10; ++i) esperado.push_back(solo.Siguiente());
+  EXPECT_EQ(deA, std::vector<std::uint32_t>(esperado.begin(), esperado.begin() + 5));
+  EXPECT_EQ(deB, (std::vector<std::uint32_t>{esperado[1], esperado[3], esperado[5], esperado[7],
+                                              esperado[9]}));
 }
 
 }  // namespace

@@ -40,10 +40,9 @@ class EnemigosRegistrados : public EnemyFactory {
 class JuegoFixture : public JuegoDePrueba {
  public:
   explicit JuegoFixture(ServiciosJuego servicios = {}) : servicios_(servicios) {
-    PonerAvisador(&avisador);
+    if (servicios_.Avisos == nullptr) servicios_.Avisos = &avisador;
     if (servicios_.Enemigos == nullptr) servicios_.Enemigos = &enemigos;
   }
-  ~JuegoFixture() { PonerAvisador(nullptr); }
 
   // Makes the game (after the test has prepared the folder) and runs its start-up.
   Juego& Crear() {

@@ -67,7 +67,6 @@ class VentanaPrincipal : public ::testing::Test {
   }
   void TearDown() override {
     ventana_.reset();
-    PonerAvisador(nullptr);
   }
 
   // The window made and its start-up run, as the program does; the scripted answerer takes the
@@ -75,7 +74,7 @@ class VentanaPrincipal : public ::testing::Test {
   TF_Principal& Arrancar() {
     ventana_ = std::make_unique<TF_Principal>(carpeta_.Path(), nullptr, 1234, reloj_.Ritmo());
     EXPECT_TRUE(ventana_->FormCreate());
-    PonerAvisador(&guion_);
+    ventana_->Partida().SetAnswerer(&guion_);
     ventana_->show();
     return *ventana_;
   }
@@ -190,7 +189,7 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   EXPECT_FALSE(ventana.close());
   EXPECT_TRUE(ventana.isVisible());
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
-  EXPECT_EQ(guion_.Mensajes()[0], LenguajeActual().Mensaje(24));
+  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(24));
   EXPECT_FALSE(Existe(kNombreIniPrincipal));
   EXPECT_FALSE(Existe("log.txt"));
   // The game goes on.
@@ -216,7 +215,7 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
 
 TEST_F(VentanaPrincipal, ExitQuestionIsAskedInTheGamesOwnMessageWindow) {
   TF_Principal& ventana = ArrancarHastaMenu();
-  PonerAvisador(ventana.Avisos());
+  ventana.Partida().SetAnswerer(ventana.Avisos());
   TF_Mensaje& mensaje = ventana.Avisos()->VentanaMensaje();
   QStringList botones;
   QTimer vigia;
@@ -290,7 +289,7 @@ TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
   guion_.AnadirRespuesta(2);
   QTest::keyClick(&ventana, Qt::Key_Escape);
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
-  EXPECT_EQ(guion_.Mensajes()[0], LenguajeActual().Mensaje(24));
+  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(24));
   EXPECT_TRUE(ventana.isVisible());
   EXPECT_EQ(juego.Estado, EstadoMenu);
 
@@ -326,7 +325,7 @@ TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
   guion_.AnadirRespuesta(3);  // go on
   QTest::keyClick(&ventana, Qt::Key_Escape);
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
-  EXPECT_EQ(guion_.Mensajes()[0], LenguajeActual().Mensaje(94));
+  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(94));
   EXPECT_EQ(juego.IndiceFaseActual, 1);
 
   guion_.AnadirRespuesta(2);  // restart: the first stage again
