@@ -1,8 +1,10 @@
 // The main loop: one tick of the game and the handlers of its states.
 #include <algorithm>
+#include <utility>
 
 #include "actors/TJugador.h"
 #include "platform/GameClock.h"
+#include "platform/VirtualKeys.h"
 #include "game/Avisador.h"
 #include "game/Juego.h"
 #include "game/TSonido.h"
@@ -25,7 +27,13 @@ bool Juego::Tick(int ms) {
     red.ProcesarRed(*this, ms);
   }
   Servicios.Entrada->Actualizar();
+  keysThisTick_ = std::exchange(keysQueued_, {});
   Servicios.Entrada->AtajosJoystick(*this);
+  if (Pulsada(vk::Escape)) {
+    TeclaSalir();
+    // Whatever else was pressed waited for a question or a stage that is no longer there.
+    keysThisTick_.clear();
+  }
 
   bool seguir = true;
   switch (Estado) {
@@ -49,6 +57,51 @@ bool Juego::Tick(int ms) {
     }
   }
   return true;
+}
+
+void Juego::QueueKey(int tecla) { keysQueued_.push_back(tecla); }
+
+bool Juego::Pulsada(int tecla) const {
+  return std::find(keysThisTick_.begin(), keysThisTick_.end(), tecla) != keysThisTick_.end();
+}
+
+void Juego::TeclaSalir() {
+  switch (Estado) {
+    case EstadoMenu: Servicios.Ventana->Cerrar(); break;
+    case EstadoJugando:
+      if (Decide()) {
+        ElegirFase();
+      } else {
+        SalirDeSesion(true);
+      }
+      break;
+    default: SalirDeSesion(false); break;
+  }
+}
+
+void Juego::SalirDeSesion(bool preguntar) {
+  if (preguntar) {
+    if (Decide()) {
+      const std::uint16_t respuesta = Avisar(Texts.Mensaje(94), 6, 9, 2);
+      if (respuesta == 3) return;
+      if (respuesta == 2) {
+        CargarFase(" ");
+        Sonido->PararMusica(0);
+        Sonido->TocarMusica("Start", false, 80, 0);
+        ElegirFase();
+        return;
+      }
+    } else if (Avisar(Texts.Mensaje(36), 3, 4, 0) != 1) {
+      return;
+    }
+  }
+  MostrarEspera(Texts.Mensaje(59));
+  // A configuration that cannot be written is kept for the exit, which tries again.
+  Config.Guardar(Ini);
+  Servicios.Red->CerrarSesion(*this);
+  world_.RemovePlayers();
+  Estado = EstadoReinicio;
+  TimerActivo = true;
 }
 
 void Juego::AplicarPantalla(bool pantallaCompleta) {

@@ -244,7 +244,7 @@ SeleccionFase::Resultado Juego::ElegirFase() {
       }
       break;
     }
-    case SeleccionFase::Resultado::Salir: Servicios.Red->SalirDeSesion(*this, true); break;
+    case SeleccionFase::Resultado::Salir: SalirDeSesion(true); break;
     case SeleccionFase::Resultado::Continuar: break;
   }
 

@@ -79,6 +79,20 @@ class Juego : public WorldConsole {
   // The display in full screen or windowed, at the configured width.
   void AplicarPantalla(bool pantallaCompleta);
 
+  // --- keys from the window (acted on in the next tick, never inside a running one) ---
+  // A key pressed, by its virtual-key code.
+  void QueueKey(int tecla);
+  // Whether the key was pressed since the previous tick (read during a tick).
+  bool Pulsada(int tecla) const;
+  // Keys queued that no tick has taken yet.
+  bool KeysPending() const { return !keysQueued_.empty(); }
+  // The exit key: in the menu the window closes (asking first); while playing, offline or on
+  // the host the stage selection opens, a client asks to leave; elsewhere the game is left.
+  void TeclaSalir();
+  // Leaves the game, asking first when `preguntar`: leave, restart or go on (offline or host),
+  // leave or stay (client). Ends in the reset to the menu.
+  void SalirDeSesion(bool preguntar);
+
   // --- the stage (CargaFase.cpp) ---
   void CargarFase(const std::string& carpeta);
   void LimpiarFase();
@@ -169,6 +183,8 @@ class Juego : public WorldConsole {
   bool SalidaConfirmada = false;
 
  private:
+  std::vector<int> keysQueued_;
+  std::vector<int> keysThisTick_;
   // The parts not installed by the owner.
   std::unique_ptr<ServiciosProvisionales> provisionales_;
   vm::World world_;

@@ -102,8 +102,9 @@ class RedJuego {
   virtual void EnviarFase(Juego& juego, const std::string& carpeta, bool reinicio) = 0;
   // The host announces its stage to the web service.
   virtual void AnunciarFase(Juego& juego) = 0;
-  // Leaves the game (asking first when `preguntar`).
-  virtual void SalirDeSesion(Juego& juego, bool preguntar) = 0;
+  // The session's part of leaving a game (the game flow asked first): the outgoing batch
+  // emptied, the sockets closed, a host's game deleted on the web service.
+  virtual void CerrarSesion(Juego& juego) = 0;
   // The reply of a record upload, when one has arrived.
   virtual void AtenderRespuestaRegistro(Juego& juego) = 0;
   virtual void SubirResultado(Juego& juego, TJugador& jugador, bool superada, bool ganador) = 0;

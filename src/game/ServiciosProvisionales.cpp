@@ -1,11 +1,14 @@
 #include "game/ServiciosProvisionales.h"
 
+#include <algorithm>
+
 #include "actors/TJugador.h"
 #include "common/TextHelpers.h"
 #include "game/Avisador.h"
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
 #include "game/TSonido.h"
+#include "platform/VirtualKeys.h"
 #include "stage/TMapa.h"
 
 namespace vm {
@@ -13,6 +16,7 @@ namespace vm {
 bool MenuProvisional::Tick(Juego& juego, int ms) {
   Tiempo += ms;
   juego.Superficie.Fill(Rgb(0, 0, 0));
+  if (juego.Pulsada(vk::Return) || juego.Pulsada(vk::Space)) Empezar = true;
   if (Empezar) {
     Empezar = false;
     juego.Estado = EstadoComienzo;
@@ -25,14 +29,36 @@ SeleccionFase::Eleccion SeleccionProvisional::Elegir(Juego& juego, int seleccion
   Eleccion eleccion;
   const int total = static_cast<int>(juego.Catalogo.Entradas.size());
   const int indice = Forzada >= 0 ? Forzada : seleccionada;
-  if (indice >= 0 && indice < total) {
+  if (Forzada < 0 && indice == juego.IndiceFaseActual && juego.World().MapaActual() != nullptr) {
+    eleccion.Tipo = Resultado::Salir;
+  } else if (indice >= 0 && indice < total) {
     eleccion.Tipo = Resultado::Cargar;
     eleccion.Indice = indice;
   }
   return eleccion;
 }
 
+void SeleccionProvisional::Navegar(Juego& juego, int) {
+  const int paso = juego.Pulsada(vk::Next) ? 1 : juego.Pulsada(vk::Prior) ? -1 : 0;
+  const int total = static_cast<int>(juego.Catalogo.Entradas.size());
+  if (paso == 0 || total == 0) return;
+  Forzada = ((std::max(juego.IndiceFaseActual, 0) + paso) % total + total) % total;
+  juego.ElegirFase();
+  Forzada = -1;
+}
+
 void DibujoBasico::DibujarCuadro(Juego& juego) {
+  World& world = juego.World();
+  if (const TMapa* mapa = world.MapaActual()) {
+    constexpr int kPaso = 16;
+    const int dx = (juego.Pulsada(vk::Right) ? kPaso : 0) - (juego.Pulsada(vk::Left) ? kPaso : 0);
+    const int dy = (juego.Pulsada(vk::Down) ? kPaso : 0) - (juego.Pulsada(vk::Up) ? kPaso : 0);
+    const double maxX = std::max(0, mapa->AnchoMapa - juego.Superficie.Width());
+    const double maxY = std::max(0, mapa->AltoMapa - juego.Superficie.Height());
+    // The engine's offset is added to every sprite: looking right takes it below zero.
+    if (dx != 0) world.Motor.X = std::clamp(world.Motor.X - dx, -maxX, 0.0);
+    if (dy != 0) world.Motor.Y = std::clamp(world.Motor.Y - dy, -maxY, 0.0);
+  }
   juego.Superficie.Fill(Rgb(0, 0, 0));
   juego.World().Motor.Dibujar();
 }
@@ -48,25 +74,6 @@ TJugador* JugadoresQuietos::CrearJugadorLocal(Juego& juego, int ranura, const st
     jugador.Y = 90;
   }
   return &jugador;
-}
-
-void SinRed::SalirDeSesion(Juego& juego, bool preguntar) {
-  const Lenguaje& texto = juego.Texts;
-  if (preguntar) {
-    const std::uint16_t respuesta = juego.Avisar(texto.Mensaje(94), 6, 9, 2);
-    if (respuesta == 3) return;
-    if (respuesta == 2) {
-      juego.CargarFase(" ");
-      juego.Sonido->PararMusica(0);
-      juego.Sonido->TocarMusica("Start", false, 80, 0);
-      juego.ElegirFase();
-      return;
-    }
-  }
-  juego.MostrarEspera(texto.Mensaje(59));
-  juego.Config.Guardar(juego.Ini);
-  juego.Estado = EstadoReinicio;
-  juego.TimerActivo = true;
 }
 
 void ServiciosProvisionales::Completar(ServiciosJuego& servicios) {

@@ -38,11 +38,13 @@ class MenuProvisional : public MenuJuego {
 };
 
 // Loads the entry it is asked to select (or `Forzada` when set); continues on an empty catalogue.
+// Asked for the stage already loaded, it answers as the window's exit button would. While a
+// stage is played, Page Up and Page Down choose the previous or the next stage.
 class SeleccionProvisional : public SeleccionFase {
  public:
   Eleccion Elegir(Juego& juego, int seleccionada) override;
-  bool Abierta() const override { return false; }
-  void Navegar(Juego&, int) override {}
+  bool Abierta() const override { return true; }
+  void Navegar(Juego& juego, int ms) override;
 
   int Forzada = -1;
   int Veces = 0;
@@ -56,7 +58,8 @@ class EntradaNula : public EntradaJuego {
   bool ArranqueReforzado() const override { return false; }
 };
 
-// The frame: black, then every visible sprite.
+// The frame: black, then every visible sprite. Until players steer the view, the arrows move it
+// within the stage.
 class DibujoBasico : public DibujoJuego {
  public:
   void DibujarCuadro(Juego& juego) override;
@@ -76,7 +79,7 @@ class SinRed : public RedJuego {
   void EnviarTrama(Juego&) override {}
   void EnviarFase(Juego&, const std::string&, bool) override {}
   void AnunciarFase(Juego&) override {}
-  void SalirDeSesion(Juego& juego, bool preguntar) override;
+  void CerrarSesion(Juego&) override {}
   void AtenderRespuestaRegistro(Juego&) override {}
   void SubirResultado(Juego&, TJugador&, bool, bool) override {}
   void AnunciarJugador(Juego&, TJugador&) override {}

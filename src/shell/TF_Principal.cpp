@@ -17,6 +17,7 @@
 
 #include "common/Folders.h"
 #include "common/WebAddress.h"
+#include "platform/VirtualKeys.h"
 #include "shell/AvisadorVentanas.h"
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
@@ -30,7 +31,23 @@ namespace vm {
 namespace {
 
 constexpr const char* kTitulo = "Vespermoor Online";
-constexpr int kPasoVista = 16;
+
+// The virtual-key code of the keys the game reads so far; 0 for the rest.
+int TeclaVirtual(int teclaQt) {
+  switch (teclaQt) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_PageUp: return vk::Prior;
+    case Qt::Key_PageDown: return vk::Next;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    default: return 0;
+  }
+}
 // How long the start-up waits at most for the splash to reach the screen.
 constexpr int kEsperaInicioMs = 300;
 
@@ -158,6 +175,10 @@ void TF_Principal::AlTemporizador() {
   enTick_ = true;
   juego_->Tick(static_cast<int>(ms));
   enTick_ = false;
+  if (cierreTrasTick_) {
+    cierreTrasTick_ = false;
+    Cerrar();
+  }
   vista_->update();
 }
 
@@ -187,6 +208,12 @@ void TF_Principal::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (enTick_) {
+    // The exit question waits for the tick (and whatever window it opened) to end.
+    event->ignore();
+    cierreTrasTick_ = true;
+    return;
+  }
   if (!creado_) {
     event->accept();
     return;
@@ -209,66 +236,13 @@ void TF_Principal::closeEvent(QCloseEvent* event) {
 }
 
 void TF_Principal::keyPressEvent(QKeyEvent* event) {
-  // The real input layer reads keys by their codes; until then these few drive the game.
-  const int tecla = event->key();
-  switch (juego_->Estado) {
-    case EstadoMenu:
-      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
-        menu_.Empezar();
-        return;
-      }
-      if (tecla == Qt::Key_Escape) {
-        close();
-        return;
-      }
-      break;
-    case EstadoJugando:
-      if (tecla == Qt::Key_Escape) {
-        // The plain selection has no buttons of its own: its exit button's question is asked
-        // straight away (leave, restart or go on).
-        if (dynamic_cast<SeleccionProvisional*>(juego_->Servicios.Seleccion) != nullptr) {
-          juego_->Servicios.Red->SalirDeSesion(*juego_, true);
-        } else {
-          juego_->ElegirFase();
-        }
-        return;
-      }
-      if (tecla == Qt::Key_PageDown || tecla == Qt::Key_PageUp) {
-        CambiarDeFase(tecla == Qt::Key_PageDown ? 1 : -1);
-        return;
-      }
-      break;
-    default: break;
-  }
-  if (juego_->World().MapaActual()) {
-    switch (tecla) {
-      case Qt::Key_Left: MoverVista(-kPasoVista, 0); return;
-      case Qt::Key_Right: MoverVista(kPasoVista, 0); return;
-      case Qt::Key_Up: MoverVista(0, -kPasoVista); return;
-      case Qt::Key_Down: MoverVista(0, kPasoVista); return;
-      default: break;
-    }
+  // Keys are the game's to act on, in its next tick: a key pressed while a tick, a stage load or
+  // one of the game's windows runs never starts anything in the middle of it.
+  if (const int tecla = TeclaVirtual(event->key()); tecla != 0 && creado_) {
+    juego_->QueueKey(tecla);
+    return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void TF_Principal::CambiarDeFase(int paso) {
-  // Only while the game chooses with the plain selection: it takes the entry it is given.
-  auto* seleccion = dynamic_cast<SeleccionProvisional*>(juego_->Servicios.Seleccion);
-  const int total = static_cast<int>(juego_->Catalogo.Entradas.size());
-  if (seleccion == nullptr || total == 0) return;
-  seleccion->Forzada = ((std::max(juego_->IndiceFaseActual, 0) + paso) % total + total) % total;
-  juego_->ElegirFase();
-  seleccion->Forzada = -1;
-}
-
-void TF_Principal::MoverVista(int dx, int dy) {
-  const TMapa& mapa = *juego_->World().MapaActual();
-  const double maxX = std::max(0, mapa.AnchoMapa - juego_->Superficie.Width());
-  const double maxY = std::max(0, mapa.AltoMapa - juego_->Superficie.Height());
-  // The engine's offset is added to every sprite: looking right takes it below zero.
-  juego_->World().Motor.X = std::clamp(juego_->World().Motor.X - dx, -maxX, 0.0);
-  juego_->World().Motor.Y = std::clamp(juego_->World().Motor.Y - dy, -maxY, 0.0);
 }
 
 void TF_Principal::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -76,10 +76,6 @@ class TF_Principal : public QWidget, public VentanaJuego {
   // The exit question; true when the player confirmed (or it could not be asked).
   bool ConfirmarSalida();
   void Centrar();
-  // Moves the free view of a loaded stage by (dx, dy), kept within the stage.
-  // The next (1) or previous (-1) stage of the catalogue, until the stage selection exists.
-  void CambiarDeFase(int paso);
-  void MoverVista(int dx, int dy);
 
   MenuConRotulo menu_;
   std::unique_ptr<Juego> juego_;
@@ -94,6 +90,8 @@ class TF_Principal : public QWidget, public VentanaJuego {
   // A close asked from inside the game waits for its turn; no tick runs meanwhile.
   bool cierrePedido_ = false;
   bool enTick_ = false;
+  // The window was asked to close during a tick: the exit sequence follows the tick.
+  bool cierreTrasTick_ = false;
   bool timerParado_ = false;
 };
 

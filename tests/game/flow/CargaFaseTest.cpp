@@ -53,9 +53,7 @@ class RedGrabada : public SinRed {
     if (fallarEnvio) throw std::runtime_error("socket");
   }
   void AnunciarFase(Juego&) override { llamadas_.push_back("anunciar"); }
-  void SalirDeSesion(Juego&, bool preguntar) override {
-    llamadas_.push_back(preguntar ? "salir preguntando" : "salir");
-  }
+  void CerrarSesion(Juego&) override { llamadas_.push_back("cerrar sesion"); }
   bool enLinea = false;
   bool anfitrion = false;
   bool fallarEnvio = false;
@@ -645,7 +643,8 @@ TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
     bool lineaCPU;
   };
   const Caso casos[] = {
-      {SeleccionFase::Resultado::Salir, false, {"elegir 0 con cursor", "salir preguntando"}, true},
+      // The exit button asks first; the scripted answer is Enter's: leave.
+      {SeleccionFase::Resultado::Salir, false, {"elegir 0 con cursor", "cerrar sesion"}, true},
       {SeleccionFase::Resultado::Continuar, false, {"elegir 0 con cursor"}, true},
       {SeleccionFase::Resultado::Continuar, true, {"elegir 0 con cursor"}, false},
   };
@@ -673,6 +672,41 @@ TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
   juego.AnyadirLineaConsola("ANA", "hola");
   juego.ElegirFase();
   EXPECT_EQ(juego.Consola.size(), 1u);
+}
+
+TEST(CargaFase, LeavingAsksFirstLeaveRestartOrGoOnAndAClientLeaveOrStay) {
+  struct Caso {
+    const char* nombre;
+    bool cliente;
+    std::uint16_t respuesta;
+    int mensaje;
+    std::vector<std::string> llamadas;
+    EstadoJuego estado;
+  };
+  const Caso casos[] = {
+      {"go on", false, 3, 94, {}, EstadoJugando},
+      {"restart", false, 2, 94, {"elegir 0 con cursor"}, EstadoJugando},
+      {"leave", false, 1, 94, {"cerrar sesion"}, EstadoReinicio},
+      {"client stays", true, 2, 36, {}, EstadoJugando},
+      {"client leaves", true, 1, 36, {"cerrar sesion"}, EstadoReinicio},
+  };
+  for (const auto& c : casos) {
+    Banco banco;
+    banco.red.enLinea = c.cliente;
+    banco.avisador.AnadirRespuesta(c.respuesta);
+    Juego& juego = banco.Crear();
+    banco.fixture.Jugador(1, 10, 10);
+    banco.seleccion.respuesta = {SeleccionFase::Resultado::Continuar, -1};
+    banco.llamadas.clear();
+
+    juego.SalirDeSesion(true);
+
+    EXPECT_EQ(banco.avisador.Mensajes(), std::vector<std::string>{M(c.mensaje)}) << c.nombre;
+    std::erase_if(banco.llamadas, [](const std::string& l) { return l.rfind("volumen", 0) == 0; });
+    EXPECT_EQ(banco.llamadas, c.llamadas) << c.nombre;
+    EXPECT_EQ(juego.Estado, c.estado) << c.nombre;
+    EXPECT_EQ(juego.World().ListaJugadores().empty(), c.estado == EstadoReinicio) << c.nombre;
+  }
 }
 
 }  // namespace

@@ -53,6 +53,22 @@ struct RelojFalso {
   }
 };
 
+// Writes down the waits shown and hidden, and runs `AlEsperar` once inside the first wait.
+class AvisadorDeEsperas : public AvisadorGuionizado {
+ public:
+  void MostrarEspera(const std::string& texto) override {
+    Pasos.push_back("espera " + texto);
+    AvisadorGuionizado::MostrarEspera(texto);
+    if (AlEsperar) std::exchange(AlEsperar, nullptr)();
+  }
+  void OcultarEspera() override {
+    if (HayEspera()) Pasos.push_back("oculta");
+    AvisadorGuionizado::OcultarEspera();
+  }
+  std::function<void()> AlEsperar;
+  std::vector<std::string> Pasos;
+};
+
 class VentanaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,6 +98,11 @@ class VentanaPrincipal : public ::testing::Test {
     TF_Principal& ventana = Arrancar();
     EXPECT_TRUE(Esperar([&] { return ventana.Partida().Estado == EstadoMenu; }));
     return ventana;
+  }
+  // A key pressed on the window, and the tick that acted on it.
+  void Pulsar(TF_Principal& ventana, Qt::Key tecla) {
+    QTest::keyClick(&ventana, tecla);
+    EXPECT_TRUE(Esperar([&] { return !ventana.Partida().KeysPending(); }));
   }
   void EscribirIni(const std::string& texto) const { carpeta_.Write(kNombreIniPrincipal, texto); }
   bool Existe(const std::string& relativa) const { return fs::exists(carpeta_ / relativa); }
@@ -287,62 +308,88 @@ TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
   Juego& juego = ventana.Partida();
 
   guion_.AnadirRespuesta(2);
-  QTest::keyClick(&ventana, Qt::Key_Escape);
-  ASSERT_EQ(guion_.Mensajes().size(), 1u);
+  Pulsar(ventana, Qt::Key_Escape);
+  // The window closes after the tick, asking first.
+  ASSERT_TRUE(Esperar([&] { return guion_.Mensajes().size() == 1u; }));
   EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(24));
   EXPECT_TRUE(ventana.isVisible());
   EXPECT_EQ(juego.Estado, EstadoMenu);
 
-  QTest::keyClick(&ventana, Qt::Key_Return);
+  Pulsar(ventana, Qt::Key_Return);
   EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando; }));
 }
 
 TEST_F(VentanaPrincipal, PageKeysWalkThroughTheCatalogueWhilePlaying) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
-  QTest::keyClick(&ventana, Qt::Key_Return);
+  Pulsar(ventana, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
   ASSERT_EQ(juego.Catalogo.Entradas.size(), 2u);
   EXPECT_EQ(juego.IndiceFaseActual, 0);
-  QTest::keyClick(&ventana, Qt::Key_PageDown);
+  Pulsar(ventana, Qt::Key_PageDown);
   EXPECT_EQ(juego.IndiceFaseActual, 1);
   EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(1));
-  QTest::keyClick(&ventana, Qt::Key_PageDown);  // round to the first
+  Pulsar(ventana, Qt::Key_PageDown);  // round to the first
   EXPECT_EQ(juego.IndiceFaseActual, 0);
-  QTest::keyClick(&ventana, Qt::Key_PageUp);
+  Pulsar(ventana, Qt::Key_PageUp);
   EXPECT_EQ(juego.IndiceFaseActual, 1);
   EXPECT_NE(juego.World().MapaActual(), nullptr);
+}
+
+TEST_F(VentanaPrincipal, PageDownDuringAStageLoadLoadsOnceTheLoadIsOver) {
+  TF_Principal& ventana = ArrancarHastaMenu();
+  Juego& juego = ventana.Partida();
+  Pulsar(ventana, Qt::Key_Return);
+  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
+  ASSERT_EQ(juego.IndiceFaseActual, 0);
+
+  AvisadorDeEsperas esperas;
+  juego.SetAnswerer(&esperas);
+  // The player presses Page Down again while the next stage is loading.
+  esperas.AlEsperar = [&] { QTest::keyClick(&ventana, Qt::Key_PageDown); };
+  Pulsar(ventana, Qt::Key_PageDown);
+  ASSERT_TRUE(Esperar([&] { return esperas.Pasos.size() == 4u; }));
+
+  const auto cargando = [&](int indice) {
+    return "espera " + juego.Texts.Texto("m54") + juego.Catalogo.CarpetaEnDisco(indice) + "...";
+  };
+  EXPECT_EQ(esperas.Pasos,
+            (std::vector<std::string>{cargando(1), "oculta", cargando(0), "oculta"}));
+  EXPECT_EQ(juego.IndiceFaseActual, 0);
+  EXPECT_NE(juego.World().MapaActual(), nullptr);
+  juego.SetAnswerer(&guion_);
 }
 
 TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
-  QTest::keyClick(&ventana, Qt::Key_Return);
+  Pulsar(ventana, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
-  QTest::keyClick(&ventana, Qt::Key_PageDown);
+  Pulsar(ventana, Qt::Key_PageDown);
   ASSERT_EQ(juego.IndiceFaseActual, 1);
 
   guion_.AnadirRespuesta(3);  // go on
-  QTest::keyClick(&ventana, Qt::Key_Escape);
+  Pulsar(ventana, Qt::Key_Escape);
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
   EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(94));
   EXPECT_EQ(juego.IndiceFaseActual, 1);
 
   guion_.AnadirRespuesta(2);  // restart: the first stage again
-  QTest::keyClick(&ventana, Qt::Key_Escape);
+  Pulsar(ventana, Qt::Key_Escape);
   EXPECT_EQ(juego.IndiceFaseActual, 0);
   EXPECT_EQ(juego.Estado, EstadoJugando);
 
   guion_.AnadirRespuesta(1);  // leave: back to the menu
-  QTest::keyClick(&ventana, Qt::Key_Escape);
+  Pulsar(ventana, Qt::Key_Escape);
   EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoMenu; }));
   EXPECT_EQ(juego.World().MapaActual(), nullptr);
 }
 
-TEST_F(VentanaPrincipal, ArrowsLookAroundALoadedStageWithinItsEdges) {
+TEST_F(VentanaPrincipal, ArrowsLookAroundAStageInPlayWithinItsEdges) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
-  QTest::keyClick(&ventana, Qt::Key_Right);  // no stage: nothing to look at
+  juego.Estado = EstadoJugando;
+  Pulsar(ventana, Qt::Key_Right);  // no stage: nothing to look at
   EXPECT_EQ(juego.World().Motor.X, 0);
 
   juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kTipoVespermoor, false,
@@ -358,7 +405,7 @@ TEST_F(VentanaPrincipal, ArrowsLookAroundALoadedStageWithinItsEdges) {
                         {Qt::Key_Right, -40, 0},  {Qt::Key_Down, -40, -16}, {Qt::Key_Down, -40, -20},
                         {Qt::Key_Left, -24, -20}, {Qt::Key_Up, -24, -4},    {Qt::Key_Up, -24, 0}};
   for (const Paso& p : pasos) {
-    QTest::keyClick(&ventana, p.tecla);
+    Pulsar(ventana, p.tecla);
     EXPECT_EQ(juego.World().Motor.X, p.x) << p.tecla;
     EXPECT_EQ(juego.World().Motor.Y, p.y) << p.tecla;
   }
