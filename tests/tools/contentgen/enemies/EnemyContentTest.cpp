@@ -218,16 +218,5 @@ TEST_F(ContenidoEnemigos, EveryClassHasHelpInEnglish) {
   EXPECT_NE(texto.find("[Enemy01]\r\n"), std::string::npos);
 }
 
-TEST_F(ContenidoEnemigos, TwoRunsWriteTheSameBytes) {
-  test::TempFolder otro;
-  ASSERT_TRUE(Generar(otro.Path()));
-  for (const char* fichero :
-       {"Enemigos/enemigos.dxg", "Enemigos/Enemigos.ini", "Enemigos/english.ini"}) {
-    const std::string primero = test::TempFolder::Read(Ruta(fichero));
-    EXPECT_FALSE(primero.empty()) << fichero;
-    EXPECT_TRUE(primero == test::TempFolder::Read(otro / fichero)) << fichero;
-  }
-}
-
 }  // namespace
 }  // namespace vm

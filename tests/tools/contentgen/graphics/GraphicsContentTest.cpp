@@ -312,20 +312,5 @@ TEST_F(Graficos, SplashIsCutOutByItsBlackCorner) {
   EXPECT_EQ(magenta, 0);
 }
 
-TEST_F(Graficos, TwoRunsWriteTheSameBytes) {
-  const TempFolder& a = *carpeta_;
-  TempFolder b;
-  ASSERT_TRUE(EjecutarContentgen(b.Path()));
-  std::vector<std::string> ficheros = {"Graficos/graficos.dxg", "Graficos/Logo.bmp"};
-  for (int n = 1; n <= 8; ++n)
-    ficheros.push_back("Personajes/Personaje" + std::to_string(n) + ".ini");
-  for (int n = 1; n <= 3; ++n) ficheros.push_back("Armas/Arma" + std::to_string(n) + ".ini");
-  for (const auto& f : ficheros) {
-    const std::string uno = TempFolder::Read(a / f);
-    EXPECT_FALSE(uno.empty()) << f;
-    EXPECT_EQ(uno, TempFolder::Read(b / f)) << f;
-  }
-}
-
 }  // namespace
 }  // namespace vm

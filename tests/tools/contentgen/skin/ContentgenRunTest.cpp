@@ -47,19 +47,14 @@ std::map<std::string, std::string> Presentacion(const std::string& juego) {
   return ficheros;
 }
 
-TEST(ContentgenRun, WritesThePresentationTheSameEveryTime) {
-  TempFolder primera, segunda;
-  ASSERT_EQ(Generar(primera.Path()), 0);
-  ASSERT_EQ(Generar(segunda.Path()), 0);
-  const auto a = Presentacion(primera.Path()), b = Presentacion(segunda.Path());
+// That two generations write the same bytes is the game folder's test, over every file.
+TEST(ContentgenRun, WritesThePresentation) {
+  TempFolder carpeta;
+  ASSERT_EQ(Generar(carpeta.Path()), 0);
+  const auto escritos = Presentacion(carpeta.Path());
   for (const char* esperado : {"Skins/Default.ini", "Lenguajes/English.lng", "Paises/xx.gif",
                                "Fonts/DejaVuSans.ttf", "Graficos/MenuTitulo.bmp"}) {
-    EXPECT_TRUE(a.count(esperado)) << esperado;
-  }
-  ASSERT_EQ(a.size(), b.size());
-  for (const auto& [ruta, bytes] : a) {
-    ASSERT_TRUE(b.count(ruta)) << ruta;
-    EXPECT_TRUE(bytes == b.at(ruta)) << ruta << " differs between runs";
+    EXPECT_TRUE(escritos.count(esperado)) << esperado;
   }
 }
 
