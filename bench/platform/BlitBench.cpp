@@ -42,7 +42,9 @@ Escena& LaEscena() {
     for (int y = 0; y < kLado; ++y) {
       for (int x = 0; x < kLado; ++x) {
         const double dx = x - 15.5, dy = y - 15.5;
-        pixels.push_back(dx * dx + dy * dy > 16.5 * 16.5 ? kClave : vm::Rgb(40 + 6 * x, 30 + 5 * y, 200 - 3 * x));
+        pixels.push_back(dx * dx + dy * dy > 16.5 * 16.5
+                             ? kClave
+                             : vm::Rgb(40 + 6 * x, 30 + 5 * y, 200 - 3 * x));
       }
     }
     e->imagen.SetPicture(kLado, kLado, pixels);
@@ -52,7 +54,8 @@ Escena& LaEscena() {
     SDL_Init(0);
     e->destinoSdl = SDL_CreateRGBSurfaceWithFormat(0, kAncho, kAlto, 32, SDL_PIXELFORMAT_ARGB8888);
     auto hacer = [&](SDL_BlendMode modo, int alpha) {
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kLado, kLado, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* s =
+          SDL_CreateRGBSurfaceWithFormat(0, kLado, kLado, 32, SDL_PIXELFORMAT_ARGB8888);
       std::memcpy(s->pixels, pixels.data(), pixels.size() * 4);
       SDL_SetColorKey(s, SDL_TRUE, kClave);
       SDL_SetSurfaceBlendMode(s, modo);
@@ -96,7 +99,9 @@ void Nuestro(benchmark::State& state, Tramo t) {
 
 void DeSdl(benchmark::State& state, Tramo t) {
   Escena& e = LaEscena();
-  SDL_Surface* origen = t.modo == vm::BlendMode::Normal ? e.clave : t.modo == vm::BlendMode::Alpha ? e.mezcla : e.suma;
+  SDL_Surface* origen = t.modo == vm::BlendMode::Normal  ? e.clave
+                        : t.modo == vm::BlendMode::Alpha ? e.mezcla
+                                                         : e.suma;
   for (auto _ : state) {
     for (int i = t.desde; i < t.hasta; ++i) {
       SDL_Rect r{e.posiciones[i].x, e.posiciones[i].y, kLado, kLado};
@@ -123,8 +128,9 @@ void Rotados(benchmark::State& state) {
   Escena& e = LaEscena();
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
-      e.destino.DrawRotate(e.imagen, 0, e.posiciones[i].x + 16.0, e.posiciones[i].y + 16.0, kLado, kLado,
-                           (i * 7) & 255, i % 2 ? vm::BlendMode::Alpha : vm::BlendMode::Normal, 160);
+      e.destino.DrawRotate(e.imagen, 0, e.posiciones[i].x + 16.0, e.posiciones[i].y + 16.0, kLado,
+                           kLado, (i * 7) & 255,
+                           i % 2 ? vm::BlendMode::Alpha : vm::BlendMode::Normal, 160);
     }
     benchmark::DoNotOptimize(e.destino.Bits());
   }
@@ -138,7 +144,6 @@ BENCHMARK_CAPTURE(Nuestro, additive, kSumas)->Unit(benchmark::kMicrosecond)->Rep
 BENCHMARK_CAPTURE(DeSdl, additive, kSumas)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(NuestraEscena)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(Rotados)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
 
 }  // namespace
 
@@ -156,8 +161,10 @@ int main(int argc, char** argv) {
     }
   }
   for (const auto& [nombre, tiempo] : t) {
-    if (nombre.rfind("NuestraEscena", 0) == 0) std::cout << "figure scene_2000_sprites_frame " << tiempo << " us\n";
-    if (nombre.rfind("Rotados", 0) == 0 && tiempo > 0) std::cout << "figure rotated_blits_per_ms " << 1000.0 / (tiempo / 1000.0) << " blits/ms\n";
+    if (nombre.rfind("NuestraEscena", 0) == 0)
+      std::cout << "figure scene_2000_sprites_frame " << tiempo << " us\n";
+    if (nombre.rfind("Rotados", 0) == 0 && tiempo > 0)
+      std::cout << "figure rotated_blits_per_ms " << 1000.0 / (tiempo / 1000.0) << " blits/ms\n";
   }
   return 0;
 }

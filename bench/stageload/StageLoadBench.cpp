@@ -26,7 +26,8 @@ void Escribir(const fs::path& ruta, const std::string& texto) {
 // The game folder of the benchmark, made once per run under the work folder.
 std::string PrepararJuego() {
   const char* trabajo = std::getenv("BENCH_WORK");
-  const fs::path juego = fs::path(trabajo ? trabajo : fs::temp_directory_path().string()) / "stageload-game";
+  const fs::path juego =
+      fs::path(trabajo ? trabajo : fs::temp_directory_path().string()) / "stageload-game";
   fs::remove_all(juego);
   const fs::path fase = juego / "Mapas" / "Grande";
 
@@ -41,7 +42,8 @@ std::string PrepararJuego() {
   fs::create_directories(juego / "Enemigos");
   enemigos.SaveToFile((juego / "Enemigos" / "enemigos.dxg").string());
   std::string tabla;
-  for (int n = 1; n <= 18; ++n) tabla += "[Enemy" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "]\r\nFramesH=2\r\n";
+  for (int n = 1; n <= 18; ++n)
+    tabla += "[Enemy" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "]\r\nFramesH=2\r\n";
   Escribir(juego / "Enemigos" / "Enemigos.ini", tabla);
 
   std::string graficos;
@@ -50,7 +52,8 @@ std::string PrepararJuego() {
     dibujo.fill(QColor(i * 6, 100, 200 - i * 4));
     dibujo.setPixel(0, 31, qRgb(255, 0, 255));
     fs::create_directories(fase / "Graficos");
-    dibujo.save(QString::fromStdString((fase / "Graficos" / ("g" + std::to_string(i) + ".bmp")).string()));
+    dibujo.save(
+        QString::fromStdString((fase / "Graficos" / ("g" + std::to_string(i) + ".bmp")).string()));
     graficos += "[g" + std::to_string(i) + ".bmp]\r\nFramesH=2\r\n";
   }
   Escribir(fase / "Graficos.ini", graficos);
@@ -64,19 +67,22 @@ std::string PrepararJuego() {
   };
   for (int i = 0; i < 5000; ++i) {
     const int tipo = azar(7);
-    mapa += std::to_string(azar(40000)) + "," + std::to_string(azar(2000)) + "," + std::to_string(1 + azar(4)) + "," +
-            std::to_string(1 + azar(2)) + "," + std::to_string(azar(10) - 5) + ",g" + std::to_string(azar(40)) +
-            ".bmp," + std::to_string(tipo) + ",100," + std::to_string(azar(6)) + ",255,0,\r\n";
+    mapa += std::to_string(azar(40000)) + "," + std::to_string(azar(2000)) + "," +
+            std::to_string(1 + azar(4)) + "," + std::to_string(1 + azar(2)) + "," +
+            std::to_string(azar(10) - 5) + ",g" + std::to_string(azar(40)) + ".bmp," +
+            std::to_string(tipo) + ",100," + std::to_string(azar(6)) + ",255,0,\r\n";
   }
   Escribir(fase / "mapa.pmg", mapa);
   std::string eventos;
   for (int i = 0; i < 500; ++i) {
     const int x = azar(40000);
-    eventos += std::to_string(x) + ",0," + std::to_string(x + 100) + ",300," + std::to_string(1 + azar(18)) +
-               ",20,25,0,0," + std::to_string(i + 1) + ",0," + std::to_string(x + 300) + ",1000,0,0,A,N,7,0,0,0,0,480,1,\r\n";
+    eventos += std::to_string(x) + ",0," + std::to_string(x + 100) + ",300," +
+               std::to_string(1 + azar(18)) + ",20,25,0,0," + std::to_string(i + 1) + ",0," +
+               std::to_string(x + 300) + ",1000,0,0,A,N,7,0,0,0,0,480,1,\r\n";
   }
   Escribir(fase / "eventos.pme", eventos);
-  Escribir(fase / "Info.ini", "[Configuracion]\r\nCRC=" + vm::CalcularCRCFase(fase.string() + "/") + "\r\n");
+  Escribir(fase / "Info.ini",
+           "[Configuracion]\r\nCRC=" + vm::CalcularCRCFase(fase.string() + "/") + "\r\n");
   return fase.string();
 }
 

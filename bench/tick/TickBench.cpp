@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Headless.h"
 #include "game/Avisador.h"
 #include "game/Juego.h"
+#include "platform/Headless.h"
 #include "stage/TMapa.h"
 #include "support/MedianReporter.h"
 
@@ -49,9 +49,15 @@ void Tick(benchmark::State& state, const std::string& fase) {
 }
 
 BENCHMARK_CAPTURE(Tick, tutorial, std::string("Tutorial"))
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400)->Repetitions(5);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(400)
+    ->Repetitions(5);
 BENCHMARK_CAPTURE(Tick, stress, std::string("Estres"))
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400)->Repetitions(5);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(400)
+    ->Repetitions(5);
 
 }  // namespace
 

@@ -13,10 +13,14 @@ std::optional<unsigned> LeerHex(const std::string& parte) {
   unsigned valor = 0;
   for (const char c : parte) {
     unsigned digito;
-    if (c >= '0' && c <= '9') digito = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') digito = static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') digito = static_cast<unsigned>(c - 'A' + 10);
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      digito = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      digito = static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      digito = static_cast<unsigned>(c - 'A' + 10);
+    else
+      return std::nullopt;
     valor = valor * 16 + digito;
   }
   return valor;

@@ -43,9 +43,8 @@ bool FechaValida(int anyo, int mes, int dia) {
 }
 
 TDateTime CodificarFecha(int anyo, int mes, int dia) {
-  return static_cast<double>(DiasDesdeEpoca(anyo, static_cast<unsigned>(mes),
-                                            static_cast<unsigned>(dia)) -
-                             kDiaCero);
+  return static_cast<double>(
+      DiasDesdeEpoca(anyo, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kDiaCero);
 }
 
 TDateTime CodificarHora(int hora, int minuto, int segundo, int milisegundo) {
@@ -78,11 +77,14 @@ HoraDelDia DecodificarHora(TDateTime valor) {
 TDateTime Ahora() {
   const auto ahora = std::chrono::system_clock::now();
   const std::time_t segundos = std::chrono::system_clock::to_time_t(ahora);
-  std::tm local {};
+  std::tm local{};
   localtime_r(&segundos, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(ahora.time_since_epoch()).count() % 1000;
-  return CombinarFechaHora(CodificarFecha(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-                           CodificarHora(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms)));
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(ahora.time_since_epoch()).count() %
+      1000;
+  return CombinarFechaHora(
+      CodificarFecha(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+      CodificarHora(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms)));
 }
 
 std::int32_t Hoy() { return static_cast<std::int32_t>(std::trunc(Ahora())); }

@@ -44,7 +44,8 @@ std::string Normalizar(const std::string& texto) {
     std::string linea = texto.substr(inicio, fin - inicio);
     linea.erase(std::remove(linea.begin(), linea.end(), '\0'), linea.end());
     const auto primero = linea.find_first_not_of(" \t");
-    if (primero != std::string::npos && linea[primero] == '[' && linea.find(']') == std::string::npos) {
+    if (primero != std::string::npos && linea[primero] == '[' &&
+        linea.find(']') == std::string::npos) {
       linea += ']';
     }
     salida += linea;
@@ -83,8 +84,8 @@ IniFile::IniFile(std::string ruta) : ruta_(std::move(ruta)), datos_(std::make_un
   if (!std::filesystem::is_regular_file(ruta_, error)) return;
   try {
     std::ifstream entrada(ruta_, std::ios::binary);
-    const std::string texto = Normalizar(std::string(std::istreambuf_iterator<char>(entrada),
-                                                     std::istreambuf_iterator<char>()));
+    const std::string texto = Normalizar(
+        std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()));
     datos_->ini.LoadData(texto.data(), texto.size());
   } catch (const std::exception&) {
     datos_->ini.Reset();  // an unreadable file reads as an empty one

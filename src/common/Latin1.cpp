@@ -124,8 +124,10 @@ std::string Utf8ALatin1(std::string_view texto) {
     bool valido = i + static_cast<std::size_t>(largo) <= texto.size();
     for (int k = 1; valido && k < largo; ++k) {
       const auto siguiente = static_cast<unsigned char>(texto[i + static_cast<std::size_t>(k)]);
-      if ((siguiente & 0xC0) != 0x80) valido = false;
-      else codigo = (codigo << 6) | (siguiente & 0x3F);
+      if ((siguiente & 0xC0) != 0x80)
+        valido = false;
+      else
+        codigo = (codigo << 6) | (siguiente & 0x3F);
     }
     if (!valido) {
       salida += '?';

@@ -24,7 +24,8 @@ bool CoincideConClave(std::string_view texto, std::string_view digestoClave) {
   const std::string propio = MD5Hex(MD5Texto(texto));
   if (propio.size() < 32 || digestoClave.size() != 32) return false;
   unsigned diferencias = 0;
-  for (int posicion : kOrden) diferencias |= static_cast<unsigned>(propio[posicion] ^ digestoClave[posicion]);
+  for (int posicion : kOrden)
+    diferencias |= static_cast<unsigned>(propio[posicion] ^ digestoClave[posicion]);
   return diferencias == 0;
 }
 

@@ -50,7 +50,8 @@ template <class Info>
 int CompararMapas(const Info& a, const Info& b) {
   const int porNivel =
       Comparar(static_cast<std::uint16_t>(a.Nivel), static_cast<std::uint16_t>(b.Nivel));
-  return porNivel != 0 ? porNivel : Comparar(MayusculasLatin1(a.Nombre), MayusculasLatin1(b.Nombre));
+  return porNivel != 0 ? porNivel
+                       : Comparar(MayusculasLatin1(a.Nombre), MayusculasLatin1(b.Nombre));
 }
 
 }  // namespace vm

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "actors/TJugador.h"
-#include "platform/GameClock.h"
-#include "platform/VirtualKeys.h"
 #include "game/Avisador.h"
 #include "game/Juego.h"
 #include "game/TSonido.h"
+#include "platform/GameClock.h"
+#include "platform/VirtualKeys.h"
 #include "stage/TMapa.h"
 #include "world/EnemyEntries.h"
 #include "world/StageEvents.h"
@@ -197,7 +197,8 @@ void Juego::EntrarJugadoresPendientes(int ms) {
         break;
       }
     }
-    TJugador* nuevo = Servicios.Jugadores->CrearJugadorLocal(*this, ranura, PerfilPendiente[ranura]);
+    TJugador* nuevo =
+        Servicios.Jugadores->CrearJugadorLocal(*this, ranura, PerfilPendiente[ranura]);
     PerfilPendiente[ranura].clear();
     if (nuevo == nullptr) continue;
     if (EnLinea()) Servicios.Red->AnunciarJugador(*this, *nuevo);

@@ -43,8 +43,8 @@ void CatalogoFases::ListarFases(const std::string& carpetaPrograma) {
       par.info.Nombre = IniFile(*info).ReadString("Datos", "Nombre", "Desconocido");
     }
     if (const auto config = BuscarRuta(ruta, "Config.ini")) {
-      par.info.Nivel = static_cast<std::int16_t>(
-          std::max(1, IniFile(*config).ReadInteger("Datos", "Nivel", 1)));
+      par.info.Nivel =
+          static_cast<std::int16_t>(std::max(1, IniFile(*config).ReadInteger("Datos", "Nivel", 1)));
     }
     pares.push_back(std::move(par));
   }

@@ -80,8 +80,7 @@ bool Juego::TickFaseSuperada() {
   }
 
   if (const TMapa* mapa = world_.MapaActual()) {
-    const int siguiente =
-        std::min<int>(mapa->Nivel + 1, std::numeric_limits<std::int16_t>::max());
+    const int siguiente = std::min<int>(mapa->Nivel + 1, std::numeric_limits<std::int16_t>::max());
     NivelAlcanzado = static_cast<std::int16_t>(std::max<int>(NivelAlcanzado, siguiente));
   }
   if (IndiceFaseActual >= 0 && IndiceFaseActual < static_cast<int>(Catalogo.Entradas.size())) {

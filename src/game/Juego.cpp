@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The base names of the ordinary files with extension `extension` in `carpeta`, in name order.
-std::vector<std::string> NombresDeFicheros(const std::string& carpeta, const std::string& extension) {
+std::vector<std::string> NombresDeFicheros(const std::string& carpeta,
+                                           const std::string& extension) {
   std::vector<std::string> nombres;
   std::error_code error;
   for (const auto& entrada : fs::directory_iterator(fs::path(carpeta), error)) {
@@ -39,7 +40,6 @@ std::vector<std::string> NombresDeFicheros(const std::string& carpeta, const std
   std::sort(nombres.begin(), nombres.end());
   return nombres;
 }
-
 
 }  // namespace
 
@@ -73,7 +73,8 @@ void Juego::Crear() {
   Config.General.Idioma = Ini.ReadString("Configuracion", "Idioma", Config.General.Idioma);
   Lenguajes = ListaLenguajes(CarpetaPrograma);
   std::error_code error;
-  if (Lenguajes.empty() || !fs::exists(fs::path(RutaLenguaje(CarpetaPrograma, "Espa\xF1ol")), error)) {
+  if (Lenguajes.empty() ||
+      !fs::exists(fs::path(RutaLenguaje(CarpetaPrograma, "Espa\xF1ol")), error)) {
     // The built-in texts always exist as a file, so that they can be edited and translated.
     GuardarLenguaje(Texts, CarpetaPrograma, "Espa\xF1ol");
     Lenguajes = ListaLenguajes(CarpetaPrograma);
@@ -153,8 +154,8 @@ void Juego::ListarPerfiles() {
     if (!perfil.empty()) Perfiles.push_back(MayusculasLatin1(perfil));
   }
   std::sort(Perfiles.begin(), Perfiles.end());
-  const auto actual = std::find(Perfiles.begin(), Perfiles.end(),
-                                MayusculasLatin1(Config.Perfil.Nombre));
+  const auto actual =
+      std::find(Perfiles.begin(), Perfiles.end(), MayusculasLatin1(Config.Perfil.Nombre));
   IndicePerfil = actual == Perfiles.end() ? 0 : static_cast<int>(actual - Perfiles.begin());
 }
 

@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "common/IniFile.h"
-#include "platform/BitmapFont.h"
-#include "platform/ImageList.h"
-#include "platform/Surface.h"
 #include "game/CatalogoFases.h"
 #include "game/Configuracion.h"
 #include "game/EstadoJuego.h"
@@ -22,6 +19,9 @@
 #include "game/ServiciosJuego.h"
 #include "game/ServiciosProvisionales.h"
 #include "game/TSonido.h"
+#include "platform/BitmapFont.h"
+#include "platform/ImageList.h"
+#include "platform/Surface.h"
 #include "world/World.h"
 
 namespace vm {

@@ -139,7 +139,8 @@ std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nom
   return ResolverRuta(carpetaJuego, "Lenguajes/" + Latin1AUtf8(nombre) + ".lng");
 }
 
-void CargarLenguaje(Lenguaje& lenguaje, const std::string& carpetaJuego, const std::string& nombre) {
+void CargarLenguaje(Lenguaje& lenguaje, const std::string& carpetaJuego,
+                    const std::string& nombre) {
   lenguaje.Cargar(RutaLenguaje(carpetaJuego, nombre));
 }
 

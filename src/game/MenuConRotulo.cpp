@@ -1,8 +1,8 @@
 #include "game/MenuConRotulo.h"
 
-#include "platform/TextCanvas.h"
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
+#include "platform/TextCanvas.h"
 
 namespace vm {
 

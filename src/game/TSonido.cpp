@@ -43,8 +43,7 @@ TSonido::~TSonido() {
   mixer_->Cerrar();
 }
 
-bool TSonido::CargarSonido(const std::string& nombre, const std::string& rutaUtf8,
-                           int volumen) {
+bool TSonido::CargarSonido(const std::string& nombre, const std::string& rutaUtf8, int volumen) {
   if (nombre.empty()) return true;
   const std::string clave = MayusculasLatin1(nombre);
   int slot = Posicion(nombresSonidos_, clave);

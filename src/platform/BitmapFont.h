@@ -12,7 +12,8 @@ namespace vm {
 class BitmapFont {
  public:
   BitmapFont() = default;
-  BitmapFont(const Image* glifos, std::string alfabeto) : glifos_(glifos), alfabeto_(std::move(alfabeto)) {}
+  BitmapFont(const Image* glifos, std::string alfabeto)
+      : glifos_(glifos), alfabeto_(std::move(alfabeto)) {}
 
   void SetImage(const Image* glifos) { glifos_ = glifos; }
   void SetAlphabet(std::string alfabeto) { alfabeto_ = std::move(alfabeto); }

@@ -8,12 +8,14 @@
 
 namespace vm {
 
-RitmoJuego::RitmoJuego(Reloj reloj, Dormir dormir) : reloj_(std::move(reloj)), dormir_(std::move(dormir)) {
+RitmoJuego::RitmoJuego(Reloj reloj, Dormir dormir)
+    : reloj_(std::move(reloj)), dormir_(std::move(dormir)) {
   ultimo_ = inicioCuenta_ = reloj_();
 }
 
 RitmoJuego RitmoJuego::ConSdl() {
-  return RitmoJuego([] { return static_cast<std::uint32_t>(SDL_GetTicks()); }, [](std::uint32_t ms) { SDL_Delay(ms); });
+  return RitmoJuego([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
+                    [](std::uint32_t ms) { SDL_Delay(ms); });
 }
 
 void RitmoJuego::Reiniciar() { ultimo_ = reloj_(); }

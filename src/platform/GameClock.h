@@ -11,8 +11,8 @@ namespace vm {
 
 class RitmoJuego {
  public:
-  using Reloj = std::function<std::uint32_t()>;        // milliseconds, wrapping at 2^32
-  using Dormir = std::function<void(std::uint32_t)>;   // milliseconds
+  using Reloj = std::function<std::uint32_t()>;       // milliseconds, wrapping at 2^32
+  using Dormir = std::function<void(std::uint32_t)>;  // milliseconds
 
   RitmoJuego(Reloj reloj, Dormir dormir);
   // The game's own clock: SDL's millisecond ticks and delay.

@@ -12,7 +12,8 @@ namespace vm {
 void PrepararSinVentana() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QByteArray carpeta = (QDir::tempPath() + "/vespermoor-runtime-" + QString::number(::getuid())).toLocal8Bit();
+    const QByteArray carpeta =
+        (QDir::tempPath() + "/vespermoor-runtime-" + QString::number(::getuid())).toLocal8Bit();
     ::mkdir(carpeta.constData(), 0700);
     qputenv("XDG_RUNTIME_DIR", carpeta);
   }

@@ -35,10 +35,12 @@ struct Rect {
   int W = 0;
   int H = 0;
 
-  constexpr int Right() const { return X + W; }    // one past the last column
-  constexpr int Bottom() const { return Y + H; }   // one past the last row
+  constexpr int Right() const { return X + W; }   // one past the last column
+  constexpr int Bottom() const { return Y + H; }  // one past the last row
   constexpr bool Empty() const { return W <= 0 || H <= 0; }
-  constexpr bool Contains(int x, int y) const { return x >= X && x < Right() && y >= Y && y < Bottom(); }
+  constexpr bool Contains(int x, int y) const {
+    return x >= X && x < Right() && y >= Y && y < Bottom();
+  }
   constexpr Rect Intersect(const Rect& o) const {
     const int x0 = std::max(X, o.X), y0 = std::max(Y, o.Y);
     const int x1 = std::min(Right(), o.Right()), y1 = std::min(Bottom(), o.Bottom());

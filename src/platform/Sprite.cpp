@@ -48,7 +48,8 @@ void ImageSprite::Dibujar() {
   Surface* superficie = Engine().GetSurface();
   if (!imagen_ || !superficie) return;
   superficie->StretchDraw(*imagen_, Frame(),
-                          {static_cast<int>(std::floor(ScreenX())), static_cast<int>(std::floor(ScreenY())), Width, Height});
+                          {static_cast<int>(std::floor(ScreenX())),
+                           static_cast<int>(std::floor(ScreenY())), Width, Height});
 }
 
 void ImageSpriteEx::Dibujar() {
@@ -57,8 +58,8 @@ void ImageSpriteEx::Dibujar() {
   const int x = static_cast<int>(std::floor(ScreenX()));
   const int y = static_cast<int>(std::floor(ScreenY()));
   if ((Angle & 255) != 0) {
-    superficie->DrawRotate(*imagen_, Frame(), ScreenX() + Width / 2.0, ScreenY() + Height / 2.0, Width,
-                           Height, Angle, Blend, Alpha, EffectColor);
+    superficie->DrawRotate(*imagen_, Frame(), ScreenX() + Width / 2.0, ScreenY() + Height / 2.0,
+                           Width, Height, Angle, Blend, Alpha, EffectColor);
     return;
   }
   superficie->StretchDraw(*imagen_, Frame(), {x, y, Width, Height}, Blend, Alpha, EffectColor);

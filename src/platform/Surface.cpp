@@ -18,7 +18,8 @@ inline void Tramo(Pixel* destino, const Pixel* origen, int n, std::uint32_t a, P
     std::memcpy(destino, origen, static_cast<std::size_t>(n) * sizeof(Pixel));
   } else {
     for (int i = 0; i < n; ++i) {
-      if constexpr (kModo == BlendMode::Alpha) destino[i] = blend::Mezclar(origen[i], destino[i], a);
+      if constexpr (kModo == BlendMode::Alpha)
+        destino[i] = blend::Mezclar(origen[i], destino[i], a);
       if constexpr (kModo == BlendMode::Add) destino[i] = blend::Sumar(origen[i], destino[i], a);
       if constexpr (kModo == BlendMode::Sub) destino[i] = blend::Restar(origen[i], destino[i], a);
       if constexpr (kModo == BlendMode::ColorEffect) destino[i] = blend::Efecto(origen[i], efecto);
@@ -55,7 +56,9 @@ void SegunModo(BlendMode modo, F&& f) {
     case BlendMode::Alpha: f(std::integral_constant<BlendMode, BlendMode::Alpha>()); break;
     case BlendMode::Add: f(std::integral_constant<BlendMode, BlendMode::Add>()); break;
     case BlendMode::Sub: f(std::integral_constant<BlendMode, BlendMode::Sub>()); break;
-    case BlendMode::ColorEffect: f(std::integral_constant<BlendMode, BlendMode::ColorEffect>()); break;
+    case BlendMode::ColorEffect:
+      f(std::integral_constant<BlendMode, BlendMode::ColorEffect>());
+      break;
   }
 }
 
@@ -136,8 +139,8 @@ void Surface::HatchRect(const Rect& r, Pixel color, int separacion) {
   }
 }
 
-void Surface::BlitAlTamanyo(const Image& imagen, int frame, int x, int y, BlendMode modo,
-                            int alpha, Pixel efecto) {
+void Surface::BlitAlTamanyo(const Image& imagen, int frame, int x, int y, BlendMode modo, int alpha,
+                            Pixel efecto) {
   const Rect marco = imagen.PatternRect(frame);
   const Rect area = Rect{x, y, marco.W, marco.H}.Intersect(clip_);
   if (area.Empty()) return;
@@ -197,8 +200,8 @@ void Surface::StretchDraw(const Image& imagen, int frame, const Rect& destino, B
   });
 }
 
-void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double centroY,
-                         int ancho, int alto, int angulo, BlendMode modo, int alpha, Pixel efecto) {
+void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double centroY, int ancho,
+                         int alto, int angulo, BlendMode modo, int alpha, Pixel efecto) {
   const Rect marco = imagen.PatternRect(frame);
   if (marco.Empty() || ancho <= 0 || alto <= 0 || !Normalizar(modo, alpha)) return;
   const double theta = (angulo & 255) * (2 * M_PI / 256);
@@ -207,8 +210,9 @@ void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double 
   const double medioX = ancho / 2.0, medioY = alto / 2.0;
   const double extX = std::fabs(c) * medioX + std::fabs(s) * medioY;
   const double extY = std::fabs(s) * medioX + std::fabs(c) * medioY;
-  const Rect caja{static_cast<int>(std::floor(centroX - extX)), static_cast<int>(std::floor(centroY - extY)),
-                  static_cast<int>(std::ceil(2 * extX)) + 2, static_cast<int>(std::ceil(2 * extY)) + 2};
+  const Rect caja{
+      static_cast<int>(std::floor(centroX - extX)), static_cast<int>(std::floor(centroY - extY)),
+      static_cast<int>(std::ceil(2 * extX)) + 2, static_cast<int>(std::ceil(2 * extY)) + 2};
   const Rect area = caja.Intersect(clip_);
   if (area.Empty()) return;
 

@@ -45,7 +45,7 @@ class Surface {
 
   void Fill(Pixel color);
   void FillRect(const Rect& r, Pixel color);
-  void FrameRect(const Rect& r, Pixel color);  // one-pixel outline
+  void FrameRect(const Rect& r, Pixel color);              // one-pixel outline
   void Line(int x0, int y0, int x1, int y1, Pixel color);  // both ends included
   // Diagonal lines `separacion` pixels apart inside the rectangle (selection marks).
   void HatchRect(const Rect& r, Pixel color, int separacion = 6);

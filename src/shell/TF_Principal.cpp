@@ -17,11 +17,11 @@
 
 #include "common/Folders.h"
 #include "common/WebAddress.h"
-#include "platform/VirtualKeys.h"
-#include "shell/AvisadorVentanas.h"
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
 #include "game/Mixer.h"
+#include "platform/VirtualKeys.h"
+#include "shell/AvisadorVentanas.h"
 #include "shell/SplashWindow.h"
 #include "stage/TMapa.h"
 #include "view/SurfaceView.h"
@@ -103,7 +103,8 @@ bool TF_Principal::FormCreate() {
 
   // The message window lives until the end; the game's questions go to it from now on.
   avisos_ = std::make_unique<AvisadorVentanas>(this);
-  avisos_->PonerSonido([this](const std::string& nombre) { juego_->Sonido->ReproducirSonido(nombre); });
+  avisos_->PonerSonido(
+      [this](const std::string& nombre) { juego_->Sonido->ReproducirSonido(nombre); });
   juego_->SetAnswerer(avisos_.get());
 
   // The surface stays hidden while the pictures load; the first showing brings it back.
@@ -299,7 +300,8 @@ void TF_Principal::ProcesarEventos() { QCoreApplication::processEvents(); }
 
 void TF_Principal::AbrirDireccion(const std::string& url) {
   if (!IsOpenableWebAddress(url)) return;
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size()))));
+  QDesktopServices::openUrl(
+      QUrl(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size()))));
 }
 
 void TF_Principal::Centrar() {

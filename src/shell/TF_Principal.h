@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/GameClock.h"
 #include "game/MenuConRotulo.h"
 #include "game/ServiciosJuego.h"
+#include "platform/GameClock.h"
 
 namespace vm {
 

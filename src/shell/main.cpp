@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "game/Configuracion.h"
-#include "shell/Fuentes.h"
 #include "game/Mixer.h"
+#include "shell/Fuentes.h"
 #include "shell/TF_Principal.h"
 
 int main(int argc, char** argv) {
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
   // Ctrl+C and kill into events of a queue nobody reads: the signals keep their usual effect.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_Init(SDL_INIT_TIMER);
-  const auto semilla = static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  const auto semilla =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 
   int resultado = 1;
   {

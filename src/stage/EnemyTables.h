@@ -39,8 +39,10 @@ struct TInfoLaser {
 };
 
 struct TInfoBoss {
-  std::int32_t Laser1Width = 162, Laser1Height = 59, Laser1Delay = 500, Laser1Speed = 50, Laser1Power = 10;
-  std::int32_t Laser2Width = 75, Laser2Height = 12, Laser2Delay = 500, Laser2Speed = 35, Laser2Power = 5;
+  std::int32_t Laser1Width = 162, Laser1Height = 59, Laser1Delay = 500, Laser1Speed = 50,
+               Laser1Power = 10;
+  std::int32_t Laser2Width = 75, Laser2Height = 12, Laser2Delay = 500, Laser2Speed = 35,
+               Laser2Power = 5;
   std::int32_t Laser3Delay = 500, Laser3Speed = 35, Laser3Power = 5;
   bool NormalShoot = false;
   std::int32_t NormalShootX = 0;

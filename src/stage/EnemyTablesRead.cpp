@@ -25,7 +25,8 @@ std::string DosCifras(int n) {
 // with the shared value as default.
 class Lector {
  public:
-  Lector(const IniFile& comun, const IniFile& fase, std::string seccionComun, std::string seccionFase)
+  Lector(const IniFile& comun, const IniFile& fase, std::string seccionComun,
+         std::string seccionFase)
       : comun_(comun), fase_(fase), sc_(std::move(seccionComun)), sf_(std::move(seccionFase)) {}
   int Entero(const std::string& clave, int defecto) const {
     return fase_.ReadInteger(sf_, clave, comun_.ReadInteger(sc_, clave, defecto));
@@ -37,7 +38,9 @@ class Lector {
     return fase_.ReadString(sf_, clave, comun_.ReadString(sc_, clave, ""));
   }
   // Stage sections only.
-  std::string TextoDeFase(const std::string& clave) const { return fase_.ReadString(sf_, clave, ""); }
+  std::string TextoDeFase(const std::string& clave) const {
+    return fase_.ReadString(sf_, clave, "");
+  }
 
  private:
   const IniFile& comun_;
@@ -47,12 +50,14 @@ class Lector {
 
 // Fills a table for every number NN from 01 while the shared file has the class section.
 template <class Tabla, class Leer>
-void LlenarTabla(Tabla& tabla, const IniFile& comun, const IniFile& fase, const std::string& prefijo, Leer leer) {
+void LlenarTabla(Tabla& tabla, const IniFile& comun, const IniFile& fase,
+                 const std::string& prefijo, Leer leer) {
   tabla.assign(kMaxNumeros, {});
   int ultimo = 0;
   for (int n = 1; n < kMaxNumeros && comun.SectionExists(prefijo + DosCifras(n)); ++n) {
     for (int v = 0; v < 4; ++v) {
-      const Lector lector(comun, fase, prefijo + DosCifras(n), prefijo + DosCifras(n) + kVariantes[v]);
+      const Lector lector(comun, fase, prefijo + DosCifras(n),
+                          prefijo + DosCifras(n) + kVariantes[v]);
       leer(tabla[n][v], lector);
       tabla[n][v].Cargado = false;
     }
@@ -164,7 +169,8 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
   // 11. Pictures for the editor, and the stage's own laser pictures.
   for (int i = 0; i < ImagenesEnemigos.Count(); ++i) {
     Image& imagen = ImagenesEnemigos[i];
-    if (ModoEditor && !temp.empty()) imagen.SaveToFile(temp + "/" + Latin1AUtf8(imagen.Name()) + ".bmp");
+    if (ModoEditor && !temp.empty())
+      imagen.SaveToFile(temp + "/" + Latin1AUtf8(imagen.Name()) + ".bmp");
     for (int l = 1; l <= 3; ++l) {
       const PictureCut& laser = Laser[l].Picture;
       if (imagen.Name() != "Laser" + std::to_string(l) || laser.Grafico.empty()) continue;
@@ -179,7 +185,8 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
   // 12 and 13. The tables.
   LlenarTabla(Bosses, comun, fase, "Boss_", LeerBoss);
   LlenarTabla(Bases, comun, fase, "Base_", LeerBase);
-  LlenarTabla(InfoEnemigos, comun, fase, "Enemy", [](TInfoEnemy& e, const Lector& l) { LeerComunes(e, l); });
+  LlenarTabla(InfoEnemigos, comun, fase, "Enemy",
+              [](TInfoEnemy& e, const Lector& l) { LeerComunes(e, l); });
 }
 
 void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero,
@@ -190,7 +197,8 @@ void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero,
   imagen.Restore();
 }
 
-void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const std::string& variante) {
+void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero,
+                                    const std::string& variante) {
   const int v = IndiceVariante(variante);
   if (v < 0 || numero < 1 || clase.empty()) return;
   const std::string nn = DosCifras(numero);
@@ -222,7 +230,8 @@ void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero, const 
   switch (clase[0]) {
     case 'N': {
       if (numero >= static_cast<int>(InfoEnemigos.size())) return;
-      TInfoEnemy& info = InfoEnemigos[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
+      TInfoEnemy& info =
+          InfoEnemigos[static_cast<std::size_t>(numero)][static_cast<std::size_t>(v)];
       if (info.Cargado) return;
       preparar("Enemy" + nn + variante, "Enemy" + nn + "A", info.Picture);
       info.Cargado = true;

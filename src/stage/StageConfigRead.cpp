@@ -15,9 +15,11 @@ TDateTime LeerFechaTexto(const std::string& texto, TDateTime hoy) {
   int d = 0, m = 0, a = 0;
   char s1 = 0, s2 = 0;
   int consumidos = 0;
-  if (std::sscanf(texto.c_str(), "%d%c%d%c%d%n", &d, &s1, &m, &s2, &a, &consumidos) != 5) return hoy;
+  if (std::sscanf(texto.c_str(), "%d%c%d%c%d%n", &d, &s1, &m, &s2, &a, &consumidos) != 5)
+    return hoy;
   if (s1 != s2 || (s1 != '/' && s1 != '-' && s1 != '.')) return hoy;
-  if (texto.find_first_not_of(" ", static_cast<std::size_t>(consumidos)) != std::string::npos) return hoy;
+  if (texto.find_first_not_of(" ", static_cast<std::size_t>(consumidos)) != std::string::npos)
+    return hoy;
   if (a < 100) a += a < 50 ? 2000 : 1900;
   if (!FechaValida(a, m, d)) return hoy;
   return CodificarFecha(a, m, d);
@@ -53,10 +55,12 @@ void TMapa::LeerConfiguracion() {
   }
 
   // Backgrounds and musics by count, or, with a count of 0, up to the highest slot in use.
-  NumFondos = static_cast<std::int16_t>(std::clamp(config.ReadInteger("Datos", "NumFondos", 0), 0, 99));
+  NumFondos =
+      static_cast<std::int16_t>(std::clamp(config.ReadInteger("Datos", "NumFondos", 0), 0, 99));
   if (NumFondos == 0) {
     for (int n = 1; n <= 99; ++n) {
-      if (!config.ReadString("Fondo" + std::to_string(n), "Grafico", "").empty()) NumFondos = static_cast<std::int16_t>(n);
+      if (!config.ReadString("Fondo" + std::to_string(n), "Grafico", "").empty())
+        NumFondos = static_cast<std::int16_t>(n);
     }
   }
   for (int n = 1; n <= NumFondos; ++n) {
@@ -81,7 +85,8 @@ void TMapa::LeerConfiguracion() {
     const std::string antiguo = config.ReadString("Datos", "Musica" + std::to_string(n), "");
     return config.ReadString("Musica" + std::to_string(n), "Nombre", antiguo);
   };
-  NumMusicas = static_cast<std::int16_t>(std::clamp(config.ReadInteger("Datos", "NumMusicas", 0), 0, 99));
+  NumMusicas =
+      static_cast<std::int16_t>(std::clamp(config.ReadInteger("Datos", "NumMusicas", 0), 0, 99));
   if (NumMusicas == 0) {
     for (int n = 1; n <= 99; ++n) {
       if (!nombreMusica(n).empty()) NumMusicas = static_cast<std::int16_t>(n);

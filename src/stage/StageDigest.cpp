@@ -7,7 +7,8 @@ namespace vm {
 
 std::string CalcularCRCFase(const std::string& carpeta) {
   std::string juntos;
-  for (const char* fichero : {"mapa.pmg", "eventos.pme", "Config.ini", "Enemigos.ini", "Graficos.ini"}) {
+  for (const char* fichero :
+       {"mapa.pmg", "eventos.pme", "Config.ini", "Enemigos.ini", "Graficos.ini"}) {
     juntos += MD5Hex(MD5Fichero(ResolverRuta(carpeta, fichero)));
   }
   return MD5Hex(MD5Texto(juntos));

@@ -15,8 +15,9 @@ void MostrarFondosPorEventos(TMapa& mapa) {
     if (!capa) continue;
     bool visible = false;
     for (const auto& evento : mapa.Eventos) {
-      visible = visible || (evento->Tipo == 2 && evento->Id == n && vx >= evento->PosXIni && vx <= evento->PosXFin &&
-                            vy >= evento->PosYIni && vy <= evento->PosYFin);
+      visible =
+          visible || (evento->Tipo == 2 && evento->Id == n && vx >= evento->PosXIni &&
+                      vx <= evento->PosXFin && vy >= evento->PosYIni && vy <= evento->PosYFin);
     }
     capa->Visible = visible && capa->GetImage() != nullptr;
     if (capa->Visible) capa->AlphaActual = capa->AlphaMax;
@@ -49,7 +50,8 @@ void RenderizarFase(TMapa& mapa, Surface& superficie, double x, double y, const 
     if (imagen && imagen->PatternCount() > 0) {
       auto& sprite = motor.Crear<ImageSprite>();
       sprite.SetImage(imagen);
-      sprite.AnimStart = mapa.JugadorDerecha[static_cast<std::size_t>(n)] ? 0 : imagen->PatternCount() / 2;
+      sprite.AnimStart =
+          mapa.JugadorDerecha[static_cast<std::size_t>(n)] ? 0 : imagen->PatternCount() / 2;
       sprite.X = px;
       sprite.Y = py - sprite.Height;
       sprite.Z = 10;

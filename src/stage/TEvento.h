@@ -42,14 +42,14 @@ struct TEvento {
   TSpriteEvento* Sprite = nullptr;
 
   // Run-time state of the game's enemy creation and stage events.
-  bool Activada = false;         // a player is inside the area in this tick
-  std::int32_t Creados = 0;      // enemies created since a player entered
-  bool EnSerie = false;          // a series of creations is running
-  double ProximaCreacion = 0;    // ms until the next creation of the series
-  double Espera = 0;             // ms of cool-down before the entry may fire again
-  bool Vivo = false;             // the enemy created from the entry is alive
-  std::int32_t Objetivo = 0;     // number of the player the enemy aims at
-  bool Cumplido = false;         // a timed scroll stop has run out
+  bool Activada = false;       // a player is inside the area in this tick
+  std::int32_t Creados = 0;    // enemies created since a player entered
+  bool EnSerie = false;        // a series of creations is running
+  double ProximaCreacion = 0;  // ms until the next creation of the series
+  double Espera = 0;           // ms of cool-down before the entry may fire again
+  bool Vivo = false;           // the enemy created from the entry is alive
+  std::int32_t Objetivo = 0;   // number of the player the enemy aims at
+  bool Cumplido = false;       // a timed scroll stop has run out
 
   bool EsEnemigo() const { return Tipo == 0; }
 };

@@ -44,7 +44,10 @@ std::vector<std::string> FicherosBmp(const std::string& carpeta) {
 
 TMapa::TMapa(SpriteEngine& motor, std::string tipoJuego, bool modoEditor, bool sinComprobacion,
              std::string carpeta, ServiciosFase servicios)
-    : Motor(motor), Servicios(std::move(servicios)), TipoJuego(std::move(tipoJuego)), ModoEditor(modoEditor) {
+    : Motor(motor),
+      Servicios(std::move(servicios)),
+      TipoJuego(std::move(tipoJuego)),
+      ModoEditor(modoEditor) {
   Carpeta = std::move(carpeta);
   try {
     Construir(sinComprobacion);
@@ -123,7 +126,8 @@ void TMapa::Construir(bool sinComprobacion) {
     for (const std::string& fichero : FicherosBmp(carpetaGraficos)) {
       const std::string nombre = Utf8ALatin1(fichero);
       Image& imagen = ImagenesMapa.Add(nombre);
-      if (!imagen.LoadFromFile(carpetaGraficos + "/" + fichero)) throw FalloCarga{kFaseErrorGraficos};
+      if (!imagen.LoadFromFile(carpetaGraficos + "/" + fichero))
+        throw FalloCarga{kFaseErrorGraficos};
       PictureCut corte;
       corte.FramesH = graficos.ReadInteger(nombre, "FramesH", 1);
       corte.FramesV = graficos.ReadInteger(nombre, "FramesV", 1);
@@ -198,7 +202,9 @@ void TMapa::PrepararFondo(int n) {
   capa.VelocidadV = info.SpeedV / 256.0;
   capa.DesplX = 0;
   capa.DesplY = 0;
-  capa.OnDrawCell = [this](BackgroundSprite& sprite, const Rect& celda) { DibujarFondo(sprite, celda); };
+  capa.OnDrawCell = [this](BackgroundSprite& sprite, const Rect& celda) {
+    DibujarFondo(sprite, celda);
+  };
 }
 
 void TMapa::DibujarFondo(BackgroundSprite& sprite, const Rect& celda) {
@@ -242,7 +248,9 @@ std::vector<TObjetoMapa*> TMapa::TodosLosObjetos() const {
 
 void TMapa::ObjetosCambiados() { indiceSolidos_.reset(); }
 
-std::string TMapa::RutaEnFase(const std::string& relativa) const { return ResolverRuta(Carpeta, relativa); }
+std::string TMapa::RutaEnFase(const std::string& relativa) const {
+  return ResolverRuta(Carpeta, relativa);
+}
 
 std::string TMapa::EditorPictureFolder() const {
   std::string temp = Servicios.EditorTempFolder;

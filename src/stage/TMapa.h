@@ -113,9 +113,9 @@ class TMapa {
   std::array<std::int32_t, 9> JugadorX{};  // 1..8
   std::array<std::int32_t, 9> JugadorY{};
   std::array<bool, 9> JugadorDerecha{};
-  std::array<TInfoFondo, 100> Fondos{};      // 1..99
-  std::array<TFondo*, 100> SpritesFondo{};   // 1..NumFondos
-  std::array<TInfoMusica, 100> Musicas{};    // 1..99
+  std::array<TInfoFondo, 100> Fondos{};     // 1..99
+  std::array<TFondo*, 100> SpritesFondo{};  // 1..NumFondos
+  std::array<TInfoMusica, 100> Musicas{};   // 1..99
   std::array<double, 6> MultX{};
   std::array<double, 6> MultY{};
   std::array<std::int16_t, 6> MultZ{};

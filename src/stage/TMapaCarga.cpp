@@ -43,8 +43,8 @@ std::string SeccionClase(const std::string& clase, int numero) {
 
 }  // namespace
 
-TObjetoMapa& TMapa::CrearObjeto(const LineaObjeto& linea, Image& imagen, double x, double y, int columnas,
-                                int filas) {
+TObjetoMapa& TMapa::CrearObjeto(const LineaObjeto& linea, Image& imagen, double x, double y,
+                                int columnas, int filas) {
   TObjetoMapa& objeto = Motor.Crear<TObjetoMapa>(this);
   objeto.Imagen = linea.Imagen;
   objeto.SetImage(&imagen);
@@ -105,7 +105,8 @@ bool TMapa::CargarObjetos() {
     Image* imagen = ImagenesMapa.Find(linea.Imagen);
     if (!imagen) {
       if (ModoEditor && Servicios.Avisos && linea.Imagen != ultimaImagenQueFalta_) {
-        Servicios.Avisos->MostrarError("The picture \"" + linea.Imagen + "\" do not exist in \"Graficos\" folder\r" +
+        Servicios.Avisos->MostrarError("The picture \"" + linea.Imagen +
+                                       "\" do not exist in \"Graficos\" folder\r" +
                                        "The object is deleted");
       }
       if (ModoEditor) ultimaImagenQueFalta_ = linea.Imagen;
@@ -114,15 +115,18 @@ bool TMapa::CargarObjetos() {
     if (!LeerColaObjeto(campos, linea)) return fallo(kFaseErrorMapa);
 
     TObjetoMapa* ultimo = nullptr;
-    const bool trocear = !ModoEditor && (linea.Tipo == kObjetoMuro || linea.Tipo == kObjetoRegenerable);
+    const bool trocear =
+        !ModoEditor && (linea.Tipo == kObjetoMuro || linea.Tipo == kObjetoRegenerable);
     if (trocear) {
       // Each cell of a wall can be broken on its own.
-      if (static_cast<std::int64_t>(std::max(0, linea.Columnas)) * std::max(0, linea.Filas) > kMaxCeldasMuro) {
+      if (static_cast<std::int64_t>(std::max(0, linea.Columnas)) * std::max(0, linea.Filas) >
+          kMaxCeldasMuro) {
         return fallo(kFaseErrorMapa);
       }
       for (int c = 0; c < linea.Columnas; ++c) {
         for (int r = 0; r < linea.Filas; ++r) {
-          ultimo = &CrearObjeto(linea, *imagen, linea.X + static_cast<double>(c) * imagen->PatternWidth(),
+          ultimo = &CrearObjeto(linea, *imagen,
+                                linea.X + static_cast<double>(c) * imagen->PatternWidth(),
                                 linea.Y + static_cast<double>(r) * imagen->PatternHeight(), 1, 1);
         }
       }
@@ -161,20 +165,24 @@ bool TMapa::CargarEventos() {
     MaxId = std::max(MaxId, evento->Id);
     MaxGrupo = std::max(MaxGrupo, evento->Grupo);
     const std::string seccion = SeccionClase(evento->Clase, evento->Numero);
-    if (!leida->ConParam1) evento->Param1 = seccion.empty() ? 0 : comun.ReadInteger(seccion, "Parametro1Value", 0);
-    if (!leida->ConParam2) evento->Param2 = seccion.empty() ? 0 : comun.ReadInteger(seccion, "Parametro2Value", 0);
+    if (!leida->ConParam1)
+      evento->Param1 = seccion.empty() ? 0 : comun.ReadInteger(seccion, "Parametro1Value", 0);
+    if (!leida->ConParam2)
+      evento->Param2 = seccion.empty() ? 0 : comun.ReadInteger(seccion, "Parametro2Value", 0);
     PrepararGraficosEnemigo(evento->Clase, evento->Numero, evento->Variante);
     evento->NombreImagen = seccion + evento->Variante;
     const Image* imagen = ImagenesEnemigos.Find(evento->NombreImagen);
     const int ancho = imagen ? imagen->PatternWidth() : 0;
-    AnchoMapa = std::max<std::int64_t>(AnchoMapa, Redondear(static_cast<double>(evento->X) + ancho));
+    AnchoMapa =
+        std::max<std::int64_t>(AnchoMapa, Redondear(static_cast<double>(evento->X) + ancho));
     AltoMapa = std::max(AltoMapa, evento->Y);
     Enemigos.push_back(std::move(evento));
   }
 
   if (TipoJuego == kTipoOrvanta && VersionEditor < 13) {
-    ConvertirEventosOrvanta(Enemigos, Eventos, AnchoMapa,
-                            FondosOrvanta{Estrellas, Nuves, NumMusicas >= 1 && !Musicas[1].Nombre.empty()});
+    ConvertirEventosOrvanta(
+        Enemigos, Eventos, AnchoMapa,
+        FondosOrvanta{Estrellas, Nuves, NumMusicas >= 1 && !Musicas[1].Nombre.empty()});
   }
   return true;
 }

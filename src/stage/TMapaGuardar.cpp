@@ -44,7 +44,8 @@ bool TMapa::Guardar() {
   EscribirFichero(RutaEnFase("mapa.pmg"), mapa);
 
   RenumerarEnemigos(Enemigos, Eventos);
-  EscribirFichero(RutaEnFase("eventos.pme"), EscribirEventos(EventosParaGuardar(Enemigos, Eventos)));
+  EscribirFichero(RutaEnFase("eventos.pme"),
+                  EscribirEventos(EventosParaGuardar(Enemigos, Eventos)));
 
   try {
     EscribirConfig();
@@ -57,7 +58,8 @@ bool TMapa::Guardar() {
 
 void TMapa::EscribirConfig() const {
   IniFile config(RutaEnFase("Config.ini"));
-  config.WriteString("Datos", "Password", PasswordEnClaro ? FormaGuardadaPassword(Password) : Password);
+  config.WriteString("Datos", "Password",
+                     PasswordEnClaro ? FormaGuardadaPassword(Password) : Password);
   config.WriteInteger("Datos", "Version", Version);
   config.WriteInteger("Datos", "Nivel", Nivel);
   config.WriteInteger("Datos", "PrecisionDisparo", PrecisionDisparo);

@@ -16,8 +16,9 @@ TObjetoMapa::~TObjetoMapa() {
     if (Tipo == kObjetoMuro) Mapa->Servicios.Sonidos->ReproducirSonido("Wall");
   }
   // Every list, not only its kind's: its kind may have changed since it joined one.
-  for (auto* lista : {&Mapa->Objetos, &Mapa->ObjetosColision, &Mapa->ObjetosFondo, &Mapa->ObjetosMuro,
-                      &Mapa->ObjetosEscalera, &Mapa->ObjetosPlataforma, &Mapa->ObjetosMuerte}) {
+  for (auto* lista :
+       {&Mapa->Objetos, &Mapa->ObjetosColision, &Mapa->ObjetosFondo, &Mapa->ObjetosMuro,
+        &Mapa->ObjetosEscalera, &Mapa->ObjetosPlataforma, &Mapa->ObjetosMuerte}) {
     std::erase(*lista, this);
   }
   Mapa->ObjetosCambiados();
@@ -85,7 +86,8 @@ void TObjetoMapa::Dibujar() {
   const int y0 = static_cast<int>(std::floor(ScreenY()));
   const int frame = Frame();
   for (int c = 0; c < Columnas; ++c) {
-    for (int r = 0; r < Filas; ++r) superficie->Draw(*imagen_, frame, x0 + c * pasoX, y0 + r * pasoY, modo, Alpha);
+    for (int r = 0; r < Filas; ++r)
+      superficie->Draw(*imagen_, frame, x0 + c * pasoX, y0 + r * pasoY, modo, Alpha);
   }
 }
 

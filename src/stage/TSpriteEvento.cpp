@@ -47,7 +47,8 @@ void TSpriteEvento::Dibujar() {
     return;
   }
   superficie->StretchDraw(*imagen_, Frame(),
-                          {static_cast<int>(std::floor(ScreenX())), static_cast<int>(std::floor(ScreenY())), Width, Height},
+                          {static_cast<int>(std::floor(ScreenX())),
+                           static_cast<int>(std::floor(ScreenY())), Width, Height},
                           BlendMode::ColorEffect, 255, tinte);
 }
 

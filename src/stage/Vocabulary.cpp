@@ -5,9 +5,14 @@
 namespace vm {
 
 const std::vector<std::string>& TiposEvento(const std::string& tipoJuego) {
-  static const std::vector<std::string> kVespermoor = {
-      "Play Music",        "Show Background", "Stop scroll until kill enemy Id", "Stop scroll for time in seconds",
-      "Lock right scroll", "Lock down scroll", "Lock left scroll",              "Lock up scroll"};
+  static const std::vector<std::string> kVespermoor = {"Play Music",
+                                                       "Show Background",
+                                                       "Stop scroll until kill enemy Id",
+                                                       "Stop scroll for time in seconds",
+                                                       "Lock right scroll",
+                                                       "Lock down scroll",
+                                                       "Lock left scroll",
+                                                       "Lock up scroll"};
   static const std::vector<std::string> kOrvanta = {"Play Music",
                                                     "Show Background",
                                                     "Stop scroll until kill enemy Id",
@@ -22,8 +27,8 @@ const std::vector<std::string>& TiposEvento(const std::string& tipoJuego) {
 
 const std::vector<std::string>& Regalos(const std::string& tipoJuego) {
   static const std::vector<std::string> kVespermoor = {
-      "None",      "Random",    "Heart",     "Big Heart", "Key", "Feather", "Boots", "Big Eat",
-      "Small Eat", "Weapon1",   "Weapon2",   "Weapon3",   "Knife", "Axe", "Cross", "Holy Water"};
+      "None",      "Random",  "Heart",   "Big Heart", "Key",   "Feather", "Boots", "Big Eat",
+      "Small Eat", "Weapon1", "Weapon2", "Weapon3",   "Knife", "Axe",     "Cross", "Holy Water"};
   static const std::vector<std::string> kOrvanta = {"None", "Capsule"};
   return tipoJuego == kTipoOrvanta ? kOrvanta : kVespermoor;
 }

@@ -112,7 +112,8 @@ void ApplyStageEvents(World& world, int ms) {
     if (dentro) {
       switch (tipo) {
         case EventKind::PlayMusic:
-          if (world.MusicaFase != 0 && world.MusicaFase != valor && HayMusica(mapa, sonido, valor)) {
+          if (world.MusicaFase != 0 && world.MusicaFase != valor &&
+              HayMusica(mapa, sonido, valor)) {
             const TInfoMusica& musica = mapa.Musicas[valor];
             const std::string nombre = "Mapa" + std::to_string(valor);
             if (world.MusicaFase == -1) {
@@ -133,8 +134,10 @@ void ApplyStageEvents(World& world, int ms) {
         case EventKind::StopUntilKilled:
           if (a < -world.Motor.X && enemigoVivo(valor)) {
             world.ScrollBloqueado = true;
-            world.LimiteDerecho = AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenParada));
-            world.LimiteIzquierdo = AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenParada));
+            world.LimiteDerecho =
+                AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenParada));
+            world.LimiteIzquierdo =
+                AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenParada));
           }
           break;
         case EventKind::StopForTime:
@@ -142,8 +145,10 @@ void ApplyStageEvents(World& world, int ms) {
             world.TiempoParada += ms;
             if (world.TiempoParada < std::int64_t{valor} * 1000) {
               world.ScrollBloqueado = true;
-              world.LimiteDerecho = AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
-              world.LimiteIzquierdo = AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
+              world.LimiteDerecho =
+                  AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
+              world.LimiteIzquierdo =
+                  AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
             } else {
               // Once only in the stage: the stop is used up.
               evento.Cumplido = true;
@@ -154,27 +159,29 @@ void ApplyStageEvents(World& world, int ms) {
         case EventKind::LockRight:
           if (todosDentro(a, b, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
-            world.LimiteDerecho = AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
+            world.LimiteDerecho =
+                AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
           }
           break;
         case EventKind::LockDown:
           if (todosDentro(a, b + ancho, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
-            world.LimiteInferior =
-                AInt32(std::min<std::int64_t>(world.LimiteInferior, evento.PosYFin - kMargenBloqueo));
+            world.LimiteInferior = AInt32(
+                std::min<std::int64_t>(world.LimiteInferior, evento.PosYFin - kMargenBloqueo));
           }
           break;
         case EventKind::LockLeft:
           if (todosDentro(a, b, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
-            world.LimiteIzquierdo = AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
+            world.LimiteIzquierdo =
+                AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
           }
           break;
         case EventKind::LockUp:
           if (todosDentro(a, b + ancho, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
-            world.LimiteSuperior =
-                AInt32(std::max<std::int64_t>(world.LimiteSuperior, evento.PosYIni + kMargenBloqueo));
+            world.LimiteSuperior = AInt32(
+                std::max<std::int64_t>(world.LimiteSuperior, evento.PosYIni + kMargenBloqueo));
           }
           break;
         default: break;

@@ -94,7 +94,8 @@ void World::RemoveEntry(TEvento& entrada) {
   if (stage_ == nullptr) return;
   UnlinkEntrySprite(entrada);
   for (auto* lista : {&stage_->Enemigos, &stage_->Eventos}) {
-    std::erase_if(*lista, [&](const std::unique_ptr<TEvento>& uno) { return uno.get() == &entrada; });
+    std::erase_if(*lista,
+                  [&](const std::unique_ptr<TEvento>& uno) { return uno.get() == &entrada; });
   }
 }
 

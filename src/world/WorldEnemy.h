@@ -13,7 +13,8 @@ struct TEvento;
 
 class WorldEnemy : public ImageSpriteEx {
  public:
-  // Made through `World::Create`, on the world's engine. Joins the world's enemy list and takes the slot of its Id; the entry knows it lives.
+  // Made through `World::Create`, on the world's engine. Joins the world's enemy list and takes the
+  // slot of its Id; the entry knows it lives.
   WorldEnemy(SpriteEngine& motor, World& world, TEvento* evento, std::int32_t id);
   // Leaves every list of the world and its slot (only when the slot still holds it); the entry,
   // when it is still there, knows its enemy is gone.

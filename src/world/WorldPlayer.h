@@ -14,7 +14,8 @@ class World;
 
 class WorldPlayer : public ImageSpriteEx {
  public:
-  // Made through `World::Create`, on the world's engine. Joins the world's player list, and the slot of its number when that slot is free.
+  // Made through `World::Create`, on the world's engine. Joins the world's player list, and the
+  // slot of its number when that slot is free.
   WorldPlayer(SpriteEngine& motor, World& world, int numero, bool local, std::string nombre);
   // Leaves the list and its slot; a followed player hands the view to the first one left.
   ~WorldPlayer() override;

@@ -40,7 +40,8 @@ TEST(Colour, ThreeColourRampMeetsAtTheMiddleColour) {
 
 TEST(Colour, OtherColourCountsAreRefused) {
   std::vector<TColor> tabla;
-  for (const auto& colores : {std::vector<TColor>{}, std::vector<TColor>{1}, std::vector<TColor>{1, 2, 3, 4}}) {
+  for (const auto& colores :
+       {std::vector<TColor>{}, std::vector<TColor>{1}, std::vector<TColor>{1, 2, 3, 4}}) {
     try {
       Degradado(colores, tabla);
       ADD_FAILURE() << colores.size();

@@ -13,12 +13,13 @@ TEST(DesktopDate, KnownDayNumbersBothWays) {
     int anyo, mes, dia;
     double numero;
   };
-  const Caso casos[] = {{1899, 12, 30, 0},    {1899, 12, 29, -1},      {1900, 1, 1, 2},
-                        {1900, 3, 1, 61},     {2000, 1, 1, 36526},     {2000, 2, 29, 36585},
-                        {2026, 12, 12, 46368}, {1800, 1, 1, -36522},   {1, 1, 1, -693593},
+  const Caso casos[] = {{1899, 12, 30, 0},      {1899, 12, 29, -1},   {1900, 1, 1, 2},
+                        {1900, 3, 1, 61},       {2000, 1, 1, 36526},  {2000, 2, 29, 36585},
+                        {2026, 12, 12, 46368},  {1800, 1, 1, -36522}, {1, 1, 1, -693593},
                         {9999, 12, 31, 2958465}};
   for (const auto& c : casos) {
-    EXPECT_EQ(CodificarFecha(c.anyo, c.mes, c.dia), c.numero) << c.anyo << "-" << c.mes << "-" << c.dia;
+    EXPECT_EQ(CodificarFecha(c.anyo, c.mes, c.dia), c.numero)
+        << c.anyo << "-" << c.mes << "-" << c.dia;
     const FechaCalendario f = DecodificarFecha(c.numero);
     EXPECT_EQ(f.Anyo, c.anyo);
     EXPECT_EQ(f.Mes, c.mes);
@@ -48,7 +49,8 @@ TEST(DesktopDate, ValidDates) {
 }
 
 TEST(DesktopDate, TimeOfDayIsTheFraction) {
-  const double mediodia = CombinarFechaHora(CodificarFecha(2026, 12, 12), CodificarHora(12, 0, 0, 0));
+  const double mediodia =
+      CombinarFechaHora(CodificarFecha(2026, 12, 12), CodificarHora(12, 0, 0, 0));
   EXPECT_DOUBLE_EQ(mediodia, 46368.5);
   const HoraDelDia h = DecodificarHora(CombinarFechaHora(46368, CodificarHora(23, 59, 58, 999)));
   EXPECT_EQ(h.Hora, 23);
@@ -65,7 +67,7 @@ TEST(DesktopDate, TimeOfDayIsTheFraction) {
 
 TEST(DesktopDate, TodayIsTheLocalCalendarDay) {
   const std::time_t ahora = std::time(nullptr);
-  std::tm local {};
+  std::tm local{};
   localtime_r(&ahora, &local);
   const double esperado = CodificarFecha(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   // Allow for midnight passing between the two readings.

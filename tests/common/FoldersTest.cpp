@@ -15,12 +15,9 @@ TEST(Folders, IncluirBarraAddsOneSeparator) {
     const char* ruta;
     const char* esperado;
   };
-  const Caso casos[] = {{"", ""},
-                        {"Mapas", "Mapas/"},
-                        {"Mapas/", "Mapas/"},
-                        {"/juego/Mapas", "/juego/Mapas/"},
-                        {"/", "/"},
-                        {"c", "c/"}};  // no drive letters here
+  const Caso casos[] = {
+      {"", ""},   {"Mapas", "Mapas/"}, {"Mapas/", "Mapas/"}, {"/juego/Mapas", "/juego/Mapas/"},
+      {"/", "/"}, {"c", "c/"}};  // no drive letters here
   for (const auto& c : casos) EXPECT_EQ(IncluirBarra(c.ruta), c.esperado) << c.ruta;
 }
 

@@ -6,7 +6,7 @@ namespace vm {
 namespace {
 
 TEST(Geometry, RedondearTiesGoToEven) {
-  const std::pair<double, std::int64_t> casos[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},  {-0.5, 0},
+  const std::pair<double, std::int64_t> casos[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {-0.5, 0},
                                                    {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
                                                    {-2.6, -3}, {7.0, 7}};
   for (const auto& [valor, esperado] : casos) EXPECT_EQ(Redondear(valor), esperado) << valor;
@@ -21,9 +21,10 @@ TEST(Geometry, AnguloOnScreenCoordinates) {
   struct Caso {
     double x1, y1, x2, y2, grados;
   };
-  const Caso casos[] = {{1, 0, 0, 0, 0},      {0, 1, 0, 0, 90},     {-1, 0, 0, 0, 180},
-                        {0, -1, 0, 0, 270},   {1, 1, 0, 0, 45},     {10, 10, 11, 10, 180},
-                        {0, 0, 0, 0, 0},      {1, -1e-300, 0, 0, 0}};  // a hair below 0 is 360, kept as 0
+  const Caso casos[] = {
+      {1, 0, 0, 0, 0},    {0, 1, 0, 0, 90},     {-1, 0, 0, 0, 180},
+      {0, -1, 0, 0, 270}, {1, 1, 0, 0, 45},     {10, 10, 11, 10, 180},
+      {0, 0, 0, 0, 0},    {1, -1e-300, 0, 0, 0}};  // a hair below 0 is 360, kept as 0
   for (const auto& c : casos) {
     const double a = Angulo(c.x1, c.y1, c.x2, c.y2);
     EXPECT_NEAR(a, c.grados, 1e-9) << c.x1 << "," << c.y1;
@@ -37,10 +38,12 @@ TEST(Geometry, DiferenciaAnguloIsTheShortestTurn) {
     double a, b;
     int esperado;
   };
-  const Caso casos[] = {{10, 350, 20},   {350, 10, -20}, {90, 90, 0},      {100, 80, 20},
-                        {80, 100, -20},  {180, 0, -180}, {0, 180, 180},    {270, 90, -180},
-                        {359.6, 0, 0},   {0.25, 359.75, 0}, {0.5, 359, 2}, {200.5, 0, -160}, {10.5, 10, 0}};
-  for (const auto& c : casos) EXPECT_EQ(DiferenciaAngulo(c.a, c.b), c.esperado) << c.a << " " << c.b;
+  const Caso casos[] = {{10, 350, 20},  {350, 10, -20},    {90, 90, 0},   {100, 80, 20},
+                        {80, 100, -20}, {180, 0, -180},    {0, 180, 180}, {270, 90, -180},
+                        {359.6, 0, 0},  {0.25, 359.75, 0}, {0.5, 359, 2}, {200.5, 0, -160},
+                        {10.5, 10, 0}};
+  for (const auto& c : casos)
+    EXPECT_EQ(DiferenciaAngulo(c.a, c.b), c.esperado) << c.a << " " << c.b;
 }
 
 }  // namespace

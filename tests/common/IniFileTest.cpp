@@ -11,9 +11,10 @@ const std::string kWindows = VESPERMOOR_FIXTURES "/ini/windows_made.ini";
 
 TEST(IniFile, ReadsAFileAsWindowsWroteIt) {
   IniFile ini(kWindows);
-  EXPECT_EQ(ini.ReadString("datos", "nombre", ""), "Castillo de la Monta\xF1"
-                                                   "a");
-  EXPECT_EQ(ini.ReadInteger("DATOS", "Nivel", 1), 3);  // the first of two equal keys wins
+  EXPECT_EQ(ini.ReadString("datos", "nombre", ""),
+            "Castillo de la Monta\xF1"
+            "a");
+  EXPECT_EQ(ini.ReadInteger("DATOS", "Nivel", 1), 3);    // the first of two equal keys wins
   EXPECT_EQ(ini.ReadInteger("Datos", "Version", 1), 2);  // blanks around the value are trimmed
   EXPECT_EQ(ini.ReadString("Datos", "Falta", "def"), "def");
   EXPECT_EQ(ini.ReadString("NoSection", "Nombre", "def"), "def");
@@ -37,8 +38,8 @@ TEST(IniFile, TypedReads) {
     bool esperado;
   };
   const Caso booleanos[] = {{"ADerechas1", true, false}, {"ADerechas2", false, true},
-                            {"ADerechas3", true, true},   {"ADerechas3", false, false},
-                            {"ADerechas9", true, true},   {"X1", false, true}};
+                            {"ADerechas3", true, true},  {"ADerechas3", false, false},
+                            {"ADerechas9", true, true},  {"X1", false, true}};
   for (const auto& c : booleanos) {
     EXPECT_EQ(ini.ReadBool("Jugadores", c.clave, c.defecto), c.esperado) << c.clave << c.defecto;
   }
@@ -65,7 +66,7 @@ TEST(IniFile, WritesKeepOrderUseCrlfAndReplaceInPlace) {
   test::TempFolder t;
   const std::string ruta = t.Write("Config.ini", test::TempFolder::Read(kWindows));
   IniFile ini(ruta);
-  ini.WriteInteger("datos", "nivel", 5);   // replaces the first NIVEL, drops its duplicate
+  ini.WriteInteger("datos", "nivel", 5);     // replaces the first NIVEL, drops its duplicate
   ini.WriteString("Datos", "Autor", "Zoe");  // new key at the end of its section
   ini.WriteFloat("Planos", "MultX2", 0.5, ',');
   ini.WriteBool("Nueva", "Estrellas", true);
@@ -92,12 +93,14 @@ TEST(IniFile, WritesKeepOrderUseCrlfAndReplaceInPlace) {
   EXPECT_NE(pos("; Written by the stage editor on Windows"), std::string::npos);
 
   IniFile otra(ruta);
-  EXPECT_EQ(otra.ReadString("Datos", "Nombre", ""), "Castillo de la Monta\xF1"
-                                                    "a");
+  EXPECT_EQ(otra.ReadString("Datos", "Nombre", ""),
+            "Castillo de la Monta\xF1"
+            "a");
   EXPECT_EQ(otra.ReadInteger("Datos", "Nivel", 0), 5);
   EXPECT_DOUBLE_EQ(otra.ReadFloat("Planos", "MultX2", 0, ','), 0.5);
   EXPECT_TRUE(otra.ReadBool("Nueva", "Estrellas", false));
-  EXPECT_EQ(otra.ReadSections(), (std::vector<std::string>{"Datos", "planos", "Jugadores", "Nueva"}));
+  EXPECT_EQ(otra.ReadSections(),
+            (std::vector<std::string>{"Datos", "planos", "Jugadores", "Nueva"}));
 }
 
 TEST(IniFile, EraseSectionAndDeleteKey) {
@@ -116,8 +119,9 @@ TEST(IniFile, EraseSectionAndDeleteKey) {
 
 TEST(IniFile, MalformedLinesStayOnTheirOwnLine) {
   test::TempFolder t;
-  const std::string texto = std::string("sinseccion=1\r\n[A]\r\ntexto suelto\r\nk=1\r\n[Abierta\r\nz=2\r\n") +
-                            "[B]]\r\ny=3\r\n[C]\nx = 4 = 5\n" + std::string(1, '\0') + "w=6\r\n";
+  const std::string texto =
+      std::string("sinseccion=1\r\n[A]\r\ntexto suelto\r\nk=1\r\n[Abierta\r\nz=2\r\n") +
+      "[B]]\r\ny=3\r\n[C]\nx = 4 = 5\n" + std::string(1, '\0') + "w=6\r\n";
   IniFile ini(t.Write("roto.ini", texto));
   EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "Abierta", "B", "C"}));
   EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);

@@ -11,9 +11,9 @@ TEST(Latin1, LetterCaseOfTheCodePage) {
     const char* mayusculas;
   };
   const Caso casos[] = {
-      {"espa\xF1ol", "ESPA\xD1OL"},                     // n-tilde
+      {"espa\xF1ol", "ESPA\xD1OL"},  // n-tilde
       {"\xE1\xE9\xED\xF3\xFA\xFC\xE7", "\xC1\xC9\xCD\xD3\xDA\xDC\xC7"},
-      {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},         // s caron, oe, z caron, y diaeresis
+      {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},  // s caron, oe, z caron, y diaeresis
       {"abc xyz 123", "ABC XYZ 123"},
   };
   for (const auto& c : casos) {
@@ -51,10 +51,10 @@ TEST(Latin1, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(Latin1, UnmappableOrBrokenUtf8BecomesQuestionMarks) {
-  EXPECT_EQ(Utf8ALatin1("\xE6\x97\xA5x"), "?x");          // a character the code page lacks
-  EXPECT_EQ(Utf8ALatin1("\xF0\x9F\x98\x80"), "?");        // four-byte character
-  EXPECT_EQ(Utf8ALatin1("a\xC3"), "a?");                  // cut short
-  EXPECT_EQ(Utf8ALatin1("\xC3(\xFF"), "?(?");             // bad continuation, invalid lead
+  EXPECT_EQ(Utf8ALatin1("\xE6\x97\xA5x"), "?x");    // a character the code page lacks
+  EXPECT_EQ(Utf8ALatin1("\xF0\x9F\x98\x80"), "?");  // four-byte character
+  EXPECT_EQ(Utf8ALatin1("a\xC3"), "a?");            // cut short
+  EXPECT_EQ(Utf8ALatin1("\xC3(\xFF"), "?(?");       // bad continuation, invalid lead
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ TEST(MasterKey, ProgramSettingReplacesTheDefault) {
     const char* contenido;
     std::string esperado;
   };
-  const Caso casos[] = {
-      {"", kClaveMaestraEditorDefecto},
-      {"[Seguridad]\r\nClaveMaestra=corta\r\n", kClaveMaestraEditorDefecto},
-      {"[Seguridad]\r\nClaveMaestra=zz0f3bd97a2e4e18a95d04c1f7b3e8a2\r\n", kClaveMaestraEditorDefecto}};
+  const Caso casos[] = {{"", kClaveMaestraEditorDefecto},
+                        {"[Seguridad]\r\nClaveMaestra=corta\r\n", kClaveMaestraEditorDefecto},
+                        {"[Seguridad]\r\nClaveMaestra=zz0f3bd97a2e4e18a95d04c1f7b3e8a2\r\n",
+                         kClaveMaestraEditorDefecto}};
   for (const auto& c : casos) {
     IniFile ini(carpeta.Write("a.ini", c.contenido));
     EXPECT_EQ(LeerClaveMaestra(ini, kClaveMaestraEditorDefecto), c.esperado) << c.contenido;

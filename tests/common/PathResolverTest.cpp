@@ -51,7 +51,8 @@ TEST_F(PathResolverTest, ExactNameWinsOverOtherCases) {
 }
 
 TEST_F(PathResolverTest, ResolverRutaKeepsTheMissingTail) {
-  EXPECT_EQ(ResolverRuta(t_.Path(), "mapas/castillo/Nuevo/mapa.pmg"), t_ / "Mapas/Castillo/Nuevo/mapa.pmg");
+  EXPECT_EQ(ResolverRuta(t_.Path(), "mapas/castillo/Nuevo/mapa.pmg"),
+            t_ / "Mapas/Castillo/Nuevo/mapa.pmg");
   EXPECT_EQ(ResolverRuta(t_.Path(), "MAPAS/CASTILLO/CONFIG.INI"), t_ / "Mapas/Castillo/Config.ini");
   EXPECT_EQ(ResolverRuta(t_ / "mapas/castillo/config.ini"), t_ / "Mapas/Castillo/Config.ini");
 }

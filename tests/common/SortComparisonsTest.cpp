@@ -22,13 +22,15 @@ struct Info {
 
 template <class T, class F>
 std::vector<T> Ordenar(std::vector<T> lista, F comparar) {
-  std::stable_sort(lista.begin(), lista.end(), [&](const T& a, const T& b) { return comparar(a, b) < 0; });
+  std::stable_sort(lista.begin(), lista.end(),
+                   [&](const T& a, const T& b) { return comparar(a, b) < 0; });
   return lista;
 }
 
 TEST(SortComparisons, EventsByPositionThenExtra) {
-  const auto lista = Ordenar(std::vector<Entrada>{{300, 0, "N", 1}, {100, 5, "N", 2}, {100, 2, "N", 3}, {-5, 9, "N", 4}},
-                             CompararEventos<Entrada>);
+  const auto lista = Ordenar(
+      std::vector<Entrada>{{300, 0, "N", 1}, {100, 5, "N", 2}, {100, 2, "N", 3}, {-5, 9, "N", 4}},
+      CompararEventos<Entrada>);
   std::vector<int> ids;
   for (const auto& e : lista) ids.push_back(e.Id);
   EXPECT_EQ(ids, (std::vector<int>{4, 3, 2, 1}));
@@ -36,8 +38,12 @@ TEST(SortComparisons, EventsByPositionThenExtra) {
 }
 
 TEST(SortComparisons, EnemiesBossesThenBasesThenOrdinaryEachById) {
-  const auto lista = Ordenar(std::vector<Entrada>{{0, 0, "N", 2}, {0, 0, "B", 7}, {0, 0, "M", 9}, {0, 0, "N", 1},
-                                                  {0, 0, "M", 3}, {0, 0, "B", 4}},
+  const auto lista = Ordenar(std::vector<Entrada>{{0, 0, "N", 2},
+                                                  {0, 0, "B", 7},
+                                                  {0, 0, "M", 9},
+                                                  {0, 0, "N", 1},
+                                                  {0, 0, "M", 3},
+                                                  {0, 0, "B", 4}},
                              CompararEnemigos<Entrada>);
   std::vector<std::string> orden;
   for (const auto& e : lista) orden.push_back(e.Clase + std::to_string(e.Id));
@@ -54,8 +60,9 @@ TEST(SortComparisons, ObjectsByZ) {
 }
 
 TEST(SortComparisons, StagesByLevelThenUpperCaseName) {
-  const auto lista = Ordenar(std::vector<Info>{{2, "alpha"}, {1, "\xF1u"}, {1, "Zeta"}, {1, "beta"}, {1, "\xD1U"}},
-                             CompararMapas<Info>);
+  const auto lista =
+      Ordenar(std::vector<Info>{{2, "alpha"}, {1, "\xF1u"}, {1, "Zeta"}, {1, "beta"}, {1, "\xD1U"}},
+              CompararMapas<Info>);
   std::vector<std::string> nombres;
   for (const auto& i : lista) nombres.push_back(i.Nombre);
   // Upper case first, so 'beta' sorts before 'Zeta'; n-tilde sorts after the ASCII letters.

@@ -14,16 +14,17 @@ TEST(TextHelpers, Reemplazar) {
   };
   const Caso casos[] = {
       {" ", "%20", "a b c", "a%20b%20c"},
-      {"x", "x", "xxx", "xxx"},        // equal pattern and replacement: unchanged
-      {"", "y", "abc", "abc"},         // an empty pattern matches nothing
-      {"aa", "a", "aaaa", "a"},        // searching again from the start joins new pairs
+      {"x", "x", "xxx", "xxx"},  // equal pattern and replacement: unchanged
+      {"", "y", "abc", "abc"},   // an empty pattern matches nothing
+      {"aa", "a", "aaaa", "a"},  // searching again from the start joins new pairs
       {"ab", "a", "abbb", "a"},
       {"ab", "", "aabb", ""},
       {"q", "r", "", ""},
       {"ab", "xaby", "ab-ab", "xaby-xaby"},  // replacement holding the pattern still ends
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(Reemplazar(c.patron, c.reemplazo, c.texto), c.esperado) << c.patron << " in " << c.texto;
+    EXPECT_EQ(Reemplazar(c.patron, c.reemplazo, c.texto), c.esperado)
+        << c.patron << " in " << c.texto;
   }
 }
 
@@ -41,7 +42,7 @@ TEST(TextHelpers, CentrarAndAlinearDerecha) {
     const char* derecha;
   };
   const Caso casos[] = {
-      {"abc", 6, "  abc ", "   abc"},   // 1.5 blanks round to 2
+      {"abc", 6, "  abc ", "   abc"},  // 1.5 blanks round to 2
       {"abc", 5, " abc ", "  abc"},
       {"abcd", 7, "  abcd ", "   abcd"},  // 1.5 again
       {"ab", 7, "  ab   ", "     ab"},    // 2.5 rounds to 2, the even neighbour

@@ -90,14 +90,16 @@ class SonidoTest : public ::testing::Test {
 using Lineas = std::vector<std::string>;
 
 TEST(VolumenMezcladorTest, TableVolumeTimesOnePointTwoSevenUnderTheGeneralVolume) {
-  struct Caso { int volumen, general, esperado; };
+  struct Caso {
+    int volumen, general, esperado;
+  };
   const Caso casos[] = {
-      {100, 25, 32},   // 31.75
-      {100, 100, 127}, {0, 100, 0}, {100, 0, 0},
-      {50, 100, 64},   // 63.5: the tie goes to the even neighbour
-      {100, 50, 64},   {10, 10, 1},  // 1.27
-      {30, 10, 4},     // 3.81
-      {200, 50, 127},  // tables may ask for more than 100 %
+      {100, 25, 32},  // 31.75
+      {100, 100, 127}, {0, 100, 0},
+      {100, 0, 0},     {50, 100, 64},  // 63.5: the tie goes to the even neighbour
+      {100, 50, 64},   {10, 10, 1},    // 1.27
+      {30, 10, 4},                     // 3.81
+      {200, 50, 127},                  // tables may ask for more than 100 %
   };
   for (const auto& c : casos)
     EXPECT_EQ(VolumenMezclador(c.volumen, c.general), c.esperado) << c.volumen << " " << c.general;
@@ -190,9 +192,9 @@ TEST_F(SonidoTest, EffectVolumeIsFixedAtLoadAndMusicVolumeAtEachStart) {
   sonido->TocarMusica("menu", true, 100, 0);
   sonido->PonerVolumenMusica(150);
   sonido->TocarMusica("Start", false, 100, 300);
-  EXPECT_EQ(Llamadas(), (Lineas{"volumenEfecto p.wav 127", "volumenMusica 64",
-                                "musica menu.mp3 bucle 0", "volumenMusica 127",
-                                "musica start.mp3 una 300"}));
+  EXPECT_EQ(Llamadas(),
+            (Lineas{"volumenEfecto p.wav 127", "volumenMusica 64", "musica menu.mp3 bucle 0",
+                    "volumenMusica 127", "musica start.mp3 una 300"}));
 }
 
 TEST_F(SonidoTest, FixedMusicsTakeTheFirstSlotsInOrder) {

@@ -22,7 +22,8 @@ void Glifos(Image& imagen, int cuenta) {
 }
 
 TEST(BitmapFont, EachCharacterDrawsItsGlyph) {
-  const std::string alfabeto = "^ -0123456789:=.@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz,\xBF?+\xA1!";
+  const std::string alfabeto =
+      "^ -0123456789:=.@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz,\xBF?+\xA1!";
   Image glifos("Fonts");
   Glifos(glifos, static_cast<int>(alfabeto.size()));
   BitmapFont fuente(&glifos, alfabeto);
@@ -30,7 +31,8 @@ TEST(BitmapFont, EachCharacterDrawsItsGlyph) {
     char c;
     int glifo;
   };
-  const Caso casos[] = {{'^', 0}, {' ', 1}, {'0', 3}, {'A', 17}, {'a', 44}, {'\xBF', 71}, {'!', 75}, {'#', -1}, {'\xF1', -1}};
+  const Caso casos[] = {{'^', 0},     {' ', 1},  {'0', 3},  {'A', 17},   {'a', 44},
+                        {'\xBF', 71}, {'!', 75}, {'#', -1}, {'\xF1', -1}};
   for (const auto& c : casos) EXPECT_EQ(fuente.GlyphIndex(c.c), c.glifo) << c.c;
 
   Surface superficie(12, 2);

@@ -12,7 +12,8 @@ struct RelojFalso {
   std::uint32_t ahora = 1000;
   std::vector<std::uint32_t> dormidos;
   RitmoJuego Ritmo() {
-    return RitmoJuego([this] { return ahora; }, [this](std::uint32_t ms) { dormidos.push_back(ms); });
+    return RitmoJuego([this] { return ahora; },
+                      [this](std::uint32_t ms) { dormidos.push_back(ms); });
   }
 };
 
@@ -24,18 +25,18 @@ TEST(GameClock, SleepsUntilTheIntervalThenTicksWithTheElapsedTime) {
     std::uint32_t avance, tick, dormido;
   };
   const Paso pasos[] = {
-      {0, 0, 14},    // nothing has passed: sleep interval - max(1, 0)
-      {5, 0, 10},    // 5 of 15 ms
-      {10, 15, 0},   // 15 ms: a tick of 15
-      {40, 40, 0},   // a late pass ticks the whole time
-      {14, 0, 1},
-      {1, 15, 0},
+      {0, 0, 14},   // nothing has passed: sleep interval - max(1, 0)
+      {5, 0, 10},   // 5 of 15 ms
+      {10, 15, 0},  // 15 ms: a tick of 15
+      {40, 40, 0},  // a late pass ticks the whole time
+      {14, 0, 1},  {1, 15, 0},
   };
   for (const auto& p : pasos) {
     reloj.dormidos.clear();
     reloj.ahora += p.avance;
     EXPECT_EQ(ritmo.Paso(), p.tick) << reloj.ahora;
-    EXPECT_EQ(reloj.dormidos, p.dormido ? std::vector<std::uint32_t>{p.dormido} : std::vector<std::uint32_t>{});
+    EXPECT_EQ(reloj.dormidos,
+              p.dormido ? std::vector<std::uint32_t>{p.dormido} : std::vector<std::uint32_t>{});
   }
 }
 

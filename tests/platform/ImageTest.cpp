@@ -19,15 +19,16 @@ TEST(Image, FrameLayoutWithSeparators) {
   };
   const Caso casos[] = {
       {64, 32, 16, 16, 0, 4, 8, {32, 0, 16, 16}},
-      {68, 34, 16, 16, 1, 4, 8, {34, 0, 16, 16}},   // 4 x (16 + 1) across
+      {68, 34, 16, 16, 1, 4, 8, {34, 0, 16, 16}},  // 4 x (16 + 1) across
       {51, 34, 16, 16, 1, 3, 6, {34, 0, 16, 16}},
-      {20, 40, 10, 10, 0, 2, 8, {0, 10, 10, 10}},   // frame 2 starts the second row
-      {30, 30, 0, 0, 0, 1, 1, {}},                  // no frame size: one frame, the whole picture
-      {15, 15, 16, 16, 0, 0, 0, {}},                // smaller than a frame: no frames
+      {20, 40, 10, 10, 0, 2, 8, {0, 10, 10, 10}},  // frame 2 starts the second row
+      {30, 30, 0, 0, 0, 1, 1, {}},                 // no frame size: one frame, the whole picture
+      {15, 15, 16, 16, 0, 0, 0, {}},               // smaller than a frame: no frames
   };
   for (const auto& c : casos) {
     Image imagen;
-    imagen.SetPicture(c.ancho, c.alto, std::vector<Pixel>(static_cast<std::size_t>(c.ancho) * c.alto));
+    imagen.SetPicture(c.ancho, c.alto,
+                      std::vector<Pixel>(static_cast<std::size_t>(c.ancho) * c.alto));
     imagen.SetPatternWidth(c.patronAncho);
     imagen.SetPatternHeight(c.patronAlto);
     imagen.SetSkipWidth(c.salto);

@@ -17,10 +17,10 @@ TEST(ImageSprite, AnimationStep) {
   };
   const Caso casos[] = {
       {0, 0.01, true, 150, 1.5, 0.01},
-      {3.5, 0.01, true, 100, 0.5, 0.01},     // wraps within 4 frames
-      {0.5, -0.01, true, 100, 3.5, -0.01},   // backwards wraps too
-      {2, 0.01, false, 100, 3, 0.01},        // on the last frame, still running through it
-      {2, 0.02, false, 100, 3, 0},           // played once: rests on the last frame
+      {3.5, 0.01, true, 100, 0.5, 0.01},    // wraps within 4 frames
+      {0.5, -0.01, true, 100, 3.5, -0.01},  // backwards wraps too
+      {2, 0.01, false, 100, 3, 0.01},       // on the last frame, still running through it
+      {2, 0.02, false, 100, 3, 0},          // played once: rests on the last frame
       {1, -0.02, false, 100, 0, 0},
       {1, 0, false, 1000, 1, 0},
   };

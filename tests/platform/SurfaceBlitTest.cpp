@@ -104,9 +104,8 @@ TEST(SurfaceBlit, ClippingAtEveryEdgeAndKeyedPixels) {
                {{'R', test::kRojo}, {'G', test::kVerde}, {'B', test::kAzul}, {'K', kMagenta}});
   imagen.SetTransparentColor(kMagenta);
   const Rect clips[] = {{0, 0, 6, 5}, {1, 1, 3, 2}, {2, 0, 1, 5}, {0, 0, 0, 0}};
-  const std::pair<int, int> posiciones[] = {{1, 1},  {-2, 1}, {-3, -3}, {4, 2},  {3, 3},
-                                            {0, -2}, {2, 3},  {-4, 0},  {6, 0},  {0, 5},
-                                            {-1, -1}};
+  const std::pair<int, int> posiciones[] = {{1, 1}, {-2, 1}, {-3, -3}, {4, 2}, {3, 3},  {0, -2},
+                                            {2, 3}, {-4, 0}, {6, 0},   {0, 5}, {-1, -1}};
   for (const bool transparente : {true, false}) {
     imagen.SetTransparent(transparente);
     for (const auto& clip : clips) {
@@ -119,8 +118,9 @@ TEST(SurfaceBlit, ClippingAtEveryEdgeAndKeyedPixels) {
         for (int py = 0; py < 5; ++py) {
           for (int px = 0; px < 6; ++px) {
             ASSERT_EQ(superficie.GetPixel(px, py), esperado.GetPixel(px, py))
-                << "at " << x << "," << y << " pixel " << px << "," << py << " clip " << clip.X << ","
-                << clip.Y << "," << clip.W << "," << clip.H << " transparent " << transparente;
+                << "at " << x << "," << y << " pixel " << px << "," << py << " clip " << clip.X
+                << "," << clip.Y << "," << clip.W << "," << clip.H << " transparent "
+                << transparente;
           }
         }
       }
@@ -135,7 +135,11 @@ TEST(SurfaceBlit, FramesWithSeparatorsAreCutOutRight) {
                {"RR|GG|BB|",  //
                 "RR|GG|BB|",  //
                 "---------"},
-               {{'R', test::kRojo}, {'G', test::kVerde}, {'B', test::kAzul}, {'|', kMagenta}, {'-', kMagenta}});
+               {{'R', test::kRojo},
+                {'G', test::kVerde},
+                {'B', test::kAzul},
+                {'|', kMagenta},
+                {'-', kMagenta}});
   imagen.SetPatternWidth(2);
   imagen.SetPatternHeight(2);
   imagen.SetSkipWidth(1);
@@ -164,7 +168,10 @@ TEST(SurfaceBlit, StretchTakesTheNearestPixel) {
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 5; ++x) {
       const char c = esperado[y][x];
-      const Pixel p = c == 'R' ? test::kRojo : c == 'G' ? test::kVerde : c == 'B' ? test::kAzul : test::kNegro;
+      const Pixel p = c == 'R'   ? test::kRojo
+                      : c == 'G' ? test::kVerde
+                      : c == 'B' ? test::kAzul
+                                 : test::kNegro;
       EXPECT_EQ(superficie.GetPixel(x, y), p) << x << "," << y;
     }
   }
@@ -184,7 +191,7 @@ TEST(SurfaceBlit, RotationTurnsClockwiseAboutTheCentre) {
     std::vector<std::pair<int, int>> azul;
   };
   const Caso casos[] = {{0, {{2, 3}}, {{4, 3}}},
-                        {64, {{3, 2}}, {{3, 4}}},   // a quarter turn clockwise: R above, B below
+                        {64, {{3, 2}}, {{3, 4}}},  // a quarter turn clockwise: R above, B below
                         {128, {{4, 3}}, {{2, 3}}},
                         {192, {{3, 4}}, {{3, 2}}},
                         {256 + 64, {{3, 2}}, {{3, 4}}}};

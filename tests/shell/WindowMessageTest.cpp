@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/Avisador.h"
-#include "shell/AvisadorVentanas.h"
 #include "game/Lenguaje.h"
+#include "shell/AvisadorVentanas.h"
 #include "shell/MessageWindow.h"
 #include "shell/WaitWindow.h"
 

@@ -196,8 +196,7 @@ TEST_F(StageEventsTest, LocksWaitForEveryLocalPlayerInside) {
     f.Player(1, c.x, c.y);
     f.Player(2, 0, 0, false);  // remote players do not count
     ApplyStageEvents(world, 16);
-    EXPECT_EQ(world.ScrollBloqueado, c.bloquea)
-        << "kind " << c.tipo << " at " << c.x << "," << c.y;
+    EXPECT_EQ(world.ScrollBloqueado, c.bloquea) << "kind " << c.tipo << " at " << c.x << "," << c.y;
     world.RemovePlayers();
     world.RemoveDead();
   }

@@ -40,8 +40,8 @@ class RecordingSound : public WorldSound {
                     " " + std::to_string(fundido));
   }
   void CambiarMusica(const std::string& nombre, bool bucle, int volumen, int fundido) override {
-    Calls.push_back("change " + nombre + (bucle ? " loop " : " once ") +
-                    std::to_string(volumen) + " " + std::to_string(fundido));
+    Calls.push_back("change " + nombre + (bucle ? " loop " : " once ") + std::to_string(volumen) +
+                    " " + std::to_string(fundido));
   }
   void PararMusica(int fundido) override { Calls.push_back("stop " + std::to_string(fundido)); }
 

@@ -24,7 +24,8 @@ void ExpectListsSound(const World& world) {
   }
   for (int ranura = 1; ranura <= World::kMaxJugadores; ++ranura) {
     if (const WorldPlayer* jugador = world.Jugador(ranura)) {
-      EXPECT_EQ(std::count(world.ListaJugadores().begin(), world.ListaJugadores().end(), jugador), 1);
+      EXPECT_EQ(std::count(world.ListaJugadores().begin(), world.ListaJugadores().end(), jugador),
+                1);
     }
   }
   for (const WorldEnemy* enemigo : world.ListaEnemigos()) {

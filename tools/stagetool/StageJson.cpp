@@ -33,7 +33,8 @@ Json ResumenFase(const TMapa& m) {
   planos["multy"] = std::vector<double>(m.MultY.begin(), m.MultY.end());
   planos["multz"] = std::vector<int>(m.MultZ.begin(), m.MultZ.end());
   Json jugadores = Json::array();
-  for (int n = 1; n <= 8; ++n) jugadores.push_back({m.JugadorX[n], m.JugadorY[n], m.JugadorDerecha[n]});
+  for (int n = 1; n <= 8; ++n)
+    jugadores.push_back({m.JugadorX[n], m.JugadorY[n], m.JugadorDerecha[n]});
 
   Json r;
   r["status"] = m.Estado;
@@ -54,7 +55,9 @@ Json ResumenFase(const TMapa& m) {
   r["musics"] = m.NumMusicas;
   r["planes"] = planos;
   r["players"] = jugadores;
-  r["enemy_tables"] = {{"enemies", Numeros(m.InfoEnemigos)}, {"bosses", Numeros(m.Bosses)}, {"bases", Numeros(m.Bases)}};
+  r["enemy_tables"] = {{"enemies", Numeros(m.InfoEnemigos)},
+                       {"bosses", Numeros(m.Bosses)},
+                       {"bases", Numeros(m.Bases)}};
   return r;
 }
 

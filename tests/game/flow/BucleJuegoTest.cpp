@@ -140,7 +140,8 @@ TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   EXPECT_EQ(juego.PrimeraRanuraLocal, 1);
   EXPECT_EQ(juego.World().JugadorSeguido(), juego.World().Jugador(1));
   EXPECT_EQ(juego.World().MusicaFase, -1);
-  EXPECT_EQ(IniFile(fixture.Ruta("Vespermoor Online.ini")).ReadString("Perfil", "Nombre", ""), "ANA");
+  EXPECT_EQ(IniFile(fixture.Ruta("Vespermoor Online.ini")).ReadString("Perfil", "Nombre", ""),
+            "ANA");
 
   juego.World().Jugador(1)->X = 333;
   juego.World().Jugador(1)->Y = 44;

@@ -153,14 +153,16 @@ TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) 
     EXPECT_EQ(r.Numero, e.numero) << "row " << fila;
   }
   std::vector<std::string> orden;
-  for (const WorldPlayer* jugador : juego->World().ListaJugadores()) orden.push_back(jugador->Nombre);
+  for (const WorldPlayer* jugador : juego->World().ListaJugadores())
+    orden.push_back(jugador->Nombre);
   EXPECT_EQ(orden, (std::vector<std::string>{"ANASTASIA_LARGO", "BEA", "ZOE", "CARLA"}));
 
   // Only the players of this machine send their records.
   EXPECT_EQ(red.subidas, (std::vector<Subida>{
                              {"BEA", true, false}, {"ZOE", true, false}, {"CARLA", false, false}}));
   EXPECT_EQ(AsJugador(*juego->World().Jugador(2)).Fotograma, 39);
-  for (int numero : {1, 3, 4}) EXPECT_EQ(AsJugador(*juego->World().Jugador(numero)).Fotograma, 87) << numero;
+  for (int numero : {1, 3, 4})
+    EXPECT_EQ(AsJugador(*juego->World().Jugador(numero)).Fotograma, 87) << numero;
 }
 
 TEST_F(FaseSuperadaTest, NobodyWinsAlone) {

@@ -99,8 +99,7 @@ TEST(JuegoCrear, TwoGamesInOneProcessKeepTheirOwnLanguageAnswererAndChance) {
   EXPECT_TRUE(ingles.avisador.HayEspera());
   EXPECT_FALSE(espanol.avisador.HayEspera());
   EXPECT_EQ(ingles.avisador.Mensajes(), std::vector<std::string>{"Leave the game?"});
-  EXPECT_EQ(espanol.avisador.Mensajes(),
-            std::vector<std::string>{"\xBF desea salir del juego ?"});
+  EXPECT_EQ(espanol.avisador.Mensajes(), std::vector<std::string>{"\xBF desea salir del juego ?"});
 
   // The same seed gives the same sequence in each, whatever the other draws.
   std::vector<std::uint32_t> deA, deB;
@@ -114,7 +113,7 @@ TEST(JuegoCrear, TwoGamesInOneProcessKeepTheirOwnLanguageAnswererAndChance) {
   for (int i = 0; i < 10; ++i) esperado.push_back(solo.Siguiente());
   EXPECT_EQ(deA, std::vector<std::uint32_t>(esperado.begin(), esperado.begin() + 5));
   EXPECT_EQ(deB, (std::vector<std::uint32_t>{esperado[1], esperado[3], esperado[5], esperado[7],
-                                              esperado[9]}));
+                                             esperado[9]}));
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ class JuegoFixture : public JuegoDePrueba {
   Juego& juego() { return *juego_; }
 
   // Puts a player of number `numero` into the game at (x, y), inside the stage.
-  TJugador& Jugador(int numero, double x, double y, bool local = true, int ancho = 32, int alto = 48) {
-    auto& jugador = juego_->World().Create<TJugador>(numero, local, "P" + std::to_string(numero), 0);
+  TJugador& Jugador(int numero, double x, double y, bool local = true, int ancho = 32,
+                    int alto = 48) {
+    auto& jugador =
+        juego_->World().Create<TJugador>(numero, local, "P" + std::to_string(numero), 0);
     jugador.X = x;
     jugador.Y = y;
     jugador.Width = ancho;

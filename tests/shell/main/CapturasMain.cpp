@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <functional>
 
-#include "shell/AvisadorVentanas.h"
 #include "game/Configuracion.h"
-#include "shell/Fuentes.h"
 #include "game/Juego.h"
-#include "shell/MessageWindow.h"
 #include "game/Mixer.h"
+#include "shell/AvisadorVentanas.h"
+#include "shell/Fuentes.h"
+#include "shell/MessageWindow.h"
 #include "shell/TF_Principal.h"
 
 namespace {

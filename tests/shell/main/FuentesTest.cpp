@@ -41,7 +41,8 @@ TEST(Fuentes, AMissingFamilyIsDrawnWithItsStandIn) {
   EXPECT_EQ(QFontInfo(QFont(ausente)).family(), QStringLiteral("DejaVu Sans"));
 
   // A family the system has keeps its own font.
-  EXPECT_FALSE(SustituirSiFalta(QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif")));
+  EXPECT_FALSE(
+      SustituirSiFalta(QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif")));
   EXPECT_EQ(QFont::substitute(QStringLiteral("DejaVu Sans Mono")).toLower(),
             QStringLiteral("dejavu sans mono"));
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("DejaVu Sans Mono"))).family(),

@@ -17,10 +17,10 @@
 #include "../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "game/Avisador.h"
-#include "shell/AvisadorVentanas.h"
 #include "game/Configuracion.h"
 #include "game/Juego.h"
 #include "game/Lenguaje.h"
+#include "shell/AvisadorVentanas.h"
 #include "shell/MessageWindow.h"
 #include "shell/TF_Principal.h"
 #include "stage/TMapa.h"
@@ -81,9 +81,7 @@ class VentanaPrincipal : public ::testing::Test {
       for (int x = 8; x < 56; ++x) logo.setPixelColor(x, y, QColor(40, 20, 60));
     ASSERT_TRUE(logo.save(QString::fromStdString(carpeta_ / "Graficos/Logo.bmp"), "BMP"));
   }
-  void TearDown() override {
-    ventana_.reset();
-  }
+  void TearDown() override { ventana_.reset(); }
 
   // The window made and its start-up run, as the program does; the scripted answerer takes the
   // questions from then on.
@@ -149,12 +147,13 @@ TEST_F(VentanaPrincipal, StartUpShowsTheMenuAfterTheFirstSecond) {
 TEST_F(VentanaPrincipal, MissingOrUnreadableLogoEndsTheStartUpWithItsErrorBox) {
   struct Caso {
     const char* nombre;
-    const char* ini;     // the main INI
+    const char* ini;      // the main INI
     const char* fichero;  // written into Graficos as the logo; null: none
     const char* error;
   };
   const Caso casos[] = {
-      {"missing", "[Graficos]\r\nLogo=Otro.bmp\r\n", nullptr, "File not found ..\\Graficos\\Otro.bmp"},
+      {"missing", "[Graficos]\r\nLogo=Otro.bmp\r\n", nullptr,
+       "File not found ..\\Graficos\\Otro.bmp"},
       {"unreadable", "", "Logo.bmp", "File not found ..\\Graficos\\Logo.bmp"},
   };
   for (const Caso& c : casos) {
@@ -392,8 +391,8 @@ TEST_F(VentanaPrincipal, ArrowsLookAroundAStageInPlayWithinItsEdges) {
   Pulsar(ventana, Qt::Key_Right);  // no stage: nothing to look at
   EXPECT_EQ(juego.World().Motor.X, 0);
 
-  juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kTipoVespermoor, false,
-                                                 true, carpeta_ / "Mapas/Basico"));
+  juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kTipoVespermoor, false, true,
+                                                 carpeta_ / "Mapas/Basico"));
   juego.World().MapaActual()->AnchoMapa = juego.Superficie.Width() + 40;
   juego.World().MapaActual()->AltoMapa = 480 + 20;
   juego.World().Motor.X = juego.World().Motor.Y = 0;
@@ -401,9 +400,10 @@ TEST_F(VentanaPrincipal, ArrowsLookAroundAStageInPlayWithinItsEdges) {
     Qt::Key tecla;
     double x, y;
   };
-  const Paso pasos[] = {{Qt::Key_Left, 0, 0},     {Qt::Key_Right, -16, 0}, {Qt::Key_Right, -32, 0},
-                        {Qt::Key_Right, -40, 0},  {Qt::Key_Down, -40, -16}, {Qt::Key_Down, -40, -20},
-                        {Qt::Key_Left, -24, -20}, {Qt::Key_Up, -24, -4},    {Qt::Key_Up, -24, 0}};
+  const Paso pasos[] = {
+      {Qt::Key_Left, 0, 0},     {Qt::Key_Right, -16, 0},  {Qt::Key_Right, -32, 0},
+      {Qt::Key_Right, -40, 0},  {Qt::Key_Down, -40, -16}, {Qt::Key_Down, -40, -20},
+      {Qt::Key_Left, -24, -20}, {Qt::Key_Up, -24, -4},    {Qt::Key_Up, -24, 0}};
   for (const Paso& p : pasos) {
     Pulsar(ventana, p.tecla);
     EXPECT_EQ(juego.World().Motor.X, p.x) << p.tecla;

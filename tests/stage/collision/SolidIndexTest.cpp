@@ -217,7 +217,7 @@ TEST(SolidoEn, AnswersAsTheWalkWhileTheViewMoves) {
   Mundo m;
   const auto imagenes = Imagenes(azar, 10);
   const int tipos[] = {kObjetoColision, kObjetoColision, kObjetoPlataforma, kObjetoEscalera,
-                       kObjetoFondo, kObjetoMuerte, kObjetoMuro};
+                       kObjetoFondo,    kObjetoMuerte,   kObjetoMuro};
   for (int i = 0; i < 400; ++i) {
     auto& o = m.motor.Crear<TObjetoMapa>(&m.mapa);
     Preparar(o, azar, imagenes);
@@ -302,10 +302,10 @@ TEST(SolidoEn, KindsAndThePixelMethod) {
     int tipoColision;
   };
   const Caso casos[] = {
-      {5, true, false, true, 0},     {5, false, true, false, 0},    {105, true, false, false, 0},
-      {105, false, true, true, 0},   {205, false, true, true, 0},   {205, true, false, false, 0},
-      {305, true, true, false, 0},   {405, true, true, false, 0},   {505, true, true, false, 0},
-      {5, false, false, false, 0},   {605, true, false, true, 0},   {605, true, false, false, 4},
+      {5, true, false, true, 0},   {5, false, true, false, 0},  {105, true, false, false, 0},
+      {105, false, true, true, 0}, {205, false, true, true, 0}, {205, true, false, false, 0},
+      {305, true, true, false, 0}, {405, true, true, false, 0}, {505, true, true, false, 0},
+      {5, false, false, false, 0}, {605, true, false, true, 0}, {605, true, false, false, 4},
       {5, true, false, true, 4},  // drawn without key colour: solid whatever the method
   };
   for (const Caso& c : casos) {

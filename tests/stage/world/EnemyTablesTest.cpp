@@ -32,9 +32,9 @@ TEST_F(EnemyTables, NumbersRunWhileTheSharedSectionsFollowEachOther) {
 }
 
 TEST_F(EnemyTables, StageVariantsOverrideTheSharedValues) {
-  EXPECT_EQ(mapa_->InfoEnemigos[2][1].NHits, 4);   // Enemy02B in the stage
-  EXPECT_EQ(mapa_->InfoEnemigos[2][2].NHits, 1);   // Enemy02C: the shared value
-  EXPECT_EQ(mapa_->Bosses[1][2].NHits, 90);        // Boss_01C
+  EXPECT_EQ(mapa_->InfoEnemigos[2][1].NHits, 4);  // Enemy02B in the stage
+  EXPECT_EQ(mapa_->InfoEnemigos[2][2].NHits, 1);  // Enemy02C: the shared value
+  EXPECT_EQ(mapa_->Bosses[1][2].NHits, 90);       // Boss_01C
   EXPECT_EQ(mapa_->Bosses[1][0].NHits, 60);
   const TInfoBoss& jefe = mapa_->Bosses[1][0];
   EXPECT_TRUE(jefe.Cores[0].Activo);
@@ -80,7 +80,8 @@ TEST_F(EnemyTables, AVariantWithoutItsOwnPictureCopiesVariantA) {
   // Unknown classes, numbers and variants change nothing.
   const int antes = mapa_->ImagenesEnemigos.Count();
   for (const auto& [clase, numero, variante] :
-       std::vector<std::tuple<std::string, int, std::string>>{{"X", 1, "A"}, {"N", 7, "A"}, {"N", 1, "E"}, {"", 1, "A"}, {"N", 0, "A"}}) {
+       std::vector<std::tuple<std::string, int, std::string>>{
+           {"X", 1, "A"}, {"N", 7, "A"}, {"N", 1, "E"}, {"", 1, "A"}, {"N", 0, "A"}}) {
     mapa_->PrepararGraficosEnemigo(clase, numero, variante);
   }
   EXPECT_EQ(mapa_->ImagenesEnemigos.Count(), antes);
@@ -93,8 +94,9 @@ TEST_F(EnemyTables, TheStagesOwnPictureReplacesTheSharedOne) {
   QImage dibujo(34, 17, QImage::Format_RGB32);
   dibujo.fill(QColor(10, 200, 90));
   ASSERT_TRUE(dibujo.save(QString::fromStdString(juego.Fase("Basico") + "/Enemigos/propio.bmp")));
-  juego.Escribir("Mapas/Basico/Enemigos.ini", juego.Leer("Mapas/Basico/Enemigos.ini") +
-                                                 "[Enemy01D]\r\nGrafico=PROPIO.BMP\r\nSeparadorSprite=1\r\n");
+  juego.Escribir("Mapas/Basico/Enemigos.ini",
+                 juego.Leer("Mapas/Basico/Enemigos.ini") +
+                     "[Enemy01D]\r\nGrafico=PROPIO.BMP\r\nSeparadorSprite=1\r\n");
   juego.Resellar("Basico");
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"));

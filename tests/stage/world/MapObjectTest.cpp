@@ -43,7 +43,8 @@ TEST_F(MapObjects, ARegeneratingWallComesBackFourSecondsAfterTheHit) {
     int alpha;
   };
   // Invisible until 1020 ms remain, then fading in to whole.
-  const Paso pasos[] = {{1000, 0}, {1980, 0}, {400, 100}, {500, 255 - 120 / 4}, {100, 250}, {50, 255}};
+  const Paso pasos[] = {{1000, 0},  {1980, 0}, {400, 100}, {500, 255 - 120 / 4},
+                        {100, 250}, {50, 255}};
   for (const auto& p : pasos) {
     muro.Mover(p.ms);
     EXPECT_EQ(muro.Alpha, p.alpha) << muro.TiempoRegeneracion;
@@ -114,12 +115,14 @@ TEST_F(MapObjects, DrawModesAndAModeThatDrawsNothing) {
     int alpha;
     bool pinta;
   };
-  for (const Caso& c : {Caso{0, 255, true}, Caso{0, 100, true}, Caso{1, 255, true}, Caso{3, 255, false}}) {
+  for (const Caso& c :
+       {Caso{0, 255, true}, Caso{0, 100, true}, Caso{1, 255, true}, Caso{3, 255, false}}) {
     superficie_.Fill(Rgb(0, 0, 0));
     suelo.TipoDraw = static_cast<std::int16_t>(c.tipoDraw);
     suelo.Alpha = c.alpha;
     suelo.Dibujar();
-    EXPECT_EQ(superficie_.GetPixel(20, 105) != Rgb(0, 0, 0), c.pinta) << c.tipoDraw << "/" << c.alpha;
+    EXPECT_EQ(superficie_.GetPixel(20, 105) != Rgb(0, 0, 0), c.pinta)
+        << c.tipoDraw << "/" << c.alpha;
     EXPECT_EQ(superficie_.GetPixel(20, 99), Rgb(0, 0, 0));
   }
   suelo.Columnas = 0;
@@ -171,8 +174,14 @@ TEST(EventSprite, ASelectedEntryBlinksThroughFiveColours) {
     int ms;
     Pixel color;
   };
-  const Caso casos[] = {{199, 0}, {51, Rgb(255, 255, 0)}, {150, Rgb(0, 0, 255)}, {200, Rgb(255, 0, 0)},
-                        {200, Rgb(255, 0, 255)}, {200, Rgb(0, 255, 0)}, {199, Rgb(0, 255, 0)}, {1, 0}};
+  const Caso casos[] = {{199, 0},
+                        {51, Rgb(255, 255, 0)},
+                        {150, Rgb(0, 0, 255)},
+                        {200, Rgb(255, 0, 0)},
+                        {200, Rgb(255, 0, 255)},
+                        {200, Rgb(0, 255, 0)},
+                        {199, Rgb(0, 255, 0)},
+                        {1, 0}};
   for (const auto& c : casos) {
     sprite.Mover(c.ms);
     EXPECT_EQ(sprite.ColorParpadeo(), c.color) << sprite.Parpadeo;

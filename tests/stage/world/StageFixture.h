@@ -20,13 +20,18 @@ namespace vm::test {
 class JuegoDePrueba {
  public:
   JuegoDePrueba() {
-    std::filesystem::copy(VESPERMOOR_FIXTURES "/game", carpeta_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(VESPERMOOR_FIXTURES "/game", carpeta_.Path(),
+                          std::filesystem::copy_options::recursive);
   }
   std::string Fase(const std::string& id) const { return carpeta_ / ("Mapas/" + id); }
   std::string Ruta(const std::string& relativa) const { return carpeta_ / relativa; }
   // Replaces a file of the game folder.
-  void Escribir(const std::string& relativa, const std::string& bytes) const { carpeta_.Write(relativa, bytes); }
-  std::string Leer(const std::string& relativa) const { return TempFolder::Read(carpeta_ / relativa); }
+  void Escribir(const std::string& relativa, const std::string& bytes) const {
+    carpeta_.Write(relativa, bytes);
+  }
+  std::string Leer(const std::string& relativa) const {
+    return TempFolder::Read(carpeta_ / relativa);
+  }
   // Stores the right digest after a change, so that only the rule under test can fail.
   void Resellar(const std::string& id) const {
     const std::string info = Fase(id) + "/Info.ini";
@@ -81,8 +86,9 @@ struct Registro : SonidosFase, AvisosFase {
 };
 
 // Loads a stage as the game (events, then objects) or the editor does, with every effect on.
-inline std::unique_ptr<TMapa> Cargar(SpriteEngine& motor, const std::string& carpeta, bool editor = false,
-                                     bool sinComprobacion = false, ServiciosFase servicios = {},
+inline std::unique_ptr<TMapa> Cargar(SpriteEngine& motor, const std::string& carpeta,
+                                     bool editor = false, bool sinComprobacion = false,
+                                     ServiciosFase servicios = {},
                                      const char* tipo = kTipoVespermoor) {
   StageLoadOptions opciones;
   opciones.Kind = tipo;

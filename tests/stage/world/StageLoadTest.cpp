@@ -71,7 +71,8 @@ TEST(StageLoad, GameSplitsWallsIntoCellsAndTheEditorKeepsOneObjectALine) {
   EXPECT_EQ(editorMapa->Objetos.size(), 7u);
 
   // Cells column by column, each one frame big.
-  const std::pair<double, double> celdas[] = {{200, 268}, {200, 284}, {216, 268}, {216, 284}, {232, 268}, {232, 284}};
+  const std::pair<double, double> celdas[] = {{200, 268}, {200, 284}, {216, 268},
+                                              {216, 284}, {232, 268}, {232, 284}};
   for (std::size_t i = 0; i < 6; ++i) {
     const TObjetoMapa* celda = juegoMapa->ObjetosMuro[i];
     EXPECT_EQ(celda->XMundo, celdas[i].first) << i;
@@ -125,7 +126,9 @@ TEST(StageLoad, AStageLeftByAWindowsEditorLoads) {
     const auto mapa = test::Cargar(motor, carpeta);
     ASSERT_EQ(mapa->Estado, kFaseCorrecta) << carpeta;
     EXPECT_EQ(mapa->Identificador, "CASTILLO");
-    EXPECT_EQ(mapa->Nombre, "Castillo de la Monta\xF1" "a");
+    EXPECT_EQ(mapa->Nombre,
+              "Castillo de la Monta\xF1"
+              "a");
     EXPECT_EQ(mapa->Nivel, 2);
     ASSERT_EQ(mapa->ObjetosColision.size(), 1u);
     EXPECT_EQ(mapa->ObjetosColision[0]->GetImage()->Name(), "SUELO.BMP");
@@ -184,7 +187,8 @@ TEST(StageLoad, ALayerWithoutItsPictureStaysHidden) {
 TEST(StageLoad, EditorReportsEachRunOfAMissingPictureOnce) {
   test::JuegoDePrueba juego;
   juego.Escribir("Mapas/Basico/mapa.pmg",
-                 "15\r\nVespermoor\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,0,otra.bmp,0,"
+                 "15\r\nVespermoor\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,"
+                 "0,otra.bmp,0,"
                  "\r\n0,0,1,1,0,falta.bmp,broken tail\r\n0,0,1,1,0,suelo.bmp,0,\r\n");
   test::Registro registro;
   ServiciosFase servicios;
@@ -194,7 +198,8 @@ TEST(StageLoad, EditorReportsEachRunOfAMissingPictureOnce) {
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);  // a missing picture's line is skipped unread
   EXPECT_EQ(mapa->Objetos.size(), 1u);
   ASSERT_EQ(registro.errores.size(), 3u);
-  EXPECT_EQ(registro.errores[0], "The picture \"falta.bmp\" do not exist in \"Graficos\" folder\rThe object is deleted");
+  EXPECT_EQ(registro.errores[0],
+            "The picture \"falta.bmp\" do not exist in \"Graficos\" folder\rThe object is deleted");
   EXPECT_NE(registro.errores[1].find("otra.bmp"), std::string::npos);
   EXPECT_NE(registro.errores[2].find("falta.bmp"), std::string::npos);
 

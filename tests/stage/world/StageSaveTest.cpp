@@ -10,9 +10,10 @@ namespace {
 
 // What a save must keep of an object.
 std::string Describir(const TObjetoMapa& o) {
-  return std::to_string(o.XMundo) + "," + std::to_string(o.YMundo) + "," + std::to_string(o.Columnas) + "," +
-         std::to_string(o.Filas) + "," + std::to_string(o.Z) + "," + o.Imagen + "," + std::to_string(o.Tipo) + "," +
-         std::to_string(o.VelocidadAnim) + "," + std::to_string(o.Plano) + "," + std::to_string(o.Alpha) + "," +
+  return std::to_string(o.XMundo) + "," + std::to_string(o.YMundo) + "," +
+         std::to_string(o.Columnas) + "," + std::to_string(o.Filas) + "," + std::to_string(o.Z) +
+         "," + o.Imagen + "," + std::to_string(o.Tipo) + "," + std::to_string(o.VelocidadAnim) +
+         "," + std::to_string(o.Plano) + "," + std::to_string(o.Alpha) + "," +
          std::to_string(o.TipoDraw);
 }
 
@@ -26,8 +27,10 @@ TEST(StageSave, LoadSaveLoadKeepsTheModel) {
   for (const TObjetoMapa* o : mapa->Objetos) objetos.push_back(Describir(*o));
   const auto ids = [](const TMapa& m) {
     std::vector<std::string> r;
-    for (const auto& e : m.Enemigos) r.push_back(e->Clase + std::to_string(e->Id) + "@" + std::to_string(e->PosXIni));
-    for (const auto& e : m.Eventos) r.push_back("ev" + std::to_string(e->Tipo) + ":" + std::to_string(e->Id));
+    for (const auto& e : m.Enemigos)
+      r.push_back(e->Clase + std::to_string(e->Id) + "@" + std::to_string(e->PosXIni));
+    for (const auto& e : m.Eventos)
+      r.push_back("ev" + std::to_string(e->Tipo) + ":" + std::to_string(e->Id));
     return r;
   };
   const auto antes = ids(*mapa);
@@ -157,7 +160,8 @@ TEST(StageSave, IdsAreRenumberedAndTheKillEventFollows) {
   EXPECT_NE(eventos.find("500,0,520,200,1,0,0,0,1,1,"), std::string::npos);
   EXPECT_NE(eventos.find("300,0,330,280,2,-20,0,0,0,2,1,"), std::string::npos);
   EXPECT_NE(eventos.find("100,0,150,250,1,20,25,2,0,3,0,"), std::string::npos);
-  EXPECT_NE(eventos.find("400,3,0,0,0,0,0,0,0,2,"), std::string::npos);  // still names the Id-2 enemy
+  EXPECT_NE(eventos.find("400,3,0,0,0,0,0,0,0,2,"),
+            std::string::npos);  // still names the Id-2 enemy
 }
 
 TEST(StageSave, FilesAreWrittenAsTheFormatsSay) {
@@ -180,11 +184,13 @@ TEST(StageSave, FilesAreWrittenAsTheFormatsSay) {
   }
   const std::string config = juego.Leer("Mapas/Basico/Config.ini");
   EXPECT_NE(config.find("MultX1=0,25\r\n"), std::string::npos);
-  EXPECT_NE(config.find("MultX2=0,5\r\n"), std::string::npos);  // read with a dot, written with a comma
+  EXPECT_NE(config.find("MultX2=0,5\r\n"),
+            std::string::npos);  // read with a dot, written with a comma
   EXPECT_NE(config.find("VersionEditor=15\r\n"), std::string::npos);
   EXPECT_NE(config.find("Password=\r\n"), std::string::npos);  // blanks only: no password
   const std::string info = juego.Leer("Mapas/Basico/Info.ini");
-  EXPECT_NE(info.find("Nombre=Basico\r\n"), std::string::npos);  // an empty name takes the identifier
+  EXPECT_NE(info.find("Nombre=Basico\r\n"),
+            std::string::npos);  // an empty name takes the identifier
   EXPECT_EQ(juego.Leer("Mapas/Basico/mapa.pmg").rfind("15\r\nVespermoor\r\n", 0), 0u);
 }
 
@@ -202,7 +208,8 @@ TEST(StageSave, APlainPasswordIsStoredAsItsDigest) {
   EXPECT_FALSE(otra->PasswordEnClaro);
   // Saved again without the question: the stored form stays as it is.
   ASSERT_TRUE(otra->Guardar());
-  EXPECT_NE(juego.Leer("Mapas/Basico/Config.ini").find("Password=" + FormaGuardadaPassword("Abre")), std::string::npos);
+  EXPECT_NE(juego.Leer("Mapas/Basico/Config.ini").find("Password=" + FormaGuardadaPassword("Abre")),
+            std::string::npos);
 }
 
 TEST(StageSave, TheGameNeverSaves) {

@@ -7,7 +7,8 @@
 namespace vm {
 namespace {
 
-void Reemplazar(test::JuegoDePrueba& juego, const std::string& fichero, const std::string& de, const std::string& a) {
+void Reemplazar(test::JuegoDePrueba& juego, const std::string& fichero, const std::string& de,
+                const std::string& a) {
   std::string texto = juego.Leer(fichero);
   const auto pos = texto.find(de);
   ASSERT_NE(pos, std::string::npos) << de;
@@ -25,30 +26,49 @@ TEST(StageStatus, EachBrokenStageEndsInItsStatus) {
   };
   const std::string config = "Mapas/Basico/Config.ini";
   const Caso casos[] = {
-      {"older editor", [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=2"); }, true, 1},
-      {"newer editor", [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=16"); }, true, 2},
-      {"newer object map", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "15\r\n", "16\r\n"); }, true, 2},
-      {"version 3 is still read", [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=3"); },
-       true, 2},  // its object map says 15
-      {"digest differs", [](auto& j) { Reemplazar(j, "Mapas/Basico/Graficos.ini", "FramesH=4", "FramesH=5"); }, false, 3},
-      {"Info.ini is not covered", [](auto& j) { Reemplazar(j, "Mapas/Basico/Info.ini", "Tester", "Otro"); }, false, 0},
-      {"shared pictures missing", [](auto& j) { std::filesystem::remove(j.Ruta("Enemigos/enemigos.dxg")); }, true, 5},
-      {"shared pictures damaged", [](auto& j) { j.Escribir("Enemigos/enemigos.dxg", "VDXG"); }, true, 5},
-      {"stage picture does not decode", [](auto& j) { j.Escribir("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); },
-       true, 7},
+      {"older editor",
+       [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=2"); }, true, 1},
+      {"newer editor",
+       [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=16"); }, true, 2},
+      {"newer object map",
+       [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "15\r\n", "16\r\n"); }, true, 2},
+      {"version 3 is still read",
+       [&](auto& j) { Reemplazar(j, config, "VersionEditor=15", "VersionEditor=3"); }, true,
+       2},  // its object map says 15
+      {"digest differs",
+       [](auto& j) { Reemplazar(j, "Mapas/Basico/Graficos.ini", "FramesH=4", "FramesH=5"); }, false,
+       3},
+      {"Info.ini is not covered",
+       [](auto& j) { Reemplazar(j, "Mapas/Basico/Info.ini", "Tester", "Otro"); }, false, 0},
+      {"shared pictures missing",
+       [](auto& j) { std::filesystem::remove(j.Ruta("Enemigos/enemigos.dxg")); }, true, 5},
+      {"shared pictures damaged", [](auto& j) { j.Escribir("Enemigos/enemigos.dxg", "VDXG"); },
+       true, 5},
+      {"stage picture does not decode",
+       [](auto& j) { j.Escribir("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); }, true, 7},
       {"object line without its last comma",
-       [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "escalera.bmp,4,", "escalera.bmp,4"); }, true, 9},
-      {"object field not a number", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "100,236", "1OO,236"); },
+       [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "escalera.bmp,4,", "escalera.bmp,4"); },
        true, 9},
-      {"object field too big", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "100,236", "99999999999,236"); },
+      {"object field not a number",
+       [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "100,236", "1OO,236"); }, true, 9},
+      {"object field too big",
+       [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "100,236", "99999999999,236"); }, true,
+       9},
+      {"a wall of a billion cells",
+       [](auto& j) {
+         Reemplazar(j, "Mapas/Basico/mapa.pmg", "200,268,3,2", "200,268,99999,99999");
+       },
        true, 9},
-      {"a wall of a billion cells", [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "200,268,3,2", "200,268,99999,99999"); },
-       true, 9},
-      {"object map missing", [](auto& j) { std::filesystem::remove(j.Ruta("Mapas/Basico/mapa.pmg")); }, true, 9},
-      {"event file missing", [](auto& j) { std::filesystem::remove(j.Ruta("Mapas/Basico/eventos.pme")); }, true, 10},
+      {"object map missing",
+       [](auto& j) { std::filesystem::remove(j.Ruta("Mapas/Basico/mapa.pmg")); }, true, 9},
+      {"event file missing",
+       [](auto& j) { std::filesystem::remove(j.Ruta("Mapas/Basico/eventos.pme")); }, true, 10},
       {"malformed event lines are skipped",
-       [](auto& j) { j.Escribir("Mapas/Basico/eventos.pme", "1,2,3\r\nx,y,\r\n\r\n100,0,150,250,1,20,25,2,0,4,0,\r\n"); }, true,
-       0},
+       [](auto& j) {
+         j.Escribir("Mapas/Basico/eventos.pme",
+                    "1,2,3\r\nx,y,\r\n\r\n100,0,150,250,1,20,25,2,0,4,0,\r\n");
+       },
+       true, 0},
   };
   for (const auto& c : casos) {
     test::JuegoDePrueba juego;
@@ -74,10 +94,11 @@ TEST(StageStatus, FoldersThatAreNoStage) {
     std::string carpeta;
     int estado;
   };
-  const Caso casos[] = {{"/", kFaseErrorGeneral},
-                        {"", kFaseErrorGeneral},
-                        {juego.Fase("Falta"), kFaseEditorAntiguo},  // nothing to read: every default
-                        {juego.Fase("Basico") + "/mapa.pmg", kFaseEditorAntiguo}};
+  const Caso casos[] = {
+      {"/", kFaseErrorGeneral},
+      {"", kFaseErrorGeneral},
+      {juego.Fase("Falta"), kFaseEditorAntiguo},  // nothing to read: every default
+      {juego.Fase("Basico") + "/mapa.pmg", kFaseEditorAntiguo}};
   for (const auto& c : casos) {
     TMapa mapa(motor, kTipoVespermoor, false, false, c.carpeta);
     EXPECT_EQ(mapa.Estado, c.estado) << c.carpeta;
@@ -89,8 +110,9 @@ TEST(StageStatus, FoldersThatAreNoStage) {
 
 TEST(StageStatus, EditorMessagesForEachStatus) {
   EXPECT_STREQ(MensajeEstadoFase(3), "Stage manipulated.");
-  EXPECT_STREQ(MensajeEstadoFase(1),
-               "The stage is make with an earlier version of the Mapwright that is not compatible.");
+  EXPECT_STREQ(
+      MensajeEstadoFase(1),
+      "The stage is make with an earlier version of the Mapwright that is not compatible.");
   EXPECT_STREQ(MensajeEstadoFase(9), "");
   EXPECT_STREQ(MensajeEstadoFase(0), "");
 }
@@ -102,20 +124,23 @@ namespace vm {
 namespace {
 
 TEST(StageStatus, TruncatedFilesNeverCrash) {
-  const char* ficheros[] = {"Mapas/Basico/Config.ini", "Mapas/Basico/Info.ini",     "Mapas/Basico/Graficos.ini",
-                            "Mapas/Basico/mapa.pmg",   "Mapas/Basico/eventos.pme",  "Mapas/Basico/Enemigos.ini",
-                            "Enemigos/Enemigos.ini",   "Enemigos/enemigos.dxg",     "Mapas/Basico/Graficos/suelo.bmp"};
+  const char* ficheros[] = {
+      "Mapas/Basico/Config.ini", "Mapas/Basico/Info.ini",    "Mapas/Basico/Graficos.ini",
+      "Mapas/Basico/mapa.pmg",   "Mapas/Basico/eventos.pme", "Mapas/Basico/Enemigos.ini",
+      "Enemigos/Enemigos.ini",   "Enemigos/enemigos.dxg",    "Mapas/Basico/Graficos/suelo.bmp"};
   for (const char* fichero : ficheros) {
     test::JuegoDePrueba base;
     const std::string entero = base.Leer(fichero);
-    for (const std::size_t corte : {std::size_t{0}, std::size_t{1}, entero.size() / 3, entero.size() / 2, entero.size() - 1}) {
+    for (const std::size_t corte : {std::size_t{0}, std::size_t{1}, entero.size() / 3,
+                                    entero.size() / 2, entero.size() - 1}) {
       test::JuegoDePrueba juego;
       juego.Escribir(fichero, entero.substr(0, corte));
       for (const bool editor : {false, true}) {
         SpriteEngine motor;
         const auto mapa = test::Cargar(motor, juego.Fase("Basico"), editor, true);
         const int estado = mapa->Estado;
-        EXPECT_TRUE(estado == 0 || estado == 1 || estado == 2 || estado == 5 || estado == 7 || estado == 9)
+        EXPECT_TRUE(estado == 0 || estado == 1 || estado == 2 || estado == 5 || estado == 7 ||
+                    estado == 9)
             << fichero << " cut at " << corte << ": " << estado;
       }
     }
@@ -148,10 +173,12 @@ namespace {
 // Bytes changed at random (fixed seeds) in every file the stage reads: whatever the damage, the
 // load ends in a status and nothing breaks.
 TEST(StageStatus, DamagedBytesNeverCrash) {
-  const char* ficheros[] = {"Mapas/Basico/Config.ini", "Mapas/Basico/Graficos.ini", "Mapas/Basico/mapa.pmg",
-                            "Mapas/Basico/eventos.pme", "Mapas/Basico/Enemigos.ini", "Enemigos/Enemigos.ini",
+  const char* ficheros[] = {"Mapas/Basico/Config.ini",   "Mapas/Basico/Graficos.ini",
+                            "Mapas/Basico/mapa.pmg",     "Mapas/Basico/eventos.pme",
+                            "Mapas/Basico/Enemigos.ini", "Enemigos/Enemigos.ini",
                             "Enemigos/enemigos.dxg"};
-  const char kBytes[] = {',', '-', '9', '0', '\r', '\n', '\0', '$', 'x', '[', ']', '=', '\xFF', ' '};
+  const char kBytes[] = {',', '-', '9', '0', '\r', '\n',   '\0',
+                         '$', 'x', '[', ']', '=',  '\xFF', ' '};
   std::uint64_t semilla = 12345;
   const auto azar = [&](std::size_t n) {
     semilla = semilla * 6364136223846793005ull + 1442695040888963407ull;
@@ -163,7 +190,8 @@ TEST(StageStatus, DamagedBytesNeverCrash) {
     for (int intento = 0; intento < 12; ++intento) {
       test::JuegoDePrueba juego;
       std::string danyado = original;
-      for (int k = 0; k < 1 + intento; ++k) danyado[azar(danyado.size())] = kBytes[azar(sizeof kBytes)];
+      for (int k = 0; k < 1 + intento; ++k)
+        danyado[azar(danyado.size())] = kBytes[azar(sizeof kBytes)];
       juego.Escribir(fichero, danyado);
       SpriteEngine motor;
       const auto mapa = test::Cargar(motor, juego.Fase("Basico"), intento % 2 == 1, true);

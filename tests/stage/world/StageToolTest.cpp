@@ -22,7 +22,8 @@ Salida Ejecutar(const std::string& argumentos) {
   FILE* tubo = ::popen((std::string(STAGETOOL) + " " + argumentos + " 2>/dev/null").c_str(), "r");
   if (!tubo) return s;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;) s.texto.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;)
+    s.texto.append(buffer, n);
   const int estado = ::pclose(tubo);
   s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   return s;
@@ -42,10 +43,14 @@ TEST(StageTool, CheckPrintsTheStageAsTheGameLoadsIt) {
   EXPECT_EQ(j["players"][0], nlohmann::json::array({40, 200, false}));
   EXPECT_EQ(j["crc_stored"], j["crc_computed"]);
 
-  const auto editor = nlohmann::json::parse(Ejecutar("check '" + juego.Fase("Basico") + "' --editor").texto);
+  const auto editor =
+      nlohmann::json::parse(Ejecutar("check '" + juego.Fase("Basico") + "' --editor").texto);
   EXPECT_EQ(editor["objects"]["wall"], 2);
-  const auto windows = nlohmann::json::parse(Ejecutar("check '" + juego.Fase("CASTILLO") + "'").texto);
-  EXPECT_EQ(windows["name"], "Castillo de la Monta\xC3\xB1" "a");  // UTF-8 in the JSON
+  const auto windows =
+      nlohmann::json::parse(Ejecutar("check '" + juego.Fase("CASTILLO") + "'").texto);
+  EXPECT_EQ(windows["name"],
+            "Castillo de la Monta\xC3\xB1"
+            "a");  // UTF-8 in the JSON
 }
 
 TEST(StageTool, ExitCodes) {
@@ -72,7 +77,8 @@ TEST(StageTool, DigestsEventsAndResave) {
   ASSERT_EQ(eventos.codigo, 0);
   std::vector<nlohmann::json> lineas;
   std::size_t inicio = 0;
-  for (std::size_t fin; (fin = eventos.texto.find('\n', inicio)) != std::string::npos; inicio = fin + 1) {
+  for (std::size_t fin; (fin = eventos.texto.find('\n', inicio)) != std::string::npos;
+       inicio = fin + 1) {
     lineas.push_back(nlohmann::json::parse(eventos.texto.substr(inicio, fin - inicio)));
   }
   ASSERT_EQ(lineas.size(), 6u);
@@ -81,7 +87,8 @@ TEST(StageTool, DigestsEventsAndResave) {
   EXPECT_EQ(lineas[5]["list"], "event");
 
   // A copy saved again loads with its new digest.
-  juego.Escribir("Mapas/Basico/Graficos.ini", juego.Leer("Mapas/Basico/Graficos.ini") + "[x.bmp]\r\n");
+  juego.Escribir("Mapas/Basico/Graficos.ini",
+                 juego.Leer("Mapas/Basico/Graficos.ini") + "[x.bmp]\r\n");
   EXPECT_EQ(Ejecutar("check '" + basico + "'").codigo, 1);
   ASSERT_EQ(Ejecutar("resave '" + basico + "' '" + juego.Fase("Copia") + "'").codigo, 0);
   EXPECT_EQ(Ejecutar("check '" + juego.Fase("Copia") + "'").codigo, 0);

@@ -16,7 +16,9 @@ Pixel Paleta::Color(char c) const {
 }
 
 Lienzo::Lienzo(int ancho, int alto, Pixel fondo)
-    : ancho_(std::max(1, ancho)), alto_(std::max(1, alto)), pixels_(static_cast<std::size_t>(ancho_) * alto_, fondo) {}
+    : ancho_(std::max(1, ancho)),
+      alto_(std::max(1, alto)),
+      pixels_(static_cast<std::size_t>(ancho_) * alto_, fondo) {}
 
 Pixel Lienzo::Get(int x, int y) const {
   if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return kClave;

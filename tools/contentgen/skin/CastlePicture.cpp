@@ -160,7 +160,8 @@ Lienzo Antorcha() {
       }
     }
     // A spark above every other flame.
-    if (f % 2 == 1) l.Set(x0 + kAntorchaAncho / 2 + (f == 1 ? -2 : 2), kBase - altura[f] - 2, kLuz1);
+    if (f % 2 == 1)
+      l.Set(x0 + kAntorchaAncho / 2 + (f == 1 ? -2 : 2), kBase - altura[f] - 2, kLuz1);
     const Pixel hierro = Rgb(46, 32, 40), brillo = Rgb(110, 74, 60);
     l.Rect(x0 + 3, kBase + 1, 6, 2, hierro);
     l.Rect(x0 + 3, kBase + 1, 6, 1, brillo);

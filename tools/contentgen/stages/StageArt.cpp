@@ -24,8 +24,10 @@ Lienzo Bloque(int w, int h, Pixel base, Pixel luz, Pixel sombra, std::uint64_t s
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const int r = azar.Entero(100);
-      if (r < 12) l.Set(x, y, Mezcla(base, luz, 0.35));
-      else if (r < 24) l.Set(x, y, Mezcla(base, sombra, 0.35));
+      if (r < 12)
+        l.Set(x, y, Mezcla(base, luz, 0.35));
+      else if (r < 24)
+        l.Set(x, y, Mezcla(base, sombra, 0.35));
     }
   }
   l.Rect(0, 0, w, 2, luz);
@@ -62,7 +64,9 @@ Lienzo Ladrillo() {
     const int desplazado = fila % 2 ? -8 : 0;
     for (int col = -1; col < 3; ++col) {
       const int x = desplazado + col * 16;
-      l.Pegar(Bloque(15, 7, kLadrilloBase, luz, sombra, static_cast<std::uint64_t>(fila * 8 + col + 20)), x, fila * 8, true);
+      l.Pegar(Bloque(15, 7, kLadrilloBase, luz, sombra,
+                     static_cast<std::uint64_t>(fila * 8 + col + 20)),
+              x, fila * 8, true);
     }
   }
   l.Linea(6, 10, 12, 18, kMortero);  // a crack: it breaks
@@ -74,7 +78,8 @@ Lienzo Cristal() {
   // Four frames across: the shine runs down the block.
   Lienzo l(128, 32);
   for (int f = 0; f < 4; ++f) {
-    Lienzo b = Bloque(32, 32, kCristalBase, Aclarar(kCristalBase, 0.5), Oscurecer(kCristalBase, 0.5), 30);
+    Lienzo b =
+        Bloque(32, 32, kCristalBase, Aclarar(kCristalBase, 0.5), Oscurecer(kCristalBase, 0.5), 30);
     for (int i = 0; i < 32; ++i) {
       const int y = (i + f * 8) % 32;
       b.Set(i, y, Aclarar(kCristalBase, 0.8));
@@ -89,7 +94,9 @@ Lienzo Escalera(bool derecha) {
   Lienzo l(32, 32);
   for (int paso = 0; paso < 4; ++paso) {
     const int x = paso * 8, y = 24 - paso * 8;
-    l.Pegar(Bloque(8, 32 - y, kPiedraBase, kPiedraLuz, kPiedraSombra, static_cast<std::uint64_t>(40 + paso)), x, y, true);
+    l.Pegar(Bloque(8, 32 - y, kPiedraBase, kPiedraLuz, kPiedraSombra,
+                   static_cast<std::uint64_t>(40 + paso)),
+            x, y, true);
   }
   Lienzo r = derecha ? l : l.Espejo();
   r.Set(0, 31, kClave);  // the picture's key
@@ -102,7 +109,7 @@ Lienzo Plataforma() {
   l.Rect(0, 2, 32, 1, Aclarar(kMadera, 0.4));
   l.Rect(0, 7, 32, 1, kMaderaOscura);
   for (int x : {0, 15, 31}) l.Rect(x, 2, 1, 6, kMaderaOscura);
-  l.Rect(4, 8, 3, 8, kMaderaOscura);   // brackets
+  l.Rect(4, 8, 3, 8, kMaderaOscura);  // brackets
   l.Rect(25, 8, 3, 8, kMaderaOscura);
   l.Set(0, 15, kClave);
   return l;
@@ -115,7 +122,8 @@ Lienzo Pinchos() {
       const int cx = f * 32 + p * 8 + 4;
       for (int y = 0; y < 16; ++y) {
         const int medio = y / 3;
-        for (int x = cx - medio; x <= cx + medio; ++x) l.Set(x, y + 0, Mezcla(Rgb(200, 200, 220), Rgb(90, 90, 110), y / 16.0));
+        for (int x = cx - medio; x <= cx + medio; ++x)
+          l.Set(x, y + 0, Mezcla(Rgb(200, 200, 220), Rgb(90, 90, 110), y / 16.0));
       }
       l.Set(cx, 0, f == 1 && p % 2 == 0 ? Rgb(255, 255, 255) : Rgb(220, 60, 60));
     }
@@ -135,7 +143,8 @@ Lienzo Antorcha() {
     for (int y = 0; y < alto; ++y) {
       const int ancho = std::max(1, 3 - y / 3 + ((f + y) % 3 == 0 ? 1 : 0));
       for (int x = -ancho; x <= ancho; ++x) {
-        l.Set(x0 + 8 + x + (y > 5 ? (f % 2 ? 1 : -1) : 0), 12 - y, y < 3 ? Rgb(255, 240, 160) : kLlama);
+        l.Set(x0 + 8 + x + (y > 5 ? (f % 2 ? 1 : -1) : 0), 12 - y,
+              y < 3 ? Rgb(255, 240, 160) : kLlama);
       }
     }
     l.Set(x0, 31, kClave);
@@ -162,7 +171,8 @@ Lienzo Arbol() {
   struct Rama {
     int x, y, dx, dy, largo;
   };
-  std::vector<Rama> ramas = {{32, 44, -1, -1, 22}, {33, 40, 1, -1, 24}, {32, 60, 1, -1, 14}, {31, 55, -1, -1, 12}};
+  std::vector<Rama> ramas = {
+      {32, 44, -1, -1, 22}, {33, 40, 1, -1, 24}, {32, 60, 1, -1, 14}, {31, 55, -1, -1, 12}};
   for (const Rama& r : ramas) {
     int x = r.x, y = r.y;
     for (int i = 0; i < r.largo; ++i) {
@@ -183,7 +193,8 @@ Lienzo Ruina() {
   for (int x = 0; x < 96; ++x) {
     const double t = (x - 48) / 44.0;
     const int y = static_cast<int>(4 + 14 * t * t);
-    if (x > 8 && x < 88 && !(x > 58 && x < 70)) l.Rect(x, y, 1, 8, Mezcla(kPiedraSombra, kPiedraBase, 0.3));
+    if (x > 8 && x < 88 && !(x > 58 && x < 70))
+      l.Rect(x, y, 1, 8, Mezcla(kPiedraSombra, kPiedraBase, 0.3));
   }
   l.Set(0, 63, kClave);
   return l;
@@ -192,7 +203,8 @@ Lienzo Ruina() {
 Lienzo Nube() {
   Lienzo l(96, 32);
   const Pixel gris = Rgb(120, 110, 150);
-  for (const auto& [cx, cy, r] : std::vector<std::array<int, 3>>{{20, 20, 10}, {40, 14, 13}, {62, 17, 12}, {78, 22, 8}}) {
+  for (const auto& [cx, cy, r] :
+       std::vector<std::array<int, 3>>{{20, 20, 10}, {40, 14, 13}, {62, 17, 12}, {78, 22, 8}}) {
     l.Circulo(cx, cy, r, gris);
   }
   l.Rect(12, 22, 72, 8, gris);
@@ -212,7 +224,8 @@ Lienzo Luna() {
 
 Lienzo Cielo() {
   Lienzo l(32, 480);
-  for (int y = 0; y < 480; ++y) l.Rect(0, y, 32, 1, Mezcla(Rgb(10, 8, 30), Rgb(78, 44, 96), y / 479.0));
+  for (int y = 0; y < 480; ++y)
+    l.Rect(0, y, 32, 1, Mezcla(Rgb(10, 8, 30), Rgb(78, 44, 96), y / 479.0));
   return l;
 }
 
@@ -224,7 +237,8 @@ Lienzo Montes() {
   double altura = 120;
   for (int x = 0; x < 256; ++x) {
     // Loops at the tile edge: the ridge is a sum of whole waves.
-    const double h = 150 - 40 * std::sin(x * 2 * M_PI / 256) - 18 * std::sin(x * 6 * M_PI / 256 + 1);
+    const double h =
+        150 - 40 * std::sin(x * 2 * M_PI / 256) - 18 * std::sin(x * 6 * M_PI / 256 + 1);
     altura = h;
     l.Rect(x, 240 + static_cast<int>(altura), 1, 240 - static_cast<int>(altura), lejos);
     const double h2 = 190 - 20 * std::sin(x * 4 * M_PI / 256 + 2);

@@ -17,22 +17,26 @@ namespace fs = std::filesystem;
 ConstructorFase::ConstructorFase(const Contexto& contexto, std::string id)
     : contexto_(contexto), id_(std::move(id)), carpeta_(contexto.Juego + "Mapas/" + id_ + "/") {
   fs::remove_all(carpeta_);
-  for (const char* sub : {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
+  for (const char* sub :
+       {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
     fs::create_directories(carpeta_ + sub);
   }
   for (int n = 1; n <= 8; ++n) Jugadores[static_cast<std::size_t>(n)] = {50 * n, 416, 1};
 }
 
-void ConstructorFase::Grafico(const std::string& nombre, const Lienzo& dibujo, int framesH, int framesV,
-                              bool transparente, int tipo, int velocidad) {
-  if (!dibujo.GuardarBmp(carpeta_ + "Graficos/" + nombre)) throw std::runtime_error("cannot write " + nombre);
-  graficosIni_ += "[" + nombre + "]\nFramesH=" + std::to_string(framesH) + "\nFramesV=" + std::to_string(framesV) +
-                  "\nSeparadorSprite=0\nTransparent=" + (transparente ? "1" : "0") + "\nTipo=" + std::to_string(tipo) +
-                  "\nAnimSpeed=" + std::to_string(velocidad) + "\nAlpha=255\nTipoDraw=0\n";
+void ConstructorFase::Grafico(const std::string& nombre, const Lienzo& dibujo, int framesH,
+                              int framesV, bool transparente, int tipo, int velocidad) {
+  if (!dibujo.GuardarBmp(carpeta_ + "Graficos/" + nombre))
+    throw std::runtime_error("cannot write " + nombre);
+  graficosIni_ += "[" + nombre + "]\nFramesH=" + std::to_string(framesH) +
+                  "\nFramesV=" + std::to_string(framesV) +
+                  "\nSeparadorSprite=0\nTransparent=" + (transparente ? "1" : "0") +
+                  "\nTipo=" + std::to_string(tipo) + "\nAnimSpeed=" + std::to_string(velocidad) +
+                  "\nAlpha=255\nTipoDraw=0\n";
 }
 
-TEvento& ConstructorFase::Enemigo(const std::string& clase, int numero, int x, int y, int posXIni, int posXFin,
-                                  int id) {
+TEvento& ConstructorFase::Enemigo(const std::string& clase, int numero, int x, int y, int posXIni,
+                                  int posXFin, int id) {
   TEvento e;
   e.Tipo = 0;
   e.Clase = clase;
@@ -63,7 +67,8 @@ void ConstructorFase::Musica(int n, const std::string& fichero, int volumen, boo
   const fs::path origen = contexto_.Juego + "Musica/" + fichero;
   std::error_code error;
   if (fs::exists(origen, error)) {
-    fs::copy_file(origen, carpeta_ + "Musicas/" + fichero, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(origen, carpeta_ + "Musicas/" + fichero, fs::copy_options::overwrite_existing,
+                  error);
   }
   TInfoMusica musica;
   musica.Nombre = fichero;
@@ -101,7 +106,9 @@ void ConstructorFase::Escribir() {
   {
     SpriteEngine motor;
     TMapa mapa(motor, kTipoVespermoor, true, true, carpeta_);
-    if (mapa.Estado != kFaseCorrecta) throw std::runtime_error("stage " + id_ + " does not open: status " + std::to_string(mapa.Estado));
+    if (mapa.Estado != kFaseCorrecta)
+      throw std::runtime_error("stage " + id_ + " does not open: status " +
+                               std::to_string(mapa.Estado));
     mapa.AlphaActivo = true;
     mapa.DrawActivo = 1;
     mapa.Nombre = Nombre;
@@ -137,7 +144,8 @@ void ConstructorFase::Escribir() {
     }
     // The editor keeps its objects in Z order.
     std::vector<ObjetoFase> ordenados = objetos_;
-    std::stable_sort(ordenados.begin(), ordenados.end(), [](const ObjetoFase& a, const ObjetoFase& b) { return a.Z < b.Z; });
+    std::stable_sort(ordenados.begin(), ordenados.end(),
+                     [](const ObjetoFase& a, const ObjetoFase& b) { return a.Z < b.Z; });
     for (const ObjetoFase& o : ordenados) {
       Image* imagen = mapa.ImagenesMapa.Find(o.Imagen);
       if (!imagen) throw std::runtime_error("stage " + id_ + ": no picture " + o.Imagen);
@@ -178,7 +186,8 @@ void ConstructorFase::Escribir() {
   const auto cargada = LoadStage(motor, opciones);
   TMapa& mapa = *cargada;
   if (mapa.Estado != kFaseCorrecta) {
-    throw std::runtime_error("stage " + id_ + " does not load: status " + std::to_string(mapa.Estado));
+    throw std::runtime_error("stage " + id_ + " does not load: status " +
+                             std::to_string(mapa.Estado));
   }
   ImageList marcas;
   const bool conMarcas = marcas.LoadFromFile(contexto_.Juego + "Graficos/graficos.dxg");
@@ -186,7 +195,8 @@ void ConstructorFase::Escribir() {
   const double x = std::max(0, mapa.JugadorX[1] - 200);
   const double y = std::clamp(mapa.JugadorY[1] - 360, 0, std::max(0, mapa.AltoMapa - 480));
   RenderizarFase(mapa, vista, x, y, conMarcas ? &marcas : nullptr);
-  const QImage preview = vista.AsQImage().scaled(120, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage preview =
+      vista.AsQImage().scaled(120, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (!preview.save(QString::fromStdString(carpeta_ + "preview.bmp"), "BMP")) {
     throw std::runtime_error("cannot write the preview of " + id_);
   }

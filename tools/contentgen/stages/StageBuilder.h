@@ -33,7 +33,8 @@ class ConstructorFase {
                bool transparente = true, int tipo = 0, int velocidad = 200);
   void Objeto(const ObjetoFase& objeto) { objetos_.push_back(objeto); }
   // An enemy entry; returns it so that the caller can set the rarer fields.
-  TEvento& Enemigo(const std::string& clase, int numero, int x, int y, int posXIni, int posXFin, int id);
+  TEvento& Enemigo(const std::string& clase, int numero, int x, int y, int posXIni, int posXFin,
+                   int id);
   TEvento& Evento(int tipo, int posXIni, int posXFin, int valor);
   // Copies a music of the game's Musica folder into the stage and takes slot n.
   void Musica(int n, const std::string& fichero, int volumen = 80, bool bucle = true);

@@ -30,11 +30,14 @@ TEST(GameFolder, EveryGeneratedStageLoadsWithItsDigestChecked) {
   for (const auto& entrada : fs::directory_iterator(std::string(GAME_DIR) + "/Mapas")) {
     if (!entrada.is_directory()) continue;
     ++fases;
-    FILE* tubo = ::popen((std::string(STAGETOOL) + " check '" + entrada.path().string() + "' 2>/dev/null").c_str(), "r");
+    FILE* tubo = ::popen(
+        (std::string(STAGETOOL) + " check '" + entrada.path().string() + "' 2>/dev/null").c_str(),
+        "r");
     ASSERT_NE(tubo, nullptr);
     std::string salida;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;) salida.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;)
+      salida.append(buffer, n);
     const int estado = ::pclose(tubo);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << entrada.path() << "\n" << salida;
     const auto j = nlohmann::json::parse(salida);
@@ -74,12 +77,13 @@ TEST(GameFolder, EveryDocumentedNameExists) {
       std::smatch primera;
       if (!std::regex_search(linea, primera, fila)) continue;
       const std::string columna = primera[1];
-      for (auto it = std::sregex_iterator(columna.begin(), columna.end(), nombre); it != std::sregex_iterator(); ++it) {
+      for (auto it = std::sregex_iterator(columna.begin(), columna.end(), nombre);
+           it != std::sregex_iterator(); ++it) {
         const std::string n = Utf8ALatin1((*it)[1].str());
         // Source files and name patterns describe how, not what is written; a bare number ends a
         // range (`Jugador1`..`8`).
-        if (n.find_first_of("<*/ ") != std::string::npos || n.ends_with(".h") || n.ends_with(".cpp") ||
-            n.find_first_not_of("0123456789") == std::string::npos) {
+        if (n.find_first_of("<*/ ") != std::string::npos || n.ends_with(".h") ||
+            n.ends_with(".cpp") || n.find_first_not_of("0123456789") == std::string::npos) {
           continue;
         }
         EXPECT_TRUE(existe(n)) << n << " (" << doc.path().filename().string() << ")";
@@ -93,7 +97,9 @@ TEST(GameFolder, EveryDocumentedNameExists) {
 TEST(GameFolder, TwoGenerationsWriteTheSameBytes) {
   test::TempFolder a, b;
   for (const auto* destino : {&a, &b}) {
-    ASSERT_EQ(std::system((std::string(CONTENTGEN) + " '" + destino->Path() + "' >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(std::system(
+                  (std::string(CONTENTGEN) + " '" + destino->Path() + "' >/dev/null 2>&1").c_str()),
+              0);
   }
   std::size_t ficheros = 0;
   for (const auto& e : fs::recursive_directory_iterator(a.Path())) {
