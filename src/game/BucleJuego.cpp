@@ -61,8 +61,8 @@ bool Juego::Tick(int ms) {
 
 void Juego::QueueKey(int tecla) { keysQueued_.push_back(tecla); }
 
-bool Juego::Pulsada(int tecla) const {
-  return std::find(keysThisTick_.begin(), keysThisTick_.end(), tecla) != keysThisTick_.end();
+int Juego::VecesPulsada(int tecla) const {
+  return static_cast<int>(std::count(keysThisTick_.begin(), keysThisTick_.end(), tecla));
 }
 
 void Juego::TeclaSalir() {

@@ -82,8 +82,9 @@ class Juego : public WorldConsole {
   // --- keys from the window (acted on in the next tick, never inside a running one) ---
   // A key pressed, by its virtual-key code.
   void QueueKey(int tecla);
-  // Whether the key was pressed since the previous tick (read during a tick).
-  bool Pulsada(int tecla) const;
+  // Whether the key was pressed since the previous tick (read during a tick), and how often.
+  bool Pulsada(int tecla) const { return VecesPulsada(tecla) > 0; }
+  int VecesPulsada(int tecla) const;
   // Keys queued that no tick has taken yet.
   bool KeysPending() const { return !keysQueued_.empty(); }
   // The exit key: in the menu the window closes (asking first); while playing, offline or on

@@ -51,8 +51,8 @@ void DibujoBasico::DibujarCuadro(Juego& juego) {
   World& world = juego.World();
   if (const TMapa* mapa = world.MapaActual()) {
     constexpr int kPaso = 16;
-    const int dx = (juego.Pulsada(vk::Right) ? kPaso : 0) - (juego.Pulsada(vk::Left) ? kPaso : 0);
-    const int dy = (juego.Pulsada(vk::Down) ? kPaso : 0) - (juego.Pulsada(vk::Up) ? kPaso : 0);
+    const int dx = kPaso * (juego.VecesPulsada(vk::Right) - juego.VecesPulsada(vk::Left));
+    const int dy = kPaso * (juego.VecesPulsada(vk::Down) - juego.VecesPulsada(vk::Up));
     const double maxX = std::max(0, mapa->AnchoMapa - juego.Superficie.Width());
     const double maxY = std::max(0, mapa->AltoMapa - juego.Superficie.Height());
     // The engine's offset is added to every sprite: looking right takes it below zero.

@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
     QTest::keyClick(&mensaje, Qt::Key_Escape);
   });
   pregunta.start(20);
+  // Keys are the game's to act on in its next tick; the question follows that tick.
   QTest::keyClick(&principal, Qt::Key_Escape);
+  Esperar([&] { return !pregunta.isActive() && !mensaje.isVisible(); }, 10000);
 
   QTest::keyClick(&principal, Qt::Key_Return);
   Esperar([&] { return juego.Estado == vm::EstadoJugando; }, 10000);
