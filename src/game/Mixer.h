@@ -48,8 +48,7 @@ class Mixer {
 
 std::unique_ptr<Mixer> CrearMixerSdl();
 
-// A device that plays nothing and loads nothing: the game without audio, and the base of the
-// tests' recording devices.
+// A device that plays nothing and loads nothing: the game without audio.
 class MixerMudo : public Mixer {
  public:
   bool Abrir() override { return false; }

@@ -2,81 +2,25 @@
 // with its pending music, the switches and the failure rules.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../support/RecordingMixer.h"
 #include "../support/TempFolder.h"
 #include "game/TSonido.h"
 
 namespace vm {
 namespace {
 
-// Records every call as a line; files load when they exist and are not empty.
-struct Registro {
-  std::vector<std::string> llamadas;
-  bool abre = true;
-  bool sonando = false;
-  bool fin = false;
-  std::deque<std::string> cargados;  // a handle is the address of its path
-  int liberados = 0;
-  bool cerrado = false;
-};
-
-class MixerGrabador final : public Mixer {
- public:
-  explicit MixerGrabador(Registro& r) : r_(r) {}
-  bool Abrir() override { return r_.abre; }
-  void Cerrar() override { r_.cerrado = true; }
-  MixerEfecto CargarEfecto(const std::string& ruta) override { return Cargar(ruta); }
-  void LiberarEfecto(MixerEfecto e) override { r_.liberados += e != nullptr ? 1 : 0; }
-  void VolumenEfecto(MixerEfecto e, int v) override {
-    Anotar("volumenEfecto " + Nombre(e) + " " + std::to_string(v));
-  }
-  void TocarEfecto(MixerEfecto e, int rep) override {
-    Anotar("efecto " + Nombre(e) + " " + std::to_string(rep));
-  }
-  MixerMusica CargarMusica(const std::string& ruta) override { return Cargar(ruta); }
-  void LiberarMusica(MixerMusica m) override { r_.liberados += m != nullptr ? 1 : 0; }
-  void VolumenMusica(int v) override { Anotar("volumenMusica " + std::to_string(v)); }
-  void TocarMusica(MixerMusica m, bool bucle, int fundido) override {
-    r_.sonando = true;
-    Anotar("musica " + Nombre(m) + (bucle ? " bucle " : " una ") + std::to_string(fundido));
-  }
-  void PararMusica() override {
-    if (r_.sonando) r_.fin = true;  // halting reports the end, as the real mixer does
-    r_.sonando = false;
-    Anotar("parar");
-  }
-  bool FundirMusica(int ms) override {
-    Anotar("fundir " + std::to_string(ms));
-    return r_.sonando;
-  }
-  void PausarMusica() override { Anotar("pausar"); }
-  void ReanudarMusica() override { Anotar("reanudar"); }
-  void RegistrarFinMusica() override { Anotar("registrar"); }
-  bool TomarFinMusica() override { return std::exchange(r_.fin, false); }
-
- private:
-  void* Cargar(const std::string& ruta) {
-    std::error_code error;
-    if (std::filesystem::file_size(ruta, error) == 0 || error) return nullptr;
-    r_.cargados.push_back(std::filesystem::path(ruta).filename().string());
-    return &r_.cargados.back();
-  }
-  static std::string Nombre(void* h) { return *static_cast<std::string*>(h); }
-  void Anotar(std::string linea) { r_.llamadas.push_back(std::move(linea)); }
-  Registro& r_;
-};
-
 class SonidoTest : public ::testing::Test {
  protected:
   std::unique_ptr<TSonido> Crear() {
-    return std::make_unique<TSonido>(std::make_unique<MixerGrabador>(registro));
+    return std::make_unique<TSonido>(std::make_unique<test::RecordingMixer>(registro));
   }
-  std::vector<std::string> Llamadas() { return std::exchange(registro.llamadas, {}); }
+  std::vector<std::string> Llamadas() { return std::exchange(registro->Calls, {}); }
 
   // The four fixed musics and two stage musics as non-empty files.
   void MusicasDePrueba() {
@@ -84,7 +28,8 @@ class SonidoTest : public ::testing::Test {
       carpeta.Write(std::string("Musica/") + f, "x");
   }
   test::TempFolder carpeta;
-  Registro registro;
+  const std::shared_ptr<test::RecordingMixer::Log> registro =
+      std::make_shared<test::RecordingMixer::Log>();
 };
 
 using Lineas = std::vector<std::string>;
@@ -112,7 +57,7 @@ TEST_F(SonidoTest, DefaultsAndASilentGameWhenTheDeviceCannotOpen) {
   EXPECT_EQ(sonido->VolumenMusica(), 100);
   EXPECT_EQ(sonido->VolumenSonidos(), 25);
 
-  registro.abre = false;
+  registro->Opens = false;
   auto mudo = Crear();
   EXPECT_FALSE(mudo->MusicaOn());
   EXPECT_FALSE(mudo->SonidosOn());
@@ -142,7 +87,7 @@ TEST_F(SonidoTest, NamesDifferingInCaseShareASlotAndTheLaterFileWins) {
   ASSERT_TRUE(sonido->CargarSonido("SALTO", carpeta.Write("Sonidos/dos.wav", "2"), 100));
   EXPECT_EQ(sonido->NombresSonidos(), (Lineas{"SALTO", "GOLPE"}));
   EXPECT_EQ(sonido->SlotSonido("salto"), 0);
-  EXPECT_EQ(registro.liberados, 1);  // the first file, replaced in its slot
+  EXPECT_EQ(registro->Freed, 1);  // the first file, replaced in its slot
   Llamadas();
   sonido->TocarSonido("salto", 2);
   sonido->TocarSonido("Desconocido", 0);
@@ -266,7 +211,7 @@ TEST_F(SonidoTest, APendingMusicStartsAtTheTickAfterTheFadeOutEnds) {
   sonido->Actualizar();  // still fading
   EXPECT_TRUE(Llamadas().empty());
 
-  registro.fin = true;  // the audio thread's notice
+  registro->Finished = true;  // the audio thread's notice
   EXPECT_TRUE(Llamadas().empty());
   sonido->Actualizar();
   EXPECT_EQ(Llamadas(), (Lineas{"volumenMusica 76", "musica gameover.mp3 una 1000"}));
@@ -286,10 +231,10 @@ TEST_F(SonidoTest, StoppingDuringTheFadeCancelsTheChange) {
   sonido->PararMusica(0);
   EXPECT_EQ(sonido->MusicaPendiente(), "");
   Llamadas();
-  registro.fin = true;
+  registro->Finished = true;
   sonido->Actualizar();
   EXPECT_EQ(Llamadas(), (Lineas{"parar"}));  // nothing pending: the notice only stops the music
-  EXPECT_FALSE(registro.sonando);
+  EXPECT_EQ(registro->Playing, "");
 }
 
 TEST_F(SonidoTest, AChangeWhileSilentStartsAtTheNextTick) {
@@ -309,8 +254,8 @@ TEST_F(SonidoTest, DestructionFreesEverythingAndClosesTheDevice) {
     sonido->CargarMusicasFijas(carpeta.Path());
     sonido->CargarSonido("a", carpeta.Write("Sonidos/a.wav", "a"), 100);
   }
-  EXPECT_EQ(registro.liberados, 5);
-  EXPECT_TRUE(registro.cerrado);
+  EXPECT_EQ(registro->Freed, 5);
+  EXPECT_TRUE(registro->Closed);
 }
 
 }  // namespace

@@ -4,22 +4,16 @@
 
 #include <vector>
 
+#include "../support/FakeClock.h"
+
 namespace vm {
 namespace {
 
-// A clock that moves only when the test says so, and records every sleep.
-struct RelojFalso {
-  std::uint32_t ahora = 1000;
-  std::vector<std::uint32_t> dormidos;
-  RitmoJuego Ritmo() {
-    return RitmoJuego([this] { return ahora; },
-                      [this](std::uint32_t ms) { dormidos.push_back(ms); });
-  }
-};
+using test::FakeClock;
 
 TEST(GameClock, SleepsUntilTheIntervalThenTicksWithTheElapsedTime) {
-  RelojFalso reloj;
-  RitmoJuego ritmo = reloj.Ritmo();
+  FakeClock reloj({.Start = 1000});
+  RitmoJuego ritmo = reloj.Pace();
   ritmo.SetInterval(15);
   struct Paso {
     std::uint32_t avance, tick, dormido;
@@ -32,48 +26,46 @@ TEST(GameClock, SleepsUntilTheIntervalThenTicksWithTheElapsedTime) {
       {14, 0, 1},  {1, 15, 0},
   };
   for (const auto& p : pasos) {
-    reloj.dormidos.clear();
-    reloj.ahora += p.avance;
-    EXPECT_EQ(ritmo.Paso(), p.tick) << reloj.ahora;
-    EXPECT_EQ(reloj.dormidos,
+    reloj.Advance(p.avance);
+    EXPECT_EQ(ritmo.Paso(), p.tick) << reloj.Now();
+    EXPECT_EQ(reloj.TakeSleeps(),
               p.dormido ? std::vector<std::uint32_t>{p.dormido} : std::vector<std::uint32_t>{});
   }
 }
 
 TEST(GameClock, WithoutIntervalEveryPassTicksAtLeastOneMillisecond) {
-  RelojFalso reloj;
-  RitmoJuego ritmo = reloj.Ritmo();
+  FakeClock reloj({.Start = 1000});
+  RitmoJuego ritmo = reloj.Pace();
   EXPECT_EQ(ritmo.Paso(), 1u);  // no time passed: still a 1 ms tick
-  reloj.ahora += 3;
+  reloj.Advance(3);
   EXPECT_EQ(ritmo.Paso(), 3u);
-  EXPECT_TRUE(reloj.dormidos.empty());
+  EXPECT_TRUE(reloj.TakeSleeps().empty());
 }
 
 TEST(GameClock, FrameRateOverEachWholeSecond) {
-  RelojFalso reloj;
-  RitmoJuego ritmo = reloj.Ritmo();
+  FakeClock reloj({.Start = 1000});
+  RitmoJuego ritmo = reloj.Pace();
   ritmo.SetInterval(10);
   for (int i = 0; i < 99; ++i) {
-    reloj.ahora += 10;
+    reloj.Advance(10);
     ritmo.Paso();
   }
   EXPECT_EQ(ritmo.FrameRate(), 0);  // 990 ms: no whole second yet
-  reloj.ahora += 10;
+  reloj.Advance(10);
   ritmo.Paso();
   EXPECT_EQ(ritmo.FrameRate(), 100);
   for (int i = 0; i < 40; ++i) {
-    reloj.ahora += 30;
+    reloj.Advance(30);
     ritmo.Paso();
   }
   EXPECT_EQ(ritmo.FrameRate(), 33);  // 34 frames in 1020 ms: round(33.3)
 }
 
 TEST(GameClock, TheClockWrappingAroundStillGivesTheRightTick) {
-  RelojFalso reloj;
-  reloj.ahora = 0xFFFFFFF0u;
-  RitmoJuego ritmo = reloj.Ritmo();
+  FakeClock reloj({.Start = 0xFFFFFFF0u});
+  RitmoJuego ritmo = reloj.Pace();
   ritmo.SetInterval(10);
-  reloj.ahora += 0x20;  // wrapped to 0x10
+  reloj.Advance(0x20);  // wrapped to 0x10
   EXPECT_EQ(ritmo.Paso(), 0x20u);
 }
 

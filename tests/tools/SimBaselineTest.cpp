@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameFolderFixture.h"
 #include "../support/RunProgram.h"
 #include "../support/TempFolder.h"
 #include "common/Md5.h"
@@ -55,24 +56,16 @@ std::vector<std::string> BaselineNames() {
 class SimBaseline : public ::testing::TestWithParam<std::string> {
  protected:
   // A private copy of the generated game folder: the game's start-up writes into its folder.
-  static void SetUpTestSuite() {
-    game_ = new test::TempFolder();
-    for (const auto& entry : fs::directory_iterator(GAME_DIR)) {
-      if (entry.is_directory()) {
-        fs::copy(entry.path(), fs::path(game_->Path()) / entry.path().filename(),
-                 fs::copy_options::recursive);
-      }
-    }
-  }
+  static void SetUpTestSuite() { game_ = new test::GameFolderFixture(GAME_DIR); }
   static void TearDownTestSuite() {
     delete game_;
     game_ = nullptr;
   }
 
-  static test::TempFolder* game_;
+  static test::GameFolderFixture* game_;
 };
 
-test::TempFolder* SimBaseline::game_ = nullptr;
+test::GameFolderFixture* SimBaseline::game_ = nullptr;
 
 TEST_P(SimBaseline, RunGivesTheRecordedSummaryAndFrames) {
   const std::string file = std::string(kBaselineFolder) + "/" + GetParam() + ".json";
@@ -80,7 +73,7 @@ TEST_P(SimBaseline, RunGivesTheRecordedSummaryAndFrames) {
 
   test::TempFolder outputs;
   const std::string frames = outputs / "frames";
-  std::vector<std::string> arguments{"--game", game_->Path()};
+  std::vector<std::string> arguments{"--game", game_->Ruta("")};
   for (const auto& argument : recorded["args"]) {
     const std::string text = argument.get<std::string>();
     arguments.push_back(text == "{frames}" ? frames : text);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameFolderFixture.h"
 #include "../support/RunProgram.h"
 #include "../support/TempFolder.h"
 
@@ -27,11 +28,9 @@ struct Resultado : test::ResultadoPrograma {
 
 class Sim : public ::testing::Test {
  protected:
-  Sim() { fs::copy(VESPERMOOR_FIXTURES "/game", juego_.Path(), fs::copy_options::recursive); }
-
   // Runs the simulator on the fixture game folder with these further arguments.
   Resultado Ejecutar(std::vector<std::string> argumentos, bool conJuego = true) {
-    if (conJuego) argumentos.insert(argumentos.begin(), {"--game", juego_.Path()});
+    if (conJuego) argumentos.insert(argumentos.begin(), {"--game", juego_.Ruta("")});
     Resultado r;
     static_cast<test::ResultadoPrograma&>(r) =
         test::EjecutarPrograma(VESPERMOOR_SIM, argumentos, salidas_);
@@ -48,7 +47,7 @@ class Sim : public ::testing::Test {
 
   static QImage Cuadro(const std::string& ruta) { return QImage(QString::fromStdString(ruta)); }
 
-  TempFolder juego_;
+  test::GameFolderFixture juego_;
   TempFolder salidas_;
   TempFolder t_;
 };
@@ -161,7 +160,7 @@ TEST_F(Sim, AStageThatIsNotThereIsAnError) {
 }
 
 TEST_F(Sim, AStageThatFailsToLoadReportsItsStatus) {
-  juego_.Write("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
+  juego_.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
   const Resultado r = Ejecutar({"--stage", "Basico", "--ticks", "5"});
   EXPECT_EQ(r.codigo, 1);
   const auto j = r.Json();

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../../support/RecordingMixer.h"
 #include "JuegoFixture.h"
 #include "game/Lenguaje.h"
 
@@ -74,28 +76,6 @@ class SeleccionGrabada : public SeleccionFase {
   bool Abierta() const override { return false; }
   void Navegar(Juego&, int) override {}
   Eleccion respuesta;
-
- private:
-  std::vector<std::string>& llamadas_;
-};
-
-// A device that opens and loads every file that is not empty; it records the musics played.
-class MixerMusicas final : public MixerMudo {
- public:
-  explicit MixerMusicas(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
-  bool Abrir() override { return true; }
-  MixerMusica CargarMusica(const std::string& ruta) override {
-    std::error_code error;
-    if (std::filesystem::file_size(ruta, error) == 0 || error) return nullptr;
-    llamadas_.push_back("cargar " + std::filesystem::path(ruta).filename().string());
-    return this;
-  }
-  void VolumenMusica(int volumen) override {
-    llamadas_.push_back("volumen " + std::to_string(volumen));
-  }
-  void TocarMusica(MixerMusica, bool bucle, int) override {
-    llamadas_.push_back(bucle ? "tocar en bucle" : "tocar una vez");
-  }
 
  private:
   std::vector<std::string>& llamadas_;
@@ -528,9 +508,15 @@ TEST(CargaFase, StageMusicsLoadFromTheStageUntilOneFails) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"all load", "ID3", {"cargar uno.mid", "cargar DOS.MP3", "cargar tres.ogg"}, false},
-      {"a missing file is skipped", nullptr, {"cargar uno.mid", "cargar tres.ogg"}, false},
-      {"a bad file stops the loading", "", {"cargar uno.mid"}, true},
+      {"all load",
+       "ID3",
+       {"cargarMusica uno.mid", "cargarMusica DOS.MP3", "cargarMusica tres.ogg"},
+       false},
+      {"a missing file is skipped",
+       nullptr,
+       {"cargarMusica uno.mid", "cargarMusica tres.ogg"},
+       false},
+      {"a bad file stops the loading", "", {"cargarMusica uno.mid"}, true},
   };
   for (const auto& c : casos) {
     Banco banco;
@@ -544,13 +530,18 @@ TEST(CargaFase, StageMusicsLoadFromTheStageUntilOneFails) {
     if (c.segunda != nullptr) banco.fixture.Escribir("Mapas/Basico/MUSICAS/DOS.MP3", c.segunda);
     banco.fixture.Escribir("Mapas/Basico/MUSICAS/tres.ogg", "OggS");
     Juego& juego = banco.Crear();
-    std::vector<std::string> mezclador;
-    juego.Sonido = std::make_unique<TSonido>(std::make_unique<MixerMusicas>(mezclador));
+    const auto mezclador = std::make_shared<RecordingMixer::Log>();
+    juego.Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(
+        mezclador,
+        RecordingMixer::Options{.Records = RecordingMixer::kLoads | RecordingMixer::kMusic}));
 
     juego.CargarFase("Basico");
 
     ASSERT_TRUE(juego.World().MapaActual()) << c.nombre;
-    EXPECT_EQ(mezclador, c.cargadas) << c.nombre;
+    // The old music fades out; the stage's musics load and none plays yet.
+    std::vector<std::string> esperadas{"fundir 1500"};
+    esperadas.insert(esperadas.end(), c.cargadas.begin(), c.cargadas.end());
+    EXPECT_EQ(mezclador->Calls, esperadas) << c.nombre;
     EXPECT_TRUE(juego.Sonido->MusicaCargada("Mapa1")) << c.nombre;
     EXPECT_EQ(juego.Sonido->MusicaCargada("Mapa3"), !c.aviso) << c.nombre;
     EXPECT_EQ(banco.avisador.Mensajes(),
@@ -606,14 +597,14 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   Banco banco;
   banco.red.enLinea = banco.red.anfitrion = true;
   Juego& juego = banco.Crear();
-  std::vector<std::string> mezclador;
-  juego.Sonido = std::make_unique<TSonido>(std::make_unique<MixerMusicas>(mezclador));
+  const auto mezclador = std::make_shared<RecordingMixer::Log>();
+  juego.Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(mezclador));
   banco.fixture.Escribir("Musica/Start.mp3", "ID3");
   ASSERT_TRUE(juego.Sonido->CargarMusica("Start", banco.fixture.Ruta("Musica/Start.mp3")));
   const int castillo = juego.Catalogo.Indice("CASTILLO");
   ASSERT_GE(castillo, 0);
   banco.seleccion.respuesta = {SeleccionFase::Resultado::Cargar, castillo};
-  mezclador.clear();
+  mezclador->Calls.clear();
 
   EXPECT_EQ(juego.ElegirFase(), SeleccionFase::Resultado::Cargar);
 
@@ -624,7 +615,11 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   EXPECT_FALSE(banco.ventana.CursorVisible);
   EXPECT_EQ(banco.llamadas, (std::vector<std::string>{"elegir 0 con cursor", "enviar 'CASTILLO'",
                                                       "eventos", "enviar 'CASTILLO'", "anunciar"}));
-  EXPECT_EQ(std::count(mezclador.begin(), mezclador.end(), "tocar una vez"), 1);
+  // The start music plays once, and nothing else starts.
+  std::vector<std::string> tocadas;
+  std::copy_if(mezclador->Calls.begin(), mezclador->Calls.end(), std::back_inserter(tocadas),
+               [](const std::string& l) { return l.starts_with("musica "); });
+  EXPECT_EQ(tocadas, std::vector<std::string>{"musica Start.mp3 una 0"});
 
   // The stage already loaded is not loaded again; the selection opens on it.
   TMapa* cargado = juego.World().MapaActual();

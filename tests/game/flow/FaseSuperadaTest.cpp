@@ -2,34 +2,14 @@
 // behind (level reached, catalogue mark, enemies).
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "../../support/RecordingMixer.h"
 #include "JuegoFixture.h"
 
 namespace vm::test {
 namespace {
-
-// Loads every music; tells which one plays.
-class MixerSencillo final : public MixerMudo {
- public:
-  explicit MixerSencillo(std::string& sonando) : sonando_(sonando) {}
-  bool Abrir() override { return true; }
-  MixerMusica CargarMusica(const std::string& ruta) override {
-    rutas_.push_back(ruta);
-    return &rutas_.back();
-  }
-  void TocarMusica(MixerMusica musica, bool bucle, int fundido) override {
-    sonando_ = *static_cast<std::string*>(musica) + (bucle ? " bucle " : " una ") +
-               std::to_string(fundido);
-  }
-  void PararMusica() override { sonando_.clear(); }
-
- private:
-  std::string& sonando_;
-  std::deque<std::string> rutas_;
-};
 
 struct Subida {
   std::string Nombre;
@@ -56,7 +36,9 @@ class FaseSuperadaTest : public ::testing::Test {
 
   void SetUp() override {
     juego = &f.Crear();
-    juego->Sonido = std::make_unique<TSonido>(std::make_unique<MixerSencillo>(sonando));
+    // Any name loads as a music: the test needs no files.
+    juego->Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(
+        mezclador, RecordingMixer::Options{.Loads = RecordingMixer::LoadRule::AnyPath}));
     ASSERT_TRUE(juego->Sonido->CargarMusica("StageClear", "clear"));
     ASSERT_TRUE(juego->Sonido->CargarMusica("Mapa1", "mapa1"));
     juego->World().SetStage(std::make_unique<TMapa>(juego->World().Motor, kTipoVespermoor, false,
@@ -87,14 +69,17 @@ class FaseSuperadaTest : public ::testing::Test {
   RedAnotadora red;
   JuegoFixture f;
   Juego* juego = nullptr;
-  std::string sonando;
+  const std::shared_ptr<RecordingMixer::Log> mezclador = std::make_shared<RecordingMixer::Log>();
 };
 
 TEST_F(FaseSuperadaTest, EndingPlaysTheClearMusicOnceAndSilencesStageMusic) {
   juego->Sonido->TocarMusica("Mapa1", true, 80, 0);
   juego->World().MusicaFase = 1;
+  mezclador->Calls.clear();
   juego->TerminarFase();
-  EXPECT_EQ(sonando, "clear una 0");
+  EXPECT_EQ(mezclador->Calls,
+            (std::vector<std::string>{"parar", "volumenMusica 102", "musica clear una 0"}));
+  EXPECT_EQ(mezclador->Playing, "clear una 0");
   EXPECT_EQ(juego->World().MusicaFase, 0);
   EXPECT_EQ(juego->Estado, EstadoFaseSuperada);
 }
@@ -103,7 +88,7 @@ TEST_F(FaseSuperadaTest, StageEndsOnlyOnceAndOnlyWhilePlaying) {
   juego->Estado = EstadoMenu;
   juego->TerminarFase();
   EXPECT_EQ(juego->Estado, EstadoMenu) << "a late clear message outside play changes nothing";
-  EXPECT_TRUE(sonando.empty());
+  EXPECT_EQ(mezclador->Calls, std::vector<std::string>{});
 
   juego->Estado = EstadoJugando;
   Jugador(1, "ANA", 10.6);
@@ -114,10 +99,10 @@ TEST_F(FaseSuperadaTest, StageEndsOnlyOnceAndOnlyWhilePlaying) {
 
   // A second stage-ending enemy, or the host's message again: the results stay as they are.
   AsJugador(*juego->World().Jugador(1)).PuntosFase = 99.6;
-  sonando.clear();
+  mezclador->Calls.clear();
   juego->TerminarFase();
   EXPECT_EQ(juego->Estado, EstadoJugando);
-  EXPECT_TRUE(sonando.empty());
+  EXPECT_EQ(mezclador->Calls, std::vector<std::string>{});
   juego->TickFaseSuperada();
   EXPECT_EQ(red.subidas.size(), 1u);
   EXPECT_EQ(juego->Resultados[1].Puntos, 10);

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../../stage/world/StageFixture.h"
+#include "../../support/GameFolderFixture.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "game/Avisador.h"
 #include "game/Juego.h"
-#include "stage/StageDigest.h"
 #include "stage/TMapa.h"
 
 namespace vm::test {
@@ -36,8 +35,8 @@ class EnemigosRegistrados : public EnemyFactory {
   std::vector<Creacion> creaciones;
 };
 
-// The folder helpers (Fase, Ruta, Escribir, Leer, Resellar) are the stage tests' own.
-class JuegoFixture : public JuegoDePrueba {
+// The folder helpers (Fase, Ruta, Escribir, Leer, Resellar) are the game folder fixture's.
+class JuegoFixture : public GameFolderFixture {
  public:
   explicit JuegoFixture(ServiciosJuego servicios = {}) : servicios_(servicios) {
     if (servicios_.Avisos == nullptr) servicios_.Avisos = &avisador;

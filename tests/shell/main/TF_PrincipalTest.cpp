@@ -14,7 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "../../support/TempFolder.h"
+#include "../../support/FakeClock.h"
+#include "../../support/GameFolderFixture.h"
 #include "common/IniFile.h"
 #include "game/Avisador.h"
 #include "game/Configuracion.h"
@@ -42,17 +43,6 @@ bool Esperar(const std::function<bool()>& condicion, int ms = 5000) {
   return true;
 }
 
-// A clock that moves on by `paso` ms each time it is read; sleeping does nothing.
-struct RelojFalso {
-  std::shared_ptr<std::uint32_t> ahora = std::make_shared<std::uint32_t>(0);
-  std::uint32_t paso = 5;
-  RitmoJuego Ritmo() const {
-    auto t = ahora;
-    const auto p = paso;
-    return RitmoJuego([t, p] { return *t += p; }, [](std::uint32_t) {});
-  }
-};
-
 // Writes down the waits shown and hidden, and runs `AlEsperar` once inside the first wait.
 class AvisadorDeEsperas : public AvisadorGuionizado {
  public:
@@ -72,21 +62,20 @@ class AvisadorDeEsperas : public AvisadorGuionizado {
 class VentanaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::copy(VESPERMOOR_FIXTURES "/game", carpeta_.Path(), fs::copy_options::recursive);
-    CrearCarpetasDatos(carpeta_.Path());
+    CrearCarpetasDatos(carpeta_.Ruta(""));
     // A white square with a dark mark: the splash shows the mark only.
     QImage logo(64, 32, QImage::Format_RGB32);
     logo.fill(Qt::white);
     for (int y = 8; y < 24; ++y)
       for (int x = 8; x < 56; ++x) logo.setPixelColor(x, y, QColor(40, 20, 60));
-    ASSERT_TRUE(logo.save(QString::fromStdString(carpeta_ / "Graficos/Logo.bmp"), "BMP"));
+    ASSERT_TRUE(logo.save(QString::fromStdString(carpeta_.Ruta("Graficos/Logo.bmp")), "BMP"));
   }
   void TearDown() override { ventana_.reset(); }
 
   // The window made and its start-up run, as the program does; the scripted answerer takes the
   // questions from then on.
   TF_Principal& Arrancar() {
-    ventana_ = std::make_unique<TF_Principal>(carpeta_.Path(), nullptr, 1234, reloj_.Ritmo());
+    ventana_ = std::make_unique<TF_Principal>(carpeta_.Ruta(""), nullptr, 1234, reloj_.Pace());
     EXPECT_TRUE(ventana_->FormCreate());
     ventana_->Partida().SetAnswerer(&guion_);
     ventana_->show();
@@ -102,11 +91,14 @@ class VentanaPrincipal : public ::testing::Test {
     QTest::keyClick(&ventana, tecla);
     EXPECT_TRUE(Esperar([&] { return !ventana.Partida().KeysPending(); }));
   }
-  void EscribirIni(const std::string& texto) const { carpeta_.Write(kNombreIniPrincipal, texto); }
-  bool Existe(const std::string& relativa) const { return fs::exists(carpeta_ / relativa); }
+  void EscribirIni(const std::string& texto) const {
+    carpeta_.Escribir(kNombreIniPrincipal, texto);
+  }
+  bool Existe(const std::string& relativa) const { return fs::exists(carpeta_.Ruta(relativa)); }
 
-  test::TempFolder carpeta_;
-  RelojFalso reloj_;
+  test::GameFolderFixture carpeta_;
+  // Each reading moves the clock on by 5 ms, so the window's timer always finds time passed.
+  test::FakeClock reloj_{{.StepPerReading = 5}};
   AvisadorGuionizado guion_;
   std::unique_ptr<TF_Principal> ventana_;
 };
@@ -124,7 +116,7 @@ TEST_F(VentanaPrincipal, StartUpShowsTheMenuAfterTheFirstSecond) {
 
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoMenu; }));
   // The first tick waits for the start-up's 1000 ms; the menu then runs at the configured pace.
-  EXPECT_GE(*reloj_.ahora, 1000u);
+  EXPECT_GE(reloj_.Now(), 1000u);
   EXPECT_EQ(juego.IntervaloTimer, 15);
   EXPECT_TRUE(ventana.isFullScreen());  // the default of a first start
   EXPECT_TRUE(ventana.Vista()->isVisible());
@@ -134,8 +126,8 @@ TEST_F(VentanaPrincipal, StartUpShowsTheMenuAfterTheFirstSecond) {
   EXPECT_EQ(juego.Superficie.Width(), 720);
 
   // The menu writes the game's name in the middle of the black surface.
-  const std::uint32_t enMenu = *reloj_.ahora;
-  ASSERT_TRUE(Esperar([&] { return *reloj_.ahora > enMenu + 100; }));
+  const std::uint32_t enMenu = reloj_.Now();
+  ASSERT_TRUE(Esperar([&] { return reloj_.Now() > enMenu + 100; }));
   const QImage cuadro = juego.Superficie.AsQImage().copy();
   int claros = 0;
   for (int y = 120; y < 300; ++y)
@@ -159,8 +151,9 @@ TEST_F(VentanaPrincipal, MissingOrUnreadableLogoEndsTheStartUpWithItsErrorBox) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     EscribirIni(c.ini);
-    if (c.fichero != nullptr) carpeta_.Write(std::string("Graficos/") + c.fichero, "BM no picture");
-    fs::remove_all(carpeta_ / "Lenguajes");
+    if (c.fichero != nullptr)
+      carpeta_.Escribir(std::string("Graficos/") + c.fichero, "BM no picture");
+    fs::remove_all(carpeta_.Ruta("Lenguajes"));
 
     QString texto;
     QTimer vigia;
@@ -171,7 +164,7 @@ TEST_F(VentanaPrincipal, MissingOrUnreadableLogoEndsTheStartUpWithItsErrorBox) {
       }
     });
     vigia.start(5);
-    TF_Principal ventana(carpeta_.Path(), nullptr, 1, reloj_.Ritmo());
+    TF_Principal ventana(carpeta_.Ruta(""), nullptr, 1, reloj_.Pace());
     EXPECT_FALSE(ventana.FormCreate());
     EXPECT_EQ(texto, QString::fromLatin1(c.error));
     // Nothing after the splash ran: no message window, no language file, no timer.
@@ -190,7 +183,7 @@ TEST_F(VentanaPrincipal, FirstStartWritesTheConfigurationAtExitSoTheNextIsNoFirs
     guion_.AnadirRespuesta(1);
     EXPECT_TRUE(ventana.close());
   }
-  IniFile ini(carpeta_ / kNombreIniPrincipal);
+  IniFile ini(carpeta_.Ruta(kNombreIniPrincipal));
   EXPECT_DOUBLE_EQ(ini.ReadFloat("Version", "Version", 0), 0.14);
   EXPECT_EQ(ini.ReadString("Version", "SubVersion", ""), "A");
   EXPECT_EQ(ini.ReadBool("Pantalla", "PantallaCompleta", false), true);
@@ -213,8 +206,8 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   EXPECT_FALSE(Existe(kNombreIniPrincipal));
   EXPECT_FALSE(Existe("log.txt"));
   // The game goes on.
-  const std::uint32_t antes = *reloj_.ahora;
-  EXPECT_TRUE(Esperar([&] { return *reloj_.ahora > antes + 100; }));
+  const std::uint32_t antes = reloj_.Now();
+  EXPECT_TRUE(Esperar([&] { return reloj_.Now() > antes + 100; }));
 
   juego.AnyadirLog("una linea");
   guion_.AnadirRespuesta(1);
@@ -222,15 +215,15 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   EXPECT_FALSE(ventana.isVisible());
   EXPECT_EQ(guion_.Mensajes().size(), 2u);
   EXPECT_TRUE(Existe(kNombreIniPrincipal));
-  const std::string log = test::TempFolder::Read(carpeta_ / "log.txt");
+  const std::string log = carpeta_.Leer("log.txt");
   // After what the start-up reported: this game folder has no image list.
   EXPECT_EQ(log, "ERROR: Graficos/graficos.dxg\r\nprimera linea\r\nuna linea\r\n");
   EXPECT_TRUE(juego.Log.empty());
 
   // Once the exit sequence ran, the timer no longer reads the clock.
-  const std::uint32_t parado = *reloj_.ahora;
+  const std::uint32_t parado = reloj_.Now();
   QTest::qWait(30);
-  EXPECT_EQ(*reloj_.ahora, parado);
+  EXPECT_EQ(reloj_.Now(), parado);
 }
 
 TEST_F(VentanaPrincipal, ExitQuestionIsAskedInTheGamesOwnMessageWindow) {
@@ -283,23 +276,23 @@ TEST_F(VentanaPrincipal, TimerTakesTheGamesIntervalAndStopsWhileTheGameSaysSo) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
   // 5 ms per clock reading: ticks of exactly the interval.
-  const std::uint32_t inicio = *reloj_.ahora;
-  ASSERT_TRUE(Esperar([&] { return *reloj_.ahora > inicio + 2100; }));
+  const std::uint32_t inicio = reloj_.Now();
+  ASSERT_TRUE(Esperar([&] { return reloj_.Now() > inicio + 2100; }));
   EXPECT_EQ(ventana.FrameRate(), 67);  // 1000 / 15
 
   juego.IntervaloTimer = 40;
-  const std::uint32_t cambio = *reloj_.ahora;
-  ASSERT_TRUE(Esperar([&] { return *reloj_.ahora > cambio + 2100; }));
+  const std::uint32_t cambio = reloj_.Now();
+  ASSERT_TRUE(Esperar([&] { return reloj_.Now() > cambio + 2100; }));
   EXPECT_EQ(ventana.FrameRate(), 25);
 
   juego.TimerActivo = false;
   QTest::qWait(5);
-  const std::uint32_t parado = *reloj_.ahora;
+  const std::uint32_t parado = reloj_.Now();
   QTest::qWait(150);
-  EXPECT_EQ(*reloj_.ahora, parado);
+  EXPECT_EQ(reloj_.Now(), parado);
 
   juego.TimerActivo = true;
-  EXPECT_TRUE(Esperar([&] { return *reloj_.ahora > parado + 100; }));
+  EXPECT_TRUE(Esperar([&] { return reloj_.Now() > parado + 100; }));
 }
 
 TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
@@ -392,7 +385,7 @@ TEST_F(VentanaPrincipal, ArrowsLookAroundAStageInPlayWithinItsEdges) {
   EXPECT_EQ(juego.World().Motor.X, 0);
 
   juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kTipoVespermoor, false, true,
-                                                 carpeta_ / "Mapas/Basico"));
+                                                 carpeta_.Fase("Basico")));
   juego.World().MapaActual()->AnchoMapa = juego.Superficie.Width() + 40;
   juego.World().MapaActual()->AltoMapa = 480 + 20;
   juego.World().Motor.X = juego.World().Motor.Y = 0;

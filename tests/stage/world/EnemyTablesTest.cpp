@@ -14,7 +14,7 @@ class EnemyTables : public ::testing::Test {
     mapa_ = test::Cargar(motor_, juego_.Fase("Basico"));
     ASSERT_EQ(mapa_->Estado, kFaseCorrecta);
   }
-  test::JuegoDePrueba juego_;
+  test::GameFolderFixture juego_;
   SpriteEngine motor_;
   std::unique_ptr<TMapa> mapa_;
 };
@@ -88,7 +88,7 @@ TEST_F(EnemyTables, AVariantWithoutItsOwnPictureCopiesVariantA) {
 }
 
 TEST_F(EnemyTables, TheStagesOwnPictureReplacesTheSharedOne) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   // Enemy01D from a stage picture of 2 frames with a one-pixel separator.
   std::filesystem::create_directories(juego.Fase("Basico") + "/Enemigos");
   QImage dibujo(34, 17, QImage::Format_RGB32);
@@ -113,7 +113,7 @@ TEST_F(EnemyTables, TheStagesOwnPictureReplacesTheSharedOne) {
 // Every table reads its picture keys under its own names into the same record, whatever the
 // size of the integer the file holds.
 TEST(EnemyTablesPictures, EachTableReadsItsPictureKeysWhole) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   juego.Escribir("Mapas/Basico/Enemigos.ini",
                  "[Enemy01B]\r\nGrafico=cuerpo.bmp\r\nFramesH=70000\r\nSeparadorSprite=40000\r\n"
                  "AnimSpeed=100000\r\nAnimado=0\r\nFreeFrames=0\r\n"
@@ -156,7 +156,7 @@ TEST(EnemyTablesPictures, EachTableReadsItsPictureKeysWhole) {
 }
 
 TEST(StageLasers, AMissingLaserPictureKeepsTheSharedOne) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   std::string config = juego.Leer("Mapas/Basico/Config.ini");
   config += "[Laser2]\r\nGrafico=no-such.bmp\r\n[Laser3]\r\nGrafico=rayo.bmp\r\nFramesH=2\r\n";
   juego.Escribir("Mapas/Basico/Config.ini", config);

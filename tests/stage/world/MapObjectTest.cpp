@@ -24,7 +24,7 @@ class MapObjects : public ::testing::Test {
     }
     throw std::runtime_error("no regenerating wall");
   }
-  test::JuegoDePrueba juego_;
+  test::GameFolderFixture juego_;
   test::Registro registro_;
   ServiciosFase servicios_;
   Surface superficie_{640, 480};

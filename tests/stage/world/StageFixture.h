@@ -1,5 +1,6 @@
-// A private copy of the fixture game folder (shared enemy table and pictures, stage Basico made
-// by the editor, stage CASTILLO left by a Windows editor), which a test may change at will.
+// What the stage tests share beside the game folder they change: a listing that shows whether a
+// folder was written, the sounds and error boxes a stage asked for, and the load as each program
+// does it.
 #pragma once
 
 #include <algorithm>
@@ -9,41 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../../support/TempFolder.h"
+#include "../../support/GameFolderFixture.h"
 #include "common/Md5.h"
-#include "stage/StageDigest.h"
 #include "stage/StageLoad.h"
 #include "stage/TMapa.h"
 
 namespace vm::test {
-
-class JuegoDePrueba {
- public:
-  JuegoDePrueba() {
-    std::filesystem::copy(VESPERMOOR_FIXTURES "/game", carpeta_.Path(),
-                          std::filesystem::copy_options::recursive);
-  }
-  std::string Fase(const std::string& id) const { return carpeta_ / ("Mapas/" + id); }
-  std::string Ruta(const std::string& relativa) const { return carpeta_ / relativa; }
-  // Replaces a file of the game folder.
-  void Escribir(const std::string& relativa, const std::string& bytes) const {
-    carpeta_.Write(relativa, bytes);
-  }
-  std::string Leer(const std::string& relativa) const {
-    return TempFolder::Read(carpeta_ / relativa);
-  }
-  // Stores the right digest after a change, so that only the rule under test can fail.
-  void Resellar(const std::string& id) const {
-    const std::string info = Fase(id) + "/Info.ini";
-    std::string texto = TempFolder::Read(info);
-    const auto pos = texto.find("CRC=");
-    texto.replace(pos + 4, 32, CalcularCRCFase(Fase(id) + "/"));
-    carpeta_.Write("Mapas/" + id + "/Info.ini", texto);
-  }
-
- private:
-  TempFolder carpeta_;
-};
 
 // Every entry below a folder, one line each in name order: its path, kind, size, modification
 // time and, for a file, the digest of its content. Two equal listings mean nothing was written.

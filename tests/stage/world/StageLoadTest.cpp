@@ -7,7 +7,7 @@ namespace vm {
 namespace {
 
 TEST(StageLoad, TheEditorsStageLoadsWithEveryValueItHolds) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"));
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -54,7 +54,7 @@ TEST(StageLoad, TheEditorsStageLoadsWithEveryValueItHolds) {
 }
 
 TEST(StageLoad, GameSplitsWallsIntoCellsAndTheEditorKeepsOneObjectALine) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motorJuego, motorEditor;
   const auto juegoMapa = test::Cargar(motorJuego, juego.Fase("Basico"));
   const auto editorMapa = test::Cargar(motorEditor, juego.Fase("Basico"), true);
@@ -105,7 +105,7 @@ TEST(StageLoad, GameSplitsWallsIntoCellsAndTheEditorKeepsOneObjectALine) {
 }
 
 TEST(StageLoad, EffectsOffGiveOpaquePlainObjects) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   StageLoadOptions opciones;
   opciones.Folder = juego.Fase("Basico");
@@ -120,7 +120,7 @@ TEST(StageLoad, EffectsOffGiveOpaquePlainObjects) {
 }
 
 TEST(StageLoad, AStageLeftByAWindowsEditorLoads) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   for (const std::string& carpeta : {juego.Fase("CASTILLO"), juego.Fase("CASTILLO") + "/"}) {
     const auto mapa = test::Cargar(motor, carpeta);
@@ -139,7 +139,7 @@ TEST(StageLoad, AStageLeftByAWindowsEditorLoads) {
 }
 
 TEST(StageLoad, AnOrvantaStageStartsOneScreenBigWithFixedStarts) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   juego.Escribir("Mapas/Basico/mapa.pmg", "15\r\nOrvanta\r\n");
   juego.Escribir("Mapas/Basico/eventos.pme", "");
   SpriteEngine motor;
@@ -152,7 +152,7 @@ TEST(StageLoad, AnOrvantaStageStartsOneScreenBigWithFixedStarts) {
 }
 
 TEST(StageLoad, BackgroundLayersTakeTheirOwnFrameCounts) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"));
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -171,7 +171,7 @@ TEST(StageLoad, BackgroundLayersTakeTheirOwnFrameCounts) {
 }
 
 TEST(StageLoad, ALayerWithoutItsPictureStaysHidden) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   std::string config = juego.Leer("Mapas/Basico/Config.ini");
   config.replace(config.find("Grafico=fondo.bmp"), 17, "Grafico=nada.bmp");
   juego.Escribir("Mapas/Basico/Config.ini", config);
@@ -185,7 +185,7 @@ TEST(StageLoad, ALayerWithoutItsPictureStaysHidden) {
 }
 
 TEST(StageLoad, EditorReportsEachRunOfAMissingPictureOnce) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   juego.Escribir("Mapas/Basico/mapa.pmg",
                  "15\r\nVespermoor\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,"
                  "0,otra.bmp,0,"
@@ -229,7 +229,7 @@ TEST(StageVocabulary, WordsPerGameKind) {
 }
 
 TEST(StageVocabulary, KindsAndGiftsBeyondTheListsSurviveASave) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   juego.Escribir("Mapas/Basico/eventos.pme",
                  "10,9,0,0,0,0,0,0,0,4,0,\r\n20,0,30,40,1,0,0,99,0,1,0,\r\n");
   SpriteEngine motor;

@@ -4,6 +4,7 @@
 
 #include "StageFixture.h"
 #include "common/IniFile.h"
+#include "stage/StageDigest.h"
 
 namespace vm {
 namespace {
@@ -18,7 +19,7 @@ std::string Describir(const TObjetoMapa& o) {
 }
 
 TEST(StageSave, LoadSaveLoadKeepsTheModel) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   auto mapa = test::Cargar(motor, juego.Fase("Basico"), true);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -70,7 +71,7 @@ ServiciosFase ConFecha(TDateTime dia) {
 }
 
 TEST(StageSave, TheUpdateDateIsTheOwnersDay) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, false, ConFecha(45123.75));
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -92,7 +93,7 @@ TEST(StageSave, AStageWithoutItsDatesTakesTheOwnersDay) {
                         {"11", "FechaCreacion=not a date", 45123},
                         {"11", "", 45123}};
   for (const Caso& c : casos) {
-    test::JuegoDePrueba juego;
+    test::GameFolderFixture juego;
     std::string config = juego.Leer("Mapas/Basico/Config.ini");
     config.replace(config.find("VersionEditor=15"), 16,
                    std::string("VersionEditor=") + c.versionEditor);
@@ -112,7 +113,7 @@ TEST(StageSave, AStageWithoutItsDatesTakesTheOwnersDay) {
 // Saved, loaded and saved again, a stage gives the same bytes: every value the files hold,
 // pictures of lasers and layers included, survives the model.
 TEST(StageSave, ASavedStageSavesAgainToTheSameBytes) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   const char* ficheros[] = {"mapa.pmg", "eventos.pme",  "Config.ini",
                             "Info.ini", "Graficos.ini", "Enemigos.ini"};
   const auto leer = [&] {
@@ -150,7 +151,7 @@ TEST(StageSave, ASavedStageSavesAgainToTheSameBytes) {
 }
 
 TEST(StageSave, IdsAreRenumberedAndTheKillEventFollows) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   auto mapa = test::Cargar(motor, juego.Fase("Basico"), true);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -165,7 +166,7 @@ TEST(StageSave, IdsAreRenumberedAndTheKillEventFollows) {
 }
 
 TEST(StageSave, FilesAreWrittenAsTheFormatsSay) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   auto mapa = test::Cargar(motor, juego.Fase("Basico"), true);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -195,7 +196,7 @@ TEST(StageSave, FilesAreWrittenAsTheFormatsSay) {
 }
 
 TEST(StageSave, APlainPasswordIsStoredAsItsDigest) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   auto mapa = test::Cargar(motor, juego.Fase("Basico"), true);
   mapa->Password = "Abre";
@@ -213,7 +214,7 @@ TEST(StageSave, APlainPasswordIsStoredAsItsDigest) {
 }
 
 TEST(StageSave, TheGameNeverSaves) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   auto mapa = test::Cargar(motor, juego.Fase("Basico"));
   const std::string antes = juego.Leer("Mapas/Basico/mapa.pmg");

@@ -7,7 +7,7 @@
 namespace vm {
 namespace {
 
-void Reemplazar(test::JuegoDePrueba& juego, const std::string& fichero, const std::string& de,
+void Reemplazar(test::GameFolderFixture& juego, const std::string& fichero, const std::string& de,
                 const std::string& a) {
   std::string texto = juego.Leer(fichero);
   const auto pos = texto.find(de);
@@ -20,7 +20,7 @@ void Reemplazar(test::JuegoDePrueba& juego, const std::string& fichero, const st
 TEST(StageStatus, EachBrokenStageEndsInItsStatus) {
   struct Caso {
     const char* nombre;
-    std::function<void(test::JuegoDePrueba&)> romper;
+    std::function<void(test::GameFolderFixture&)> romper;
     bool resellar;
     int estado;
   };
@@ -71,7 +71,7 @@ TEST(StageStatus, EachBrokenStageEndsInItsStatus) {
        true, 0},
   };
   for (const auto& c : casos) {
-    test::JuegoDePrueba juego;
+    test::GameFolderFixture juego;
     c.romper(juego);
     if (c.resellar) juego.Resellar("Basico");
     SpriteEngine motor;
@@ -81,14 +81,14 @@ TEST(StageStatus, EachBrokenStageEndsInItsStatus) {
 }
 
 TEST(StageStatus, TheIntegrityCheckCanBeSkipped) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   Reemplazar(juego, "Mapas/Basico/Graficos.ini", "FramesH=4", "FramesH=5");
   SpriteEngine motor;
   EXPECT_EQ(test::Cargar(motor, juego.Fase("Basico"), false, true)->Estado, kFaseCorrecta);
 }
 
 TEST(StageStatus, FoldersThatAreNoStage) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   SpriteEngine motor;
   struct Caso {
     std::string carpeta;
@@ -129,11 +129,11 @@ TEST(StageStatus, TruncatedFilesNeverCrash) {
       "Mapas/Basico/mapa.pmg",   "Mapas/Basico/eventos.pme", "Mapas/Basico/Enemigos.ini",
       "Enemigos/Enemigos.ini",   "Enemigos/enemigos.dxg",    "Mapas/Basico/Graficos/suelo.bmp"};
   for (const char* fichero : ficheros) {
-    test::JuegoDePrueba base;
+    test::GameFolderFixture base;
     const std::string entero = base.Leer(fichero);
     for (const std::size_t corte : {std::size_t{0}, std::size_t{1}, entero.size() / 3,
                                     entero.size() / 2, entero.size() - 1}) {
-      test::JuegoDePrueba juego;
+      test::GameFolderFixture juego;
       juego.Escribir(fichero, entero.substr(0, corte));
       for (const bool editor : {false, true}) {
         SpriteEngine motor;
@@ -148,7 +148,7 @@ TEST(StageStatus, TruncatedFilesNeverCrash) {
 }
 
 TEST(StageStatus, TheEditorKeepsEnemyPicturesInItsTempFolder) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   test::TempFolder programa;
   programa.Write("Temp/viejo.bmp", "old");
   ServiciosFase servicios;
@@ -185,10 +185,10 @@ TEST(StageStatus, DamagedBytesNeverCrash) {
     return static_cast<std::size_t>((semilla >> 33) % n);
   };
   for (const char* fichero : ficheros) {
-    test::JuegoDePrueba base;
+    test::GameFolderFixture base;
     const std::string original = base.Leer(fichero);
     for (int intento = 0; intento < 12; ++intento) {
-      test::JuegoDePrueba juego;
+      test::GameFolderFixture juego;
       std::string danyado = original;
       for (int k = 0; k < 1 + intento; ++k)
         danyado[azar(danyado.size())] = kBytes[azar(sizeof kBytes)];

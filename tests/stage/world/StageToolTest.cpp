@@ -1,39 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "../../support/RunProgram.h"
 #include "StageFixture.h"
+#include "stage/StageDigest.h"
 
 namespace vm {
 namespace {
 
-struct Salida {
-  int codigo;
-  std::string texto;
-};
-
-Salida Ejecutar(const std::string& argumentos) {
-  Salida s{-1, {}};
-  FILE* tubo = ::popen((std::string(STAGETOOL) + " " + argumentos + " 2>/dev/null").c_str(), "r");
-  if (!tubo) return s;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;)
-    s.texto.append(buffer, n);
-  const int estado = ::pclose(tubo);
-  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return s;
+// Runs stagetool; its output is caught outside the game folder, which some tests watch.
+test::ResultadoPrograma Ejecutar(const std::vector<std::string>& argumentos) {
+  return test::EjecutarPrograma(STAGETOOL, argumentos);
 }
 
 TEST(StageTool, CheckPrintsTheStageAsTheGameLoadsIt) {
-  test::JuegoDePrueba juego;
-  const Salida s = Ejecutar("check '" + juego.Fase("Basico") + "'");
-  ASSERT_EQ(s.codigo, 0) << s.texto;
-  const auto j = nlohmann::json::parse(s.texto);
+  test::GameFolderFixture juego;
+  const auto s = Ejecutar({"check", juego.Fase("Basico")});
+  ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+  const auto j = nlohmann::json::parse(s.salida);
   EXPECT_EQ(j["status"], 0);
   EXPECT_EQ(j["identifier"], "Basico");
   EXPECT_EQ(j["objects"]["wall"], 8);
@@ -44,42 +34,41 @@ TEST(StageTool, CheckPrintsTheStageAsTheGameLoadsIt) {
   EXPECT_EQ(j["crc_stored"], j["crc_computed"]);
 
   const auto editor =
-      nlohmann::json::parse(Ejecutar("check '" + juego.Fase("Basico") + "' --editor").texto);
+      nlohmann::json::parse(Ejecutar({"check", juego.Fase("Basico"), "--editor"}).salida);
   EXPECT_EQ(editor["objects"]["wall"], 2);
-  const auto windows =
-      nlohmann::json::parse(Ejecutar("check '" + juego.Fase("CASTILLO") + "'").texto);
+  const auto windows = nlohmann::json::parse(Ejecutar({"check", juego.Fase("CASTILLO")}).salida);
   EXPECT_EQ(windows["name"],
             "Castillo de la Monta\xC3\xB1"
             "a");  // UTF-8 in the JSON
 }
 
 TEST(StageTool, ExitCodes) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   juego.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");
-  const Salida manipulada = Ejecutar("check '" + juego.Fase("Basico") + "'");
+  const auto manipulada = Ejecutar({"check", juego.Fase("Basico")});
   EXPECT_EQ(manipulada.codigo, 1);
-  EXPECT_EQ(nlohmann::json::parse(manipulada.texto)["message"], "Stage manipulated.");
-  EXPECT_EQ(Ejecutar("check '" + juego.Fase("Basico") + "' --no-integrity").codigo, 0);
-  EXPECT_EQ(Ejecutar("").codigo, 2);
-  EXPECT_EQ(Ejecutar("check").codigo, 2);
-  EXPECT_EQ(Ejecutar("check a b").codigo, 2);
-  EXPECT_EQ(Ejecutar("check x --kind Other").codigo, 2);
-  EXPECT_EQ(Ejecutar("frobnicate x").codigo, 2);
+  EXPECT_EQ(nlohmann::json::parse(manipulada.salida)["message"], "Stage manipulated.");
+  EXPECT_EQ(Ejecutar({"check", juego.Fase("Basico"), "--no-integrity"}).codigo, 0);
+  EXPECT_EQ(Ejecutar({}).codigo, 2);
+  EXPECT_EQ(Ejecutar({"check"}).codigo, 2);
+  EXPECT_EQ(Ejecutar({"check", "a", "b"}).codigo, 2);
+  EXPECT_EQ(Ejecutar({"check", "x", "--kind", "Other"}).codigo, 2);
+  EXPECT_EQ(Ejecutar({"frobnicate", "x"}).codigo, 2);
 }
 
 TEST(StageTool, DigestsEventsAndResave) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   const std::string basico = juego.Fase("Basico");
-  EXPECT_EQ(Ejecutar("digest '" + basico + "'").texto, CalcularCRCFase(basico + "/") + "\n");
-  EXPECT_EQ(Ejecutar("md5 /nonexistent").texto, "d41d8cd98f00b204e9800998ecf8427e\n");
+  EXPECT_EQ(Ejecutar({"digest", basico}).salida, CalcularCRCFase(basico + "/") + "\n");
+  EXPECT_EQ(Ejecutar({"md5", "/nonexistent"}).salida, "d41d8cd98f00b204e9800998ecf8427e\n");
 
-  const Salida eventos = Ejecutar("events '" + basico + "'");
+  const auto eventos = Ejecutar({"events", basico});
   ASSERT_EQ(eventos.codigo, 0);
   std::vector<nlohmann::json> lineas;
   std::size_t inicio = 0;
-  for (std::size_t fin; (fin = eventos.texto.find('\n', inicio)) != std::string::npos;
+  for (std::size_t fin; (fin = eventos.salida.find('\n', inicio)) != std::string::npos;
        inicio = fin + 1) {
-    lineas.push_back(nlohmann::json::parse(eventos.texto.substr(inicio, fin - inicio)));
+    lineas.push_back(nlohmann::json::parse(eventos.salida.substr(inicio, fin - inicio)));
   }
   ASSERT_EQ(lineas.size(), 6u);
   EXPECT_EQ(lineas[0]["list"], "enemy");
@@ -89,10 +78,10 @@ TEST(StageTool, DigestsEventsAndResave) {
   // A copy saved again loads with its new digest.
   juego.Escribir("Mapas/Basico/Graficos.ini",
                  juego.Leer("Mapas/Basico/Graficos.ini") + "[x.bmp]\r\n");
-  EXPECT_EQ(Ejecutar("check '" + basico + "'").codigo, 1);
-  ASSERT_EQ(Ejecutar("resave '" + basico + "' '" + juego.Fase("Copia") + "'").codigo, 0);
-  EXPECT_EQ(Ejecutar("check '" + juego.Fase("Copia") + "'").codigo, 0);
-  EXPECT_EQ(Ejecutar("resave '" + basico + "' '" + juego.Fase("Copia") + "'").codigo, 1);  // exists
+  EXPECT_EQ(Ejecutar({"check", basico}).codigo, 1);
+  ASSERT_EQ(Ejecutar({"resave", basico, juego.Fase("Copia")}).codigo, 0);
+  EXPECT_EQ(Ejecutar({"check", juego.Fase("Copia")}).codigo, 0);
+  EXPECT_EQ(Ejecutar({"resave", basico, juego.Fase("Copia")}).codigo, 1);  // exists
 }
 
 // Adds or takes away the write permission of everything below a folder, the folder included.
@@ -111,21 +100,23 @@ void PermisoDeEscritura(const std::string& carpeta, bool escribible) {
 // The commands that read a stage leave its game folder as they found it, even where loading the
 // stage for play would complete it (Basico lacks six resource folders).
 TEST(StageTool, CommandsThatReadWriteNothing) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   test::TempFolder salida;
-  const std::string basico = "'" + juego.Fase("Basico") + "'";
-  const std::string ordenes[] = {"check " + basico,
-                                 "check " + basico + " --editor",
-                                 "check '" + juego.Fase("CASTILLO") + "' --editor --kind Orvanta",
-                                 "digest " + basico,
-                                 "md5 '" + juego.Fase("Basico") + "/mapa.pmg'",
-                                 "events " + basico,
-                                 "render " + basico + " '" + salida / "vista.png" + "'"};
+  const std::string basico = juego.Fase("Basico");
+  const std::vector<std::string> ordenes[] = {
+      {"check", basico},
+      {"check", basico, "--editor"},
+      {"check", juego.Fase("CASTILLO"), "--editor", "--kind", "Orvanta"},
+      {"digest", basico},
+      {"md5", basico + "/mapa.pmg"},
+      {"events", basico},
+      {"render", basico, salida / "vista.png"}};
   const auto comprobar = [&](const char* como) {
     const auto antes = test::Listado(juego.Ruta(""));
-    for (const std::string& orden : ordenes) {
-      EXPECT_EQ(Ejecutar(orden).codigo, 0) << como << ": " << orden;
-      EXPECT_EQ(test::Cambios(antes, test::Listado(juego.Ruta(""))), "") << como << ": " << orden;
+    for (const auto& orden : ordenes) {
+      const std::string texto = ::testing::PrintToString(orden);
+      EXPECT_EQ(Ejecutar(orden).codigo, 0) << como << ": " << texto;
+      EXPECT_EQ(test::Cambios(antes, test::Listado(juego.Ruta(""))), "") << como << ": " << texto;
     }
   };
   comprobar("writable");

@@ -20,7 +20,7 @@ TEST(StageWrites, ALoadThatOnlyReadsLeavesTheGameFolderAsItWas) {
   for (const StageMode modo : {StageMode::Game, StageMode::Editor}) {
     // Basico lacks six of the seven resource folders; CASTILLO has its pictures in GRAFICOS.
     for (const char* id : {"Basico", "CASTILLO"}) {
-      test::JuegoDePrueba juego;
+      test::GameFolderFixture juego;
       juego.Escribir("Temp/viejo.bmp", "old");  // where a program would keep its pictures
       const auto antes = test::Listado(juego.Ruta(""));
       SpriteEngine motor;
@@ -34,7 +34,7 @@ TEST(StageWrites, ALoadThatOnlyReadsLeavesTheGameFolderAsItWas) {
 }
 
 TEST(StageWrites, AnOwnerThatWritesGetsTheMissingResourceFolders) {
-  test::JuegoDePrueba juego;
+  test::GameFolderFixture juego;
   const auto antes = test::Listado(juego.Ruta(""));
   SpriteEngine motor;
   const auto mapa = LoadStage(motor, Opciones(juego.Fase("Basico"), StageMode::Game, true));
@@ -53,7 +53,7 @@ TEST(StageWrites, TheEditorEmptiesOnlyThePictureFolderItWasGiven) {
     const char* nombre;
     StageMode modo;
     // The folder given, from the game folder and a program folder beside it.
-    std::string (*carpeta)(const test::JuegoDePrueba&, const test::TempFolder&);
+    std::string (*carpeta)(const test::GameFolderFixture&, const test::TempFolder&);
     bool llena;
   };
   const Caso casos[] = {
@@ -71,7 +71,7 @@ TEST(StageWrites, TheEditorEmptiesOnlyThePictureFolderItWasGiven) {
        [](auto& j, auto&) { return j.Fase("Basico") + "/../"; }, false},
   };
   for (const Caso& c : casos) {
-    test::JuegoDePrueba juego;
+    test::GameFolderFixture juego;
     test::TempFolder programa;
     programa.Write("Temp/viejo.bmp", "old");
     const auto juegoAntes = test::Listado(juego.Ruta(""));

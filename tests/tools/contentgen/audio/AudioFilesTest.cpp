@@ -2,10 +2,7 @@
 // the game asks for by name is in the table with a readable 16-bit mono WAV of sensible length
 // and level; the musics are whole MPEG streams of the expected length; and the bytes do not
 // depend on the run that wrote them.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/RunProgram.h"
 #include "../../../support/TempFolder.h"
 #include "audio/StageMusic.h"
 #include "common/Generators.h"
 #include "common/IniFile.h"
-
-extern char** environ;
 
 namespace vm::contenido {
 namespace {
@@ -140,40 +136,22 @@ class AudioGenerado : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     juego_ = std::make_unique<TempFolder>();
-    const std::string salida = *juego_ / "contentgen.log";
-    std::vector<std::string> args{CONTENTGEN, juego_->Path()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&acciones, 1, 2);
-    pid_t pid = 0;
-    codigo_ = -1;
-    if (posix_spawn(&pid, CONTENTGEN, &acciones, nullptr, argv.data(), environ) == 0) {
-      int estado = 0;
-      ::waitpid(pid, &estado, 0);
-      codigo_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-    posix_spawn_file_actions_destroy(&acciones);
-    log_ = TempFolder::Read(salida);
+    generacion_ = test::EjecutarPrograma(CONTENTGEN, {juego_->Path()});
   }
   static void TearDownTestSuite() { juego_.reset(); }
 
-  void SetUp() override { ASSERT_EQ(codigo_, 0) << log_; }
+  void SetUp() override {
+    ASSERT_EQ(generacion_.codigo, 0) << generacion_.salida << generacion_.errores;
+  }
 
   static std::string Ruta(const std::string& relativa) { return *juego_ / relativa; }
 
   static std::unique_ptr<TempFolder> juego_;
-  static int codigo_;
-  static std::string log_;
+  static test::ResultadoPrograma generacion_;
 };
 
 std::unique_ptr<TempFolder> AudioGenerado::juego_;
-int AudioGenerado::codigo_ = -1;
-std::string AudioGenerado::log_;
+test::ResultadoPrograma AudioGenerado::generacion_;
 
 TEST_F(AudioGenerado, LaTablaNombraCadaSonidoDelJuegoConSuFichero) {
   const std::string texto = TempFolder::Read(Ruta("Sonidos/Sonidos.ini"));

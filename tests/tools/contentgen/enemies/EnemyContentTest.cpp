@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../../../support/RunProgram.h"
 #include "../../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "platform/ImageList.h"
@@ -15,11 +15,12 @@
 namespace vm {
 namespace {
 
-// Runs the built generator into a fresh game folder; true when it finished cleanly.
-bool Generar(const std::string& carpeta) {
-  const std::string orden =
-      "QT_QPA_PLATFORM=offscreen \"" CONTENTGEN "\" \"" + carpeta + "\" > /dev/null";
-  return std::system(orden.c_str()) == 0;
+// Runs the built generator into a fresh game folder, on Qt's offscreen platform whatever the
+// test's own display.
+test::ResultadoPrograma Generar(const std::string& carpeta) {
+  test::RunOptions opciones;
+  opciones.Environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+  return test::EjecutarPrograma(CONTENTGEN, {carpeta}, opciones);
 }
 
 std::string Seccion(const char* prefijo, int n) {
@@ -42,14 +43,14 @@ class ContenidoEnemigos : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     juego_ = new test::TempFolder;
-    generado_ = Generar(juego_->Path());
+    generacion_ = Generar(juego_->Path());
   }
   static void TearDownTestSuite() {
     delete juego_;
     juego_ = nullptr;
   }
   void SetUp() override {
-    ASSERT_TRUE(generado_);
+    ASSERT_EQ(generacion_.codigo, 0) << generacion_.errores;
     ASSERT_TRUE(lista_.LoadFromFile(Ruta("Enemigos/enemigos.dxg")));
   }
   static std::string Ruta(const std::string& relativa) { return *juego_ / relativa; }
@@ -66,11 +67,11 @@ class ContenidoEnemigos : public ::testing::Test {
   }
 
   static test::TempFolder* juego_;
-  static bool generado_;
+  static test::ResultadoPrograma generacion_;
   ImageList lista_;
 };
 test::TempFolder* ContenidoEnemigos::juego_ = nullptr;
-bool ContenidoEnemigos::generado_ = false;
+test::ResultadoPrograma ContenidoEnemigos::generacion_;
 
 TEST_F(ContenidoEnemigos, EveryClassHasItsVariantAPictureCutAsTheTableSays) {
   const IniFile tabla(Ruta("Enemigos/Enemigos.ini"));

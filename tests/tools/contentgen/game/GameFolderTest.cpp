@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "../../../support/RunProgram.h"
 #include "../../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "common/Latin1.h"
@@ -30,17 +28,9 @@ TEST(GameFolder, EveryGeneratedStageLoadsWithItsDigestChecked) {
   for (const auto& entrada : fs::directory_iterator(std::string(GAME_DIR) + "/Mapas")) {
     if (!entrada.is_directory()) continue;
     ++fases;
-    FILE* tubo = ::popen(
-        (std::string(STAGETOOL) + " check '" + entrada.path().string() + "' 2>/dev/null").c_str(),
-        "r");
-    ASSERT_NE(tubo, nullptr);
-    std::string salida;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, tubo)) > 0;)
-      salida.append(buffer, n);
-    const int estado = ::pclose(tubo);
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << entrada.path() << "\n" << salida;
-    const auto j = nlohmann::json::parse(salida);
+    const auto r = test::EjecutarPrograma(STAGETOOL, {"check", entrada.path().string()});
+    EXPECT_EQ(r.codigo, 0) << entrada.path() << "\n" << r.salida << r.errores;
+    const auto j = nlohmann::json::parse(r.salida);
     EXPECT_EQ(j["status"], 0) << entrada.path();
     EXPECT_TRUE(fs::exists(entrada.path() / "preview.bmp")) << entrada.path();
   }
@@ -97,9 +87,8 @@ TEST(GameFolder, EveryDocumentedNameExists) {
 TEST(GameFolder, TwoGenerationsWriteTheSameBytes) {
   test::TempFolder a, b;
   for (const auto* destino : {&a, &b}) {
-    ASSERT_EQ(std::system(
-                  (std::string(CONTENTGEN) + " '" + destino->Path() + "' >/dev/null 2>&1").c_str()),
-              0);
+    const auto r = test::EjecutarPrograma(CONTENTGEN, {destino->Path()});
+    ASSERT_EQ(r.codigo, 0) << r.errores;
   }
   std::size_t ficheros = 0;
   for (const auto& e : fs::recursive_directory_iterator(a.Path())) {

@@ -2,10 +2,7 @@
 // them: every image the game and the editor look up, with its frame layout; the keyed-picture
 // rule; the font against the default alphabet; mirrored sheets; the character and weapon files
 // against the pictures they place; two runs giving the same bytes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QImage>
 #include <algorithm>
@@ -15,33 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/RunProgram.h"
 #include "../../../support/TempFolder.h"
 #include "common/IniFile.h"
 #include "platform/ImageList.h"
-
-extern char** environ;
 
 namespace vm {
 namespace {
 
 using test::TempFolder;
 constexpr Pixel kMagenta = Rgb(255, 0, 255);
-
-bool EjecutarContentgen(const std::string& carpeta) {
-  std::vector<std::string> args{CONTENTGEN, carpeta};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t acciones;
-  posix_spawn_file_actions_init(&acciones);
-  posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int estado = -1;
-  if (posix_spawn(&pid, CONTENTGEN, &acciones, nullptr, argv.data(), environ) == 0)
-    ::waitpid(pid, &estado, 0);
-  posix_spawn_file_actions_destroy(&acciones);
-  return estado == 0;
-}
 
 // The pixels of frame f, row by row.
 std::vector<Pixel> Cuadro(const Image& imagen, int f) {
@@ -81,7 +61,7 @@ class Graficos : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     carpeta_ = std::make_unique<TempFolder>();
-    generado_ = EjecutarContentgen(carpeta_->Path());
+    generacion_ = test::EjecutarPrograma(CONTENTGEN, {carpeta_->Path()});
     lista_ = std::make_unique<ImageList>();
     cargado_ = lista_->LoadFromFile(*carpeta_ / "Graficos/graficos.dxg");
   }
@@ -90,7 +70,7 @@ class Graficos : public ::testing::Test {
     carpeta_.reset();
   }
   void SetUp() override {
-    ASSERT_TRUE(generado_);
+    ASSERT_EQ(generacion_.codigo, 0) << generacion_.errores;
     ASSERT_TRUE(cargado_);
   }
   static const Image& Imagen(const std::string& nombre) {
@@ -101,12 +81,13 @@ class Graficos : public ::testing::Test {
 
   static std::unique_ptr<TempFolder> carpeta_;
   static std::unique_ptr<ImageList> lista_;
-  static bool generado_, cargado_;
+  static test::ResultadoPrograma generacion_;
+  static bool cargado_;
 };
 
 std::unique_ptr<TempFolder> Graficos::carpeta_;
 std::unique_ptr<ImageList> Graficos::lista_;
-bool Graficos::generado_ = false;
+test::ResultadoPrograma Graficos::generacion_;
 bool Graficos::cargado_ = false;
 
 TEST_F(Graficos, EveryImageTheGameLooksUpHasItsFrameLayout) {
