@@ -49,7 +49,9 @@ class RecordingSound : public WorldSound {
   std::vector<std::string> Calls;
 };
 
-// Makes every entry's enemy at the entry's X, Y and Id, and remembers what it was asked.
+// Makes every entry's enemy (of class `Enemy`) at the entry's X, Y and Id, and remembers what it
+// was asked.
+template <class Enemy>
 class RecordingFactory : public EnemyFactory {
  public:
   struct Creation {
@@ -58,7 +60,7 @@ class RecordingFactory : public EnemyFactory {
   };
   WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override {
     Creations.push_back({&entrada, entrada.X, entrada.Y, entrada.Id, entrada.Objetivo});
-    auto& enemigo = world.Create<TestEnemy>(&entrada, entrada.Id);
+    auto& enemigo = world.Create<Enemy>(&entrada, entrada.Id);
     enemigo.X = entrada.X;
     enemigo.Y = entrada.Y;
     enemigo.FinNivel = entrada.FinNivel;
@@ -113,7 +115,7 @@ class WorldFixture {
 
   Surface surface;
   RecordingSound sound;
-  RecordingFactory factory;
+  RecordingFactory<TestEnemy> factory;
   World world;
 };
 

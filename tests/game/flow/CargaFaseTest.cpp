@@ -190,8 +190,8 @@ TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
   EXPECT_TRUE(uno.Pluma);
 
   // Only the entry without a count made its enemy; its moved position stays in the entry.
-  ASSERT_EQ(banco.fixture.enemigos.creaciones.size(), 1u);
-  const auto& creacion = banco.fixture.enemigos.creaciones[0];
+  ASSERT_EQ(banco.fixture.enemigos.Creations.size(), 1u);
+  const auto& creacion = banco.fixture.enemigos.Creations[0];
   EXPECT_EQ(creacion.Id, 12);
   EXPECT_EQ(creacion.Objetivo, 2);
   EXPECT_GE(creacion.X, 710);
@@ -231,9 +231,9 @@ TEST(CargaFase, OnlyTheDecidingMachineCreatesEnemiesWithoutCount) {
     Juego& juego = banco.Crear();
     juego.CargarFase("Basico");
     ASSERT_TRUE(juego.World().MapaActual());
-    EXPECT_EQ(banco.fixture.enemigos.creaciones.size(), c.creados) << c.enLinea << c.anfitrion;
+    EXPECT_EQ(banco.fixture.enemigos.Creations.size(), c.creados) << c.enLinea << c.anfitrion;
     // With nobody in the game there is no nearest player.
-    if (c.creados == 1) EXPECT_EQ(banco.fixture.enemigos.creaciones[0].Objetivo, -1);
+    if (c.creados == 1) EXPECT_EQ(banco.fixture.enemigos.Creations[0].Objetivo, -1);
   }
 }
 

@@ -223,7 +223,7 @@ TEST_F(FaseSuperadaTest, AfterTheClearTheStageNoLongerSpawnsOrLocks) {
   Superar();
   juego->World().ScrollBloqueado = false;
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(juego->Tick(16));
-  EXPECT_TRUE(f.enemigos.creaciones.empty());
+  EXPECT_TRUE(f.enemigos.Creations.empty());
   EXPECT_FALSE(juego->World().ScrollBloqueado);
 }
 

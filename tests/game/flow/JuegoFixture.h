@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../support/GameFolderFixture.h"
+#include "../../world/WorldFixture.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "game/Avisador.h"
@@ -16,24 +17,6 @@
 #include "stage/TMapa.h"
 
 namespace vm::test {
-
-// Creates a plain enemy for every entry and remembers the entries' X, Y and Id at creation.
-class EnemigosRegistrados : public EnemyFactory {
- public:
-  struct Creacion {
-    TEvento* Entrada;
-    std::int32_t X, Y, Id, Objetivo;
-  };
-  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override {
-    creaciones.push_back({&entrada, entrada.X, entrada.Y, entrada.Id, entrada.Objetivo});
-    auto& enemigo = world.Create<TEnemigo>(&entrada, entrada.Id);
-    enemigo.X = entrada.X;
-    enemigo.Y = entrada.Y;
-    enemigo.FinNivel = entrada.FinNivel;
-    return &enemigo;
-  }
-  std::vector<Creacion> creaciones;
-};
 
 // The folder helpers (Fase, Ruta, Escribir, Leer, Resellar) are the game folder fixture's.
 class JuegoFixture : public GameFolderFixture {
@@ -65,7 +48,7 @@ class JuegoFixture : public GameFolderFixture {
   }
 
   AvisadorGuionizado avisador;
-  EnemigosRegistrados enemigos;
+  RecordingFactory<TEnemigo> enemigos;
 
  private:
   ServiciosJuego servicios_;

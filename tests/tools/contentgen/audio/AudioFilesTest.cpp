@@ -221,24 +221,7 @@ TEST_F(AudioGenerado, LasMusicasSonFlujosMpegEnterosDeLaDuracionEsperada) {
   }
 }
 
-// The generator's files, again in this process (which has already done other work): every byte
-// the same.
-TEST_F(AudioGenerado, OtraEjecucionEscribeLosMismosBytes) {
-  TempFolder otra;
-  Contexto c;
-  c.Juego = otra.Path() + "/";
-  GenerarSonidos(c);
-  GenerarMusicas(c);
-  for (const char* carpeta : {"Sonidos", "Musica"}) {
-    int ficheros = 0;
-    for (const auto& e : fs::directory_iterator(otra / carpeta)) {
-      const std::string relativa = std::string(carpeta) + "/" + e.path().filename().string();
-      EXPECT_TRUE(TempFolder::Read(e.path()) == TempFolder::Read(Ruta(relativa))) << relativa;
-      ++ficheros;
-    }
-    EXPECT_GT(ficheros, 0) << carpeta;
-  }
-}
+// That two generations write the same bytes is the game folder's test, over every file.
 
 }  // namespace
 }  // namespace vm::contenido
