@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   std::cout << "checked " << e.consultas.size() / (kCadaLineal / 5) << " points: " << solidos
             << " solid, " << distintos << " answered differently\n";
   if (distintos != 0) return 1;
-  const vm::IndiceSolidos indice(
+  const vm::SolidIndex indice(
       {&e.mapa->ObjetosColision, &e.mapa->ObjetosPlataforma, &e.mapa->ObjetosEscalera});
   const auto reparto = indice.Repartidos();
   std::cout << "objects in the grid " << reparto.EnRejilla << ", in bands " << reparto.EnBandas

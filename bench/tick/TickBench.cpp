@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "game/Avisador.h"
 #include "game/Juego.h"
+#include "game/Notifier.h"
 #include "platform/Headless.h"
 #include "stage/TMapa.h"
 #include "support/MedianReporter.h"
@@ -19,13 +19,13 @@ namespace {
 
 // A game of the generated game folder with `fase` loaded through the game's own start.
 std::unique_ptr<vm::Juego> JuegoConFase(const std::string& fase) {
-  auto juego = std::make_unique<vm::Juego>(VESPERMOOR_GAME_DIR, vm::ServiciosJuego{}, nullptr, 1);
+  auto juego = std::make_unique<vm::Juego>(VESPERMOOR_GAME_DIR, vm::GameServices{}, nullptr, 1);
   juego->Crear();
   juego->Tick(15);  // start-up
   juego->Tick(15);  // reset: the catalogue is read
-  auto& seleccion = dynamic_cast<vm::SeleccionProvisional&>(*juego->Servicios.Seleccion);
+  auto& seleccion = dynamic_cast<vm::StandInSelection&>(*juego->Servicios.Seleccion);
   seleccion.Forzada = juego->Catalogo.Indice(fase);
-  dynamic_cast<vm::MenuProvisional&>(*juego->Servicios.Menu).Empezar = true;
+  dynamic_cast<vm::StandInMenu&>(*juego->Servicios.Menu).Empezar = true;
   juego->Tick(15);
   juego->Tick(15);
   if (!juego->World().MapaActual()) return nullptr;

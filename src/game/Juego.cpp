@@ -11,10 +11,10 @@
 #include "common/Folders.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
-#include "game/Avisador.h"
-#include "game/Lenguaje.h"
+#include "game/Language.h"
 #include "game/Mixer.h"
-#include "game/ServiciosProvisionales.h"
+#include "game/Notifier.h"
+#include "game/StandInServices.h"
 #include "game/TSonido.h"
 #include "stage/TMapa.h"
 
@@ -43,14 +43,14 @@ std::vector<std::string> NombresDeFicheros(const std::string& carpeta,
 
 }  // namespace
 
-Juego::Juego(std::string carpetaPrograma, ServiciosJuego servicios, std::unique_ptr<Mixer> mixer,
+Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_ptr<Mixer> mixer,
              std::uint64_t semilla)
     : CarpetaPrograma(IncluirBarra(std::move(carpetaPrograma))),
       Servicios(servicios),
       Ini(CarpetaPrograma + kNombreIniPrincipal),
       Sonido(std::make_unique<TSonido>(mixer ? std::move(mixer) : std::make_unique<MixerMudo>())),
       Superficie(640, 480),
-      provisionales_(std::make_unique<ServiciosProvisionales>()),
+      provisionales_(std::make_unique<StandInServices>()),
       world_(Superficie, semilla) {
   provisionales_->Completar(Servicios);
   EsperaEntrada.fill(3000);
@@ -188,7 +188,7 @@ void Juego::MostrarEspera(const std::string& texto) { Servicios.Avisos->MostrarE
 
 void Juego::OcultarEspera() { Servicios.Avisos->OcultarEspera(); }
 
-void Juego::SetAnswerer(Avisador* avisador) {
+void Juego::SetAnswerer(Notifier* avisador) {
   Servicios.Avisos = avisador != nullptr ? avisador : &provisionales_->Avisos;
 }
 

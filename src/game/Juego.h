@@ -1,7 +1,7 @@
 // The game itself, without its window: the state the main window owns (configuration, sound,
 // image list, the console, the log, one world with the stage in play) and the flow of the main
 // loop. The main window `TF_Principal` and the simulator each own one
-// and install the parts around it (`ServiciosJuego`).
+// and install the parts around it (`GameServices`).
 #pragma once
 
 #include <array>
@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "common/IniFile.h"
-#include "game/CatalogoFases.h"
 #include "game/Configuracion.h"
 #include "game/EstadoJuego.h"
-#include "game/Lenguaje.h"
+#include "game/GameServices.h"
+#include "game/Language.h"
 #include "game/Mixer.h"
-#include "game/ServiciosJuego.h"
-#include "game/ServiciosProvisionales.h"
+#include "game/StageCatalogue.h"
+#include "game/StandInServices.h"
 #include "game/TSonido.h"
 #include "platform/BitmapFont.h"
 #include "platform/ImageList.h"
@@ -49,7 +49,7 @@ class Juego : public WorldConsole {
  public:
   // `carpetaPrograma`: the folder holding the program and its data folders. The mixer is the
   // sound manager's device (null: the dummy mixer, a silent game).
-  Juego(std::string carpetaPrograma, ServiciosJuego servicios, std::unique_ptr<Mixer> mixer,
+  Juego(std::string carpetaPrograma, GameServices servicios, std::unique_ptr<Mixer> mixer,
         std::uint64_t semilla);
   ~Juego() override;
   Juego(const Juego&) = delete;
@@ -63,7 +63,7 @@ class Juego : public WorldConsole {
   // and the stage taken down. The main INI stays open until the object goes.
   void Finalizar();
 
-  // --- the main loop (BucleJuego.cpp) ---
+  // --- the main loop (GameLoop.cpp) ---
   // One tick of `ms` milliseconds (capped at 200); false when the state's handler ended it.
   bool Tick(int ms);
   bool TickInicio();
@@ -94,12 +94,12 @@ class Juego : public WorldConsole {
   // leave or stay (client). Ends in the reset to the menu.
   void SalirDeSesion(bool preguntar);
 
-  // --- the stage (CargaFase.cpp) ---
+  // --- the stage (CargarFase.cpp) ---
   void CargarFase(const std::string& carpeta);
   void LimpiarFase();
-  SeleccionFase::Resultado ElegirFase();
+  StageSelection::Resultado ElegirFase();
 
-  // --- the end of a stage (FaseSuperada.cpp) ---
+  // --- the end of a stage (StageCleared.cpp) ---
   // An enemy whose death ends the stage died, or the host said the stage was cleared.
   void TerminarFase();
   bool TickFaseSuperada();
@@ -120,7 +120,7 @@ class Juego : public WorldConsole {
   void MostrarEspera(const std::string& texto);
   void OcultarEspera();
   // The owner's answerer from now on (null: the plain scripted one).
-  void SetAnswerer(Avisador* avisador);
+  void SetAnswerer(Notifier* avisador);
   bool EnLinea() const;
   // Offline, or hosting a session: this machine decides about enemies and stages.
   bool Decide() const;
@@ -132,7 +132,7 @@ class Juego : public WorldConsole {
 
   // --- parts ---
   const std::string CarpetaPrograma;
-  ServiciosJuego Servicios;
+  GameServices Servicios;
   IniFile Ini;
   Configuracion Config;
   std::unique_ptr<TSonido> Sonido;
@@ -142,12 +142,12 @@ class Juego : public WorldConsole {
   BitmapFont Letras;
   // The chat's frame (hidden until the chat shows); owned by the engine.
   ImageSpriteEx* MarcoChat = nullptr;
-  CatalogoFases Catalogo;
+  StageCatalogue Catalogo;
   std::vector<std::string> Paises;
   std::vector<std::string> Lenguajes;
   int IndiceLenguaje = -1;
   // The texts of the current language.
-  Lenguaje Texts;
+  Language Texts;
   std::vector<std::string> Perfiles;
   int IndicePerfil = 0;
   // Whether the start-up ran the first-start steps (no configuration of this version found).
@@ -187,7 +187,7 @@ class Juego : public WorldConsole {
   std::vector<int> keysQueued_;
   std::vector<int> keysThisTick_;
   // The parts not installed by the owner.
-  std::unique_ptr<ServiciosProvisionales> provisionales_;
+  std::unique_ptr<StandInServices> provisionales_;
   vm::World world_;
 };
 

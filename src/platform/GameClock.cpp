@@ -8,19 +8,19 @@
 
 namespace vm {
 
-RitmoJuego::RitmoJuego(Reloj reloj, Dormir dormir)
+GameClock::GameClock(Reloj reloj, Dormir dormir)
     : reloj_(std::move(reloj)), dormir_(std::move(dormir)) {
   ultimo_ = inicioCuenta_ = reloj_();
 }
 
-RitmoJuego RitmoJuego::ConSdl() {
-  return RitmoJuego([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
-                    [](std::uint32_t ms) { SDL_Delay(ms); });
+GameClock GameClock::ConSdl() {
+  return GameClock([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
+                   [](std::uint32_t ms) { SDL_Delay(ms); });
 }
 
-void RitmoJuego::Reiniciar() { ultimo_ = reloj_(); }
+void GameClock::Reiniciar() { ultimo_ = reloj_(); }
 
-std::uint32_t RitmoJuego::Paso() {
+std::uint32_t GameClock::Paso() {
   const std::uint32_t ahora = reloj_();
   const std::uint32_t e = ahora - ultimo_;  // unsigned: right across the clock's wrap
   if (e < intervalo_) {

@@ -9,14 +9,14 @@
 
 namespace vm {
 
-class RitmoJuego {
+class GameClock {
  public:
   using Reloj = std::function<std::uint32_t()>;       // milliseconds, wrapping at 2^32
   using Dormir = std::function<void(std::uint32_t)>;  // milliseconds
 
-  RitmoJuego(Reloj reloj, Dormir dormir);
+  GameClock(Reloj reloj, Dormir dormir);
   // The game's own clock: SDL's millisecond ticks and delay.
-  static RitmoJuego ConSdl();
+  static GameClock ConSdl();
 
   void SetInterval(std::uint32_t ms) { intervalo_ = ms; }
   std::uint32_t Interval() const { return intervalo_; }

@@ -18,11 +18,11 @@
 #include "common/Folders.h"
 #include "common/WebAddress.h"
 #include "game/Juego.h"
-#include "game/Lenguaje.h"
+#include "game/Language.h"
 #include "game/Mixer.h"
 #include "platform/VirtualKeys.h"
-#include "shell/AvisadorVentanas.h"
 #include "shell/SplashWindow.h"
+#include "shell/WindowNotifier.h"
 #include "stage/TMapa.h"
 #include "view/SurfaceView.h"
 
@@ -54,9 +54,9 @@ constexpr int kEsperaInicioMs = 300;
 }  // namespace
 
 TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<Mixer> mixer,
-                           std::uint64_t semilla, RitmoJuego ritmo, QWidget* parent)
+                           std::uint64_t semilla, GameClock ritmo, QWidget* parent)
     : QWidget(parent), ritmo_(std::move(ritmo)) {
-  ServiciosJuego servicios;
+  GameServices servicios;
   servicios.Ventana = this;
   servicios.Menu = &menu_;
   juego_ = std::make_unique<Juego>(carpetaPrograma, servicios, std::move(mixer), semilla);
@@ -90,9 +90,9 @@ TF_Principal::~TF_Principal() {
   juego_.reset();
 }
 
-RitmoJuego TF_Principal::RitmoPorDefecto() {
-  return RitmoJuego([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
-                    [](std::uint32_t ms) { SDL_Delay(std::min(ms, kSiestaMaxima)); });
+GameClock TF_Principal::RitmoPorDefecto() {
+  return GameClock([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
+                   [](std::uint32_t ms) { SDL_Delay(std::min(ms, kSiestaMaxima)); });
 }
 
 bool TF_Principal::FormCreate() {
@@ -102,7 +102,7 @@ bool TF_Principal::FormCreate() {
   if (!MostrarInicio()) return false;
 
   // The message window lives until the end; the game's questions go to it from now on.
-  avisos_ = std::make_unique<AvisadorVentanas>(this);
+  avisos_ = std::make_unique<WindowNotifier>(this);
   avisos_->PonerSonido(
       [this](const std::string& nombre) { juego_->Sonido->ReproducirSonido(nombre); });
   juego_->SetAnswerer(avisos_.get());

@@ -9,18 +9,18 @@
 #include <memory>
 #include <string>
 
-#include "game/MenuConRotulo.h"
-#include "game/ServiciosJuego.h"
+#include "game/CaptionMenu.h"
+#include "game/GameServices.h"
 #include "platform/GameClock.h"
 
 namespace vm {
 
-class AvisadorVentanas;
+class WindowNotifier;
 class Juego;
 class Mixer;
 class SurfaceView;
 
-class TF_Principal : public QWidget, public VentanaJuego {
+class TF_Principal : public QWidget, public GameWindow {
   Q_OBJECT
 
  public:
@@ -32,12 +32,12 @@ class TF_Principal : public QWidget, public VentanaJuego {
 
   // `carpetaPrograma`: the program folder (UTF-8, with or without the final `/`).
   TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<Mixer> mixer,
-               std::uint64_t semilla, RitmoJuego ritmo = RitmoPorDefecto(),
+               std::uint64_t semilla, GameClock ritmo = RitmoPorDefecto(),
                QWidget* parent = nullptr);
   ~TF_Principal() override;
 
   // SDL's clock, with sleeps of at most `kSiestaMaxima`.
-  static RitmoJuego RitmoPorDefecto();
+  static GameClock RitmoPorDefecto();
 
   // The start-up: splash, message window, the game's own start-up, the timer. False when the
   // logo is missing or unreadable: the error box has been shown and the program must end.
@@ -45,14 +45,14 @@ class TF_Principal : public QWidget, public VentanaJuego {
 
   Juego& Partida() { return *juego_; }
   SurfaceView* Vista() const { return vista_; }
-  MenuConRotulo& Menu() { return menu_; }
+  CaptionMenu& Menu() { return menu_; }
   // The game's message and wait windows; null before the start-up made them.
-  AvisadorVentanas* Avisos() const { return avisos_.get(); }
+  WindowNotifier* Avisos() const { return avisos_.get(); }
   // The exit sequence has begun: further close requests are refused.
   bool Cerrando() const { return cerrando_; }
   int FrameRate() const { return ritmo_.FrameRate(); }
 
-  // VentanaJuego
+  // GameWindow
   bool AplicarPantalla(bool pantallaCompleta) override;
   bool PantallaCompleta() const override;
   bool HayModoPanoramico() const override;
@@ -77,13 +77,13 @@ class TF_Principal : public QWidget, public VentanaJuego {
   bool ConfirmarSalida();
   void Centrar();
 
-  MenuConRotulo menu_;
+  CaptionMenu menu_;
   std::unique_ptr<Juego> juego_;
-  std::unique_ptr<AvisadorVentanas> avisos_;
+  std::unique_ptr<WindowNotifier> avisos_;
   SurfaceView* vista_;
   QWidget* inicio_ = nullptr;  // the splash, only during the start-up
   QTimer temporizador_;
-  RitmoJuego ritmo_;
+  GameClock ritmo_;
   bool creado_ = false;
   bool primeraVez_ = true;
   bool cerrando_ = false;

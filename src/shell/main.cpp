@@ -10,7 +10,7 @@
 
 #include "game/Configuracion.h"
 #include "game/Mixer.h"
-#include "shell/Fuentes.h"
+#include "shell/Fonts.h"
 #include "shell/TF_Principal.h"
 
 int main(int argc, char** argv) {

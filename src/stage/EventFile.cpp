@@ -11,7 +11,7 @@ namespace {
 enum class Opcional { Leido, Fin, Malo };
 
 // An optional field is read only while the line has text left.
-Opcional LeerOpcional(CamposLinea& campos, std::int32_t& destino) {
+Opcional LeerOpcional(LineFields& campos, std::int32_t& destino) {
   if (!campos.QuedaTexto()) return Opcional::Fin;
   const auto valor = campos.Entero();
   if (!valor) return Opcional::Malo;
@@ -19,7 +19,7 @@ Opcional LeerOpcional(CamposLinea& campos, std::int32_t& destino) {
   return Opcional::Leido;
 }
 
-Opcional LeerOpcional(CamposLinea& campos, std::string& destino) {
+Opcional LeerOpcional(LineFields& campos, std::string& destino) {
   if (!campos.QuedaTexto()) return Opcional::Fin;
   const auto texto = campos.Texto();
   if (!texto) return Opcional::Malo;
@@ -28,7 +28,7 @@ Opcional LeerOpcional(CamposLinea& campos, std::string& destino) {
 }
 
 // Fields 12-24; once the line ends the rest keep their defaults. False on a bad field.
-bool LeerCamposOpcionales(CamposLinea& campos, LineaEvento& leida) {
+bool LeerCamposOpcionales(LineFields& campos, LineaEvento& leida) {
   TEvento& e = leida.Evento;
   Opcional estado = Opcional::Leido;
   auto siguiente = [&](auto& destino) {
@@ -55,7 +55,7 @@ bool LeerCamposOpcionales(CamposLinea& campos, LineaEvento& leida) {
 
 std::optional<LineaEvento> LeerLineaEvento(std::string_view linea) {
   if (LineaEnBlanco(linea)) return std::nullopt;
-  CamposLinea campos(linea);
+  LineFields campos(linea);
   LineaEvento leida;
   TEvento& e = leida.Evento;
 

@@ -29,13 +29,13 @@ bool LineaEnBlanco(std::string_view linea) {
   return true;
 }
 
-CamposLinea::CamposLinea(std::string_view linea) : resto_(linea) {
+LineFields::LineFields(std::string_view linea) : resto_(linea) {
   if (!resto_.empty() && resto_.back() == '\r') resto_.remove_suffix(1);
 }
 
-bool CamposLinea::QuedaTexto() const { return !LineaEnBlanco(resto_); }
+bool LineFields::QuedaTexto() const { return !LineaEnBlanco(resto_); }
 
-std::optional<std::string_view> CamposLinea::Texto() {
+std::optional<std::string_view> LineFields::Texto() {
   const std::size_t coma = resto_.find(',');
   if (coma == std::string_view::npos) return std::nullopt;
   const std::string_view campo = resto_.substr(0, coma);
@@ -43,13 +43,13 @@ std::optional<std::string_view> CamposLinea::Texto() {
   return campo;
 }
 
-std::optional<std::int32_t> CamposLinea::Entero() {
+std::optional<std::int32_t> LineFields::Entero() {
   const auto campo = Texto();
   if (!campo) return std::nullopt;
   return LeerEntero(*campo);
 }
 
-std::optional<std::int16_t> CamposLinea::Entero16() {
+std::optional<std::int16_t> LineFields::Entero16() {
   const auto valor = Entero();
   if (!valor) return std::nullopt;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(*valor));

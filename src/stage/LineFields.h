@@ -21,10 +21,10 @@ bool LineaEnBlanco(std::string_view linea);
 
 // The fields of one line, read in order. A field is the text up to the next comma; text after
 // the last comma is not a field, so reading it fails.
-class CamposLinea {
+class LineFields {
  public:
   // A trailing CR (a line of a CRLF file split on LF) is not part of the line.
-  explicit CamposLinea(std::string_view linea);
+  explicit LineFields(std::string_view linea);
 
   // True while text other than blanks is left after the fields read so far: the optional fields
   // at the end of a line are read while this holds.

@@ -42,7 +42,7 @@ std::optional<std::int32_t> LeerVersionMapa(std::string_view primeraLinea) {
   return LeerEntero(primeraLinea.substr(inicio, fin - inicio));
 }
 
-bool LeerCabezaObjeto(CamposLinea& campos, LineaObjeto& objeto) {
+bool LeerCabezaObjeto(LineFields& campos, LineaObjeto& objeto) {
   for (std::int32_t* destino : {&objeto.X, &objeto.Y, &objeto.Columnas, &objeto.Filas, &objeto.Z}) {
     const auto valor = campos.Entero();
     if (!valor) return false;
@@ -54,7 +54,7 @@ bool LeerCabezaObjeto(CamposLinea& campos, LineaObjeto& objeto) {
   return true;
 }
 
-bool LeerColaObjeto(CamposLinea& campos, LineaObjeto& objeto) {
+bool LeerColaObjeto(LineFields& campos, LineaObjeto& objeto) {
   const auto tipo = campos.Entero16();
   if (!tipo) return false;
   objeto.Tipo = *tipo;

@@ -35,11 +35,11 @@ std::optional<std::int32_t> LeerVersionMapa(std::string_view primeraLinea);
 // Fields 1-6 (X, Y, Columnas, Filas, Z, Imagen). The loader checks the image before going on, and
 // skips a line whose image is missing without reading its tail. False when a field is missing
 // or not a number; `objeto` is then partly filled.
-bool LeerCabezaObjeto(CamposLinea& campos, LineaObjeto& objeto);
+bool LeerCabezaObjeto(LineFields& campos, LineaObjeto& objeto);
 
 // Fields 7-11 (Tipo, then VelocidadAnim, Plano, Alpha, TipoDraw while the line has text left);
 // a missing optional field keeps its default. Text after field 11 is ignored.
-bool LeerColaObjeto(CamposLinea& campos, LineaObjeto& objeto);
+bool LeerColaObjeto(LineFields& campos, LineaObjeto& objeto);
 
 // Both header lines, each with its CRLF: the version, then the game kind.
 std::string EscribirCabeceraMapa(std::int32_t version, std::string_view tipoJuego);

@@ -30,7 +30,7 @@ bool MismosFactores(const std::array<double, 6>& a, const std::array<double, 6>&
 
 // An object of a grid with the boxes it may occupy: where it is, and where its next
 // ActualizarPantalla puts it.
-struct IndiceSolidos::Colocado {
+struct SolidIndex::Colocado {
   // A closed box [x0, x1] x [y0, y1] the object can hold points in; [0, 0] on a free axis.
   struct Caja {
     double x0, y0, x1, y1;
@@ -53,7 +53,7 @@ bool SolidoEnLineal(const ListasSolidas& listas, double x, double y, bool conCol
   return conPlataformas && (enLista(listas.Plataforma) || enLista(listas.Escalera));
 }
 
-IndiceSolidos::IndiceSolidos(const ListasSolidas& listas) {
+SolidIndex::SolidIndex(const ListasSolidas& listas) {
   bandasY_.porX = false;
   bandasX_.porY = false;
   std::vector<Colocado> fijos, porY, porX;
@@ -110,8 +110,8 @@ IndiceSolidos::IndiceSolidos(const ListasSolidas& listas) {
   Construir(bandasX_, porX, siempre_);
 }
 
-void IndiceSolidos::Construir(Rejilla& r, std::vector<Colocado>& objetos,
-                              std::vector<Entrada>& siempre) {
+void SolidIndex::Construir(Rejilla& r, std::vector<Colocado>& objetos,
+                           std::vector<Entrada>& siempre) {
   if (objetos.empty()) return;
   using Caja = Colocado::Caja;
   auto ancho = [&](const Caja& c) { return r.porX ? c.x1 - c.x0 : 0.0; };
@@ -196,8 +196,8 @@ void IndiceSolidos::Construir(Rejilla& r, std::vector<Colocado>& objetos,
   }
 }
 
-inline bool IndiceSolidos::Prueba(const Entrada& e, unsigned listas, double x, double y,
-                                  int tipoColision) {
+inline bool SolidIndex::Prueba(const Entrada& e, unsigned listas, double x, double y,
+                               int tipoColision) {
   if (((listas >> e.lista) & 1u) == 0) return false;
   // The rectangle test of PuntoEnSprite without margins, inline: most candidates end here.
   const TObjetoMapa& o = *e.objeto;
@@ -205,8 +205,7 @@ inline bool IndiceSolidos::Prueba(const Entrada& e, unsigned listas, double x, d
   return PuntoEnSprite(o, x, y, 0, 0, 0, 0, tipoColision);
 }
 
-bool IndiceSolidos::Buscar(const Rejilla& r, unsigned listas, double x, double y,
-                           int tipoColision) {
+bool SolidIndex::Buscar(const Rejilla& r, unsigned listas, double x, double y, int tipoColision) {
   if (r.entradas.empty()) return false;
   int columna = 0, fila = 0;
   if (r.porX) {
@@ -224,8 +223,8 @@ bool IndiceSolidos::Buscar(const Rejilla& r, unsigned listas, double x, double y
   return false;
 }
 
-bool IndiceSolidos::SolidoEn(double x, double y, bool conColision, bool conPlataformas,
-                             int tipoColision) const {
+bool SolidIndex::SolidoEn(double x, double y, bool conColision, bool conPlataformas,
+                          int tipoColision) const {
   const unsigned listas = (conColision ? 1u : 0u) | (conPlataformas ? 6u : 0u);
   if (listas == 0) return false;
   if (Buscar(fija_, listas, x, y, tipoColision) || Buscar(bandasY_, listas, x, y, tipoColision) ||
@@ -241,7 +240,7 @@ bool IndiceSolidos::SolidoEn(double x, double y, bool conColision, bool conPlata
   return false;
 }
 
-bool IndiceSolidos::Vigente(const ListasSolidas& listas) const {
+bool SolidIndex::Vigente(const ListasSolidas& listas) const {
   if (longitudes_[0] != Longitud(listas.Colision) ||
       longitudes_[1] != Longitud(listas.Plataforma) ||
       longitudes_[2] != Longitud(listas.Escalera)) {
@@ -252,7 +251,7 @@ bool IndiceSolidos::Vigente(const ListasSolidas& listas) const {
   });
 }
 
-IndiceSolidos::Reparto IndiceSolidos::Repartidos() const {
+SolidIndex::Reparto SolidIndex::Repartidos() const {
   return {fija_.objetos, bandasY_.objetos + bandasX_.objetos, siempre_.size(), moviles_.size()};
 }
 

@@ -38,9 +38,9 @@ bool SolidoEnLineal(const TMapa& mapa, double x, double y, bool conColision, boo
 // The index trusts that an object's world position, size, columns, rows and plane change only
 // together with TMapa::ObjetosCambiados (or a new index). A change of the plane factors or of the
 // list lengths is noticed by Vigente.
-class IndiceSolidos {
+class SolidIndex {
  public:
-  explicit IndiceSolidos(const ListasSolidas& listas);
+  explicit SolidIndex(const ListasSolidas& listas);
 
   bool SolidoEn(double x, double y, bool conColision, bool conPlataformas, int tipoColision) const;
   // False when the lists or the plane factors the objects were sorted by have changed since the

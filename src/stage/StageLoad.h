@@ -21,7 +21,7 @@ struct StageLoadOptions {
   // Loads a stage whose integrity digest differs (the editor, for a stage it has just made).
   bool SkipIntegrityCheck = false;
   std::string Folder;  // the stage folder, with or without a trailing separator
-  ServiciosFase Services;
+  StageServices Services;
   // The drawing settings the objects take as they load: the game's display settings; the
   // editor and the tools have every effect on.
   bool AlphaActivo = true;

@@ -10,22 +10,22 @@
 
 namespace vm {
 
-class SonidosFase {
+class StageSounds {
  public:
-  virtual ~SonidosFase() = default;
+  virtual ~StageSounds() = default;
   virtual void ReproducirSonido(const std::string& nombre) = 0;
 };
 
-class AvisosFase {
+class StageNotices {
  public:
-  virtual ~AvisosFase() = default;
+  virtual ~StageNotices() = default;
   // An error box with one OK button.
   virtual void MostrarError(const std::string& texto) = 0;
 };
 
-struct ServiciosFase {
-  SonidosFase* Sonidos = nullptr;
-  AvisosFase* Avisos = nullptr;
+struct StageServices {
+  StageSounds* Sonidos = nullptr;
+  StageNotices* Avisos = nullptr;
   // Editor mode: the folder the editor shows enemy pictures from. The load empties it and writes
   // every shared enemy picture into it. Empty: no folder outside the stage is touched. A folder
   // that holds the stage being loaded is never emptied.

@@ -43,7 +43,7 @@ std::vector<std::string> FicherosBmp(const std::string& carpeta) {
 }  // namespace
 
 TMapa::TMapa(SpriteEngine& motor, std::string tipoJuego, bool modoEditor, bool sinComprobacion,
-             std::string carpeta, ServiciosFase servicios)
+             std::string carpeta, StageServices servicios)
     : Motor(motor),
       Servicios(std::move(servicios)),
       TipoJuego(std::move(tipoJuego)),

@@ -22,7 +22,7 @@
 
 namespace vm {
 
-class IndiceSolidos;
+class SolidIndex;
 struct LineaObjeto;
 
 inline constexpr const char* kTipoVespermoor = "Vespermoor";
@@ -58,7 +58,7 @@ class TMapa {
   // Reads the stage folder `carpeta` (with or without a trailing separator) as the game
   // (modoEditor false) or the editor does; `sinComprobacion` skips the integrity check.
   TMapa(SpriteEngine& motor, std::string tipoJuego, bool modoEditor, bool sinComprobacion,
-        std::string carpeta, ServiciosFase servicios = {});
+        std::string carpeta, StageServices servicios = {});
   // A stage in memory with no folder and nothing loaded, `ancho` by `alto`, its status success:
   // what the rules of a stage in play are tried on without files.
   TMapa(SpriteEngine& motor, std::string tipoJuego, std::int32_t ancho, std::int32_t alto);
@@ -92,7 +92,7 @@ class TMapa {
   std::int32_t Today() const;
 
   SpriteEngine& Motor;
-  ServiciosFase Servicios;
+  StageServices Servicios;
   std::int32_t VersionEditor = 1;
   std::int32_t MaxAncho = 999999;
   std::int32_t MaxAlto = 999999;
@@ -176,7 +176,7 @@ class TMapa {
   // Loads a stage picture into an enemy image cut as the table says.
   void CargarImagenEnemigo(Image& imagen, const std::string& fichero, const PictureCut& corte);
 
-  mutable std::unique_ptr<IndiceSolidos> indiceSolidos_;
+  mutable std::unique_ptr<SolidIndex> indiceSolidos_;
   std::string ultimaImagenQueFalta_;
 };
 

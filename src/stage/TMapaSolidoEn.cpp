@@ -15,7 +15,7 @@ bool TMapa::SolidoEn(double x, double y, bool conColision, bool conPlataformas) 
   const ListasSolidas listas{&ObjetosColision, &ObjetosPlataforma, &ObjetosEscalera};
   if (!indiceSolidos_ || !indiceSolidos_->Vigente(listas)) {
     try {
-      indiceSolidos_ = std::make_unique<IndiceSolidos>(listas);
+      indiceSolidos_ = std::make_unique<SolidIndex>(listas);
     } catch (const std::bad_alloc&) {
       // Without memory for the grid the walk still gives the answer.
       indiceSolidos_.reset();

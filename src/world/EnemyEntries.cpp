@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "common/Azar.h"
+#include "common/Random.h"
 #include "stage/EventKind.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
@@ -27,7 +27,7 @@ bool JugadorDentro(const WorldPlayer& jugador, const TEvento& entrada) {
 
 }  // namespace
 
-std::int32_t VaryPosition(std::int32_t valor, std::int32_t variacion, Azar& azar) {
+std::int32_t VaryPosition(std::int32_t valor, std::int32_t variacion, Random& azar) {
   if (variacion <= 0) return valor;
   const std::int32_t limite = std::min(variacion, std::numeric_limits<std::int32_t>::max() / 2);
   const std::int64_t movido = std::int64_t{valor} + azar.Entero(2 * limite) - limite;
@@ -68,8 +68,8 @@ void FireEnemyEntries(World& world, int ms) {
     const std::int32_t x = entrada.X;
     const std::int32_t y = entrada.Y;
     const std::int32_t id = entrada.Id;
-    entrada.X = VaryPosition(entrada.X, entrada.VariacionX, world.Aleatorio);
-    entrada.Y = VaryPosition(entrada.Y, entrada.VariacionY, world.Aleatorio);
+    entrada.X = VaryPosition(entrada.X, entrada.VariacionX, world.Chance);
+    entrada.Y = VaryPosition(entrada.Y, entrada.VariacionY, world.Chance);
     entrada.Objetivo = world.JugadorMasCercano(entrada.X, entrada.Y);
     // The first enemy of a series keeps the entry's own Id (other events refer to it); the
     // rest need Ids of their own.
@@ -94,8 +94,8 @@ void CreateCountlessEntryEnemies(World& world) {
   if (mapa == nullptr) return;
   for (const auto& entrada : mapa->Enemigos) {
     if (entrada->Cantidad != 0) continue;
-    entrada->X = VaryPosition(entrada->X, entrada->VariacionX, world.Aleatorio);
-    entrada->Y = VaryPosition(entrada->Y, entrada->VariacionY, world.Aleatorio);
+    entrada->X = VaryPosition(entrada->X, entrada->VariacionX, world.Chance);
+    entrada->Y = VaryPosition(entrada->Y, entrada->VariacionY, world.Chance);
     entrada->Objetivo = world.JugadorMasCercano(entrada->X, entrada->Y);
     world.CrearEnemigo(*entrada);
   }

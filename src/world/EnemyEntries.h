@@ -6,7 +6,7 @@
 
 namespace vm {
 
-class Azar;
+class Random;
 class World;
 
 // One tick of every entry with a count, in the stage's entry order: series paced, fresh
@@ -19,6 +19,6 @@ void CreateCountlessEntryEnemies(World& world);
 
 // An entry's position moved by a chance amount in [-variacion, +variacion); a damaged file's
 // huge values stay within range instead of overflowing.
-std::int32_t VaryPosition(std::int32_t valor, std::int32_t variacion, Azar& azar);
+std::int32_t VaryPosition(std::int32_t valor, std::int32_t variacion, Random& azar);
 
 }  // namespace vm

@@ -39,7 +39,7 @@ bool InTable(std::int32_t id) { return id >= 0 && id <= World::kIdMaximo; }
 }  // namespace
 
 World::World(Surface& superficie, std::uint64_t semilla)
-    : Motor(&superficie), Aleatorio(semilla), surface_(superficie) {}
+    : Motor(&superficie), Chance(semilla), surface_(superficie) {}
 
 World::~World() {
   RemoveStage();

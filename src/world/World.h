@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Azar.h"
+#include "common/Random.h"
 #include "platform/SpriteEngine.h"
 #include "world/WorldServices.h"
 
@@ -98,7 +98,7 @@ class World {
   void RemoveDead();
 
   SpriteEngine Motor;
-  Azar Aleatorio;
+  Random Chance;
 
   // --- what the stage events set every tick ---
   std::int32_t LimiteIzquierdo = 0, LimiteDerecho = 0, LimiteSuperior = 0, LimiteInferior = 0;

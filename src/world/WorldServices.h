@@ -14,7 +14,7 @@ class WorldEnemy;
 struct TEvento;
 
 // Effects (the stage's map objects play theirs through the same switch) and musics by name.
-class WorldSound : public SonidosFase {
+class WorldSound : public StageSounds {
  public:
   virtual bool MusicaCargada(const std::string& nombre) const = 0;
   virtual void TocarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) = 0;

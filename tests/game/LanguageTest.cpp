@@ -6,7 +6,7 @@
 
 #include "../support/TempFolder.h"
 #include "common/IniFile.h"
-#include "game/Lenguaje.h"
+#include "game/Language.h"
 
 namespace vm {
 namespace {
@@ -68,7 +68,7 @@ TEST(LanguageStoredForm, BuiltInTextsSurviveTheRoundTripSaveForBlanksAroundLater
     if (clave == "m26a" || clave == "m105") continue;
     EXPECT_EQ(TextoALng(LngATexto(t.Almacenado)), t.Almacenado) << t.Clave;
   }
-  const Lenguaje es;
+  const Language es;
   EXPECT_EQ(TextoALng(es.Texto("m26a")),
             "la version del juego no coincide.|el servidor tiene la version@");
   EXPECT_EQ(TextoALng(es.Mensaje(105)),
@@ -119,7 +119,7 @@ TEST(LanguageBuiltIn, KeysAreTheGamesKeysInOrder) {
 }
 
 TEST(LanguageBuiltIn, SpanishTextsAreByteExact) {
-  const Lenguaje es;
+  const Language es;
   EXPECT_EQ(es.Boton(1), "aceptar");
   EXPECT_EQ(es.Texto("m3"),
             "debe especificar la contrase\xF1"
@@ -164,9 +164,9 @@ TEST(LanguageBuiltIn, WindowCaptions) {
 }
 
 TEST(LanguageFile, MissingKeysKeepTheBuiltInText) {
-  Lenguaje l;
+  Language l;
   l.Cargar(kFixtures + "Parcial.lng");
-  const Lenguaje es;
+  const Language es;
   EXPECT_EQ(l.Charset(), 161);
   EXPECT_EQ(l.Boton(1), "vale");
   EXPECT_EQ(l.Boton(3), "s\xED ");  // keys and sections found whatever their case
@@ -183,10 +183,10 @@ TEST(LanguageFile, MissingKeysKeepTheBuiltInText) {
 
 TEST(LanguageFile, MissingFileOrUnknownCharsetGivesTheDefaults) {
   test::TempFolder carpeta;
-  Lenguaje l;
+  Language l;
   l.Cargar(kFixtures + "Parcial.lng");
   l.Cargar(carpeta / "Lenguajes/Nada.lng");  // replaced as a whole, not merged
-  const Lenguaje es;
+  const Language es;
   for (const auto& t : TextosIncorporados()) EXPECT_EQ(l.Texto(t.Clave), es.Texto(t.Clave));
   EXPECT_EQ(l.Charset(), 1);
   EXPECT_FALSE(std::filesystem::exists(carpeta / "Lenguajes/Nada.lng"));
@@ -207,7 +207,7 @@ TEST(LanguageFile, EnglishFileHoldsEveryKey) {
     EXPECT_TRUE(fichero.ValueExists(t.Seccion, t.Clave)) << t.Seccion << "/" << t.Clave;
   }
 
-  Lenguaje en;
+  Language en;
   en.Cargar(kFixtures + "English.lng");
   EXPECT_EQ(en.Charset(), 0);
   EXPECT_EQ(en.Boton(1), "ok");
@@ -228,14 +228,14 @@ TEST(LanguageFile, EnglishFileHoldsEveryKey) {
 TEST(LanguageFile, SaveThenLoadGivesTheSameTexts) {
   test::TempFolder carpeta;
   const std::string ruta = carpeta / "Prueba.lng";
-  Lenguaje l;
+  Language l;
   l.Cargar(kFixtures + "English.lng");
   l.PonerTexto("m1", "dos\rl\xEDneas ");
   l.PonerTexto("m2", "");
   l.PonerTexto("b4", "con\r  blancos");
   ASSERT_TRUE(l.Guardar(ruta));
 
-  Lenguaje leido;
+  Language leido;
   leido.Cargar(ruta);
   for (const auto& t : TextosIncorporados()) {
     const std::string& texto = l.Texto(t.Clave);
@@ -250,7 +250,7 @@ TEST(LanguageFile, SaveThenLoadGivesTheSameTexts) {
   EXPECT_EQ(leido.Mensaje(2), "");
   EXPECT_EQ(leido.Mensaje(18), "error while loading the music:");
 
-  Lenguaje otraVez;  // a second save changes nothing more
+  Language otraVez;  // a second save changes nothing more
   ASSERT_TRUE(leido.Guardar(ruta));
   otraVez.Cargar(ruta);
   for (const auto& t : TextosIncorporados())
@@ -270,7 +270,7 @@ TEST(LanguageFile, SavingKeepsTheLanguageSectionAndGivenCaptions) {
   const std::string ruta = carpeta.Write(
       "Ingles.lng",
       "[Idioma]\r\nCharSet=ANSI_CHARSET\r\nBandera=gb\r\n\r\n[Opciones]\r\nl1=online info@\r\n");
-  Lenguaje l;
+  Language l;
   const std::vector<TituloActual> abiertos = {{"Opciones", "l1", "info\r  en linea"},
                                               {"Opciones", "b1", "save"}};
   ASSERT_TRUE(l.Guardar(ruta, &abiertos));
@@ -291,7 +291,7 @@ TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
   test::TempFolder juego;
   std::filesystem::create_directories(juego / "Lenguajes");
   EXPECT_TRUE(ListaLenguajes(juego.Path()).empty());
-  Lenguaje textos;
+  Language textos;
   CargarLenguaje(textos, juego.Path(), "Espa\xF1ol");
   ASSERT_TRUE(GuardarLenguaje(textos, juego.Path(), "Espa\xF1ol"));
   ASSERT_TRUE(std::filesystem::exists(juego / "Lenguajes/Espa\xC3\xB1ol.lng"));  // UTF-8 on disk
@@ -316,7 +316,7 @@ TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
 
   EXPECT_EQ(ListaLenguajes(juego.Path()), std::vector<std::string>{"espa\xF1ol"});
   // The configuration keeps the name lower-cased; the file is still found.
-  Lenguaje leido;
+  Language leido;
   leido.PonerTexto("m24", "otro");
   CargarLenguaje(leido, juego.Path(), "espa\xF1ol");
   EXPECT_EQ(leido.Mensaje(24), "\xBF desea salir del juego ?");
@@ -342,8 +342,8 @@ TEST(LanguageList, OrdinaryLngFilesLowerCasedAndSorted) {
 TEST(LanguageFile, TextsJoinedAfterANameKeepTheirLeadingBlank) {
   test::TempFolder carpeta;
   const std::string ruta = carpeta / "Espanol.lng";
-  ASSERT_TRUE(Lenguaje().Guardar(ruta));
-  Lenguaje leido;
+  ASSERT_TRUE(Language().Guardar(ruta));
+  Language leido;
   leido.Cargar(ruta);
   EXPECT_EQ(leido.Texto("m42k"), " ha muerto.");
   EXPECT_EQ(leido.Texto("m26b"), " y esta version es la ");
@@ -352,7 +352,7 @@ TEST(LanguageFile, TextsJoinedAfterANameKeepTheirLeadingBlank) {
   // A translation written without the blank gets it; texts that never had one stay as written.
   const std::string traducido =
       carpeta.Write("Otro.lng", "[Mensajes]\r\nm42k=has died.@\r\nm42c=  has left.@\r\nm3=x@\r\n");
-  Lenguaje otro;
+  Language otro;
   otro.Cargar(traducido);
   EXPECT_EQ(otro.Texto("m42k"), " has died.");
   EXPECT_EQ(otro.Texto("m42c"), " has left.");

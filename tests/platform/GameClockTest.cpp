@@ -13,7 +13,7 @@ using test::FakeClock;
 
 TEST(GameClock, SleepsUntilTheIntervalThenTicksWithTheElapsedTime) {
   FakeClock reloj({.Start = 1000});
-  RitmoJuego ritmo = reloj.Pace();
+  GameClock ritmo = reloj.Pace();
   ritmo.SetInterval(15);
   struct Paso {
     std::uint32_t avance, tick, dormido;
@@ -35,7 +35,7 @@ TEST(GameClock, SleepsUntilTheIntervalThenTicksWithTheElapsedTime) {
 
 TEST(GameClock, WithoutIntervalEveryPassTicksAtLeastOneMillisecond) {
   FakeClock reloj({.Start = 1000});
-  RitmoJuego ritmo = reloj.Pace();
+  GameClock ritmo = reloj.Pace();
   EXPECT_EQ(ritmo.Paso(), 1u);  // no time passed: still a 1 ms tick
   reloj.Advance(3);
   EXPECT_EQ(ritmo.Paso(), 3u);
@@ -44,7 +44,7 @@ TEST(GameClock, WithoutIntervalEveryPassTicksAtLeastOneMillisecond) {
 
 TEST(GameClock, FrameRateOverEachWholeSecond) {
   FakeClock reloj({.Start = 1000});
-  RitmoJuego ritmo = reloj.Pace();
+  GameClock ritmo = reloj.Pace();
   ritmo.SetInterval(10);
   for (int i = 0; i < 99; ++i) {
     reloj.Advance(10);
@@ -63,7 +63,7 @@ TEST(GameClock, FrameRateOverEachWholeSecond) {
 
 TEST(GameClock, TheClockWrappingAroundStillGivesTheRightTick) {
   FakeClock reloj({.Start = 0xFFFFFFF0u});
-  RitmoJuego ritmo = reloj.Pace();
+  GameClock ritmo = reloj.Pace();
   ritmo.SetInterval(10);
   reloj.Advance(0x20);  // wrapped to 0x10
   EXPECT_EQ(ritmo.Paso(), 0x20u);

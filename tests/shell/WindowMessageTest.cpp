@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "game/Avisador.h"
-#include "game/Lenguaje.h"
-#include "shell/AvisadorVentanas.h"
+#include "game/Language.h"
+#include "game/Notifier.h"
 #include "shell/MessageWindow.h"
 #include "shell/WaitWindow.h"
+#include "shell/WindowNotifier.h"
 
 namespace vm {
 namespace {
 
 // The built-in button texts.
 const std::string& B(int n) {
-  static const Lenguaje textos;
+  static const Language textos;
   return textos.Boton(n);
 }
 
@@ -173,10 +173,10 @@ TEST(MessageWindow, ShowsTheArrowCursorAndRestoresTheCallers) {
   QGuiApplication::restoreOverrideCursor();
 }
 
-TEST(AvisadorVentanas, MessageClosesTheWaitFirstAndRunsTheAfterHook) {
+TEST(WindowNotifier, MessageClosesTheWaitFirstAndRunsTheAfterHook) {
   QWidget principal;
   principal.resize(640, 480);
-  AvisadorVentanas avisador(&principal);
+  WindowNotifier avisador(&principal);
   avisador.PonerTransparentes(true);
   int despues = 0;
   avisador.PonerTrasMensaje([&] { ++despues; });
@@ -198,8 +198,8 @@ TEST(AvisadorVentanas, MessageClosesTheWaitFirstAndRunsTheAfterHook) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(AvisadorGuionizado, AnswersTheScriptThenTheEnterButton) {
-  AvisadorGuionizado avisador({3, 2});
+TEST(ScriptedNotifier, AnswersTheScriptThenTheEnterButton) {
+  ScriptedNotifier avisador({3, 2});
   avisador.MostrarEspera("Conectando");
   EXPECT_TRUE(avisador.HayEspera());
   EXPECT_EQ(avisador.EsperaActual(), "Conectando");

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <string>
 
-#include "shell/AvisadorVentanas.h"
 #include "shell/WaitWindow.h"
+#include "shell/WindowNotifier.h"
 
 namespace vm {
 namespace {
@@ -50,11 +50,11 @@ TEST(WaitWindow, ThePlayerCannotCloseIt) {
   EXPECT_FALSE(ventana.isVisible());
 }
 
-TEST(AvisadorVentanas, OnlyOneWaitWindowAtATime) {
+TEST(WindowNotifier, OnlyOneWaitWindowAtATime) {
   QWidget principal;
   principal.resize(640, 480);
   principal.show();
-  AvisadorVentanas avisador(&principal);
+  WindowNotifier avisador(&principal);
 
   avisador.MostrarEspera("Primera");
   avisador.MostrarEspera("Segunda");

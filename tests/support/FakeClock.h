@@ -21,7 +21,7 @@ class FakeClock {
   explicit FakeClock(Options options);
 
   // A pace on this clock. It shares the clock's time, so it may outlive the clock.
-  RitmoJuego Pace() const;
+  GameClock Pace() const;
 
   std::uint32_t Now() const { return state_->Time; }
   // Wraps at 2^32 as the real clock does.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "common/Azar.h"
+#include "common/Random.h"
 #include "world/EnemyEntries.h"
 
 namespace vm::test {
@@ -195,7 +195,7 @@ TEST_F(EnemyEntriesTest, SpawnPointMovesWithinTheHalfOpenVariationFromTheGameGen
   entrada.VariacionY = 3;
   f.Player(1, 1100, 200);
 
-  Azar copia = world.Aleatorio;
+  Random copia = world.Chance;
   FireEnemyEntries(world, 100);
   ASSERT_EQ(Creados(), 1u);
   const int esperadaX = 1100 + copia.Entero(4) - 2;
@@ -221,13 +221,13 @@ TEST_F(EnemyEntriesTest, NoVariationDrawsNothing) {
   entrada.VariacionX = 0;
   entrada.VariacionY = -5;
   f.Player(1, 1100, 200);
-  const Azar antes = world.Aleatorio;
+  const Random antes = world.Chance;
   FireEnemyEntries(world, 10);
   ASSERT_EQ(Creados(), 1u);
   EXPECT_EQ(f.factory.Creations[0].X, 1100);
   EXPECT_EQ(f.factory.Creations[0].Y, 300);
-  Azar despues = world.Aleatorio;
-  Azar referencia = antes;
+  Random despues = world.Chance;
+  Random referencia = antes;
   EXPECT_EQ(despues.Siguiente(), referencia.Siguiente()) << "the generator was not drawn from";
 }
 

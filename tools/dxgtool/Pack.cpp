@@ -60,9 +60,9 @@ std::optional<std::string> BuscarFoto(const std::string& carpeta, const std::str
   return std::nullopt;
 }
 
-class Empaquetador {
+class Packer {
  public:
-  Empaquetador(const IniFile& indice, std::string carpeta)
+  Packer(const IniFile& indice, std::string carpeta)
       : indice_(indice), carpeta_(std::move(carpeta)) {}
 
   // Fills the image from its section; on failure `error` says why.
@@ -146,7 +146,7 @@ int Pack(const std::string& carpeta, const std::string& fichero) {
   const auto rutaIndice = BuscarRuta(carpeta, kIndice);
   if (!rutaIndice || !EsRegular(*rutaIndice)) return Fallo(carpeta + ": no " + kIndice);
   const IniFile indice(*rutaIndice);
-  Empaquetador empaquetador(indice, carpeta);
+  Packer empaquetador(indice, carpeta);
   ImageList lista;
   for (const std::string& seccion : indice.ReadSections()) {
     if (!empaquetador.Imagen(seccion, lista.Add(seccion))) {

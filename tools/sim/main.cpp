@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "OpcionesSim.h"
-#include "Simulador.h"
+#include "SimOptions.h"
+#include "Simulator.h"
 #include "platform/Headless.h"
 
 int main(int argc, char** argv) {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::cout << error.dump(2) << "\n";
   } else {
     try {
-      vm::sim::Simulador simulador(*opciones, carpeta);
+      vm::sim::Simulator simulador(*opciones, carpeta);
       codigo = simulador.Ejecutar();
       std::cout << simulador.Resumen().dump(2) << std::endl;
     } catch (const std::exception& e) {

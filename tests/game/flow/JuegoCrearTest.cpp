@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "JuegoFixture.h"
-#include "common/Azar.h"
 #include "common/IniFile.h"
-#include "game/Lenguaje.h"
+#include "common/Random.h"
+#include "game/Language.h"
 
 namespace vm::test {
 namespace {
@@ -104,11 +104,11 @@ TEST(JuegoCrear, TwoGamesInOneProcessKeepTheirOwnLanguageAnswererAndChance) {
   // The same seed gives the same sequence in each, whatever the other draws.
   std::vector<std::uint32_t> deA, deB;
   for (int i = 0; i < 5; ++i) {
-    deA.push_back(a.World().Aleatorio.Siguiente());
-    b.World().Aleatorio.Siguiente();
-    deB.push_back(b.World().Aleatorio.Siguiente());
+    deA.push_back(a.World().Chance.Siguiente());
+    b.World().Chance.Siguiente();
+    deB.push_back(b.World().Chance.Siguiente());
   }
-  Azar solo(1234);
+  Random solo(1234);
   std::vector<std::uint32_t> esperado;
   for (int i = 0; i < 10; ++i) esperado.push_back(solo.Siguiente());
   EXPECT_EQ(deA, std::vector<std::uint32_t>(esperado.begin(), esperado.begin() + 5));

@@ -12,8 +12,8 @@
 #include "../../world/WorldFixture.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
-#include "game/Avisador.h"
 #include "game/Juego.h"
+#include "game/Notifier.h"
 #include "stage/TMapa.h"
 
 namespace vm::test {
@@ -21,7 +21,7 @@ namespace vm::test {
 // The folder helpers (Fase, Ruta, Escribir, Leer, Resellar) are the game folder fixture's.
 class JuegoFixture : public GameFolderFixture {
  public:
-  explicit JuegoFixture(ServiciosJuego servicios = {}) : servicios_(servicios) {
+  explicit JuegoFixture(GameServices servicios = {}) : servicios_(servicios) {
     if (servicios_.Avisos == nullptr) servicios_.Avisos = &avisador;
     if (servicios_.Enemigos == nullptr) servicios_.Enemigos = &enemigos;
   }
@@ -47,11 +47,11 @@ class JuegoFixture : public GameFolderFixture {
     return jugador;
   }
 
-  AvisadorGuionizado avisador;
+  ScriptedNotifier avisador;
   RecordingFactory<TEnemigo> enemigos;
 
  private:
-  ServiciosJuego servicios_;
+  GameServices servicios_;
   std::unique_ptr<Juego> juego_;
 };
 

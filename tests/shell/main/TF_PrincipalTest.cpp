@@ -17,13 +17,13 @@
 #include "../../support/FakeClock.h"
 #include "../../support/GameFolderFixture.h"
 #include "common/IniFile.h"
-#include "game/Avisador.h"
 #include "game/Configuracion.h"
 #include "game/Juego.h"
-#include "game/Lenguaje.h"
-#include "shell/AvisadorVentanas.h"
+#include "game/Language.h"
+#include "game/Notifier.h"
 #include "shell/MessageWindow.h"
 #include "shell/TF_Principal.h"
+#include "shell/WindowNotifier.h"
 #include "stage/TMapa.h"
 #include "view/SurfaceView.h"
 
@@ -44,16 +44,16 @@ bool Esperar(const std::function<bool()>& condicion, int ms = 5000) {
 }
 
 // Writes down the waits shown and hidden, and runs `AlEsperar` once inside the first wait.
-class AvisadorDeEsperas : public AvisadorGuionizado {
+class AvisadorDeEsperas : public ScriptedNotifier {
  public:
   void MostrarEspera(const std::string& texto) override {
     Pasos.push_back("espera " + texto);
-    AvisadorGuionizado::MostrarEspera(texto);
+    ScriptedNotifier::MostrarEspera(texto);
     if (AlEsperar) std::exchange(AlEsperar, nullptr)();
   }
   void OcultarEspera() override {
     if (HayEspera()) Pasos.push_back("oculta");
-    AvisadorGuionizado::OcultarEspera();
+    ScriptedNotifier::OcultarEspera();
   }
   std::function<void()> AlEsperar;
   std::vector<std::string> Pasos;
@@ -99,7 +99,7 @@ class VentanaPrincipal : public ::testing::Test {
   test::GameFolderFixture carpeta_;
   // Each reading moves the clock on by 5 ms, so the window's timer always finds time passed.
   test::FakeClock reloj_{{.StepPerReading = 5}};
-  AvisadorGuionizado guion_;
+  ScriptedNotifier guion_;
   std::unique_ptr<TF_Principal> ventana_;
 };
 

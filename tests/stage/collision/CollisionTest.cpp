@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Dibujos.h"
+#include "TestDrawings.h"
 #include "platform/SpriteEngine.h"
 #include "stage/TObjetoMapa.h"
 

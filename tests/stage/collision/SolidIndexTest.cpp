@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Dibujos.h"
+#include "TestDrawings.h"
 #include "platform/SpriteEngine.h"
 #include "stage/TMapa.h"
 
@@ -95,7 +95,7 @@ int Comparar(const std::function<bool(double, double, bool, bool)>& indexado,
   return solidos;
 }
 
-TEST(IndiceSolidos, AnswersAsTheWalkOnLooseObjects) {
+TEST(SolidIndex, AnswersAsTheWalkOnLooseObjects) {
   std::mt19937 azar(20240611);
   const auto imagenes = Imagenes(azar, 12);
   SpriteEngine motor;
@@ -128,7 +128,7 @@ TEST(IndiceSolidos, AnswersAsTheWalkOnLooseObjects) {
   colision.push_back(nullptr);
 
   const ListasSolidas solidas{&colision, &plataforma, &escalera};
-  const IndiceSolidos indice(solidas);
+  const SolidIndex indice(solidas);
   for (const int tipo : {0, 4}) {
     auto indexado = [&](double x, double y, bool c, bool p) {
       return indice.SolidoEn(x, y, c, p, tipo);

@@ -38,7 +38,7 @@ struct Lectura {
 
 Lectura Leer(std::string_view linea) {
   Lectura lectura;
-  CamposLinea campos(linea);
+  LineFields campos(linea);
   lectura.cabeza = LeerCabezaObjeto(campos, lectura.objeto);
   if (lectura.cabeza) lectura.cola = LeerColaObjeto(campos, lectura.objeto);
   return lectura;

@@ -26,7 +26,7 @@ class MapObjects : public ::testing::Test {
   }
   test::GameFolderFixture juego_;
   test::Registro registro_;
-  ServiciosFase servicios_;
+  StageServices servicios_;
   Surface superficie_{640, 480};
   SpriteEngine motor_;
   std::unique_ptr<TMapa> mapa_;

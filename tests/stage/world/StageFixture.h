@@ -50,7 +50,7 @@ inline std::string Cambios(const std::vector<std::string>& antes,
 }
 
 // Sounds and error boxes the stage asked for.
-struct Registro : SonidosFase, AvisosFase {
+struct Registro : StageSounds, StageNotices {
   void ReproducirSonido(const std::string& nombre) override { sonidos.push_back(nombre); }
   void MostrarError(const std::string& texto) override { errores.push_back(texto); }
   std::vector<std::string> sonidos;
@@ -60,7 +60,7 @@ struct Registro : SonidosFase, AvisosFase {
 // Loads a stage as the game (events, then objects) or the editor does, with every effect on.
 inline std::unique_ptr<TMapa> Cargar(SpriteEngine& motor, const std::string& carpeta,
                                      bool editor = false, bool sinComprobacion = false,
-                                     ServiciosFase servicios = {},
+                                     StageServices servicios = {},
                                      const char* tipo = kTipoVespermoor) {
   StageLoadOptions opciones;
   opciones.Kind = tipo;

@@ -191,7 +191,7 @@ TEST(StageLoad, EditorReportsEachRunOfAMissingPictureOnce) {
                  "0,otra.bmp,0,"
                  "\r\n0,0,1,1,0,falta.bmp,broken tail\r\n0,0,1,1,0,suelo.bmp,0,\r\n");
   test::Registro registro;
-  ServiciosFase servicios;
+  StageServices servicios;
   servicios.Avisos = &registro;
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, true, servicios);

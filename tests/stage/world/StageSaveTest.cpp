@@ -64,8 +64,8 @@ TEST(StageSave, LoadSaveLoadKeepsTheModel) {
 }
 
 // A day of the owner's own, with a time of day that the stored day number drops.
-ServiciosFase ConFecha(TDateTime dia) {
-  ServiciosFase servicios;
+StageServices ConFecha(TDateTime dia) {
+  StageServices servicios;
   servicios.Today = [dia] { return dia; };
   return servicios;
 }

@@ -151,7 +151,7 @@ TEST(StageStatus, TheEditorKeepsEnemyPicturesInItsTempFolder) {
   test::GameFolderFixture juego;
   test::TempFolder programa;
   programa.Write("Temp/viejo.bmp", "old");
-  ServiciosFase servicios;
+  StageServices servicios;
   servicios.EditorTempFolder = programa / "Temp";
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, false, servicios);

@@ -42,7 +42,7 @@ constexpr const char* kCeldas[] = {"x---", "----", "x-x-", "x--x", "_x-x",
 
 int Notas(const char* celda) { return static_cast<int>(std::count(celda, celda + 4, 'x')); }
 
-const char* ElegirCelda(Azar& azar, double densidad, bool debeEmpezar) {
+const char* ElegirCelda(Random& azar, double densidad, bool debeEmpezar) {
   const double objetivo = 0.6 + 3.0 * densidad;
   double pesos[std::size(kCeldas)];
   double total = 0;
@@ -67,7 +67,7 @@ struct Motivo {
   std::vector<int> Grados;
 };
 
-Motivo InventarMotivo(Azar& azar, const Estilo& e) {
+Motivo InventarMotivo(Random& azar, const Estilo& e) {
   Motivo m;
   const int tiempos = 2 * e.PasosPorCompas / 4;
   for (int t = 0; t < tiempos; ++t) {
@@ -242,7 +242,7 @@ Partitura Componer(const Estilo& e) {
   p.MuestrasPorPaso = e.MuestrasPorPaso;
   p.Pasos = e.Compases * e.PasosPorCompas;
   p.Bucle = true;
-  Azar azar(e.Semilla);
+  Random azar(e.Semilla);
   std::vector<Motivo> motivos;
   motivos.reserve(3);
   for (int i = 0; i < 3; ++i) motivos.push_back(InventarMotivo(azar, e));

@@ -156,7 +156,7 @@ Muestras Wall() {
   Muestras m;
   Sumar(m, 0, 0.2, Oscilador(Forma::Seno), Deslizar(110, 45, 0.15), Impacto(0.8, 0.002, 0.18));
   SumarRuidoGrave(m, 0, 0.25, 21, Deslizar(1400, 500, 0.25), Impacto(0.8, 0.002, 0.22), 9000);
-  Azar azar(22);
+  Random azar(22);
   for (int i = 0; i < 14; ++i) {
     const double inicio = 0.06 + azar.Real() * 0.5 * (0.3 + 0.7 * i / 14.0);
     const double centro = 500 + azar.Real() * 900;
@@ -263,7 +263,7 @@ Muestras SubArma3() {
 Muestras SubArma4() {
   Muestras m;
   SumarRuidoAgudo(m, 0, 0.12, 64, 2500, Impacto(0.8, 0.0005, 0.08));
-  Azar azar(65);
+  Random azar(65);
   for (int i = 0; i < 10; ++i) {
     const double f = 3000 + azar.Real() * 4000;
     Sumar(
@@ -337,7 +337,7 @@ Muestras Puerta() {
   Muestras m(MuestrasDe(1.0));
   Filtro f1, f2;
   double fase = 0;
-  Azar azar(101);
+  Random azar(101);
   for (int i = 0; i < MuestrasDe(duracion); ++i) {
     const double t = static_cast<double>(i) / kMuestrasPorSegundo;
     // Each slip of the hinge is a click; their rate is the creak's pitch.

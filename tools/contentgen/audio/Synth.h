@@ -34,7 +34,7 @@ class Oscilador {
   double pulso_;
   double fase_ = 0;
   float ruido_ = 0;
-  Azar azar_;
+  Random azar_;
 };
 
 // Attack and decay in seconds down to the sustain level; release once the note is let go.

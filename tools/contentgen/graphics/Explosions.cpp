@@ -33,7 +33,7 @@ Lienzo Chispazo(int f) {
   return l;
 }
 
-Lienzo Estallido(int f, Azar& azar) {
+Lienzo Estallido(int f, Random& azar) {
   Lienzo l(48, 48);
   const float t = f / 7.0f;
   const float radio = 6 + 17 * std::sqrt(t);
@@ -93,7 +93,7 @@ Lienzo Polvo(int f) {
 void AnyadirExplosiones(ImageList& lista) {
   std::vector<Lienzo> chispas, estallidos, polvo;
   for (int f = 0; f < 4; ++f) chispas.push_back(Chispazo(f));
-  Azar azar(1307);
+  Random azar(1307);
   for (int f = 0; f < 8; ++f) estallidos.push_back(Estallido(f, azar));
   for (int f = 0; f < 6; ++f) polvo.push_back(Polvo(f));
   AnyadirImagen(lista, "Explosion0", Tira(chispas, 4), 16, 16);

@@ -7,25 +7,25 @@
 
 namespace vm::contenido {
 
-LienzoFigura::LienzoFigura(int ancho, int alto)
+FigureCanvas::FigureCanvas(int ancho, int alto)
     : ancho_(ancho), alto_(alto), celdas_(static_cast<std::size_t>(ancho) * alto) {}
 
-const LienzoFigura::Celda* LienzoFigura::Ver(int x, int y) const {
+const FigureCanvas::Celda* FigureCanvas::Ver(int x, int y) const {
   if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return nullptr;
   return &celdas_[static_cast<std::size_t>(y) * ancho_ + x];
 }
 
-Material LienzoFigura::En(int x, int y) const {
+Material FigureCanvas::En(int x, int y) const {
   const Celda* c = Ver(x, y);
   return c ? c->M : kVacio;
 }
 
-void LienzoFigura::Pon(int x, int y, Material m, bool lejos) {
+void FigureCanvas::Pon(int x, int y, Material m, bool lejos) {
   if (x < 0 || y < 0 || x >= ancho_ || y >= alto_ || m == kVacio) return;
   celdas_[static_cast<std::size_t>(y) * ancho_ + x] = {m, lejos};
 }
 
-void LienzoFigura::Capsula(PuntoF a, PuntoF b, float ra, float rb, Material m, bool lejos) {
+void FigureCanvas::Capsula(PuntoF a, PuntoF b, float ra, float rb, Material m, bool lejos) {
   const float r = std::max(ra, rb);
   const int x0 = static_cast<int>(std::floor(std::min(a.X, b.X) - r - 1));
   const int x1 = static_cast<int>(std::ceil(std::max(a.X, b.X) + r + 1));
@@ -45,11 +45,11 @@ void LienzoFigura::Capsula(PuntoF a, PuntoF b, float ra, float rb, Material m, b
   }
 }
 
-void LienzoFigura::Disco(PuntoF c, float r, Material m, bool lejos) {
+void FigureCanvas::Disco(PuntoF c, float r, Material m, bool lejos) {
   Capsula(c, c, r, r, m, lejos);
 }
 
-void LienzoFigura::Poligono(const std::vector<PuntoF>& puntos, Material m, bool lejos) {
+void FigureCanvas::Poligono(const std::vector<PuntoF>& puntos, Material m, bool lejos) {
   if (puntos.size() < 3) return;
   float minY = puntos[0].Y, maxY = puntos[0].Y;
   for (const auto& p : puntos) {
@@ -74,7 +74,7 @@ void LienzoFigura::Poligono(const std::vector<PuntoF>& puntos, Material m, bool 
   }
 }
 
-void LienzoFigura::Forma(PuntoF centro, float radio, float angulo,
+void FigureCanvas::Forma(PuntoF centro, float radio, float angulo,
                          const std::function<Material(float, float)>& forma, bool lejos) {
   const float c = std::cos(angulo), s = std::sin(angulo);
   const int x0 = static_cast<int>(std::floor(centro.X - radio)),
@@ -91,7 +91,7 @@ void LienzoFigura::Forma(PuntoF centro, float radio, float angulo,
   }
 }
 
-Lienzo LienzoFigura::Pintar(const Colores& colores, Pixel contorno) const {
+Lienzo FigureCanvas::Pintar(const Colores& colores, Pixel contorno) const {
   Lienzo r(ancho_, alto_);
   const auto distinta = [&](const Celda& c, int x, int y) {
     const Celda* o = Ver(x, y);

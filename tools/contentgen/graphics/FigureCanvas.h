@@ -46,9 +46,9 @@ struct Colores {
   Pixel Destello = Rgb(246, 213, 122);
 };
 
-class LienzoFigura {
+class FigureCanvas {
  public:
-  LienzoFigura(int ancho, int alto);
+  FigureCanvas(int ancho, int alto);
   int Ancho() const { return ancho_; }
   int Alto() const { return alto_; }
   Material En(int x, int y) const;

@@ -37,7 +37,7 @@ PuntoF Articulacion(PuntoF raiz, PuntoF punta, float l1, float l2, PuntoF hacia)
   return hacia2(uno) >= hacia2(otro) ? uno : otro;
 }
 
-void Pierna(LienzoFigura& f, PuntoF cadera, PuntoF pie, float angulo, PuntoF haciaRodilla,
+void Pierna(FigureCanvas& f, PuntoF cadera, PuntoF pie, float angulo, PuntoF haciaRodilla,
             bool lejos) {
   const PuntoF rodilla = Articulacion(cadera, pie, kMuslo, kEspinilla, haciaRodilla);
   f.Capsula(cadera, rodilla, 2.0f, 1.7f, kPantalon, lejos);
@@ -48,12 +48,12 @@ void Pierna(LienzoFigura& f, PuntoF cadera, PuntoF pie, float angulo, PuntoF hac
   f.Capsula(pie + PuntoF{-0.4f, 0.5f}, punta, 1.5f, 1.4f, kBota, lejos);
 }
 
-void Brazo(LienzoFigura& f, const Aspecto& a, PuntoF hombro, PuntoF mano, PuntoF haciaCodo,
+void Brazo(FigureCanvas& f, const Aspecto& a, PuntoF hombro, PuntoF mano, PuntoF haciaCodo,
            bool lejos) {
   const PuntoF codo = Articulacion(hombro, mano, kBrazoSup, kAntebrazo, haciaCodo);
   if (!lejos) {
     // The near arm keeps a dark edge where it crosses the body.
-    LienzoFigura borde(f.Ancho(), f.Alto());
+    FigureCanvas borde(f.Ancho(), f.Alto());
     borde.Capsula(hombro, codo, a.Brazo + 1, a.Brazo + 1, kContorno);
     borde.Capsula(codo, mano, a.Brazo + 0.9f, a.Brazo + 0.9f, kContorno);
     borde.Disco(mano, 2.3f, kContorno);
@@ -69,7 +69,7 @@ void Brazo(LienzoFigura& f, const Aspecto& a, PuntoF hombro, PuntoF mano, PuntoF
 }
 
 Lienzo DibujarFigura(const Aspecto& a, const Esqueleto& e) {
-  LienzoFigura f(figura::kAncho, figura::kAlto);
+  FigureCanvas f(figura::kAncho, figura::kAlto);
   const PuntoF abajo = Normal(e.Cadera - e.Cuello);
   const PuntoF delante{abajo.Y, -abajo.X};
   const PuntoF hombro = e.Cuello + abajo * 2.2f;

@@ -54,7 +54,7 @@ Latigo Nivel(int n) {
   return l;
 }
 
-void Chispa(LienzoFigura& f, PuntoF p, int brazos) {
+void Chispa(FigureCanvas& f, PuntoF p, int brazos) {
   const int x = static_cast<int>(std::lround(p.X)), y = static_cast<int>(std::lround(p.Y));
   f.Pon(x, y, kDestello);
   for (int k = 1; k <= brazos; ++k) {
@@ -70,7 +70,7 @@ void Chispa(LienzoFigura& f, PuntoF p, int brazos) {
 }
 
 Lienzo Cuadro(const Latigo& l, int j) {
-  LienzoFigura f(figura::kArmaAncho, figura::kArmaAlto);
+  FigureCanvas f(figura::kArmaAncho, figura::kArmaAlto);
   const auto& mano = figura::kManoAtaque[static_cast<std::size_t>(j)];
   const PuntoF agarre{mano.X - figura::kArmaXDer, mano.Y - figura::kArmaYPie};
   const Tramo& t = kTramos[j];

@@ -18,7 +18,7 @@ constexpr Pixel kVentanaApagada = Rgb(36, 24, 58);
 
 // The ground line: low hills rising to the crag the castle stands on.
 std::vector<int> Suelo() {
-  Azar azar(0xC4A6);
+  Random azar(0xC4A6);
   std::vector<int> suelo(kAncho);
   double ruido = 0;
   for (int x = 0; x < kAncho; ++x) {
@@ -73,7 +73,7 @@ Lienzo Castillo() {
   const auto suelo = Suelo();
   for (int x = 0; x < kAncho; ++x) l.Rect(x, suelo[static_cast<std::size_t>(x)], 1, kAlto, kColina);
 
-  Azar azar(0x7EE5);
+  Random azar(0x7EE5);
   for (int i = 0; i < 70; ++i) {
     const int x = azar.Entero(kAncho);
     if (x > 90 && x < 320) continue;  // the crag is bare rock

@@ -52,7 +52,7 @@ struct Mascara {
 
 // Clouds and mist: long overlapping ellipses, lit along their upper edge, darker underneath.
 Lienzo Bancos(int ancho, int alto, int bancos, std::uint64_t semilla, const Pixel (&tonos)[4]) {
-  Azar azar(semilla);
+  Random azar(semilla);
   Mascara m(ancho, alto);
   for (int i = 0; i < bancos; ++i) {
     const double cx = 20 + azar.Real() * (ancho - 40);
@@ -86,7 +86,7 @@ void Estrella(Lienzo& l, int x, int y, Pixel centro, Pixel brazos) {
 // A ridge line across the sky picture: a sum of slow waves and a little fixed noise.
 std::vector<int> Cresta(double base, double a1, double f1, double a2, double f2,
                         std::uint64_t semilla) {
-  Azar azar(semilla);
+  Random azar(semilla);
   std::vector<int> alturas(kAnchoAmplio);
   double ruido = 0;
   for (int x = 0; x < kAnchoAmplio; ++x) {
@@ -112,7 +112,7 @@ Lienzo Cielo() {
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < kAnchoAmplio; ++x) l.Set(x, y, TonoCielo(x, y));
   }
-  Azar azar(0x5E1A);
+  Random azar(0x5E1A);
   const Pixel tenue = Rgb(92, 88, 140), media = Rgb(170, 166, 214), viva = Rgb(240, 238, 255);
   const Pixel calida = Rgb(255, 214, 160);
   for (int i = 0; i < 230; ++i) {

@@ -22,7 +22,7 @@ std::string MusicaFase(const Contexto& c, int n) {
 // Sky, mountains (shown from the start) and stars (faded in by an event at `estrellasDesde`);
 // the stage music plays up to `musicaHasta` (the whole stage when 0). Music events must not
 // overlap: where two are in view, each would change the music back every tick.
-void CielosYMusica(const Contexto& c, ConstructorFase& f, int ancho, int musica, int estrellasDesde,
+void CielosYMusica(const Contexto& c, StageBuilder& f, int ancho, int musica, int estrellasDesde,
                    int musicaHasta = 0) {
   TInfoFondo cielo;
   cielo.Picture.Grafico = kCielo;
@@ -55,15 +55,15 @@ void CielosYMusica(const Contexto& c, ConstructorFase& f, int ancho, int musica,
 }
 
 // Ground from `desde` to `hasta`: a top row (grass or stone) over stone down to the bottom.
-void Suelo(ConstructorFase& f, int desde, int hasta, const char* imagen = kCesped) {
+void Suelo(StageBuilder& f, int desde, int hasta, const char* imagen = kCesped) {
   const int columnas = (hasta - desde) / 32;
   if (columnas <= 0) return;
   f.Objeto({desde, kSuelo, columnas, 1, 0, imagen, 0});
   f.Objeto({desde, kSuelo + 32, columnas, 1, 0, kPiedra, 0});
 }
 
-void Decorado(ConstructorFase& f, int ancho, std::uint64_t semilla) {
-  Azar azar(semilla);
+void Decorado(StageBuilder& f, int ancho, std::uint64_t semilla) {
+  Random azar(semilla);
   f.Objeto({40, 40, 1, 1, -20, kLuna, 1, 0, 4});  // plane 4 holds still on the screen
   for (int x = 100; x < ancho; x += 420 + azar.Entero(200))
     f.Objeto({x, 60 + azar.Entero(80), 1, 1, -18, kNube, 1, 0, 5, 170, 0});
@@ -77,7 +77,7 @@ void Decorado(ConstructorFase& f, int ancho, std::uint64_t semilla) {
 }
 
 void Tutorial(const Contexto& c) {
-  ConstructorFase f(c, "Tutorial");
+  StageBuilder f(c, "Tutorial");
   f.Nombre = "The Gate of Vespermoor";
   f.Observaciones =
       "Every kind of floor, wall, stair and platform, and the events that stop and lock the view.";
@@ -122,7 +122,7 @@ void Tutorial(const Contexto& c) {
 }
 
 void Enemigos(const Contexto& c) {
-  ConstructorFase f(c, "Enemigos");
+  StageBuilder f(c, "Enemigos");
   f.Nombre = "Bestiary Road";
   f.Observaciones = "Every ordinary enemy, one after another.";
   f.Nivel = 2;
@@ -147,7 +147,7 @@ void Enemigos(const Contexto& c) {
 }
 
 void Jefe(const Contexto& c, int numero) {
-  ConstructorFase f(c, "Jefe" + std::to_string(numero));
+  StageBuilder f(c, "Jefe" + std::to_string(numero));
   const char* nombres[] = {"", "The Bell Tower", "The Drowned Crypt", "The Bone Gallery",
                            "The Last Gate"};
   f.Nombre = nombres[numero];
@@ -173,7 +173,7 @@ void Jefe(const Contexto& c, int numero) {
 }
 
 void Bases(const Contexto& c) {
-  ConstructorFase f(c, "Maquinaria");
+  StageBuilder f(c, "Maquinaria");
   f.Nombre = "The Clockwork Keep";
   f.Observaciones =
       "Doors, lights, moving and falling platforms, a conveyor, a lift, a wheel, a skeleton and an "
@@ -197,14 +197,14 @@ void Bases(const Contexto& c) {
 }
 
 void Estres(const Contexto& c) {
-  ConstructorFase f(c, "Estres");
+  StageBuilder f(c, "Estres");
   f.Nombre = "Endless Ramparts";
   f.Observaciones = "A very large stage for measuring.";
   f.Nivel = 20;
   DibujarArteFase(f);
   const int ancho = 64000;
   CielosYMusica(c, f, ancho, 1, 32000);
-  Azar azar(99);
+  Random azar(99);
   Suelo(f, 0, ancho);
   const char* imagenes[] = {kPiedra,     kLadrillo, kCristal,  kEscaleraD,
                             kPlataforma, kPinchos,  kAntorcha, kColumna};

@@ -20,7 +20,7 @@ constexpr Pixel kCristalBase = Rgb(70, 170, 214);
 // A block with a lit top-left edge, a dark bottom-right edge and a speckled face.
 Lienzo Bloque(int w, int h, Pixel base, Pixel luz, Pixel sombra, std::uint64_t semilla) {
   Lienzo l(w, h, base);
-  Azar azar(semilla);
+  Random azar(semilla);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const int r = azar.Entero(100);
@@ -48,7 +48,7 @@ Lienzo Piedra() {
 
 Lienzo Cesped() {
   Lienzo l = Piedra();
-  Azar azar(5);
+  Random azar(5);
   const Pixel verde = Rgb(58, 120, 70), verdeLuz = Rgb(96, 168, 92);
   for (int x = 0; x < 32; ++x) {
     const int alto = 4 + azar.Entero(4);
@@ -166,7 +166,7 @@ Lienzo Arbol() {
   Lienzo l(64, 96);
   const Pixel tronco = Rgb(40, 30, 46);
   l.Rect(28, 40, 9, 56, tronco);
-  Azar azar(70);
+  Random azar(70);
   // Branches fork upwards from the trunk.
   struct Rama {
     int x, y, dx, dy, largo;
@@ -232,7 +232,7 @@ Lienzo Cielo() {
 Lienzo Montes() {
   // The layer repeats down the view as well: the top half is open sky.
   Lienzo l(256, 480);
-  Azar azar(90);
+  Random azar(90);
   const Pixel lejos = Rgb(40, 30, 64), cerca = Rgb(26, 20, 44);
   double altura = 120;
   for (int x = 0; x < 256; ++x) {
@@ -251,7 +251,7 @@ Lienzo Montes() {
 
 Lienzo Estrellas() {
   Lienzo l(256, 128, Rgb(0, 0, 0));
-  Azar azar(100);
+  Random azar(100);
   for (int i = 0; i < 40; ++i) {
     const int x = azar.Entero(128), y = azar.Entero(128);
     const int brillo = 120 + azar.Entero(135);
@@ -265,7 +265,7 @@ Lienzo Estrellas() {
 
 }  // namespace
 
-void DibujarArteFase(ConstructorFase& fase) {
+void DibujarArteFase(StageBuilder& fase) {
   using namespace arte;
   fase.Grafico(kPiedra, Piedra(), 1, 1, false, 0, 0);
   fase.Grafico(kCesped, Cesped(), 1, 1, false, 0, 0);

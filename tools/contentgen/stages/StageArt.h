@@ -28,6 +28,6 @@ inline constexpr const char* kEstrellas = "estrellas.bmp";    // star layer 128x
 }  // namespace arte
 
 // Draws every picture above into the stage's Graficos folder.
-void DibujarArteFase(ConstructorFase& fase);
+void DibujarArteFase(StageBuilder& fase);
 
 }  // namespace vm::contenido

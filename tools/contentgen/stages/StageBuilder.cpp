@@ -14,7 +14,7 @@
 namespace vm::contenido {
 namespace fs = std::filesystem;
 
-ConstructorFase::ConstructorFase(const Contexto& contexto, std::string id)
+StageBuilder::StageBuilder(const Contexto& contexto, std::string id)
     : contexto_(contexto), id_(std::move(id)), carpeta_(contexto.Juego + "Mapas/" + id_ + "/") {
   fs::remove_all(carpeta_);
   for (const char* sub :
@@ -24,8 +24,8 @@ ConstructorFase::ConstructorFase(const Contexto& contexto, std::string id)
   for (int n = 1; n <= 8; ++n) Jugadores[static_cast<std::size_t>(n)] = {50 * n, 416, 1};
 }
 
-void ConstructorFase::Grafico(const std::string& nombre, const Lienzo& dibujo, int framesH,
-                              int framesV, bool transparente, int tipo, int velocidad) {
+void StageBuilder::Grafico(const std::string& nombre, const Lienzo& dibujo, int framesH,
+                           int framesV, bool transparente, int tipo, int velocidad) {
   if (!dibujo.GuardarBmp(carpeta_ + "Graficos/" + nombre))
     throw std::runtime_error("cannot write " + nombre);
   graficosIni_ += "[" + nombre + "]\nFramesH=" + std::to_string(framesH) +
@@ -35,8 +35,8 @@ void ConstructorFase::Grafico(const std::string& nombre, const Lienzo& dibujo, i
                   "\nAlpha=255\nTipoDraw=0\n";
 }
 
-TEvento& ConstructorFase::Enemigo(const std::string& clase, int numero, int x, int y, int posXIni,
-                                  int posXFin, int id) {
+TEvento& StageBuilder::Enemigo(const std::string& clase, int numero, int x, int y, int posXIni,
+                               int posXFin, int id) {
   TEvento e;
   e.Tipo = 0;
   e.Clase = clase;
@@ -53,7 +53,7 @@ TEvento& ConstructorFase::Enemigo(const std::string& clase, int numero, int x, i
   return enemigos_.back();
 }
 
-TEvento& ConstructorFase::Evento(int tipo, int posXIni, int posXFin, int valor) {
+TEvento& StageBuilder::Evento(int tipo, int posXIni, int posXFin, int valor) {
   TEvento e;
   e.Tipo = static_cast<std::int16_t>(tipo);
   e.PosXIni = posXIni;
@@ -63,7 +63,7 @@ TEvento& ConstructorFase::Evento(int tipo, int posXIni, int posXFin, int valor) 
   return eventos_.back();
 }
 
-void ConstructorFase::Musica(int n, const std::string& fichero, int volumen, bool bucle) {
+void StageBuilder::Musica(int n, const std::string& fichero, int volumen, bool bucle) {
   const fs::path origen = contexto_.Juego + "Musica/" + fichero;
   std::error_code error;
   if (fs::exists(origen, error)) {
@@ -77,7 +77,7 @@ void ConstructorFase::Musica(int n, const std::string& fichero, int volumen, boo
   musicas_.push_back({n, musica});
 }
 
-void ConstructorFase::Escribir() {
+void StageBuilder::Escribir() {
   // The three files the stage model reads before anything else.
   {
     IniFile graficos(carpeta_ + "Graficos.ini");

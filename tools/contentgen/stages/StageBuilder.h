@@ -23,9 +23,9 @@ struct ObjetoFase {
   int TipoDraw = 0;
 };
 
-class ConstructorFase {
+class StageBuilder {
  public:
-  ConstructorFase(const Contexto& contexto, std::string id);
+  StageBuilder(const Contexto& contexto, std::string id);
 
   // A picture of Graficos cut into framesH x framesV frames; `tipo`, `velocidad`: the presets the
   // editor offers for new objects made from it.

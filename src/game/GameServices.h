@@ -1,7 +1,7 @@
 // What the game's flow asks of the parts around it: the display and its window, the menu, the
 // stage selection, the input, the drawing of a frame, the creation of enemies, the session and
 // the web records. The main window and the simulator install their own; a part not installed
-// answers with the plain behaviour documented on its default (`ServiciosProvisionales.cpp`).
+// answers with the plain behaviour documented on its default (`StandInServices.cpp`).
 #pragma once
 
 #include <cstdint>
@@ -12,15 +12,15 @@
 
 namespace vm {
 
-class Avisador;
+class Notifier;
 class EnemyFactory;
 class Juego;
 class TJugador;
 
 // The window around the game: full screen or windowed, the mouse cursor, closing.
-class VentanaJuego {
+class GameWindow {
  public:
-  virtual ~VentanaJuego() = default;
+  virtual ~GameWindow() = default;
   // (Re)makes the display in full screen or in a window; answers whether full screen holds.
   virtual bool AplicarPantalla(bool pantallaCompleta) = 0;
   virtual bool PantallaCompleta() const = 0;
@@ -36,9 +36,9 @@ class VentanaJuego {
 };
 
 // The skinned main menu.
-class MenuJuego {
+class GameMenu {
  public:
-  virtual ~MenuJuego() = default;
+  virtual ~GameMenu() = default;
   // The menu's tick in `EstadoMenu`; false ends the tick.
   virtual bool Tick(Juego& juego, int ms) = 0;
   // The timeline starts again at 0.
@@ -46,14 +46,14 @@ class MenuJuego {
 };
 
 // The stage selection window and the catalogue it shows.
-class SeleccionFase {
+class StageSelection {
  public:
   enum class Resultado { Cargar, Salir, Continuar };
   struct Eleccion {
     Resultado Tipo = Resultado::Continuar;
     int Indice = -1;  // catalogue position chosen (Cargar)
   };
-  virtual ~SeleccionFase() = default;
+  virtual ~StageSelection() = default;
   // Shows the selection modally with entry `seleccionada` selected.
   virtual Eleccion Elegir(Juego& juego, int seleccionada) = 0;
   // The selection's own navigation while it is open (called from the playing tick).
@@ -62,9 +62,9 @@ class SeleccionFase {
 };
 
 // Keyboard and joystick: the states of the tick, the joystick hotkeys.
-class EntradaJuego {
+class GameInput {
  public:
-  virtual ~EntradaJuego() = default;
+  virtual ~GameInput() = default;
   // Keeps the previous states and reads the current ones.
   virtual void Actualizar() = 0;
   // Joystick hotkeys and the joystick-driven menu pointer.
@@ -76,24 +76,24 @@ class EntradaJuego {
 };
 
 // The frame and its on-screen display.
-class DibujoJuego {
+class GameDrawing {
  public:
-  virtual ~DibujoJuego() = default;
+  virtual ~GameDrawing() = default;
   virtual void DibujarCuadro(Juego& juego) = 0;
 };
 
 // The players of the game: new local players.
-class CreadorJugadores {
+class PlayerFactory {
  public:
-  virtual ~CreadorJugadores() = default;
+  virtual ~PlayerFactory() = default;
   // A local player for `ranura` with the profile `perfil`; null when none can be made.
   virtual TJugador* CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) = 0;
 };
 
 // The session with other machines and the web service's records.
-class RedJuego {
+class GameNetwork {
  public:
-  virtual ~RedJuego() = default;
+  virtual ~GameNetwork() = default;
   virtual bool EnLinea() const = 0;
   virtual bool EsAnfitrion() const = 0;
   virtual void ProcesarRed(Juego& juego, int ms) = 0;
@@ -115,27 +115,27 @@ class RedJuego {
 };
 
 // The options window (player profiles): true when it was accepted.
-class OpcionesJuego {
+class GameOptions {
  public:
-  virtual ~OpcionesJuego() = default;
+  virtual ~GameOptions() = default;
   virtual bool MostrarOpciones(Juego& juego) = 0;
 };
 
 // The parts installed in a game; null members get the default.
-struct ServiciosJuego {
-  VentanaJuego* Ventana = nullptr;
-  MenuJuego* Menu = nullptr;
-  SeleccionFase* Seleccion = nullptr;
-  EntradaJuego* Entrada = nullptr;
-  DibujoJuego* Dibujo = nullptr;
+struct GameServices {
+  GameWindow* Ventana = nullptr;
+  GameMenu* Menu = nullptr;
+  StageSelection* Seleccion = nullptr;
+  GameInput* Entrada = nullptr;
+  GameDrawing* Dibujo = nullptr;
   // Enemies from enemy entries (the world's spawning); null: none.
   EnemyFactory* Enemigos = nullptr;
-  CreadorJugadores* Jugadores = nullptr;
-  RedJuego* Red = nullptr;
-  OpcionesJuego* Opciones = nullptr;
+  PlayerFactory* Jugadores = nullptr;
+  GameNetwork* Red = nullptr;
+  GameOptions* Opciones = nullptr;
   // Who answers the game's messages and shows its waits; null: a script with no answers (the
   // button Enter would press).
-  Avisador* Avisos = nullptr;
+  Notifier* Avisos = nullptr;
   // The day the game's stages stamp when they are saved; empty: today.
   std::function<TDateTime()> Hoy;
 };

@@ -12,23 +12,23 @@
 
 #include "../../support/RecordingMixer.h"
 #include "JuegoFixture.h"
-#include "game/Lenguaje.h"
+#include "game/Language.h"
 
 namespace vm::test {
 namespace {
 
 // Remembers every wait it was asked to show, and whether a wait was up when a message came.
-class AvisadorEsperas : public AvisadorGuionizado {
+class AvisadorEsperas : public ScriptedNotifier {
  public:
   std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
                         const std::string& boton2, const std::string& boton3) override {
     conEspera.push_back(HayEspera());
     botones.push_back({boton1, boton2, boton3});
-    return AvisadorGuionizado::Mensaje(texto, boton1, boton2, boton3);
+    return ScriptedNotifier::Mensaje(texto, boton1, boton2, boton3);
   }
   void MostrarEspera(const std::string& texto) override {
     esperas.push_back(texto);
-    AvisadorGuionizado::MostrarEspera(texto);
+    ScriptedNotifier::MostrarEspera(texto);
   }
   std::vector<std::string> esperas;
   std::vector<bool> conEspera;
@@ -36,7 +36,7 @@ class AvisadorEsperas : public AvisadorGuionizado {
 };
 
 // One log for the window and the session, so that their order shows.
-class VentanaGrabada : public VentanaSinPantalla {
+class VentanaGrabada : public HeadlessWindow {
  public:
   explicit VentanaGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
   void ProcesarEventos() override { llamadas_.push_back("eventos"); }
@@ -45,7 +45,7 @@ class VentanaGrabada : public VentanaSinPantalla {
   std::vector<std::string>& llamadas_;
 };
 
-class RedGrabada : public SinRed {
+class RedGrabada : public Offline {
  public:
   explicit RedGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
   bool EnLinea() const override { return enLinea; }
@@ -64,11 +64,11 @@ class RedGrabada : public SinRed {
   std::vector<std::string>& llamadas_;
 };
 
-class SeleccionGrabada : public SeleccionFase {
+class SeleccionGrabada : public StageSelection {
  public:
   explicit SeleccionGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
   Eleccion Elegir(Juego& juego, int seleccionada) override {
-    const auto* ventana = dynamic_cast<const VentanaSinPantalla*>(juego.Servicios.Ventana);
+    const auto* ventana = dynamic_cast<const HeadlessWindow*>(juego.Servicios.Ventana);
     llamadas_.push_back("elegir " + std::to_string(seleccionada) +
                         (ventana->CursorVisible ? " con cursor" : " sin cursor"));
     return respuesta;
@@ -117,8 +117,8 @@ class Banco {
   JuegoFixture fixture;
 
  private:
-  ServiciosJuego Partes() {
-    ServiciosJuego partes;
+  GameServices Partes() {
+    GameServices partes;
     partes.Ventana = &ventana;
     partes.Red = &red;
     partes.Seleccion = &seleccion;
@@ -135,7 +135,7 @@ const std::string kEntradaSinCantidad =
 
 // The built-in texts: the fixture game has no language files.
 std::string M(int n) {
-  static const Lenguaje textos;
+  static const Language textos;
   return textos.Mensaje(n);
 }
 
@@ -361,7 +361,7 @@ TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
     juego.CargarFase("Basico");
 
     ASSERT_EQ(banco.avisador.Mensajes().size(), 1u) << c.direccion;
-    const Lenguaje& texto = juego.Texts;
+    const Language& texto = juego.Texts;
     if (c.pregunta) {
       EXPECT_EQ(banco.avisador.Mensajes()[0], M(13) + "\r\r" + M(90)) << c.direccion;
       EXPECT_EQ(banco.avisador.botones[0],
@@ -603,10 +603,10 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   ASSERT_TRUE(juego.Sonido->CargarMusica("Start", banco.fixture.Ruta("Musica/Start.mp3")));
   const int castillo = juego.Catalogo.Indice("CASTILLO");
   ASSERT_GE(castillo, 0);
-  banco.seleccion.respuesta = {SeleccionFase::Resultado::Cargar, castillo};
+  banco.seleccion.respuesta = {StageSelection::Resultado::Cargar, castillo};
   mezclador->Calls.clear();
 
-  EXPECT_EQ(juego.ElegirFase(), SeleccionFase::Resultado::Cargar);
+  EXPECT_EQ(juego.ElegirFase(), StageSelection::Resultado::Cargar);
 
   ASSERT_TRUE(juego.World().MapaActual());
   EXPECT_EQ(juego.FaseActual, "CASTILLO");
@@ -624,7 +624,7 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   // The stage already loaded is not loaded again; the selection opens on it.
   TMapa* cargado = juego.World().MapaActual();
   banco.llamadas.clear();
-  EXPECT_EQ(juego.ElegirFase(), SeleccionFase::Resultado::Cargar);
+  EXPECT_EQ(juego.ElegirFase(), StageSelection::Resultado::Cargar);
   EXPECT_EQ(juego.World().MapaActual(), cargado);
   EXPECT_EQ(banco.llamadas,
             std::vector<std::string>{"elegir " + std::to_string(castillo) + " con cursor"});
@@ -632,16 +632,16 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
 
 TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
   struct Caso {
-    SeleccionFase::Resultado resultado;
+    StageSelection::Resultado resultado;
     bool conJugador;
     std::vector<std::string> llamadas;
     bool lineaCPU;
   };
   const Caso casos[] = {
       // The exit button asks first; the scripted answer is Enter's: leave.
-      {SeleccionFase::Resultado::Salir, false, {"elegir 0 con cursor", "cerrar sesion"}, true},
-      {SeleccionFase::Resultado::Continuar, false, {"elegir 0 con cursor"}, true},
-      {SeleccionFase::Resultado::Continuar, true, {"elegir 0 con cursor"}, false},
+      {StageSelection::Resultado::Salir, false, {"elegir 0 con cursor", "cerrar sesion"}, true},
+      {StageSelection::Resultado::Continuar, false, {"elegir 0 con cursor"}, true},
+      {StageSelection::Resultado::Continuar, true, {"elegir 0 con cursor"}, false},
   };
   for (const auto& c : casos) {
     Banco banco;
@@ -691,7 +691,7 @@ TEST(CargaFase, LeavingAsksFirstLeaveRestartOrGoOnAndAClientLeaveOrStay) {
     banco.avisador.AnadirRespuesta(c.respuesta);
     Juego& juego = banco.Crear();
     banco.fixture.Jugador(1, 10, 10);
-    banco.seleccion.respuesta = {SeleccionFase::Resultado::Continuar, -1};
+    banco.seleccion.respuesta = {StageSelection::Resultado::Continuar, -1};
     banco.llamadas.clear();
 
     juego.SalirDeSesion(true);

@@ -99,7 +99,7 @@ bool TMapa::CargarObjetos() {
 
   for (std::size_t i = 2; i < lineas.size(); ++i) {
     if (LineaEnBlanco(lineas[i])) continue;
-    CamposLinea campos(lineas[i]);
+    LineFields campos(lineas[i]);
     LineaObjeto linea;
     if (!LeerCabezaObjeto(campos, linea)) return fallo(kFaseErrorMapa);
     Image* imagen = ImagenesMapa.Find(linea.Imagen);

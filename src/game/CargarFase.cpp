@@ -9,9 +9,9 @@
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
 #include "common/WebAddress.h"
-#include "game/Avisador.h"
 #include "game/Juego.h"
-#include "game/Lenguaje.h"
+#include "game/Language.h"
+#include "game/Notifier.h"
 #include "game/TSonido.h"
 #include "stage/StageLoad.h"
 #include "stage/TMapa.h"
@@ -75,7 +75,7 @@ double DesplazamientoInicial(int pantalla, int fase, int inicio) {
 }  // namespace
 
 void Juego::CargarFase(const std::string& carpetaPedida) {
-  const Lenguaje& texto = Texts;
+  const Language& texto = Texts;
   const CierreEspera cierre(*this);
   std::string carpeta = carpetaPedida;
   Sonido->PararMusica(1500);
@@ -220,20 +220,20 @@ void Juego::LimpiarFase() {
   world_.RemoveStage();
 }
 
-SeleccionFase::Resultado Juego::ElegirFase() {
+StageSelection::Resultado Juego::ElegirFase() {
   Servicios.Ventana->MostrarCursor(true);
   Sonido->PararMusica(0);
   Sonido->TocarMusica("Start", false, 80, 0);
   world_.MusicaFase = 0;
 
-  const SeleccionFase::Eleccion eleccion =
+  const StageSelection::Eleccion eleccion =
       Servicios.Seleccion->Elegir(*this, std::max(IndiceFaseActual, 0));
 
   Sonido->PararMusica(0);
   world_.MusicaFase = -1;
 
   switch (eleccion.Tipo) {
-    case SeleccionFase::Resultado::Cargar: {
+    case StageSelection::Resultado::Cargar: {
       const bool valida =
           eleccion.Indice >= 0 && eleccion.Indice < static_cast<int>(Catalogo.Entradas.size());
       if (valida && eleccion.Indice != IndiceFaseActual) {
@@ -244,8 +244,8 @@ SeleccionFase::Resultado Juego::ElegirFase() {
       }
       break;
     }
-    case SeleccionFase::Resultado::Salir: SalirDeSesion(true); break;
-    case SeleccionFase::Resultado::Continuar: break;
+    case StageSelection::Resultado::Salir: SalirDeSesion(true); break;
+    case StageSelection::Resultado::Continuar: break;
   }
 
   Servicios.Ventana->MostrarCursor(false);

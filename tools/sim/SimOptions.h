@@ -9,7 +9,7 @@
 
 namespace vm::sim {
 
-struct OpcionesSim {
+struct SimOptions {
   std::string CarpetaJuego;  // empty: the program's own folder
   std::string Fase;          // stage folder name under Mapas, any letter case
   long Ticks = 1;
@@ -25,7 +25,7 @@ struct OpcionesSim {
 
 // Null on a usage error: an unknown option, a missing or malformed value, a value out of range,
 // no stage, or `--every` without `--render`.
-std::optional<OpcionesSim> LeerOpciones(const std::vector<std::string>& argumentos);
+std::optional<SimOptions> LeerOpciones(const std::vector<std::string>& argumentos);
 
 extern const char* const kUso;
 

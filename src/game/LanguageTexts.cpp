@@ -2,7 +2,7 @@
 // the game shows them when no language file says otherwise (Western code page bytes).
 #include <algorithm>
 
-#include "game/Lenguaje.h"
+#include "game/Language.h"
 
 namespace vm {
 namespace {

@@ -1,15 +1,15 @@
-#include "game/Avisador.h"
+#include "game/Notifier.h"
 
 namespace vm {
 
 std::uint16_t BotonPorDefecto(const std::string& boton1) { return boton1.empty() ? 2 : 1; }
 
-AvisadorGuionizado::AvisadorGuionizado(std::vector<std::uint16_t> respuestas)
+ScriptedNotifier::ScriptedNotifier(std::vector<std::uint16_t> respuestas)
     : respuestas_(respuestas.begin(), respuestas.end()) {}
 
-std::uint16_t AvisadorGuionizado::Mensaje(const std::string& texto, const std::string& boton1,
-                                          const std::string& /*boton2*/,
-                                          const std::string& /*boton3*/) {
+std::uint16_t ScriptedNotifier::Mensaje(const std::string& texto, const std::string& boton1,
+                                        const std::string& /*boton2*/,
+                                        const std::string& /*boton3*/) {
   OcultarEspera();  // a message always closes the wait first, as the windows do
   mensajes_.push_back(texto);
   if (respuestas_.empty()) return BotonPorDefecto(boton1);
@@ -18,12 +18,12 @@ std::uint16_t AvisadorGuionizado::Mensaje(const std::string& texto, const std::s
   return boton;
 }
 
-void AvisadorGuionizado::MostrarEspera(const std::string& texto) {
+void ScriptedNotifier::MostrarEspera(const std::string& texto) {
   espera_ = texto;
   hayEspera_ = true;
 }
 
-void AvisadorGuionizado::OcultarEspera() {
+void ScriptedNotifier::OcultarEspera() {
   espera_.clear();
   hayEspera_ = false;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Avisador.h"
+#include "game/Notifier.h"
 
 class QWidget;
 
@@ -15,10 +15,10 @@ namespace vm {
 class TF_Espera;
 class TF_Mensaje;
 
-class AvisadorVentanas : public Avisador {
+class WindowNotifier : public Notifier {
  public:
-  explicit AvisadorVentanas(QWidget* principal = nullptr);
-  ~AvisadorVentanas() override;
+  explicit WindowNotifier(QWidget* principal = nullptr);
+  ~WindowNotifier() override;
 
   std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
                         const std::string& boton2, const std::string& boton3) override;

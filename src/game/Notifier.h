@@ -1,5 +1,5 @@
 // How the game asks the player something or tells them to wait. Each game is given its answerer
-// by its owner: the main window answers through its own small windows (`AvisadorVentanas`), a
+// by its owner: the main window answers through its own small windows (`WindowNotifier`), a
 // program without windows from a script.
 // Texts are 8-bit strings of the Western code page; an empty button text hides that button.
 #pragma once
@@ -11,9 +11,9 @@
 
 namespace vm {
 
-class Avisador {
+class Notifier {
  public:
-  virtual ~Avisador() = default;
+  virtual ~Notifier() = default;
   // The number (1, 2 or 3) of the button that answered the message.
   virtual std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
                                 const std::string& boton2, const std::string& boton3) = 0;
@@ -27,10 +27,10 @@ std::uint16_t BotonPorDefecto(const std::string& boton1);
 
 // Answers without windows: the scripted answers in order, then the button Enter would press.
 // It records what was asked, for tests and for the simulator's report.
-class AvisadorGuionizado : public Avisador {
+class ScriptedNotifier : public Notifier {
  public:
-  AvisadorGuionizado() = default;
-  explicit AvisadorGuionizado(std::vector<std::uint16_t> respuestas);
+  ScriptedNotifier() = default;
+  explicit ScriptedNotifier(std::vector<std::uint16_t> respuestas);
 
   void AnadirRespuesta(std::uint16_t boton) { respuestas_.push_back(boton); }
 

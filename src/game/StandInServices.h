@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/Avisador.h"
-#include "game/ServiciosJuego.h"
+#include "game/GameServices.h"
+#include "game/Notifier.h"
 
 namespace vm {
 
-class VentanaSinPantalla : public VentanaJuego {
+class HeadlessWindow : public GameWindow {
  public:
   bool AplicarPantalla(bool) override { return false; }
   bool PantallaCompleta() const override { return false; }
@@ -28,7 +28,7 @@ class VentanaSinPantalla : public VentanaJuego {
 };
 
 // Waits in the menu until `Empezar` is set, then starts an offline game.
-class MenuProvisional : public MenuJuego {
+class StandInMenu : public GameMenu {
  public:
   bool Tick(Juego& juego, int ms) override;
   void Reiniciar() override { Tiempo = 0; }
@@ -40,7 +40,7 @@ class MenuProvisional : public MenuJuego {
 // Loads the entry it is asked to select (or `Forzada` when set); continues on an empty catalogue.
 // Asked for the stage already loaded, it answers as the window's exit button would. While a
 // stage is played, Page Up and Page Down choose the previous or the next stage.
-class SeleccionProvisional : public SeleccionFase {
+class StandInSelection : public StageSelection {
  public:
   Eleccion Elegir(Juego& juego, int seleccionada) override;
   bool Abierta() const override { return true; }
@@ -50,7 +50,7 @@ class SeleccionProvisional : public SeleccionFase {
   int Veces = 0;
 };
 
-class EntradaNula : public EntradaJuego {
+class NoInput : public GameInput {
  public:
   void Actualizar() override {}
   void AtajosJoystick(Juego&) override {}
@@ -60,18 +60,18 @@ class EntradaNula : public EntradaJuego {
 
 // The frame: black, then every visible sprite. Until players steer the view, the arrows move it
 // within the stage.
-class DibujoBasico : public DibujoJuego {
+class PlainDrawing : public GameDrawing {
  public:
   void DibujarCuadro(Juego& juego) override;
 };
 
 // A local player with its picture and start, standing where the stage puts it.
-class JugadoresQuietos : public CreadorJugadores {
+class StandingPlayers : public PlayerFactory {
  public:
   TJugador* CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) override;
 };
 
-class SinRed : public RedJuego {
+class Offline : public GameNetwork {
  public:
   bool EnLinea() const override { return false; }
   bool EsAnfitrion() const override { return false; }
@@ -87,24 +87,24 @@ class SinRed : public RedJuego {
 };
 
 // Accepts at once: the start-up goes on without a profile.
-class OpcionesAceptadas : public OpcionesJuego {
+class AcceptedOptions : public GameOptions {
  public:
   bool MostrarOpciones(Juego&) override { return true; }
 };
 
-struct ServiciosProvisionales {
-  VentanaSinPantalla Ventana;
-  MenuProvisional Menu;
-  SeleccionProvisional Seleccion;
-  EntradaNula Entrada;
-  DibujoBasico Dibujo;
-  JugadoresQuietos Jugadores;
-  SinRed Red;
-  OpcionesAceptadas Opciones;
-  AvisadorGuionizado Avisos;
+struct StandInServices {
+  HeadlessWindow Ventana;
+  StandInMenu Menu;
+  StandInSelection Seleccion;
+  NoInput Entrada;
+  PlainDrawing Dibujo;
+  StandingPlayers Jugadores;
+  Offline Red;
+  AcceptedOptions Opciones;
+  ScriptedNotifier Avisos;
 
   // Fills every null member of `servicios` with the provisional part.
-  void Completar(ServiciosJuego& servicios);
+  void Completar(GameServices& servicios);
 };
 
 }  // namespace vm

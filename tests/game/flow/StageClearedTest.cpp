@@ -17,7 +17,7 @@ struct Subida {
   bool operator==(const Subida&) const = default;
 };
 
-class RedAnotadora : public SinRed {
+class RedAnotadora : public Offline {
  public:
   void SubirResultado(Juego&, TJugador& jugador, bool superada, bool ganador) override {
     subidas.push_back({jugador.Nombre, superada, ganador});
@@ -28,8 +28,8 @@ class RedAnotadora : public SinRed {
 class FaseSuperadaTest : public ::testing::Test {
  protected:
   FaseSuperadaTest() : f(Servicios()) {}
-  ServiciosJuego Servicios() {
-    ServiciosJuego servicios;
+  GameServices Servicios() {
+    GameServices servicios;
     servicios.Red = &red;
     return servicios;
   }

@@ -1,4 +1,4 @@
-#include "game/CatalogoFases.h"
+#include "game/StageCatalogue.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +21,7 @@ bool EsCarpetaDeFase(const std::string& carpeta) {
   return true;
 }
 
-void CatalogoFases::ListarFases(const std::string& carpetaPrograma) {
+void StageCatalogue::ListarFases(const std::string& carpetaPrograma) {
   Entradas.clear();
   enDisco_.clear();
   const auto mapas = BuscarRuta(carpetaPrograma, "Mapas");
@@ -58,14 +58,14 @@ void CatalogoFases::ListarFases(const std::string& carpetaPrograma) {
   }
 }
 
-int CatalogoFases::Indice(const std::string& carpeta) const {
+int StageCatalogue::Indice(const std::string& carpeta) const {
   for (std::size_t i = 0; i < Entradas.size(); ++i) {
     if (IgualesSinMayusculas(Entradas[i].Carpeta, carpeta)) return static_cast<int>(i);
   }
   return -1;
 }
 
-void CatalogoFases::BorrarSuperadas() {
+void StageCatalogue::BorrarSuperadas() {
   for (TInfoMapa& entrada : Entradas) entrada.Superada = false;
 }
 

@@ -1,4 +1,4 @@
-#include "Simulador.h"
+#include "Simulator.h"
 
 #include <QImage>
 #include <QString>
@@ -30,12 +30,12 @@ std::string NombreCuadro(long tick) {
 
 }  // namespace
 
-Simulador::Simulador(OpcionesSim opciones, std::string carpetaJuego)
+Simulator::Simulator(SimOptions opciones, std::string carpetaJuego)
     : opciones_(std::move(opciones)),
       carpetaJuego_(std::move(carpetaJuego)),
       avisador_(opciones_.Respuestas) {
   // Messages of the start-up count too: the answerer goes in with the game.
-  ServiciosJuego servicios;
+  GameServices servicios;
   servicios.Avisos = &avisador_;
   servicios.Ventana = &ventana_;
   servicios.Menu = &menu_;
@@ -43,9 +43,9 @@ Simulador::Simulador(OpcionesSim opciones, std::string carpetaJuego)
   juego_ = std::make_unique<Juego>(carpetaJuego_, servicios, CrearMixerSdl(), opciones_.Semilla);
 }
 
-Simulador::~Simulador() = default;
+Simulator::~Simulator() = default;
 
-int Simulador::Ejecutar() {
+int Simulator::Ejecutar() {
   juego_->Crear();
   if (!LlegarAlMenu()) {
     error_ = "the game did not reach its menu";
@@ -88,7 +88,7 @@ int Simulador::Ejecutar() {
   return 0;
 }
 
-bool Simulador::LlegarAlMenu() {
+bool Simulator::LlegarAlMenu() {
   for (int n = 0; n < kTicksArranqueMaximos && !ventana_.CierrePedido; ++n) {
     if (juego_->Estado == EstadoMenu) return true;
     juego_->Tick(opciones_.Ms);
@@ -96,14 +96,14 @@ bool Simulador::LlegarAlMenu() {
   return juego_->Estado == EstadoMenu;
 }
 
-void Simulador::Empezar(int indice) {
+void Simulator::Empezar(int indice) {
   seleccion_.Forzada = indice;
   menu_.Empezar = true;
   juego_->Tick(opciones_.Ms);  // the menu hands over to the start of a game
   if (juego_->Estado == EstadoComienzo) juego_->Tick(opciones_.Ms);  // selection and load
 }
 
-bool Simulador::EscribirCuadro(long tick) {
+bool Simulator::EscribirCuadro(long tick) {
   const fs::path ruta = fs::path(opciones_.CarpetaCuadros) / NombreCuadro(tick);
   const QString nombre = QString::fromStdString(ruta.string());
   if (!juego_->Superficie.AsQImage().save(nombre, "PNG")) {
@@ -114,7 +114,7 @@ bool Simulador::EscribirCuadro(long tick) {
   return true;
 }
 
-Json Simulador::Resumen() const {
+Json Simulator::Resumen() const {
   const Juego& juego = *juego_;
   const TMapa* mapa = juego.World().MapaActual();
 

@@ -15,10 +15,10 @@
 #include "game/Configuracion.h"
 #include "game/Juego.h"
 #include "game/Mixer.h"
-#include "shell/AvisadorVentanas.h"
-#include "shell/Fuentes.h"
+#include "shell/Fonts.h"
 #include "shell/MessageWindow.h"
 #include "shell/TF_Principal.h"
+#include "shell/WindowNotifier.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "game/MenuConRotulo.h"
+#include "game/CaptionMenu.h"
 
 #include "game/Juego.h"
-#include "game/Lenguaje.h"
+#include "game/Language.h"
 #include "platform/TextCanvas.h"
 
 namespace vm {
@@ -17,18 +17,18 @@ void Centrado(TextCanvas& lienzo, int anchoSuperficie, int y, const std::string&
 
 }  // namespace
 
-bool MenuConRotulo::Tick(Juego& juego, int ms) {
+bool CaptionMenu::Tick(Juego& juego, int ms) {
   const bool seguir = menu_.Tick(juego, ms);
   // The plain menu cleared the surface; a game that starts on this tick draws its own frame.
   if (juego.Estado == EstadoMenu) Dibujar(juego);
   return seguir;
 }
 
-std::string MenuConRotulo::Indicacion(const Lenguaje& lenguaje) {
+std::string CaptionMenu::Indicacion(const Language& lenguaje) {
   return "Enter: " + lenguaje.Boton(11) + "        Esc: " + lenguaje.Boton(6);
 }
 
-void MenuConRotulo::Dibujar(Juego& juego) const {
+void CaptionMenu::Dibujar(Juego& juego) const {
   const int ancho = juego.Superficie.Width();
   const int alto = juego.Superficie.Height();
   TextCanvas lienzo(juego.Superficie);

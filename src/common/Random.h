@@ -6,9 +6,9 @@
 
 namespace vm {
 
-class Azar {
+class Random {
  public:
-  explicit Azar(std::uint64_t semilla = 1) { Sembrar(semilla); }
+  explicit Random(std::uint64_t semilla = 1) { Sembrar(semilla); }
   void Sembrar(std::uint64_t semilla) { estado_ = semilla * 0x9E3779B97F4A7C15ull + 1; }
 
   std::uint32_t Siguiente() {

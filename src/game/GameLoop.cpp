@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "actors/TJugador.h"
-#include "game/Avisador.h"
 #include "game/Juego.h"
+#include "game/Notifier.h"
 #include "game/TSonido.h"
 #include "platform/GameClock.h"
 #include "platform/VirtualKeys.h"
@@ -20,7 +20,7 @@ bool Juego::Tick(int ms) {
   // A music that finished since the last tick hands over to the pending one now, never inside
   // the audio thread's notice.
   Sonido->Actualizar();
-  RedJuego& red = *Servicios.Red;
+  GameNetwork& red = *Servicios.Red;
   if (red.EnLinea()) {
     TiempoDesdeTrama += ms;
     if (TiempoVivo < 5000) TiempoVivo += ms;

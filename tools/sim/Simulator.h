@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "OpcionesSim.h"
-#include "game/Avisador.h"
-#include "game/ServiciosProvisionales.h"
+#include "SimOptions.h"
+#include "game/Notifier.h"
+#include "game/StandInServices.h"
 
 namespace vm {
 class Juego;
@@ -21,14 +21,14 @@ namespace vm::sim {
 
 using Json = nlohmann::ordered_json;
 
-class Simulador {
+class Simulator {
  public:
   // `carpetaJuego`: the game folder, which must exist; the game writes its start-up files there
   // as the game does.
-  Simulador(OpcionesSim opciones, std::string carpetaJuego);
-  ~Simulador();
-  Simulador(const Simulador&) = delete;
-  Simulador& operator=(const Simulador&) = delete;
+  Simulator(SimOptions opciones, std::string carpetaJuego);
+  ~Simulator();
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
 
   // Runs the whole simulation; the exit code: 0 when the stage loaded and every frame was
   // written, 1 otherwise.
@@ -43,12 +43,12 @@ class Simulador {
   void Empezar(int indice);
   bool EscribirCuadro(long tick);
 
-  OpcionesSim opciones_;
+  SimOptions opciones_;
   std::string carpetaJuego_;
-  VentanaSinPantalla ventana_;
-  MenuProvisional menu_;
-  SeleccionProvisional seleccion_;
-  AvisadorGuionizado avisador_;
+  HeadlessWindow ventana_;
+  StandInMenu menu_;
+  StandInSelection seleccion_;
+  ScriptedNotifier avisador_;
   std::unique_ptr<Juego> juego_;
   std::string faseEnDisco_;
   long ticks_ = 0;

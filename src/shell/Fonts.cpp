@@ -1,4 +1,4 @@
-#include "shell/Fuentes.h"
+#include "shell/Fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

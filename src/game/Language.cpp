@@ -1,4 +1,4 @@
-#include "game/Lenguaje.h"
+#include "game/Language.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -88,25 +88,25 @@ std::vector<TituloActual> TitulosAlCrear(const IniFile& fichero) {
   return titulos;
 }
 
-Lenguaje::Lenguaje() {
+Language::Language() {
   for (const auto& t : TextosIncorporados()) textos_.push_back(LngATexto(t.Almacenado));
 }
 
-const std::string& Lenguaje::Texto(std::string_view clave) const {
+const std::string& Language::Texto(std::string_view clave) const {
   const int i = IndiceClave(clave);
   return i < 0 ? kVacio : textos_[static_cast<std::size_t>(i)];
 }
 
-const std::string& Lenguaje::Boton(int n) const { return Texto("b" + std::to_string(n)); }
+const std::string& Language::Boton(int n) const { return Texto("b" + std::to_string(n)); }
 
-const std::string& Lenguaje::Mensaje(int n) const { return Texto("m" + std::to_string(n)); }
+const std::string& Language::Mensaje(int n) const { return Texto("m" + std::to_string(n)); }
 
-void Lenguaje::PonerTexto(std::string_view clave, std::string texto) {
+void Language::PonerTexto(std::string_view clave, std::string texto) {
   const int i = IndiceClave(clave);
   if (i >= 0) textos_[static_cast<std::size_t>(i)] = std::move(texto);
 }
 
-void Lenguaje::Cargar(const std::string& ruta) {
+void Language::Cargar(const std::string& ruta) {
   const IniFile fichero(ruta);
   charset_ = CodigoCharset(fichero.ReadString("Idioma", "CharSet", "DEFAULT_CHARSET"));
   const auto textos = TextosIncorporados();
@@ -120,7 +120,7 @@ void Lenguaje::Cargar(const std::string& ruta) {
   }
 }
 
-bool Lenguaje::Guardar(const std::string& ruta, const std::vector<TituloActual>* titulos) const {
+bool Language::Guardar(const std::string& ruta, const std::vector<TituloActual>* titulos) const {
   IniFile fichero(ruta);
   // The windows take their captions from the file as it was before this write.
   const std::vector<TituloActual> alCrear =
@@ -139,12 +139,12 @@ std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nom
   return ResolverRuta(carpetaJuego, "Lenguajes/" + Latin1AUtf8(nombre) + ".lng");
 }
 
-void CargarLenguaje(Lenguaje& lenguaje, const std::string& carpetaJuego,
+void CargarLenguaje(Language& lenguaje, const std::string& carpetaJuego,
                     const std::string& nombre) {
   lenguaje.Cargar(RutaLenguaje(carpetaJuego, nombre));
 }
 
-bool GuardarLenguaje(const Lenguaje& lenguaje, const std::string& carpetaJuego,
+bool GuardarLenguaje(const Language& lenguaje, const std::string& carpetaJuego,
                      const std::string& nombre, const std::vector<TituloActual>* titulos) {
   return lenguaje.Guardar(RutaLenguaje(carpetaJuego, nombre), titulos);
 }

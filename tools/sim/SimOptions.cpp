@@ -1,4 +1,4 @@
-#include "OpcionesSim.h"
+#include "SimOptions.h"
 
 #include <charconv>
 #include <limits>
@@ -48,8 +48,8 @@ constexpr std::int32_t kMaxCoordenada = 1'000'000'000;
 
 }  // namespace
 
-std::optional<OpcionesSim> LeerOpciones(const std::vector<std::string>& argumentos) {
-  OpcionesSim o;
+std::optional<SimOptions> LeerOpciones(const std::vector<std::string>& argumentos) {
+  SimOptions o;
   bool conCada = false;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& a = argumentos[i];

@@ -15,7 +15,7 @@ class Cronometro : public Sprite {
 };
 
 // A session that is always open and counts what the loop asks of it.
-class RedAbierta : public SinRed {
+class RedAbierta : public Offline {
  public:
   bool EnLinea() const override { return true; }
   bool EsAnfitrion() const override { return anfitrion; }
@@ -35,7 +35,7 @@ class RedAbierta : public SinRed {
   std::vector<int> anunciados;
 };
 
-class Opciones : public OpcionesJuego {
+class Opciones : public GameOptions {
  public:
   bool MostrarOpciones(Juego&) override {
     ++veces;
@@ -60,7 +60,7 @@ TEST(BucleJuego, FromStartToMenuThenAGameOpensTheSelection) {
   EXPECT_EQ(juego.IntervaloTimer, 50);  // clamped
   ASSERT_EQ(juego.Catalogo.Entradas.size(), 2u);
 
-  auto& menu = dynamic_cast<MenuProvisional&>(*juego.Servicios.Menu);
+  auto& menu = dynamic_cast<StandInMenu&>(*juego.Servicios.Menu);
   menu.Empezar = true;
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoComienzo);
@@ -68,7 +68,7 @@ TEST(BucleJuego, FromStartToMenuThenAGameOpensTheSelection) {
   // The selection chose the first stage of the catalogue and the stage was loaded.
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_EQ(juego.NivelAlcanzado, 1);
-  EXPECT_EQ(dynamic_cast<SeleccionProvisional&>(*juego.Servicios.Seleccion).Veces, 1);
+  EXPECT_EQ(dynamic_cast<StandInSelection&>(*juego.Servicios.Seleccion).Veces, 1);
   EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(0));
   EXPECT_NE(juego.World().MapaActual(), nullptr);
 }
@@ -88,12 +88,12 @@ TEST(BucleJuego, WithoutProfilesTheOptionsOpenAndACancelEndsTheProgram) {
   for (const bool aceptar : {false, true}) {
     Opciones opciones;
     opciones.aceptar = aceptar;
-    ServiciosJuego servicios;
+    GameServices servicios;
     servicios.Opciones = &opciones;
     JuegoFixture fixture(servicios);
     Juego& juego = fixture.Crear();
     const bool seguir = juego.Tick(15);
-    auto& ventana = dynamic_cast<VentanaSinPantalla&>(*juego.Servicios.Ventana);
+    auto& ventana = dynamic_cast<HeadlessWindow&>(*juego.Servicios.Ventana);
     EXPECT_EQ(opciones.veces, 1);
     EXPECT_EQ(seguir, aceptar);
     EXPECT_EQ(ventana.CierrePedido, !aceptar);
@@ -106,7 +106,7 @@ TEST(BucleJuego, WithoutProfilesTheOptionsOpenAndACancelEndsTheProgram) {
 TEST(BucleJuego, AnOpenSessionIsServedEveryTickAndItsBatchSentOnItsInterval) {
   RedAbierta red;
   red.fallar = true;  // a failing send must not stop the tick
-  ServiciosJuego servicios;
+  GameServices servicios;
   servicios.Red = &red;
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();
@@ -121,7 +121,7 @@ TEST(BucleJuego, AnOpenSessionIsServedEveryTickAndItsBatchSentOnItsInterval) {
 
 TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   RedAbierta red;
-  ServiciosJuego servicios;
+  GameServices servicios;
   servicios.Red = &red;
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();

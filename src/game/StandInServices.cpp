@@ -1,19 +1,19 @@
-#include "game/ServiciosProvisionales.h"
+#include "game/StandInServices.h"
 
 #include <algorithm>
 
 #include "actors/TJugador.h"
 #include "common/TextHelpers.h"
-#include "game/Avisador.h"
 #include "game/Juego.h"
-#include "game/Lenguaje.h"
+#include "game/Language.h"
+#include "game/Notifier.h"
 #include "game/TSonido.h"
 #include "platform/VirtualKeys.h"
 #include "stage/TMapa.h"
 
 namespace vm {
 
-bool MenuProvisional::Tick(Juego& juego, int ms) {
+bool StandInMenu::Tick(Juego& juego, int ms) {
   Tiempo += ms;
   juego.Superficie.Fill(Rgb(0, 0, 0));
   if (juego.Pulsada(vk::Return) || juego.Pulsada(vk::Space)) Empezar = true;
@@ -24,7 +24,7 @@ bool MenuProvisional::Tick(Juego& juego, int ms) {
   return true;
 }
 
-SeleccionFase::Eleccion SeleccionProvisional::Elegir(Juego& juego, int seleccionada) {
+StageSelection::Eleccion StandInSelection::Elegir(Juego& juego, int seleccionada) {
   ++Veces;
   Eleccion eleccion;
   const int total = static_cast<int>(juego.Catalogo.Entradas.size());
@@ -38,7 +38,7 @@ SeleccionFase::Eleccion SeleccionProvisional::Elegir(Juego& juego, int seleccion
   return eleccion;
 }
 
-void SeleccionProvisional::Navegar(Juego& juego, int) {
+void StandInSelection::Navegar(Juego& juego, int) {
   const int paso = juego.Pulsada(vk::Next) ? 1 : juego.Pulsada(vk::Prior) ? -1 : 0;
   const int total = static_cast<int>(juego.Catalogo.Entradas.size());
   if (paso == 0 || total == 0) return;
@@ -47,7 +47,7 @@ void SeleccionProvisional::Navegar(Juego& juego, int) {
   Forzada = -1;
 }
 
-void DibujoBasico::DibujarCuadro(Juego& juego) {
+void PlainDrawing::DibujarCuadro(Juego& juego) {
   World& world = juego.World();
   if (const TMapa* mapa = world.MapaActual()) {
     constexpr int kPaso = 16;
@@ -63,7 +63,7 @@ void DibujoBasico::DibujarCuadro(Juego& juego) {
   juego.World().Motor.Dibujar();
 }
 
-TJugador* JugadoresQuietos::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
+TJugador* StandingPlayers::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
   World& world = juego.World();
   auto& jugador = world.Create<TJugador>(ranura, true, perfil, 0);
   jugador.SetImage(juego.Imagenes.Find("Jugador" + std::to_string(ranura)));
@@ -76,7 +76,7 @@ TJugador* JugadoresQuietos::CrearJugadorLocal(Juego& juego, int ranura, const st
   return &jugador;
 }
 
-void ServiciosProvisionales::Completar(ServiciosJuego& servicios) {
+void StandInServices::Completar(GameServices& servicios) {
   if (servicios.Ventana == nullptr) servicios.Ventana = &Ventana;
   if (servicios.Menu == nullptr) servicios.Menu = &Menu;
   if (servicios.Seleccion == nullptr) servicios.Seleccion = &Seleccion;

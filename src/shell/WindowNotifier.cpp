@@ -1,4 +1,4 @@
-#include "shell/AvisadorVentanas.h"
+#include "shell/WindowNotifier.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,17 +8,17 @@
 
 namespace vm {
 
-AvisadorVentanas::AvisadorVentanas(QWidget* principal)
+WindowNotifier::WindowNotifier(QWidget* principal)
     : principal_(principal), mensaje_(std::make_unique<TF_Mensaje>(principal)) {}
 
-AvisadorVentanas::~AvisadorVentanas() { OcultarEspera(); }
+WindowNotifier::~WindowNotifier() { OcultarEspera(); }
 
-void AvisadorVentanas::PonerSonido(std::function<void(const std::string&)> sonido) {
+void WindowNotifier::PonerSonido(std::function<void(const std::string&)> sonido) {
   mensaje_->PonerSonido(std::move(sonido));
 }
 
-std::uint16_t AvisadorVentanas::Mensaje(const std::string& texto, const std::string& boton1,
-                                        const std::string& boton2, const std::string& boton3) {
+std::uint16_t WindowNotifier::Mensaje(const std::string& texto, const std::string& boton1,
+                                      const std::string& boton2, const std::string& boton3) {
   OcultarEspera();
   mensaje_->Preparar(texto, boton1, boton2, boton3);
   mensaje_->SetTranslucent(transparentes_);
@@ -27,7 +27,7 @@ std::uint16_t AvisadorVentanas::Mensaje(const std::string& texto, const std::str
   return boton;
 }
 
-void AvisadorVentanas::MostrarEspera(const std::string& texto) {
+void WindowNotifier::MostrarEspera(const std::string& texto) {
   OcultarEspera();  // at most one wait window
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   espera_ = std::make_unique<TF_Espera>(principal_);
@@ -38,7 +38,7 @@ void AvisadorVentanas::MostrarEspera(const std::string& texto) {
   QCoreApplication::processEvents();
 }
 
-void AvisadorVentanas::OcultarEspera() {
+void WindowNotifier::OcultarEspera() {
   if (espera_) {
     espera_->PermitirCerrar();
     espera_.reset();
@@ -47,7 +47,7 @@ void AvisadorVentanas::OcultarEspera() {
   QCoreApplication::processEvents();
 }
 
-bool AvisadorVentanas::TraerAlFrente() {
+bool WindowNotifier::TraerAlFrente() {
   if (mensaje_->isVisible()) {
     mensaje_->raise();
     return true;

@@ -2,14 +2,14 @@
 // a game or leave, written on the black surface. Starting works as in the plain menu.
 #pragma once
 
-#include "game/ServiciosJuego.h"
-#include "game/ServiciosProvisionales.h"
+#include "game/GameServices.h"
+#include "game/StandInServices.h"
 
 namespace vm {
 
-class Lenguaje;
+class Language;
 
-class MenuConRotulo : public MenuJuego {
+class CaptionMenu : public GameMenu {
  public:
   bool Tick(Juego& juego, int ms) override;
   void Reiniciar() override { menu_.Reiniciar(); }
@@ -18,12 +18,12 @@ class MenuConRotulo : public MenuJuego {
   void Empezar() { menu_.Empezar = true; }
 
   // The hint line under the name, in the current language.
-  static std::string Indicacion(const Lenguaje& lenguaje);
+  static std::string Indicacion(const Language& lenguaje);
 
  private:
   void Dibujar(Juego& juego) const;
 
-  MenuProvisional menu_;
+  StandInMenu menu_;
 };
 
 }  // namespace vm

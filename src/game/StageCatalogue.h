@@ -16,7 +16,7 @@ struct TInfoMapa {
   bool Superada = false;
 };
 
-class CatalogoFases {
+class StageCatalogue {
  public:
   // Lists the stage folders of `Mapas` below the program folder (folders holding Info.ini,
   // mapa.pmg and eventos.pme, found whatever their case).

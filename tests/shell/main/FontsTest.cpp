@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "../../support/TempFolder.h"
-#include "shell/Fuentes.h"
+#include "shell/Fonts.h"
 
 namespace vm {
 namespace {

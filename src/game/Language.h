@@ -61,10 +61,10 @@ struct TituloActual {
 std::vector<TituloActual> TitulosAlCrear(const IniFile& fichero);
 
 // The current button and message texts and the language's character set.
-class Lenguaje {
+class Language {
  public:
   // The built-in Spanish texts.
-  Lenguaje();
+  Language();
 
   // The text of a key ("b1", "m42a"); an unknown key gives an empty text.
   const std::string& Texto(std::string_view clave) const;
@@ -94,8 +94,8 @@ class Lenguaje {
 // whatever the letter case of its name.
 std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nombre);
 // The texts of language `nombre` into `lenguaje` (the built-in ones where the file has none).
-void CargarLenguaje(Lenguaje& lenguaje, const std::string& carpetaJuego, const std::string& nombre);
-bool GuardarLenguaje(const Lenguaje& lenguaje, const std::string& carpetaJuego,
+void CargarLenguaje(Language& lenguaje, const std::string& carpetaJuego, const std::string& nombre);
+bool GuardarLenguaje(const Language& lenguaje, const std::string& carpetaJuego,
                      const std::string& nombre, const std::vector<TituloActual>* titulos = nullptr);
 
 // The languages available: the base names of the ordinary `*.lng` files of `Lenguajes`,
