@@ -50,7 +50,7 @@ struct Escena {
     if (mkdtemp(plantilla.data())) carpeta = fs::path(plantilla) / "Larga";
     fs::create_directories(carpeta);
     std::ofstream(carpeta / "Config.ini") << "[Configuracion]\r\nVersionEditor=15\r\n";
-    mapa = std::make_unique<vm::TMapa>(motor, vm::kTipoVespermoor, false, true, carpeta.string());
+    mapa = std::make_unique<vm::TMapa>(motor, vm::kVespermoorKind, false, true, carpeta.string());
     mapa->MultX = {0, 0.25, 0.5, 0.75, 1, 1.25};
     mapa->MultY = {0, 0.1, 0, 0, 0, 0};  // as the stages ship: one plane also scrolls up and down
 
@@ -134,7 +134,7 @@ void Lineal(benchmark::State& state) {
     int solidos = 0;
     for (std::size_t i = 0; i < e.consultas.size(); i += kCadaLineal) {
       const Consulta& c = e.consultas[i];
-      solidos += vm::SolidoEnLineal(*e.mapa, c.x, c.y, c.conColision, c.conPlataformas);
+      solidos += vm::SolidAtLinear(*e.mapa, c.x, c.y, c.conColision, c.conPlataformas);
     }
     benchmark::DoNotOptimize(solidos);
   }
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
   int distintos = 0, solidos = 0;
   for (std::size_t i = 0; i < e.consultas.size(); i += kCadaLineal / 5) {
     const Consulta& c = e.consultas[i];
-    const bool lineal = vm::SolidoEnLineal(*e.mapa, c.x, c.y, c.conColision, c.conPlataformas);
+    const bool lineal = vm::SolidAtLinear(*e.mapa, c.x, c.y, c.conColision, c.conPlataformas);
     solidos += lineal;
     distintos += lineal != e.mapa->SolidoEn(c.x, c.y, c.conColision, c.conPlataformas);
   }

@@ -82,7 +82,7 @@ std::string PrepararJuego() {
   }
   Escribir(fase / "eventos.pme", eventos);
   Escribir(fase / "Info.ini",
-           "[Configuracion]\r\nCRC=" + vm::CalcularCRCFase(fase.string() + "/") + "\r\n");
+           "[Configuracion]\r\nCRC=" + vm::ComputeStageCRC(fase.string() + "/") + "\r\n");
   return fase.string();
 }
 

@@ -62,7 +62,7 @@ BENCHMARK_CAPTURE(Tick, stress, std::string("Estres"))
 }  // namespace
 
 int main(int argc, char** argv) {
-  vm::PrepararSinVentana();
+  vm::PrepareWithoutWindow();
   QGuiApplication aplicacion(argc, argv);
   benchmark::Initialize(&argc, argv);
   vm::bench::MedianReporter informe;

@@ -45,7 +45,7 @@ void Degradado(const std::vector<TColor>& colores, std::vector<TColor>& tabla) {
     throw std::invalid_argument("El n\xFAmero de colores debe estar entre 2..3");
   }
   const int segmentos = static_cast<int>(colores.size()) - 1;
-  const int largo = static_cast<int>(Redondear(255.0 / segmentos));
+  const int largo = static_cast<int>(Round(255.0 / segmentos));
   tabla.clear();
   for (int i = 0; i < segmentos; ++i) {
     const TColor desde = colores[static_cast<std::size_t>(i)] & 0xFFFFFF;

@@ -8,7 +8,7 @@ namespace vm {
 namespace {
 
 // Days from 1 January 1970 of a proleptic Gregorian date (the usual era arithmetic).
-std::int64_t DiasDesdeEpoca(std::int64_t y, unsigned m, unsigned d) {
+std::int64_t DaysFromEpoch(std::int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
   const auto yoe = static_cast<unsigned>(y - era * 400);
@@ -17,7 +17,7 @@ std::int64_t DiasDesdeEpoca(std::int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-FechaCalendario FechaDesdeEpoca(std::int64_t z) {
+CalendarDate DateFromEpoch(std::int64_t z) {
   z += 719468;
   const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const auto doe = static_cast<unsigned>(z - era * 146097);
@@ -35,38 +35,38 @@ constexpr std::int64_t kDiaCero = -25569;
 
 }  // namespace
 
-bool FechaValida(int anyo, int mes, int dia) {
+bool ValidDate(int anyo, int mes, int dia) {
   if (anyo < 1 || anyo > 9999 || mes < 1 || mes > 12 || dia < 1) return false;
   static const int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool bisiesto = (anyo % 4 == 0 && anyo % 100 != 0) || anyo % 400 == 0;
   return dia <= kDias[mes - 1] + (mes == 2 && bisiesto ? 1 : 0);
 }
 
-TDateTime CodificarFecha(int anyo, int mes, int dia) {
+TDateTime EncodeDate(int anyo, int mes, int dia) {
   return static_cast<double>(
-      DiasDesdeEpoca(anyo, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kDiaCero);
+      DaysFromEpoch(anyo, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kDiaCero);
 }
 
-TDateTime CodificarHora(int hora, int minuto, int segundo, int milisegundo) {
+TDateTime EncodeTime(int hora, int minuto, int segundo, int milisegundo) {
   return (((hora * 60.0 + minuto) * 60.0 + segundo) * 1000.0 + milisegundo) / 86400000.0;
 }
 
-TDateTime CombinarFechaHora(TDateTime fecha, TDateTime hora) {
+TDateTime CombineDateTime(TDateTime fecha, TDateTime hora) {
   return fecha < 0 ? fecha - hora : fecha + hora;
 }
 
-FechaCalendario DecodificarFecha(TDateTime valor) {
+CalendarDate DecodeDate(TDateTime valor) {
   // Before day 0 the fraction still counts forward from the start of the day, so the whole part
   // is the day (-1.25 is 29 December 1899, 06:00).
   const auto dia = static_cast<std::int64_t>(std::trunc(valor));
-  return FechaDesdeEpoca(dia + kDiaCero);
+  return DateFromEpoch(dia + kDiaCero);
 }
 
-HoraDelDia DecodificarHora(TDateTime valor) {
+TimeOfDay DecodeTime(TDateTime valor) {
   const double fraccion = std::fabs(valor - std::trunc(valor));
   auto ms = static_cast<std::int64_t>(std::llround(fraccion * 86400000.0));
   if (ms >= 86400000) ms = 86400000 - 1;
-  HoraDelDia hora;
+  TimeOfDay hora;
   hora.Milisegundo = static_cast<int>(ms % 1000);
   hora.Segundo = static_cast<int>(ms / 1000 % 60);
   hora.Minuto = static_cast<int>(ms / 60000 % 60);
@@ -82,9 +82,9 @@ TDateTime Ahora() {
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(ahora.time_since_epoch()).count() %
       1000;
-  return CombinarFechaHora(
-      CodificarFecha(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-      CodificarHora(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms)));
+  return CombineDateTime(
+      EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+      EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms)));
 }
 
 std::int32_t Hoy() { return static_cast<std::int32_t>(std::trunc(Ahora())); }

@@ -8,13 +8,13 @@ namespace vm {
 
 using TDateTime = double;
 
-struct FechaCalendario {
+struct CalendarDate {
   int Anyo = 1899;
   int Mes = 12;
   int Dia = 30;
 };
 
-struct HoraDelDia {
+struct TimeOfDay {
   int Hora = 0;
   int Minuto = 0;
   int Segundo = 0;
@@ -22,20 +22,20 @@ struct HoraDelDia {
 };
 
 // False for a day that does not exist (31 April, 29 February 2023, year 0).
-bool FechaValida(int anyo, int mes, int dia);
+bool ValidDate(int anyo, int mes, int dia);
 
 // Day number of a calendar date (1 January 1900 is 2). The date must be valid.
-TDateTime CodificarFecha(int anyo, int mes, int dia);
+TDateTime EncodeDate(int anyo, int mes, int dia);
 // Fraction of a day of a time of day.
-TDateTime CodificarHora(int hora, int minuto, int segundo, int milisegundo);
+TDateTime EncodeTime(int hora, int minuto, int segundo, int milisegundo);
 
 // A day number and a time of day in one value (before day 0 the time counts away from zero).
-TDateTime CombinarFechaHora(TDateTime fecha, TDateTime hora);
+TDateTime CombineDateTime(TDateTime fecha, TDateTime hora);
 
 // Calendar date of the day a value falls on.
-FechaCalendario DecodificarFecha(TDateTime valor);
+CalendarDate DecodeDate(TDateTime valor);
 // Time of day of a value, to the nearest millisecond.
-HoraDelDia DecodificarHora(TDateTime valor);
+TimeOfDay DecodeTime(TDateTime valor);
 
 // Local date and time now, and today's whole day number.
 TDateTime Ahora();

@@ -18,30 +18,30 @@ constexpr char kBarra = '/';
 #endif
 
 // Everything up to and including the last separator.
-std::string ParteSuperior(const std::string& ruta) {
+std::string ParentPart(const std::string& ruta) {
   const auto pos = ruta.find_last_of(kBarra);
   return pos == std::string::npos ? std::string() : ruta.substr(0, pos + 1);
 }
 
 // A folder whose permissions forbid changing its entries gets them back for its owner, as the
 // read-only attribute is cleared before a deletion.
-void PermitirBorrado(const fs::path& carpeta) {
+void DeletionAllowed(const fs::path& carpeta) {
   std::error_code error;
   fs::permissions(carpeta, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow,
                   error);
 }
 
-bool BorrarContenido(const fs::path& carpeta, bool borrarRaiz) {
+bool DeleteContents(const fs::path& carpeta, bool borrarRaiz) {
   bool resultado = true;
   std::error_code error;
-  PermitirBorrado(carpeta);
+  DeletionAllowed(carpeta);
   fs::directory_iterator entrada(carpeta, error);
   if (error) return false;
   for (const fs::directory_iterator fin; entrada != fin; entrada.increment(error)) {
     const fs::path ruta = entrada->path();
     const fs::file_status estado = fs::symlink_status(ruta, error);
     if (fs::is_directory(estado)) {
-      resultado = BorrarContenido(ruta, borrarRaiz) && resultado;
+      resultado = DeleteContents(ruta, borrarRaiz) && resultado;
     } else {
       // Files, links and anything else: the entry itself goes, never what a link points at.
       if (!fs::remove(ruta, error) || error) resultado = false;
@@ -81,7 +81,7 @@ void CrearCarpetas(const std::string& rutaPedida) {
   if (ruta.size() < 3) return;  // a bare drive such as C:
 #endif
   if (ruta.empty() || ExisteCarpeta(ruta)) return;
-  const std::string superior = ParteSuperior(ruta);
+  const std::string superior = ParentPart(ruta);
   if (superior == ruta) return;
   CrearCarpetas(superior);
   std::error_code error;
@@ -99,7 +99,7 @@ bool BorrarCarpeta(const std::string& ruta, bool borrarRaiz) {
 #ifdef _WIN32
   if (ruta.size() == 2 && ruta[1] == ':') borrarRaiz = false;  // a drive root stays
 #endif
-  return BorrarContenido(ruta, borrarRaiz);
+  return DeleteContents(ruta, borrarRaiz);
 }
 
 }  // namespace vm

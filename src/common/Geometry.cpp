@@ -4,7 +4,7 @@
 
 namespace vm {
 
-std::int64_t Redondear(double valor) {
+std::int64_t Round(double valor) {
   const double entero = std::floor(valor);
   const double resto = valor - entero;
   auto resultado = static_cast<std::int64_t>(entero);
@@ -28,7 +28,7 @@ int DiferenciaAngulo(double a, double b) {
   if (a == b) return 0;
   const double alternativa = a > b ? d - 360 : d + 360;
   const double elegida = std::fabs(d) < std::fabs(alternativa) ? d : alternativa;
-  return static_cast<int>(Redondear(elegida));
+  return static_cast<int>(Round(elegida));
 }
 
 }  // namespace vm

@@ -8,7 +8,7 @@
 namespace vm {
 
 // Nearest integer, a tie going to the even neighbour (2.5 -> 2, 3.5 -> 4).
-std::int64_t Redondear(double valor);
+std::int64_t Round(double valor);
 
 double Distancia(double x1, double y1, double x2, double y2);
 

@@ -19,22 +19,22 @@ namespace vm {
 namespace {
 
 // Names compare without regard to the case of any letter of the code page, accented ones too.
-struct MenorSinMayusculas {
+struct CaseInsensitiveLess {
   bool operator()(const char* izquierda, const char* derecha) const {
     for (; *izquierda && *derecha; ++izquierda, ++derecha) {
-      const auto a = static_cast<unsigned char>(MinusculaLatin1(*izquierda));
-      const auto b = static_cast<unsigned char>(MinusculaLatin1(*derecha));
+      const auto a = static_cast<unsigned char>(LowerLatin1Char(*izquierda));
+      const auto b = static_cast<unsigned char>(LowerLatin1Char(*derecha));
       if (a != b) return a < b;
     }
     return *derecha != 0;
   }
 };
 
-using Ini = CSimpleIniTempl<char, MenorSinMayusculas, SI_ConvertA<char>>;
+using Ini = CSimpleIniTempl<char, CaseInsensitiveLess, SI_ConvertA<char>>;
 
 // A section line whose ']' is missing names the section up to the end of its line (the parser
 // underneath would read on into the next lines); stray zero bytes are dropped.
-std::string Normalizar(const std::string& texto) {
+std::string Normalise(const std::string& texto) {
   std::string salida;
   salida.reserve(texto.size() + 16);
   std::size_t inicio = 0;
@@ -69,7 +69,7 @@ struct IniFile::Datos {
 
 namespace {
 
-std::string SinComillas(std::string valor) {
+std::string Unquoted(std::string valor) {
   if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
       valor.back() == valor.front()) {
     return valor.substr(1, valor.size() - 2);
@@ -84,7 +84,7 @@ IniFile::IniFile(std::string ruta) : ruta_(std::move(ruta)), datos_(std::make_un
   if (!std::filesystem::is_regular_file(ruta_, error)) return;
   try {
     std::ifstream entrada(ruta_, std::ios::binary);
-    const std::string texto = Normalizar(
+    const std::string texto = Normalise(
         std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()));
     datos_->ini.LoadData(texto.data(), texto.size());
   } catch (const std::exception&) {
@@ -97,13 +97,13 @@ IniFile::~IniFile() = default;
 std::string IniFile::ReadString(const std::string& seccion, const std::string& clave,
                                 const std::string& defecto) const {
   const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
-  return valor ? SinComillas(valor) : defecto;
+  return valor ? Unquoted(valor) : defecto;
 }
 
 int IniFile::ReadInteger(const std::string& seccion, const std::string& clave, int defecto) const {
   const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
   if (!valor) return defecto;
-  return LeerEntero(SinComillas(valor)).value_or(defecto);
+  return LeerEntero(Unquoted(valor)).value_or(defecto);
 }
 
 bool IniFile::ReadBool(const std::string& seccion, const std::string& clave, bool defecto) const {
@@ -114,7 +114,7 @@ double IniFile::ReadFloat(const std::string& seccion, const std::string& clave, 
                           char separador) const {
   const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
   if (!valor) return defecto;
-  return LeerReal(SinComillas(valor), separador).value_or(defecto);
+  return LeerReal(Unquoted(valor), separador).value_or(defecto);
 }
 
 void IniFile::WriteString(const std::string& seccion, const std::string& clave,
@@ -124,8 +124,8 @@ void IniFile::WriteString(const std::string& seccion, const std::string& clave,
   Ini::TNamesDepend claves;
   datos_->ini.GetAllKeys(seccion.c_str(), claves);
   for (const auto& existente : claves) {
-    if (!MenorSinMayusculas()(existente.pItem, clave.c_str()) &&
-        !MenorSinMayusculas()(clave.c_str(), existente.pItem)) {
+    if (!CaseInsensitiveLess()(existente.pItem, clave.c_str()) &&
+        !CaseInsensitiveLess()(clave.c_str(), existente.pItem)) {
       nombre = existente.pItem;
       break;
     }
@@ -144,7 +144,7 @@ void IniFile::WriteBool(const std::string& seccion, const std::string& clave, bo
 
 void IniFile::WriteFloat(const std::string& seccion, const std::string& clave, double valor,
                          char separador) {
-  WriteString(seccion, clave, EscribirReal(valor, separador));
+  WriteString(seccion, clave, WriteReal(valor, separador));
 }
 
 bool IniFile::SectionExists(const std::string& seccion) const {

@@ -28,7 +28,7 @@ int ABytes(char32_t codigo) {
   return -1;
 }
 
-void AnyadirUtf8(std::string& salida, char32_t c) {
+void AddUtf8(std::string& salida, char32_t c) {
   if (c < 0x80) {
     salida += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -43,7 +43,7 @@ void AnyadirUtf8(std::string& salida, char32_t c) {
 
 }  // namespace
 
-char MayusculaLatin1(char caracter) {
+char UpperLatin1Char(char caracter) {
   const auto c = static_cast<unsigned char>(caracter);
   if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 32);
@@ -56,7 +56,7 @@ char MayusculaLatin1(char caracter) {
   }
 }
 
-char MinusculaLatin1(char caracter) {
+char LowerLatin1Char(char caracter) {
   const auto c = static_cast<unsigned char>(caracter);
   if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char>(c + 32);
@@ -69,22 +69,22 @@ char MinusculaLatin1(char caracter) {
   }
 }
 
-std::string MayusculasLatin1(std::string_view texto) {
+std::string UpperLatin1(std::string_view texto) {
   std::string resultado(texto);
-  for (char& c : resultado) c = MayusculaLatin1(c);
+  for (char& c : resultado) c = UpperLatin1Char(c);
   return resultado;
 }
 
-std::string MinusculasLatin1(std::string_view texto) {
+std::string LowerLatin1(std::string_view texto) {
   std::string resultado(texto);
-  for (char& c : resultado) c = MinusculaLatin1(c);
+  for (char& c : resultado) c = LowerLatin1Char(c);
   return resultado;
 }
 
-bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (MayusculaLatin1(a[i]) != MayusculaLatin1(b[i])) return false;
+    if (UpperLatin1Char(a[i]) != UpperLatin1Char(b[i])) return false;
   }
   return true;
 }
@@ -92,7 +92,7 @@ bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
 std::string Latin1AUtf8(std::string_view texto) {
   std::string salida;
   salida.reserve(texto.size() + texto.size() / 4);
-  for (const char c : texto) AnyadirUtf8(salida, ACodigo(static_cast<unsigned char>(c)));
+  for (const char c : texto) AddUtf8(salida, ACodigo(static_cast<unsigned char>(c)));
   return salida;
 }
 

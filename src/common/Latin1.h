@@ -9,13 +9,13 @@
 namespace vm {
 
 // Upper and lower case of every letter of the code page (n-tilde, accented vowels, ...).
-char MayusculaLatin1(char c);
-char MinusculaLatin1(char c);
-std::string MayusculasLatin1(std::string_view texto);
-std::string MinusculasLatin1(std::string_view texto);
+char UpperLatin1Char(char c);
+char LowerLatin1Char(char c);
+std::string UpperLatin1(std::string_view texto);
+std::string LowerLatin1(std::string_view texto);
 
 // Case-insensitive equality under the code page's letter case.
-bool IgualesSinMayusculas(std::string_view a, std::string_view b);
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 std::string Latin1AUtf8(std::string_view texto);
 // Characters the code page lacks, and bytes that are not UTF-8, become '?'.

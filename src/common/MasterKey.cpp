@@ -13,7 +13,7 @@ namespace {
 constexpr int kOrden[32] = {13, 2,  29, 7,  20, 0,  25, 11, 4,  31, 16, 9,  22, 1,  27, 6,
                             18, 14, 3,  30, 10, 23, 5,  28, 12, 19, 8,  26, 15, 21, 24, 17};
 
-bool EsDigestoHex(std::string_view texto) {
+bool IsHexDigest(std::string_view texto) {
   return texto.size() == 32 &&
          std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
@@ -29,9 +29,9 @@ bool CoincideConClave(std::string_view texto, std::string_view digestoClave) {
   return diferencias == 0;
 }
 
-std::string LeerClaveMaestra(const IniFile& ini, const char* defecto) {
-  std::string valor = ini.ReadString(kSeccionClaveMaestra, kClaveClaveMaestra, defecto);
-  if (!EsDigestoHex(valor)) return defecto;
+std::string ReadMasterKey(const IniFile& ini, const char* defecto) {
+  std::string valor = ini.ReadString(kMasterKeySection, kMasterKeyKey, defecto);
+  if (!IsHexDigest(valor)) return defecto;
   std::transform(valor.begin(), valor.end(), valor.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return valor;

@@ -182,7 +182,7 @@ void ActualizarMD5(ContextoMD5& contexto, const void* datos, std::size_t longitu
   if (longitud > 0) std::memcpy(contexto.Buffer, entrada, longitud);
 }
 
-DigestoMD5 FinalizarMD5(ContextoMD5& contexto) {
+MD5Digest FinalizarMD5(ContextoMD5& contexto) {
   std::uint8_t longitud[8];
   for (int i = 0; i < 4; ++i) {
     longitud[i] = static_cast<std::uint8_t>(contexto.Cuenta[0] >> (8 * i));
@@ -194,7 +194,7 @@ DigestoMD5 FinalizarMD5(ContextoMD5& contexto) {
   ActualizarMD5(contexto, kRelleno, relleno);
   ActualizarMD5(contexto, longitud, 8);
 
-  DigestoMD5 digesto;
+  MD5Digest digesto;
   for (int i = 0; i < 16; ++i) {
     digesto[i] = static_cast<std::uint8_t>(contexto.Estado[i / 4] >> (8 * (i % 4)));
   }
@@ -202,14 +202,14 @@ DigestoMD5 FinalizarMD5(ContextoMD5& contexto) {
   return digesto;
 }
 
-DigestoMD5 MD5Texto(std::string_view texto) {
+MD5Digest MD5Texto(std::string_view texto) {
   ContextoMD5 contexto;
   IniciarMD5(contexto);
   ActualizarMD5(contexto, texto.data(), texto.size());
   return FinalizarMD5(contexto);
 }
 
-DigestoMD5 MD5Fichero(const std::string& ruta) {
+MD5Digest MD5Fichero(const std::string& ruta) {
   ContextoMD5 contexto;
   IniciarMD5(contexto);
   // Non-blocking so that a named pipe at the path cannot hang the caller.
@@ -242,7 +242,7 @@ DigestoMD5 MD5Fichero(const std::string& ruta) {
   return FinalizarMD5(contexto);
 }
 
-std::string MD5Hex(const DigestoMD5& digesto) {
+std::string MD5Hex(const MD5Digest& digesto) {
   static const char kHex[] = "0123456789abcdef";
   std::string texto(32, '0');
   for (std::size_t i = 0; i < digesto.size(); ++i) {

@@ -10,7 +10,7 @@
 
 namespace vm {
 
-using DigestoMD5 = std::array<std::uint8_t, 16>;
+using MD5Digest = std::array<std::uint8_t, 16>;
 
 // Lives on the caller's stack; nothing is shared between digests.
 struct ContextoMD5 {
@@ -22,14 +22,14 @@ struct ContextoMD5 {
 void IniciarMD5(ContextoMD5& contexto);
 void ActualizarMD5(ContextoMD5& contexto, const void* datos, std::size_t longitud);
 // Pads, appends the bit length and clears the whole context afterwards.
-DigestoMD5 FinalizarMD5(ContextoMD5& contexto);
+MD5Digest FinalizarMD5(ContextoMD5& contexto);
 
-DigestoMD5 MD5Texto(std::string_view texto);
+MD5Digest MD5Texto(std::string_view texto);
 // Digest of a whole file, read in blocks through one small buffer, so that memory does not grow
 // with the file. A file that cannot be read to its end (missing, not a regular file, a read
 // error) and an empty file give the digest of empty input.
-DigestoMD5 MD5Fichero(const std::string& ruta);
+MD5Digest MD5Fichero(const std::string& ruta);
 // 32 lower-case hexadecimal characters, high nibble first.
-std::string MD5Hex(const DigestoMD5& digesto);
+std::string MD5Hex(const MD5Digest& digesto);
 
 }  // namespace vm

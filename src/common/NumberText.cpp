@@ -10,13 +10,13 @@ namespace {
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view SinBlancos(std::string_view texto) {
+std::string_view TrimBlanks(std::string_view texto) {
   while (!texto.empty() && EsBlanco(texto.front())) texto.remove_prefix(1);
   while (!texto.empty() && EsBlanco(texto.back())) texto.remove_suffix(1);
   return texto;
 }
 
-int DigitoHex(char c) {
+int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -44,7 +44,7 @@ std::optional<std::int32_t> LeerEntero(std::string_view texto) {
 
   std::uint64_t valor = 0;
   for (const char c : texto) {
-    const int digito = hex ? DigitoHex(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+    const int digito = hex ? HexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
     if (digito < 0) return std::nullopt;
     valor = valor * (hex ? 16 : 10) + static_cast<std::uint64_t>(digito);
     if (valor > 0xFFFFFFFFull) return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<std::int32_t> LeerEntero(std::string_view texto) {
 }
 
 std::optional<double> LeerReal(std::string_view entrada, char separador) {
-  const std::string_view texto = SinBlancos(entrada);
+  const std::string_view texto = TrimBlanks(entrada);
   std::string normal;
   normal.reserve(texto.size());
   std::size_t i = 0;
@@ -100,7 +100,7 @@ std::optional<double> LeerReal(std::string_view entrada, char separador) {
   return valor;
 }
 
-std::string EscribirReal(double valor, char separador) {
+std::string WriteReal(double valor, char separador) {
   if (std::isnan(valor)) return "NAN";
   if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
   char buffer[40];

@@ -19,6 +19,6 @@ std::optional<std::int32_t> LeerEntero(std::string_view texto);
 std::optional<double> LeerReal(std::string_view texto, char separador);
 
 // Shortest general form with up to 15 significant digits: 0,25 or 2 or 1E-5 or 1,5E20.
-std::string EscribirReal(double valor, char separador);
+std::string WriteReal(double valor, char separador);
 
 }  // namespace vm

@@ -11,7 +11,7 @@
 namespace vm {
 namespace {
 
-std::vector<std::string> Componentes(const std::string& relativa) {
+std::vector<std::string> Parts(const std::string& relativa) {
   std::vector<std::string> partes;
   std::string actual;
   for (const char c : relativa) {
@@ -41,12 +41,12 @@ bool Existe(const std::string& ruta) {
 std::string Clave(const std::string& nombreUtf8) {
   const std::string latin1 = Utf8ALatin1(nombreUtf8);
   if (Latin1AUtf8(latin1) != nombreUtf8) return nombreUtf8;
-  return MayusculasLatin1(latin1);
+  return UpperLatin1(latin1);
 }
 
 // The entry of `carpeta` whose name equals `nombre` without regard to case; the first in byte
 // order when several do, so the choice is always the same.
-std::optional<std::string> BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre) {
+std::optional<std::string> FindInFolder(const std::string& carpeta, const std::string& nombre) {
   if (nombre == "..") return nombre;
   DIR* dir = ::opendir(carpeta.empty() ? "." : carpeta.c_str());
   if (!dir) return std::nullopt;
@@ -72,7 +72,7 @@ std::pair<std::string, std::size_t> Resolver(const std::string& base,
       ruta = exacta;
       continue;
     }
-    const auto nombre = BuscarEnCarpeta(ruta, partes[i]);
+    const auto nombre = FindInFolder(ruta, partes[i]);
     if (!nombre) break;
     ruta = Unir(ruta, *nombre);
   }
@@ -81,24 +81,24 @@ std::pair<std::string, std::size_t> Resolver(const std::string& base,
 
 }  // namespace
 
-std::optional<std::string> BuscarRuta(const std::string& base, const std::string& relativa) {
-  const auto partes = Componentes(relativa);
+std::optional<std::string> FindPath(const std::string& base, const std::string& relativa) {
+  const auto partes = Parts(relativa);
   auto [ruta, resueltas] = Resolver(base, partes);
   if (resueltas < partes.size()) return std::nullopt;
   if (partes.empty() && !Existe(base.empty() ? "." : base)) return std::nullopt;
   return ruta;
 }
 
-std::string ResolverRuta(const std::string& base, const std::string& relativa) {
-  const auto partes = Componentes(relativa);
+std::string ResolvePath(const std::string& base, const std::string& relativa) {
+  const auto partes = Parts(relativa);
   auto [ruta, resueltas] = Resolver(base, partes);
   for (std::size_t i = resueltas; i < partes.size(); ++i) ruta = Unir(ruta, partes[i]);
   return ruta;
 }
 
-std::string ResolverRuta(const std::string& ruta) {
-  if (!ruta.empty() && ruta.front() == '/') return ResolverRuta("/", ruta.substr(1));
-  return ResolverRuta("", ruta);
+std::string ResolvePath(const std::string& ruta) {
+  if (!ruta.empty() && ruta.front() == '/') return ResolvePath("/", ruta.substr(1));
+  return ResolvePath("", ruta);
 }
 
 }  // namespace vm

@@ -10,13 +10,13 @@ namespace vm {
 
 // The existing entry that `relativa` names below `base`, each component matched exactly when
 // such an entry exists and otherwise without regard to case. Nothing when a component is missing.
-std::optional<std::string> BuscarRuta(const std::string& base, const std::string& relativa);
+std::optional<std::string> FindPath(const std::string& base, const std::string& relativa);
 
-// As BuscarRuta, but a missing component and everything after it are kept as written, so the
+// As FindPath, but a missing component and everything after it are kept as written, so the
 // result also serves to create a new file inside a folder whose case differs.
-std::string ResolverRuta(const std::string& base, const std::string& relativa);
+std::string ResolvePath(const std::string& base, const std::string& relativa);
 
-// `ResolverRuta` of a path relative to the current folder or absolute.
-std::string ResolverRuta(const std::string& ruta);
+// `ResolvePath` of a path relative to the current folder or absolute.
+std::string ResolvePath(const std::string& ruta);
 
 }  // namespace vm

@@ -29,7 +29,7 @@ int CompararEventos(const Evento& a, const Evento& b) {
 }
 
 // Rank of an enemy class by its first letter: bosses, then bases, then ordinary enemies.
-inline int RangoClaseEnemigo(const std::string& clase) {
+inline int EnemyClassRank(const std::string& clase) {
   switch (clase.empty() ? ' ' : clase[0]) {
     case 'M': return 0;
     case 'B': return 1;
@@ -41,7 +41,7 @@ inline int RangoClaseEnemigo(const std::string& clase) {
 // Enemy entries by class rank, then Id.
 template <class Entrada>
 int CompararEnemigos(const Entrada& a, const Entrada& b) {
-  const int porClase = Comparar(RangoClaseEnemigo(a.Clase), RangoClaseEnemigo(b.Clase));
+  const int porClase = Comparar(EnemyClassRank(a.Clase), EnemyClassRank(b.Clase));
   return porClase != 0 ? porClase : Comparar(a.Id, b.Id);
 }
 
@@ -50,8 +50,7 @@ template <class Info>
 int CompararMapas(const Info& a, const Info& b) {
   const int porNivel =
       Comparar(static_cast<std::uint16_t>(a.Nivel), static_cast<std::uint16_t>(b.Nivel));
-  return porNivel != 0 ? porNivel
-                       : Comparar(MayusculasLatin1(a.Nombre), MayusculasLatin1(b.Nombre));
+  return porNivel != 0 ? porNivel : Comparar(UpperLatin1(a.Nombre), UpperLatin1(b.Nombre));
 }
 
 }  // namespace vm

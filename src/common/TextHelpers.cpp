@@ -38,10 +38,10 @@ std::string Centrar(const std::string& texto, int ancho) {
   const int longitud = static_cast<int>(texto.size());
   if (ancho < 0) ancho = 0;
   if (longitud > ancho) {
-    const int posicion = std::max(1, static_cast<int>(Redondear((longitud - ancho) / 2.0)));
+    const int posicion = std::max(1, static_cast<int>(Round((longitud - ancho) / 2.0)));
     return texto.substr(static_cast<std::size_t>(posicion - 1), static_cast<std::size_t>(ancho));
   }
-  const int delante = static_cast<int>(Redondear((ancho - longitud) / 2.0));
+  const int delante = static_cast<int>(Round((ancho - longitud) / 2.0));
   std::string resultado(static_cast<std::size_t>(delante), ' ');
   resultado += texto;
   resultado.resize(static_cast<std::size_t>(ancho), ' ');

@@ -9,7 +9,7 @@ namespace vm {
 namespace {
 
 constexpr const char* kFamilia = "DejaVu Sans";
-constexpr const char* kNombreJuego = "Vespermoor Online";
+constexpr const char* kGameName = "Vespermoor Online";
 
 void Centrado(TextCanvas& lienzo, int anchoSuperficie, int y, const std::string& texto) {
   lienzo.TextOut((anchoSuperficie - lienzo.TextWidth(texto)) / 2, y, texto);
@@ -34,7 +34,7 @@ void CaptionMenu::Dibujar(Juego& juego) const {
   TextCanvas lienzo(juego.Superficie);
   lienzo.SetFont(kFamilia, 30, true);
   lienzo.SetColor(Rgb(0xE8, 0xD8, 0xA8));
-  Centrado(lienzo, ancho, alto / 2 - 70, kNombreJuego);
+  Centrado(lienzo, ancho, alto / 2 - 70, kGameName);
   lienzo.SetFont(kFamilia, 12);
   lienzo.SetColor(Rgb(0xA0, 0xA0, 0xB0));
   Centrado(lienzo, ancho, alto / 2 + 30, Indicacion(juego.Texts));

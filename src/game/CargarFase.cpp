@@ -23,21 +23,21 @@ namespace {
 
 // A stage that another game kind made; the stage model of this game never reports it, a
 // stage of the sibling kind may.
-constexpr int kFaseDeOtroJuego = 13;
+constexpr int kOtherGameStage = 13;
 
 // Closes the wait window however the load ends.
-class CierreEspera {
+class WaitCloser {
  public:
-  explicit CierreEspera(Juego& juego) : juego_(juego) {}
-  ~CierreEspera() { juego_.OcultarEspera(); }
-  CierreEspera(const CierreEspera&) = delete;
-  CierreEspera& operator=(const CierreEspera&) = delete;
+  explicit WaitCloser(Juego& juego) : juego_(juego) {}
+  ~WaitCloser() { juego_.OcultarEspera(); }
+  WaitCloser(const WaitCloser&) = delete;
+  WaitCloser& operator=(const WaitCloser&) = delete;
 
  private:
   Juego& juego_;
 };
 
-std::string SinEspacios(std::string_view texto) {
+std::string WithoutSpaces(std::string_view texto) {
   const auto blanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
   while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
@@ -46,12 +46,12 @@ std::string SinEspacios(std::string_view texto) {
 
 // A stage name is one folder of `Mapas`: the name may come from another machine, so nothing
 // that climbs out of that folder is looked up.
-bool EsNombreDeFase(const std::string& carpeta) {
+bool IsStageName(const std::string& carpeta) {
   return carpeta != "." && carpeta != ".." && carpeta.find_first_of("/\\") == std::string::npos;
 }
 
 // The message number for a failed stage status; 0 when the status shows nothing.
-int MensajeDeEstado(int estado) {
+int StatusMessage(int estado) {
   switch (estado) {
     case kFaseEditorAntiguo: return 13;
     case kFaseEditorNuevo: return 14;
@@ -60,14 +60,14 @@ int MensajeDeEstado(int estado) {
     case kFaseErrorEnemigos: return 17;
     case kFaseErrorGraficos: return 19;
     case kFaseErrorFondo: return 20;
-    case kFaseDeOtroJuego: return 108;
+    case kOtherGameStage: return 108;
     default: return 0;
   }
 }
 
 // View offset on one axis: a stage narrower than the screen is centred, a wider one scrolls so
 // that player 1 starts a little left of the middle without showing past the stage's end.
-double DesplazamientoInicial(int pantalla, int fase, int inicio) {
+double InitialScroll(int pantalla, int fase, int inicio) {
   const double centrado = std::max(0.0, (pantalla - fase) / 2.0);
   return centrado + std::min(0, std::max(pantalla - fase, pantalla / 2 - inicio - 25));
 }
@@ -76,7 +76,7 @@ double DesplazamientoInicial(int pantalla, int fase, int inicio) {
 
 void Juego::CargarFase(const std::string& carpetaPedida) {
   const Language& texto = Texts;
-  const CierreEspera cierre(*this);
+  const WaitCloser cierre(*this);
   std::string carpeta = carpetaPedida;
   Sonido->PararMusica(1500);
   world_.MusicaFase = -1;
@@ -101,15 +101,15 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     LimpiarFase();
 
     std::string ruta;
-    if (!carpeta.empty() && EsNombreDeFase(carpeta)) {
-      if (const auto encontrada = BuscarRuta(CarpetaMapas(), Latin1AUtf8(carpeta))) {
-        if (EsCarpetaDeFase(*encontrada)) ruta = *encontrada;
+    if (!carpeta.empty() && IsStageName(carpeta)) {
+      if (const auto encontrada = FindPath(CarpetaMapas(), Latin1AUtf8(carpeta))) {
+        if (IsStageFolder(*encontrada)) ruta = *encontrada;
       }
     }
 
     if (!ruta.empty()) {
       StageLoadOptions opciones;
-      opciones.Kind = kTipoVespermoor;
+      opciones.Kind = kVespermoorKind;
       opciones.Mode = StageMode::Game;
       opciones.Folder = ruta;
       opciones.Services.Sonidos = Sonido.get();
@@ -125,9 +125,9 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         world_.Motor.Y = 0;
 
         for (int n = 1; n <= mapa.NumMusicas && n < static_cast<int>(mapa.Musicas.size()); ++n) {
-          const std::string fichero = SinEspacios(mapa.Musicas[n].Nombre);
+          const std::string fichero = WithoutSpaces(mapa.Musicas[n].Nombre);
           if (fichero.empty()) continue;
-          const auto musica = BuscarRuta(mapa.Carpeta, "Musicas/" + Latin1AUtf8(fichero));
+          const auto musica = FindPath(mapa.Carpeta, "Musicas/" + Latin1AUtf8(fichero));
           if (!musica) continue;
           if (!Sonido->CargarMusica("Mapa" + std::to_string(n), *musica)) {
             Avisar(texto.Mensaje(18), 0, 1, 0);
@@ -151,14 +151,12 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
 
         world_.ScrollBloqueado = false;
         world_.ScrollBloqueadoAntes = false;
-        world_.Motor.X =
-            DesplazamientoInicial(Superficie.Width(), mapa.AnchoMapa, mapa.JugadorX[1]);
-        world_.Motor.Y =
-            DesplazamientoInicial(Superficie.Height(), mapa.AltoMapa, mapa.JugadorY[1]);
+        world_.Motor.X = InitialScroll(Superficie.Width(), mapa.AnchoMapa, mapa.JugadorX[1]);
+        world_.Motor.Y = InitialScroll(Superficie.Height(), mapa.AltoMapa, mapa.JugadorY[1]);
       } else {
         const int estado = mapa.Estado;
         UltimoEstadoCarga = static_cast<std::uint16_t>(estado);
-        const std::string direccion = SinEspacios(mapa.URL);
+        const std::string direccion = WithoutSpaces(mapa.URL);
         Estado = EstadoReinicio;
         LimpiarFase();
         FaseActual.clear();
@@ -173,7 +171,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
             Servicios.Ventana->Cerrar();
             return;
           }
-        } else if (const int mensaje = MensajeDeEstado(estado); mensaje != 0) {
+        } else if (const int mensaje = StatusMessage(estado); mensaje != 0) {
           Avisar(texto.Mensaje(mensaje), 0, 1, 0);
         }
       }
@@ -220,7 +218,7 @@ void Juego::LimpiarFase() {
   world_.RemoveStage();
 }
 
-StageSelection::Resultado Juego::ElegirFase() {
+StageSelection::Result Juego::ElegirFase() {
   Servicios.Ventana->MostrarCursor(true);
   Sonido->PararMusica(0);
   Sonido->TocarMusica("Start", false, 80, 0);
@@ -233,7 +231,7 @@ StageSelection::Resultado Juego::ElegirFase() {
   world_.MusicaFase = -1;
 
   switch (eleccion.Tipo) {
-    case StageSelection::Resultado::Cargar: {
+    case StageSelection::Result::Cargar: {
       const bool valida =
           eleccion.Indice >= 0 && eleccion.Indice < static_cast<int>(Catalogo.Entradas.size());
       if (valida && eleccion.Indice != IndiceFaseActual) {
@@ -244,8 +242,8 @@ StageSelection::Resultado Juego::ElegirFase() {
       }
       break;
     }
-    case StageSelection::Resultado::Salir: SalirDeSesion(true); break;
-    case StageSelection::Resultado::Continuar: break;
+    case StageSelection::Result::Salir: SalirDeSesion(true); break;
+    case StageSelection::Result::Continuar: break;
   }
 
   Servicios.Ventana->MostrarCursor(false);

@@ -11,49 +11,49 @@ namespace vm {
 
 namespace {
 
-constexpr const char* kPantalla = "Pantalla";
+constexpr const char* kScreen = "Pantalla";
 constexpr const char* kVolumen = "Volumen";
 constexpr const char* kTeclas = "Teclas";
 constexpr const char* kJoystick = "Joystick";
-constexpr const char* kConexiones = "Conexiones";
+constexpr const char* kConnections = "Conexiones";
 constexpr const char* kTrucos = "Trucos";
 constexpr const char* kFonts = "Fonts";
-constexpr const char* kConfiguracion = "Configuracion";
+constexpr const char* kConfiguration = "Configuracion";
 constexpr const char* kPerfil = "Perfil";
 constexpr const char* kVersion = "Version";
-constexpr const char* kGraficos = "Graficos";
+constexpr const char* kGraphics = "Graficos";
 
 // The display-surface options that are read and written back as they are.
-struct OpcionPantalla {
+struct ScreenOption {
   const char* clave;
-  bool Configuracion::SeccionPantalla::*campo;
+  bool Configuracion::ScreenSection::*campo;
 };
-constexpr OpcionPantalla kOpcionesPantalla[] = {
-    {"do3D", &Configuracion::SeccionPantalla::do3D},
-    {"doSelectDriver", &Configuracion::SeccionPantalla::doSelectDriver},
-    {"doAllowReboot", &Configuracion::SeccionPantalla::doAllowReboot},
-    {"doWaitVBlank", &Configuracion::SeccionPantalla::doWaitVBlank},
-    {"doAllowPalette256", &Configuracion::SeccionPantalla::doAllowPalette256},
-    {"doRetainedMode", &Configuracion::SeccionPantalla::doRetainedMode},
-    {"doZBuffer", &Configuracion::SeccionPantalla::doZBuffer},
+constexpr ScreenOption kScreenOptions[] = {
+    {"do3D", &Configuracion::ScreenSection::do3D},
+    {"doSelectDriver", &Configuracion::ScreenSection::doSelectDriver},
+    {"doAllowReboot", &Configuracion::ScreenSection::doAllowReboot},
+    {"doWaitVBlank", &Configuracion::ScreenSection::doWaitVBlank},
+    {"doAllowPalette256", &Configuracion::ScreenSection::doAllowPalette256},
+    {"doRetainedMode", &Configuracion::ScreenSection::doRetainedMode},
+    {"doZBuffer", &Configuracion::ScreenSection::doZBuffer},
 };
 
 }  // namespace
 
-void CrearCarpetasDatos(const std::string& carpetaPrograma) {
+void CreateDataFolders(const std::string& carpetaPrograma) {
   const std::string base = IncluirBarra(carpetaPrograma);
-  for (const char* carpeta : kCarpetasDatos) CrearCarpetas(base + carpeta);
+  for (const char* carpeta : kDataFolders) CrearCarpetas(base + carpeta);
 }
 
 void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   auto& p = Pantalla;
-  p.VerFrames = ini.ReadBool(kPantalla, "VerFrames", p.VerFrames);
-  p.VerMarcadores = ini.ReadBool(kPantalla, "VerMarcadores", p.VerMarcadores);
-  p.Transparencias = ini.ReadBool(kPantalla, "Transparencias", p.Transparencias);
-  p.VTransparentes = ini.ReadBool(kPantalla, "VTransparentes", p.VTransparentes);
-  p.CanalAlpha = std::clamp(ini.ReadInteger(kPantalla, "CanalAlpha", p.CanalAlpha), 0, 1);
-  p.Panoramico = ini.ReadBool(kPantalla, "Panoramico", hayModoPanoramico) && hayModoPanoramico;
-  p.Zoom = std::clamp(ini.ReadInteger(kPantalla, "Zoom", p.Zoom), 0, 2);
+  p.VerFrames = ini.ReadBool(kScreen, "VerFrames", p.VerFrames);
+  p.VerMarcadores = ini.ReadBool(kScreen, "VerMarcadores", p.VerMarcadores);
+  p.Transparencias = ini.ReadBool(kScreen, "Transparencias", p.Transparencias);
+  p.VTransparentes = ini.ReadBool(kScreen, "VTransparentes", p.VTransparentes);
+  p.CanalAlpha = std::clamp(ini.ReadInteger(kScreen, "CanalAlpha", p.CanalAlpha), 0, 1);
+  p.Panoramico = ini.ReadBool(kScreen, "Panoramico", hayModoPanoramico) && hayModoPanoramico;
+  p.Zoom = std::clamp(ini.ReadInteger(kScreen, "Zoom", p.Zoom), 0, 2);
 
   auto& v = Volumen;
   v.MusicaOn = ini.ReadBool(kVolumen, "MusicaOn", v.MusicaOn);
@@ -62,21 +62,21 @@ void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   v.Musica = std::clamp(ini.ReadInteger(kVolumen, "Musica", v.Musica), 0, 100);
 
   for (int i = 0; i < kNumAtajos; ++i) {
-    Teclas[i] = ini.ReadInteger(kTeclas, kNombresAtajos[i], Teclas[i]);
+    Teclas[i] = ini.ReadInteger(kTeclas, kHotkeyNames[i], Teclas[i]);
   }
   for (int i = 0; i < kNumAtajos; ++i) {
-    Joystick[i] = ini.ReadInteger(kJoystick, kNombresAtajos[i], Joystick[i]);
+    Joystick[i] = ini.ReadInteger(kJoystick, kHotkeyNames[i], Joystick[i]);
   }
 
   auto& c = Conexiones;
-  c.TiempoTramas = ini.ReadInteger(kConexiones, "TiempoTramas", c.TiempoTramas);
-  c.TiempoCaida = ini.ReadInteger(kConexiones, "TiempoCaida", c.TiempoCaida);
-  c.TiempoSemiCaida = ini.ReadInteger(kConexiones, "TiempoSemiCaida", c.TiempoSemiCaida);
-  c.URL = ini.ReadString(kConexiones, "URL", c.URL);
+  c.TiempoTramas = ini.ReadInteger(kConnections, "TiempoTramas", c.TiempoTramas);
+  c.TiempoCaida = ini.ReadInteger(kConnections, "TiempoCaida", c.TiempoCaida);
+  c.TiempoSemiCaida = ini.ReadInteger(kConnections, "TiempoSemiCaida", c.TiempoSemiCaida);
+  c.URL = ini.ReadString(kConnections, "URL", c.URL);
   // A 16-bit port: a larger number keeps its low 16 bits, as the port field always has.
-  c.Puerto = static_cast<std::uint16_t>(ini.ReadInteger(kConexiones, "Puerto", c.Puerto));
-  c.MaxTiempoParaCaida = ini.ReadInteger(kConexiones, "MaxTiempoParaCaida", c.MaxTiempoParaCaida);
-  c.ASincrono = ini.ReadBool(kConexiones, "ASincrono", c.ASincrono);
+  c.Puerto = static_cast<std::uint16_t>(ini.ReadInteger(kConnections, "Puerto", c.Puerto));
+  c.MaxTiempoParaCaida = ini.ReadInteger(kConnections, "MaxTiempoParaCaida", c.MaxTiempoParaCaida);
+  c.ASincrono = ini.ReadBool(kConnections, "ASincrono", c.ASincrono);
 
   Trucos.Invulnerable = ini.ReadBool(kTrucos, "Invulnerable", Trucos.Invulnerable);
   Trucos.NumVidas = ini.ReadInteger(kTrucos, "NumVidas", Trucos.NumVidas);
@@ -84,63 +84,62 @@ void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   Fonts.AlfabetoLetras = ini.ReadString(kFonts, "AlfabetoLetras", Fonts.AlfabetoLetras);
 
   auto& g = General;
-  g.Intervalo = std::clamp(ini.ReadInteger(kConfiguracion, "Intervalo", g.Intervalo), 0, 50);
-  g.Prioridad = ini.ReadBool(kConfiguracion, "Prioridad", g.Prioridad);
-  g.Skin = ini.ReadString(kConfiguracion, "Skin", g.Skin);
-  g.TipoColision = ini.ReadInteger(kConfiguracion, "TipoColision", g.TipoColision);
+  g.Intervalo = std::clamp(ini.ReadInteger(kConfiguration, "Intervalo", g.Intervalo), 0, 50);
+  g.Prioridad = ini.ReadBool(kConfiguration, "Prioridad", g.Prioridad);
+  g.Skin = ini.ReadString(kConfiguration, "Skin", g.Skin);
+  g.TipoColision = ini.ReadInteger(kConfiguration, "TipoColision", g.TipoColision);
 
   // Keys the other parts of the start-up, the display and the sessions read at their own time.
-  p.PantallaCompleta = ini.ReadBool(kPantalla, "PantallaCompleta", p.PantallaCompleta);
-  p.AceleracionHardware = ini.ReadBool(kPantalla, "AceleracionHardware", p.AceleracionHardware);
-  for (const auto& opcion : kOpcionesPantalla) {
-    p.*opcion.campo = ini.ReadBool(kPantalla, opcion.clave, p.*opcion.campo);
+  p.PantallaCompleta = ini.ReadBool(kScreen, "PantallaCompleta", p.PantallaCompleta);
+  p.AceleracionHardware = ini.ReadBool(kScreen, "AceleracionHardware", p.AceleracionHardware);
+  for (const auto& opcion : kScreenOptions) {
+    p.*opcion.campo = ini.ReadBool(kScreen, opcion.clave, p.*opcion.campo);
   }
-  c.IP = ini.ReadString(kConexiones, "IP", c.IP);
-  c.Comprobar = ini.ReadBool(kConexiones, "Comprobar", c.Comprobar);
-  c.NuncaHaConectado = ini.ReadBool(kConexiones, "NuncaHaConectado", c.NuncaHaConectado);
-  c.UltimoPuerto = ini.ReadInteger(kConexiones, "UltimoPuerto", c.UltimoPuerto);
-  c.UltimaConexion = ini.ReadFloat(kConexiones, "UltimaConexion", c.UltimaConexion);
-  g.Idioma = ini.ReadString(kConfiguracion, "Idioma", g.Idioma);
-  g.IndiC = ini.ReadInteger(kConfiguracion, "IndiC", g.IndiC);
-  g.UltMsg = ini.ReadString(kConfiguracion, "UltMsg", g.UltMsg);
+  c.IP = ini.ReadString(kConnections, "IP", c.IP);
+  c.Comprobar = ini.ReadBool(kConnections, "Comprobar", c.Comprobar);
+  c.NuncaHaConectado = ini.ReadBool(kConnections, "NuncaHaConectado", c.NuncaHaConectado);
+  c.UltimoPuerto = ini.ReadInteger(kConnections, "UltimoPuerto", c.UltimoPuerto);
+  c.UltimaConexion = ini.ReadFloat(kConnections, "UltimaConexion", c.UltimaConexion);
+  g.Idioma = ini.ReadString(kConfiguration, "Idioma", g.Idioma);
+  g.IndiC = ini.ReadInteger(kConfiguration, "IndiC", g.IndiC);
+  g.UltMsg = ini.ReadString(kConfiguration, "UltMsg", g.UltMsg);
   Perfil.Nombre = ini.ReadString(kPerfil, "Nombre", Perfil.Nombre);
   Version.Version = ini.ReadFloat(kVersion, "Version", Version.Version);
   Version.SubVersion = ini.ReadString(kVersion, "SubVersion", Version.SubVersion);
-  Graficos.Logo = ini.ReadString(kGraficos, "Logo", Graficos.Logo);
+  Graficos.Logo = ini.ReadString(kGraphics, "Logo", Graficos.Logo);
 }
 
 void Configuracion::Escribir(IniFile& ini) const {
   const auto& p = Pantalla;
-  ini.WriteBool(kPantalla, "PantallaCompleta", p.PantallaCompleta);
-  ini.WriteBool(kPantalla, "VerFrames", p.VerFrames);
-  ini.WriteBool(kPantalla, "VerMarcadores", p.VerMarcadores);
-  ini.WriteBool(kPantalla, "Transparencias", p.Transparencias);
-  ini.WriteBool(kPantalla, "VTransparentes", p.VTransparentes);
-  ini.WriteInteger(kPantalla, "CanalAlpha", p.CanalAlpha);
-  ini.WriteBool(kPantalla, "Panoramico", p.Panoramico);
-  ini.WriteInteger(kPantalla, "Zoom", p.Zoom);
-  ini.WriteBool(kPantalla, "AceleracionHardware", p.AceleracionHardware);
-  for (const auto& opcion : kOpcionesPantalla)
-    ini.WriteBool(kPantalla, opcion.clave, p.*opcion.campo);
+  ini.WriteBool(kScreen, "PantallaCompleta", p.PantallaCompleta);
+  ini.WriteBool(kScreen, "VerFrames", p.VerFrames);
+  ini.WriteBool(kScreen, "VerMarcadores", p.VerMarcadores);
+  ini.WriteBool(kScreen, "Transparencias", p.Transparencias);
+  ini.WriteBool(kScreen, "VTransparentes", p.VTransparentes);
+  ini.WriteInteger(kScreen, "CanalAlpha", p.CanalAlpha);
+  ini.WriteBool(kScreen, "Panoramico", p.Panoramico);
+  ini.WriteInteger(kScreen, "Zoom", p.Zoom);
+  ini.WriteBool(kScreen, "AceleracionHardware", p.AceleracionHardware);
+  for (const auto& opcion : kScreenOptions) ini.WriteBool(kScreen, opcion.clave, p.*opcion.campo);
 
   ini.WriteBool(kVolumen, "MusicaOn", Volumen.MusicaOn);
   ini.WriteBool(kVolumen, "SonidosOn", Volumen.SonidosOn);
   ini.WriteInteger(kVolumen, "Sonido", Volumen.Sonido);
   ini.WriteInteger(kVolumen, "Musica", Volumen.Musica);
 
-  for (int i = 0; i < kNumAtajos; ++i) ini.WriteInteger(kTeclas, kNombresAtajos[i], Teclas[i]);
-  for (int i = 0; i < kNumAtajos; ++i) ini.WriteInteger(kJoystick, kNombresAtajos[i], Joystick[i]);
+  for (int i = 0; i < kNumAtajos; ++i) ini.WriteInteger(kTeclas, kHotkeyNames[i], Teclas[i]);
+  for (int i = 0; i < kNumAtajos; ++i) ini.WriteInteger(kJoystick, kHotkeyNames[i], Joystick[i]);
 
-  ini.WriteInteger(kConexiones, "Puerto", Conexiones.Puerto);
-  ini.WriteBool(kConexiones, "ASincrono", Conexiones.ASincrono);
+  ini.WriteInteger(kConnections, "Puerto", Conexiones.Puerto);
+  ini.WriteBool(kConnections, "ASincrono", Conexiones.ASincrono);
 
-  ini.WriteBool(kConfiguracion, "Prioridad", General.Prioridad);
-  ini.WriteString(kConfiguracion, "Skin", General.Skin);
-  ini.WriteInteger(kConfiguracion, "TipoColision", General.TipoColision);
-  ini.WriteString(kConfiguracion, "Idioma", MinusculasLatin1(General.Idioma));
+  ini.WriteBool(kConfiguration, "Prioridad", General.Prioridad);
+  ini.WriteString(kConfiguration, "Skin", General.Skin);
+  ini.WriteInteger(kConfiguration, "TipoColision", General.TipoColision);
+  ini.WriteString(kConfiguration, "Idioma", LowerLatin1(General.Idioma));
 
-  ini.WriteFloat(kVersion, "Version", kVersionConfiguracion);
-  ini.WriteString(kVersion, "SubVersion", kSubVersionConfiguracion);
+  ini.WriteFloat(kVersion, "Version", kConfigurationVersion);
+  ini.WriteString(kVersion, "SubVersion", kConfigurationSubVersion);
 }
 
 bool Configuracion::Guardar(IniFile& ini) const {
@@ -149,7 +148,7 @@ bool Configuracion::Guardar(IniFile& ini) const {
 }
 
 bool Configuracion::PrimerInicio() const {
-  return Redondear(Version.Version * 100) != Redondear(kVersionConfiguracion * 100);
+  return Round(Version.Version * 100) != Round(kConfigurationVersion * 100);
 }
 
 }  // namespace vm

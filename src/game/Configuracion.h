@@ -14,16 +14,16 @@ namespace vm {
 
 class IniFile;
 
-inline constexpr const char* kNombreIniPrincipal = "Vespermoor Online.ini";
+inline constexpr const char* kMainIniName = "Vespermoor Online.ini";
 
 // The data folders beside the program, in the order they are created at start.
-inline constexpr std::array<const char*, 13> kCarpetasDatos = {
+inline constexpr std::array<const char*, 13> kDataFolders = {
     "Enemigos",  "Fonts",   "Graficos", "Lenguajes", "Mapas",      "Musica",   "Paises",
     "SnapShots", "Sonidos", "Skins",    "Armas",     "Personajes", "Jugadores"};
 
 // Creates every data folder (with missing parents) below the program folder; failures are
 // silent, as the game starts anyway and reports the files it then misses.
-void CrearCarpetasDatos(const std::string& carpetaPrograma);
+void CreateDataFolders(const std::string& carpetaPrograma);
 
 // The ten hotkeys, in the order of their keys in `[Teclas]` and `[Joystick]`.
 enum Atajo : int {
@@ -39,21 +39,21 @@ enum Atajo : int {
   kAtajoSalir,
   kNumAtajos
 };
-inline constexpr std::array<const char*, kNumAtajos> kNombresAtajos = {
+inline constexpr std::array<const char*, kNumAtajos> kHotkeyNames = {
     "Pause",           "Ayuda", "VChat", "Chat", "Zoom", "VerFrames", "Captura", "JugadorSiguiente",
     "JugadorAnterior", "Salir"};
 
 // The version the exit write stamps; a configuration without it makes the start-up treat the run
 // as a first start.
-inline constexpr double kVersionConfiguracion = 0.14;
-inline constexpr const char* kSubVersionConfiguracion = "A";
+inline constexpr double kConfigurationVersion = 0.14;
+inline constexpr const char* kConfigurationSubVersion = "A";
 
 // The web service's default base address; only its path is fixed by the service.
-inline constexpr const char* kUrlServicioPorDefecto = "http://localhost/vespermoor/online/";
+inline constexpr const char* kDefaultServiceUrl = "http://localhost/vespermoor/online/";
 
 class Configuracion {
  public:
-  struct SeccionPantalla {
+  struct ScreenSection {
     bool PantallaCompleta = true;
     bool VerFrames = false;
     bool VerMarcadores = true;
@@ -72,18 +72,18 @@ class Configuracion {
     bool doRetainedMode = false;
     bool doZBuffer = false;
   };
-  struct SeccionVolumen {
+  struct VolumeSection {
     bool MusicaOn = true;
     bool SonidosOn = true;
     int Sonido = 25;   // 0..100
     int Musica = 100;  // 0..100
   };
-  struct SeccionConexiones {
+  struct ConnectionsSection {
     int TiempoTramas = 80;
     int TiempoCaida = 60000;
     int TiempoSemiCaida = 20000;
     int MaxTiempoParaCaida = 30000;
-    std::string URL = kUrlServicioPorDefecto;
+    std::string URL = kDefaultServiceUrl;
     std::uint16_t Puerto = 6500;
     bool ASincrono = true;
     std::string IP;
@@ -92,17 +92,17 @@ class Configuracion {
     int UltimoPuerto = 6500;
     TDateTime UltimaConexion = 0;
   };
-  struct SeccionTrucos {
+  struct CheatsSection {
     bool Invulnerable = false;
     int NumVidas = 25;
   };
-  struct SeccionFonts {
+  struct FontsSection {
     // The glyph order of the bitmap font (8-bit text: the two inverted marks are single bytes).
     std::string AlfabetoLetras =
         "^ -0123456789:=.@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz,\xBF?+\xA1!";
   };
   // The keys of `[Configuracion]`.
-  struct SeccionGeneral {
+  struct GeneralSection {
     int Intervalo = 15;  // 0..50 ms
     bool Prioridad = false;
     std::string Skin = "Default";
@@ -111,29 +111,29 @@ class Configuracion {
     int IndiC = 0;
     std::string UltMsg;
   };
-  struct SeccionPerfil {
+  struct ProfileSection {
     std::string Nombre;
   };
-  struct SeccionVersion {
+  struct VersionSection {
     double Version = 0;
     std::string SubVersion;
   };
-  struct SeccionGraficos {
+  struct GraphicsSection {
     std::string Logo = "Logo.bmp";
   };
 
-  SeccionPantalla Pantalla;
-  SeccionVolumen Volumen;
+  ScreenSection Pantalla;
+  VolumeSection Volumen;
   std::array<int, kNumAtajos> Teclas = {80, 72, 67, 120, 121, 122, 123, 34, 33, 27};
   // Joystick button numbers; 0 = none.
   std::array<int, kNumAtajos> Joystick = {5, 13, 6, 7, 4, 8, 9, 10, 11, 12};
-  SeccionConexiones Conexiones;
-  SeccionTrucos Trucos;
-  SeccionFonts Fonts;
-  SeccionGeneral General;
-  SeccionPerfil Perfil;
-  SeccionVersion Version;
-  SeccionGraficos Graficos;
+  ConnectionsSection Conexiones;
+  CheatsSection Trucos;
+  FontsSection Fonts;
+  GeneralSection General;
+  ProfileSection Perfil;
+  VersionSection Version;
+  GraphicsSection Graficos;
 
   // Every key of the file; a missing or unreadable value keeps its default, and the limited
   // values are brought within their limits. Wide mode is kept only when the display offers it

@@ -2,7 +2,7 @@
 
 namespace vm {
 
-const char* NombreEstado(EstadoJuego estado) {
+const char* StateName(EstadoJuego estado) {
   switch (estado) {
     case EstadoInicio: return "EstadoInicio";
     case EstadoReinicio: return "EstadoReinicio";

@@ -16,7 +16,7 @@
 namespace vm {
 
 bool Juego::Tick(int ms) {
-  ms = static_cast<int>(LimitarTick(static_cast<std::uint32_t>(std::max(ms, 0))));
+  ms = static_cast<int>(LimitTick(static_cast<std::uint32_t>(std::max(ms, 0))));
   // A music that finished since the last tick hands over to the pending one now, never inside
   // the audio thread's notice.
   Sonido->Actualizar();

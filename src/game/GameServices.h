@@ -48,9 +48,9 @@ class GameMenu {
 // The stage selection window and the catalogue it shows.
 class StageSelection {
  public:
-  enum class Resultado { Cargar, Salir, Continuar };
+  enum class Result { Cargar, Salir, Continuar };
   struct Eleccion {
-    Resultado Tipo = Resultado::Continuar;
+    Result Tipo = Result::Continuar;
     int Indice = -1;  // catalogue position chosen (Cargar)
   };
   virtual ~StageSelection() = default;

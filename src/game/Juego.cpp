@@ -25,8 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The base names of the ordinary files with extension `extension` in `carpeta`, in name order.
-std::vector<std::string> NombresDeFicheros(const std::string& carpeta,
-                                           const std::string& extension) {
+std::vector<std::string> FileNames(const std::string& carpeta, const std::string& extension) {
   std::vector<std::string> nombres;
   std::error_code error;
   for (const auto& entrada : fs::directory_iterator(fs::path(carpeta), error)) {
@@ -34,7 +33,7 @@ std::vector<std::string> NombresDeFicheros(const std::string& carpeta,
     const std::string nombre = Utf8ALatin1(entrada.path().filename().string());
     const auto punto = nombre.rfind('.');
     if (punto == std::string::npos) continue;
-    if (!IgualesSinMayusculas(nombre.substr(punto), extension)) continue;
+    if (!EqualIgnoringCase(nombre.substr(punto), extension)) continue;
     nombres.push_back(nombre.substr(0, punto));
   }
   std::sort(nombres.begin(), nombres.end());
@@ -47,8 +46,8 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
              std::uint64_t semilla)
     : CarpetaPrograma(IncluirBarra(std::move(carpetaPrograma))),
       Servicios(servicios),
-      Ini(CarpetaPrograma + kNombreIniPrincipal),
-      Sonido(std::make_unique<TSonido>(mixer ? std::move(mixer) : std::make_unique<MixerMudo>())),
+      Ini(CarpetaPrograma + kMainIniName),
+      Sonido(std::make_unique<TSonido>(mixer ? std::move(mixer) : std::make_unique<SilentMixer>())),
       Superficie(640, 480),
       provisionales_(std::make_unique<StandInServices>()),
       world_(Superficie, semilla) {
@@ -65,26 +64,26 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
 Juego::~Juego() = default;
 
 void Juego::Crear() {
-  CrearCarpetasDatos(CarpetaPrograma);
+  CreateDataFolders(CarpetaPrograma);
   // Countries, then languages and the current language.
-  Paises = NombresDeFicheros(CarpetaPrograma + "Paises", ".gif");
-  for (std::string& pais : Paises) pais = MinusculasLatin1(pais);
+  Paises = FileNames(CarpetaPrograma + "Paises", ".gif");
+  for (std::string& pais : Paises) pais = LowerLatin1(pais);
   std::sort(Paises.begin(), Paises.end());
   Config.General.Idioma = Ini.ReadString("Configuracion", "Idioma", Config.General.Idioma);
   Lenguajes = ListaLenguajes(CarpetaPrograma);
   std::error_code error;
   if (Lenguajes.empty() ||
-      !fs::exists(fs::path(RutaLenguaje(CarpetaPrograma, "Espa\xF1ol")), error)) {
+      !fs::exists(fs::path(LanguagePath(CarpetaPrograma, "Espa\xF1ol")), error)) {
     // The built-in texts always exist as a file, so that they can be edited and translated.
     GuardarLenguaje(Texts, CarpetaPrograma, "Espa\xF1ol");
     Lenguajes = ListaLenguajes(CarpetaPrograma);
   }
-  IndiceLenguaje = vm::IndiceLenguaje(Lenguajes, Config.General.Idioma);
-  if (IndiceLenguaje < 0) IndiceLenguaje = vm::IndiceLenguaje(Lenguajes, "Espa\xF1ol");
+  LanguageIndex = vm::LanguageIndex(Lenguajes, Config.General.Idioma);
+  if (LanguageIndex < 0) LanguageIndex = vm::LanguageIndex(Lenguajes, "Espa\xF1ol");
   CargarLenguaje(Texts, CarpetaPrograma, Config.General.Idioma);
 
   // The image list of the game.
-  if (const auto dxg = BuscarRuta(CarpetaPrograma, "Graficos/graficos.dxg")) {
+  if (const auto dxg = FindPath(CarpetaPrograma, "Graficos/graficos.dxg")) {
     if (!Imagenes.LoadFromFile(*dxg)) AnyadirLog("ERROR: Graficos/graficos.dxg");
   } else {
     AnyadirLog("ERROR: Graficos/graficos.dxg");
@@ -100,7 +99,7 @@ void Juego::Crear() {
   AplicarGeometria(Config.Pantalla.Panoramico);
   Letras.SetImage(Imagenes.Find("Fonts"));
   Letras.SetAlphabet(Config.Fonts.AlfabetoLetras);
-  AplicarPrioridad(Config.General.Prioridad);
+  ApplyPriority(Config.General.Prioridad);
 
   // The chat's frame: drawn blended over everything, hidden until the chat shows.
   MarcoChat = &world_.Motor.Crear<ImageSpriteEx>();
@@ -134,7 +133,7 @@ void Juego::Finalizar() {
   Config.Volumen.Sonido = Sonido->VolumenSonidos();
   Config.Volumen.Musica = Sonido->VolumenMusica();
   Config.Pantalla.PantallaCompleta = Servicios.Ventana->PantallaCompleta();
-  if (!Config.Guardar(Ini)) AnyadirLog("ERROR: " + std::string(kNombreIniPrincipal));
+  if (!Config.Guardar(Ini)) AnyadirLog("ERROR: " + std::string(kMainIniName));
   world_.RemovePlayers();
   Consola.clear();
   LimpiarFase();
@@ -143,19 +142,19 @@ void Juego::Finalizar() {
   world_.Motor.Clear();
 }
 
-void AplicarPrioridad(bool alta) {
+void ApplyPriority(bool alta) {
   // A raised priority may be refused to an ordinary user; the game then runs as it is.
   ::setpriority(PRIO_PROCESS, 0, alta ? -5 : 0);
 }
 
 void Juego::ListarPerfiles() {
   Perfiles.clear();
-  for (const std::string& perfil : NombresDeFicheros(CarpetaPrograma + "Jugadores", ".ini")) {
-    if (!perfil.empty()) Perfiles.push_back(MayusculasLatin1(perfil));
+  for (const std::string& perfil : FileNames(CarpetaPrograma + "Jugadores", ".ini")) {
+    if (!perfil.empty()) Perfiles.push_back(UpperLatin1(perfil));
   }
   std::sort(Perfiles.begin(), Perfiles.end());
   const auto actual =
-      std::find(Perfiles.begin(), Perfiles.end(), MayusculasLatin1(Config.Perfil.Nombre));
+      std::find(Perfiles.begin(), Perfiles.end(), UpperLatin1(Config.Perfil.Nombre));
   IndicePerfil = actual == Perfiles.end() ? 0 : static_cast<int>(actual - Perfiles.begin());
 }
 
@@ -196,7 +195,7 @@ bool Juego::EnLinea() const { return Servicios.Red->EnLinea(); }
 
 bool Juego::Decide() const { return !EnLinea() || Servicios.Red->EsAnfitrion(); }
 
-std::string Juego::CarpetaMapas() const { return ResolverRuta(CarpetaPrograma, "Mapas") + "/"; }
+std::string Juego::CarpetaMapas() const { return ResolvePath(CarpetaPrograma, "Mapas") + "/"; }
 
 bool GuardarLog(const std::string& ruta, std::vector<std::string>& lineas) {
   std::ofstream fichero(fs::path(ruta), std::ios::binary | std::ios::trunc);

@@ -30,7 +30,7 @@ class TJugador;
 class TMapa;
 
 // One row of the stage results.
-struct FilaResultado {
+struct ResultRow {
   std::string Nombre = "---------";
   std::int32_t Puntos = 0;
   bool Superada = false;
@@ -40,7 +40,7 @@ struct FilaResultado {
 };
 
 // One console line: who speaks and what.
-struct LineaConsola {
+struct ConsoleLine {
   std::string Nombre;
   std::string Texto;
 };
@@ -97,7 +97,7 @@ class Juego : public WorldConsole {
   // --- the stage (CargarFase.cpp) ---
   void CargarFase(const std::string& carpeta);
   void LimpiarFase();
-  StageSelection::Resultado ElegirFase();
+  StageSelection::Result ElegirFase();
 
   // --- the end of a stage (StageCleared.cpp) ---
   // An enemy whose death ends the stage died, or the host said the stage was cleared.
@@ -145,7 +145,7 @@ class Juego : public WorldConsole {
   StageCatalogue Catalogo;
   std::vector<std::string> Paises;
   std::vector<std::string> Lenguajes;
-  int IndiceLenguaje = -1;
+  int LanguageIndex = -1;
   // The texts of the current language.
   Language Texts;
   std::vector<std::string> Perfiles;
@@ -174,8 +174,8 @@ class Juego : public WorldConsole {
   std::array<std::string, 9> PerfilPendiente{};
   std::array<int, 9> EsperaEntrada{};
   std::int16_t PrimeraRanuraLocal = 0;
-  std::array<FilaResultado, 9> Resultados{};  // 1..8
-  std::vector<LineaConsola> Consola;
+  std::array<ResultRow, 9> Resultados{};  // 1..8
+  std::vector<ConsoleLine> Consola;
   std::vector<std::string> Log;
   // Ticks of the session's batch interval and keep-alive.
   int TiempoDesdeTrama = 0;
@@ -192,7 +192,7 @@ class Juego : public WorldConsole {
 };
 
 // The process's scheduling priority: raised, or the ordinary one.
-void AplicarPrioridad(bool alta);
+void ApplyPriority(bool alta);
 
 // `log.txt` and the like: the file made anew with each line followed by a line break (CRLF), then
 // the list emptied; false (list kept) when the file could not be written.

@@ -21,44 +21,44 @@ std::string LngATexto(const std::string& almacenado);
 std::string TextoALng(const std::string& texto);
 
 // The font character-set code of an `Idioma`/`CharSet` name; an unknown name gives 1 (default).
-int CodigoCharset(std::string_view nombre);
-constexpr int kCharsetPorDefecto = 1;
+int CharsetCode(std::string_view nombre);
+constexpr int kDefaultCharset = 1;
 
 // A button or message key with its built-in text in the stored form.
-struct TextoIncorporado {
+struct BuiltinText {
   const char* Clave;
   const char* Almacenado;
 };
 // `Botones` b1..b12, then every `Mensajes` key, in the order they are read and written.
-std::span<const TextoIncorporado> TextosIncorporados();
-constexpr int kNumeroBotones = 12;
+std::span<const BuiltinText> BuiltinTexts();
+constexpr int kButtonCount = 12;
 
 // A caption of a translated window: its section and key in the language file, the control that
 // shows it and its design caption, the one used when the language file lacks the key.
-struct TituloVentana {
+struct WindowTitle {
   const char* Seccion;
   const char* Clave;
   const char* Control;
   const char* Defecto;
 };
 // `Opciones`, `Conectarse`, `PartidasOnline`, `ElegirMapa`, in the order the file holds them.
-std::span<const TituloVentana> TitulosVentanas();
+std::span<const WindowTitle> WindowTitles();
 // The captions of one window's section (empty for an unknown section).
-std::vector<TituloVentana> TitulosDeVentana(std::string_view seccion);
+std::vector<WindowTitle> TitlesOfWindow(std::string_view seccion);
 
 // What a window shows for one of its captions once the language file's section is applied:
 // the stored value, or the control's current caption when the key is missing.
-std::string TituloTraducido(const IniFile& fichero, const std::string& seccion,
+std::string TranslatedTitle(const IniFile& fichero, const std::string& seccion,
                             const std::string& clave, const std::string& tituloActual);
 
 // A caption as a window shows it now, for writing back into a language file.
-struct TituloActual {
+struct CurrentTitle {
   std::string Seccion;
   std::string Clave;
   std::string Texto;
 };
 // The captions every translated window shows when it is created with `fichero` applied.
-std::vector<TituloActual> TitulosAlCrear(const IniFile& fichero);
+std::vector<CurrentTitle> TitlesOnCreate(const IniFile& fichero);
 
 // The current button and message texts and the language's character set.
 class Language {
@@ -83,25 +83,25 @@ class Language {
   // it holds (the `Idioma` section is never written). Without `titulos`, the captions are the
   // ones the windows show when created with this file applied. False when the file could not
   // be written.
-  bool Guardar(const std::string& ruta, const std::vector<TituloActual>* titulos = nullptr) const;
+  bool Guardar(const std::string& ruta, const std::vector<CurrentTitle>* titulos = nullptr) const;
 
  private:
-  std::vector<std::string> textos_;  // in the order of TextosIncorporados
-  int charset_ = kCharsetPorDefecto;
+  std::vector<std::string> textos_;  // in the order of BuiltinTexts
+  int charset_ = kDefaultCharset;
 };
 
 // The file of language `nombre` (8-bit) in the `Lenguajes` folder of `carpetaJuego`, found
 // whatever the letter case of its name.
-std::string RutaLenguaje(const std::string& carpetaJuego, const std::string& nombre);
+std::string LanguagePath(const std::string& carpetaJuego, const std::string& nombre);
 // The texts of language `nombre` into `lenguaje` (the built-in ones where the file has none).
 void CargarLenguaje(Language& lenguaje, const std::string& carpetaJuego, const std::string& nombre);
 bool GuardarLenguaje(const Language& lenguaje, const std::string& carpetaJuego,
-                     const std::string& nombre, const std::vector<TituloActual>* titulos = nullptr);
+                     const std::string& nombre, const std::vector<CurrentTitle>* titulos = nullptr);
 
 // The languages available: the base names of the ordinary `*.lng` files of `Lenguajes`,
 // lower-cased 8-bit texts, sorted.
 std::vector<std::string> ListaLenguajes(const std::string& carpetaJuego);
 // The index of `nombre` in the list without regard to case, or -1.
-int IndiceLenguaje(const std::vector<std::string>& lista, std::string_view nombre);
+int LanguageIndex(const std::vector<std::string>& lista, std::string_view nombre);
 
 }  // namespace vm

@@ -8,7 +8,7 @@ namespace vm {
 namespace {
 
 // Stored form: "|" for a line break, "@" at the end.
-const TextoIncorporado kTextos[] = {
+const BuiltinText kTextos[] = {
     {"b1", "aceptar@"},
     {"b2", "cancelar@"},
     {"b3", "si@"},
@@ -183,7 +183,7 @@ const TextoIncorporado kTextos[] = {
     {"m110", "intenta entrar el jugador %d con el mismo personaje@"},
 };
 
-const TituloVentana kTitulos[] = {
+const WindowTitle kTitulos[] = {
     {"Opciones", "l1", "l_Online", "informaci\xF3n online"},
     {"Opciones", "l3", "l_Usuario", "usuario"},
     {"Opciones", "l4", "l_Contrasenya",
@@ -260,14 +260,14 @@ const TituloVentana kTitulos[] = {
 
 }  // namespace
 
-std::span<const TextoIncorporado> TextosIncorporados() { return kTextos; }
+std::span<const BuiltinText> BuiltinTexts() { return kTextos; }
 
-std::span<const TituloVentana> TitulosVentanas() { return kTitulos; }
+std::span<const WindowTitle> WindowTitles() { return kTitulos; }
 
-std::vector<TituloVentana> TitulosDeVentana(std::string_view seccion) {
-  std::vector<TituloVentana> titulos;
+std::vector<WindowTitle> TitlesOfWindow(std::string_view seccion) {
+  std::vector<WindowTitle> titulos;
   std::copy_if(std::begin(kTitulos), std::end(kTitulos), std::back_inserter(titulos),
-               [&](const TituloVentana& t) { return seccion == t.Seccion; });
+               [&](const WindowTitle& t) { return seccion == t.Seccion; });
   return titulos;
 }
 

@@ -1,6 +1,6 @@
 // The few audio-mixer operations the sound manager needs, behind an interface so that the rules
 // about names, slots, volumes and the pending music run in tests without an audio device.
-// `CrearMixerSdl` gives the real one.
+// `CreateSdlMixer` gives the real one.
 #pragma once
 
 #include <memory>
@@ -9,8 +9,8 @@
 namespace vm {
 
 // Opaque handles of a loaded effect and a loaded music; null means nothing loaded.
-using MixerEfecto = void*;
-using MixerMusica = void*;
+using MixerEffect = void*;
+using MixerMusic = void*;
 
 class Mixer {
  public:
@@ -22,18 +22,18 @@ class Mixer {
   virtual void Cerrar() = 0;
 
   // Null when the file cannot be read.
-  virtual MixerEfecto CargarEfecto(const std::string& rutaUtf8) = 0;
-  virtual void LiberarEfecto(MixerEfecto efecto) = 0;
+  virtual MixerEffect CargarEfecto(const std::string& rutaUtf8) = 0;
+  virtual void LiberarEfecto(MixerEffect efecto) = 0;
   // Mixer scale, 0..128.
-  virtual void VolumenEfecto(MixerEfecto efecto, int volumen) = 0;
+  virtual void VolumenEfecto(MixerEffect efecto, int volumen) = 0;
   // On the first free channel, `repeticiones` extra times after the first, with no time limit.
-  virtual void TocarEfecto(MixerEfecto efecto, int repeticiones) = 0;
+  virtual void TocarEfecto(MixerEffect efecto, int repeticiones) = 0;
 
-  virtual MixerMusica CargarMusica(const std::string& rutaUtf8) = 0;
-  virtual void LiberarMusica(MixerMusica musica) = 0;
+  virtual MixerMusic CargarMusica(const std::string& rutaUtf8) = 0;
+  virtual void LiberarMusica(MixerMusic musica) = 0;
   virtual void VolumenMusica(int volumen) = 0;
   // Replaces whatever music is playing; a fade of 0 starts at full volume.
-  virtual void TocarMusica(MixerMusica musica, bool bucle, int fundidoMs) = 0;
+  virtual void TocarMusica(MixerMusic musica, bool bucle, int fundidoMs) = 0;
   virtual void PararMusica() = 0;
   // False when no music was playing, so no fade (and no finished notice) follows.
   virtual bool FundirMusica(int fundidoMs) = 0;
@@ -46,21 +46,21 @@ class Mixer {
   virtual bool TomarFinMusica() = 0;
 };
 
-std::unique_ptr<Mixer> CrearMixerSdl();
+std::unique_ptr<Mixer> CreateSdlMixer();
 
 // A device that plays nothing and loads nothing: the game without audio.
-class MixerMudo : public Mixer {
+class SilentMixer : public Mixer {
  public:
   bool Abrir() override { return false; }
   void Cerrar() override {}
-  MixerEfecto CargarEfecto(const std::string&) override { return nullptr; }
-  void LiberarEfecto(MixerEfecto) override {}
-  void VolumenEfecto(MixerEfecto, int) override {}
-  void TocarEfecto(MixerEfecto, int) override {}
-  MixerMusica CargarMusica(const std::string&) override { return nullptr; }
-  void LiberarMusica(MixerMusica) override {}
+  MixerEffect CargarEfecto(const std::string&) override { return nullptr; }
+  void LiberarEfecto(MixerEffect) override {}
+  void VolumenEfecto(MixerEffect, int) override {}
+  void TocarEfecto(MixerEffect, int) override {}
+  MixerMusic CargarMusica(const std::string&) override { return nullptr; }
+  void LiberarMusica(MixerMusic) override {}
   void VolumenMusica(int) override {}
-  void TocarMusica(MixerMusica, bool, int) override {}
+  void TocarMusica(MixerMusic, bool, int) override {}
   void PararMusica() override {}
   bool FundirMusica(int) override { return false; }
   void PausarMusica() override {}

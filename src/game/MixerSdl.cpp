@@ -10,9 +10,9 @@
 namespace vm {
 namespace {
 
-std::atomic<bool> finMusica{false};
+std::atomic<bool> musicFinished{false};
 
-void AlTerminarMusica() { finMusica.store(true); }
+void OnMusicFinished() { musicFinished.store(true); }
 
 class MixerSdl final : public Mixer {
  public:
@@ -37,31 +37,31 @@ class MixerSdl final : public Mixer {
     abierto_ = false;
   }
 
-  MixerEfecto CargarEfecto(const std::string& rutaUtf8) override {
+  MixerEffect CargarEfecto(const std::string& rutaUtf8) override {
     if (!abierto_) return nullptr;
     SDL_RWops* flujo = SDL_RWFromFile(rutaUtf8.c_str(), "rb");
     if (flujo == nullptr) return nullptr;
     return Mix_LoadWAV_RW(flujo, 1);
   }
-  void LiberarEfecto(MixerEfecto efecto) override {
+  void LiberarEfecto(MixerEffect efecto) override {
     if (efecto != nullptr) Mix_FreeChunk(static_cast<Mix_Chunk*>(efecto));
   }
-  void VolumenEfecto(MixerEfecto efecto, int volumen) override {
+  void VolumenEfecto(MixerEffect efecto, int volumen) override {
     Mix_VolumeChunk(static_cast<Mix_Chunk*>(efecto), volumen);
   }
-  void TocarEfecto(MixerEfecto efecto, int repeticiones) override {
+  void TocarEfecto(MixerEffect efecto, int repeticiones) override {
     Mix_PlayChannelTimed(-1, static_cast<Mix_Chunk*>(efecto), repeticiones, -1);
   }
 
-  MixerMusica CargarMusica(const std::string& rutaUtf8) override {
+  MixerMusic CargarMusica(const std::string& rutaUtf8) override {
     if (!abierto_) return nullptr;
     return Mix_LoadMUS(rutaUtf8.c_str());
   }
-  void LiberarMusica(MixerMusica musica) override {
+  void LiberarMusica(MixerMusic musica) override {
     if (musica != nullptr) Mix_FreeMusic(static_cast<Mix_Music*>(musica));
   }
   void VolumenMusica(int volumen) override { Mix_VolumeMusic(volumen); }
-  void TocarMusica(MixerMusica musica, bool bucle, int fundidoMs) override {
+  void TocarMusica(MixerMusic musica, bool bucle, int fundidoMs) override {
     auto* m = static_cast<Mix_Music*>(musica);
     const int vueltas = bucle ? -1 : 1;
     if (fundidoMs > 0) {
@@ -75,8 +75,8 @@ class MixerSdl final : public Mixer {
   void PausarMusica() override { Mix_PauseMusic(); }
   void ReanudarMusica() override { Mix_ResumeMusic(); }
 
-  void RegistrarFinMusica() override { Mix_HookMusicFinished(&AlTerminarMusica); }
-  bool TomarFinMusica() override { return finMusica.exchange(false); }
+  void RegistrarFinMusica() override { Mix_HookMusicFinished(&OnMusicFinished); }
+  bool TomarFinMusica() override { return musicFinished.exchange(false); }
 
  private:
   bool abierto_ = false;
@@ -84,6 +84,6 @@ class MixerSdl final : public Mixer {
 
 }  // namespace
 
-std::unique_ptr<Mixer> CrearMixerSdl() { return std::make_unique<MixerSdl>(); }
+std::unique_ptr<Mixer> CreateSdlMixer() { return std::make_unique<MixerSdl>(); }
 
 }  // namespace vm

@@ -2,7 +2,7 @@
 
 namespace vm {
 
-std::uint16_t BotonPorDefecto(const std::string& boton1) { return boton1.empty() ? 2 : 1; }
+std::uint16_t DefaultButton(const std::string& boton1) { return boton1.empty() ? 2 : 1; }
 
 ScriptedNotifier::ScriptedNotifier(std::vector<std::uint16_t> respuestas)
     : respuestas_(respuestas.begin(), respuestas.end()) {}
@@ -12,7 +12,7 @@ std::uint16_t ScriptedNotifier::Mensaje(const std::string& texto, const std::str
                                         const std::string& /*boton3*/) {
   OcultarEspera();  // a message always closes the wait first, as the windows do
   mensajes_.push_back(texto);
-  if (respuestas_.empty()) return BotonPorDefecto(boton1);
+  if (respuestas_.empty()) return DefaultButton(boton1);
   const std::uint16_t boton = respuestas_.front();
   respuestas_.pop_front();
   return boton;

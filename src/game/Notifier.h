@@ -23,7 +23,7 @@ class Notifier {
 };
 
 // The button Enter presses: button 1, or button 2 when button 1 is hidden.
-std::uint16_t BotonPorDefecto(const std::string& boton1);
+std::uint16_t DefaultButton(const std::string& boton1);
 
 // Answers without windows: the scripted answers in order, then the button Enter would press.
 // It records what was asked, for tests and for the simulator's report.

@@ -12,9 +12,9 @@ namespace vm {
 
 namespace fs = std::filesystem;
 
-bool EsCarpetaDeFase(const std::string& carpeta) {
+bool IsStageFolder(const std::string& carpeta) {
   for (const char* fichero : {"Info.ini", "mapa.pmg", "eventos.pme"}) {
-    const auto ruta = BuscarRuta(carpeta, fichero);
+    const auto ruta = FindPath(carpeta, fichero);
     std::error_code error;
     if (!ruta || !fs::is_regular_file(fs::path(*ruta), error)) return false;
   }
@@ -24,7 +24,7 @@ bool EsCarpetaDeFase(const std::string& carpeta) {
 void StageCatalogue::ListarFases(const std::string& carpetaPrograma) {
   Entradas.clear();
   enDisco_.clear();
-  const auto mapas = BuscarRuta(carpetaPrograma, "Mapas");
+  const auto mapas = FindPath(carpetaPrograma, "Mapas");
   if (!mapas) return;
   struct Par {
     TInfoMapa info;
@@ -35,14 +35,14 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma) {
   for (const auto& entrada : fs::directory_iterator(fs::path(*mapas), error)) {
     if (!entrada.is_directory(error)) continue;
     const std::string ruta = entrada.path().string();
-    if (!EsCarpetaDeFase(ruta)) continue;
+    if (!IsStageFolder(ruta)) continue;
     Par par;
     par.enDisco = Utf8ALatin1(entrada.path().filename().string());
-    par.info.Carpeta = MayusculasLatin1(par.enDisco);
-    if (const auto info = BuscarRuta(ruta, "Info.ini")) {
+    par.info.Carpeta = UpperLatin1(par.enDisco);
+    if (const auto info = FindPath(ruta, "Info.ini")) {
       par.info.Nombre = IniFile(*info).ReadString("Datos", "Nombre", "Desconocido");
     }
-    if (const auto config = BuscarRuta(ruta, "Config.ini")) {
+    if (const auto config = FindPath(ruta, "Config.ini")) {
       par.info.Nivel =
           static_cast<std::int16_t>(std::max(1, IniFile(*config).ReadInteger("Datos", "Nivel", 1)));
     }
@@ -60,7 +60,7 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma) {
 
 int StageCatalogue::Indice(const std::string& carpeta) const {
   for (std::size_t i = 0; i < Entradas.size(); ++i) {
-    if (IgualesSinMayusculas(Entradas[i].Carpeta, carpeta)) return static_cast<int>(i);
+    if (EqualIgnoringCase(Entradas[i].Carpeta, carpeta)) return static_cast<int>(i);
   }
   return -1;
 }

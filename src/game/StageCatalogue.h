@@ -34,6 +34,6 @@ class StageCatalogue {
 };
 
 // Whether a stage folder holds the three files a stage needs.
-bool EsCarpetaDeFase(const std::string& carpeta);
+bool IsStageFolder(const std::string& carpeta);
 
 }  // namespace vm

@@ -16,9 +16,9 @@ namespace vm {
 namespace {
 
 // The animation positions of the results: the best player celebrates, the rest stand.
-constexpr double kFotogramaPrimero = 39;
-constexpr double kFotogramaResto = 87;
-constexpr std::size_t kMaxLongitudNombre = 9;
+constexpr double kFirstFrame = 39;
+constexpr double kOtherFrames = 87;
+constexpr std::size_t kMaxNameLength = 9;
 
 // The score a counter stands for is its integer part.
 std::int32_t PuntosDe(const TJugador& jugador) {
@@ -57,11 +57,11 @@ bool Juego::TickFaseSuperada() {
     const std::vector<WorldPlayer*>& lista = world_.ListaJugadores();
     const std::size_t jugadores = lista.size();
     for (std::size_t fila = 1; fila <= 8; ++fila) {
-      FilaResultado& resultado = Resultados[fila];
-      resultado = FilaResultado{};
+      ResultRow& resultado = Resultados[fila];
+      resultado = ResultRow{};
       if (fila > jugadores) continue;
       TJugador& jugador = AsJugador(*lista[fila - 1]);
-      resultado.Nombre = jugador.Nombre.substr(0, kMaxLongitudNombre);
+      resultado.Nombre = jugador.Nombre.substr(0, kMaxNameLength);
       resultado.Puntos = PuntosDe(jugador);
       resultado.Superada = resultado.Puntos > 0;
       // Nobody wins alone.
@@ -75,7 +75,7 @@ bool Juego::TickFaseSuperada() {
       if (jugador.Local) {
         Servicios.Red->SubirResultado(*this, jugador, resultado.Superada, resultado.Ganador);
       }
-      jugador.Fotograma = fila == 1 ? kFotogramaPrimero : kFotogramaResto;
+      jugador.Fotograma = fila == 1 ? kFirstFrame : kOtherFrames;
     }
   }
 

@@ -30,9 +30,9 @@ StageSelection::Eleccion StandInSelection::Elegir(Juego& juego, int seleccionada
   const int total = static_cast<int>(juego.Catalogo.Entradas.size());
   const int indice = Forzada >= 0 ? Forzada : seleccionada;
   if (Forzada < 0 && indice == juego.IndiceFaseActual && juego.World().MapaActual() != nullptr) {
-    eleccion.Tipo = Resultado::Salir;
+    eleccion.Tipo = Result::Salir;
   } else if (indice >= 0 && indice < total) {
-    eleccion.Tipo = Resultado::Cargar;
+    eleccion.Tipo = Result::Cargar;
     eleccion.Indice = indice;
   }
   return eleccion;

@@ -15,19 +15,19 @@ int Posicion(const std::vector<std::string>& nombres, const std::string& mayuscu
   return it == nombres.end() ? -1 : static_cast<int>(it - nombres.begin());
 }
 
-struct MusicaFija {
+struct FixedMusic {
   const char* nombre;
   const char* fichero;
 };
-constexpr MusicaFija kMusicasFijas[] = {{"Menu", "menu.mp3"},
-                                        {"GameOver", "gameover.mp3"},
-                                        {"StageClear", "stageclear.mp3"},
-                                        {"Start", "start.mp3"}};
+constexpr FixedMusic kFixedMusics[] = {{"Menu", "menu.mp3"},
+                                       {"GameOver", "gameover.mp3"},
+                                       {"StageClear", "stageclear.mp3"},
+                                       {"Start", "start.mp3"}};
 
 }  // namespace
 
-int VolumenMezclador(int volumen, int general) {
-  return static_cast<int>(Redondear(volumen * 1.27 * general / 100.0));
+int MixerVolume(int volumen, int general) {
+  return static_cast<int>(Round(volumen * 1.27 * general / 100.0));
 }
 
 TSonido::TSonido(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
@@ -38,14 +38,14 @@ TSonido::TSonido(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
 }
 
 TSonido::~TSonido() {
-  for (MixerEfecto efecto : efectos_) mixer_->LiberarEfecto(efecto);
-  for (MixerMusica musica : musicas_) mixer_->LiberarMusica(musica);
+  for (MixerEffect efecto : efectos_) mixer_->LiberarEfecto(efecto);
+  for (MixerMusic musica : musicas_) mixer_->LiberarMusica(musica);
   mixer_->Cerrar();
 }
 
 bool TSonido::CargarSonido(const std::string& nombre, const std::string& rutaUtf8, int volumen) {
   if (nombre.empty()) return true;
-  const std::string clave = MayusculasLatin1(nombre);
+  const std::string clave = UpperLatin1(nombre);
   int slot = Posicion(nombresSonidos_, clave);
   if (slot < 0) {
     nombresSonidos_.push_back(clave);
@@ -57,13 +57,13 @@ bool TSonido::CargarSonido(const std::string& nombre, const std::string& rutaUtf
   }
   efectos_[slot] = mixer_->CargarEfecto(rutaUtf8);
   if (efectos_[slot] == nullptr) return false;
-  mixer_->VolumenEfecto(efectos_[slot], VolumenMezclador(volumen, volumenSonidos_));
+  mixer_->VolumenEfecto(efectos_[slot], MixerVolume(volumen, volumenSonidos_));
   return true;
 }
 
 void TSonido::TocarSonido(const std::string& nombre, int repeticiones) {
   if (nombre.empty()) return;
-  const int slot = Posicion(nombresSonidos_, MayusculasLatin1(nombre));
+  const int slot = Posicion(nombresSonidos_, UpperLatin1(nombre));
   if (slot < 0 || efectos_[slot] == nullptr) return;
   mixer_->TocarEfecto(efectos_[slot], repeticiones);
 }
@@ -73,14 +73,14 @@ void TSonido::ReproducirSonido(const std::string& nombre) {
 }
 
 bool TSonido::CargarTablaSonidos(const std::string& carpetaJuego) {
-  const auto tabla = BuscarRuta(carpetaJuego, "Sonidos/Sonidos.ini");
+  const auto tabla = FindPath(carpetaJuego, "Sonidos/Sonidos.ini");
   if (!tabla) return false;
   const IniFile ini(*tabla);
   for (const std::string& seccion : ini.ReadSections()) {
     const std::string fichero = ini.ReadString(seccion, "Fichero", "");
     const int volumen = ini.ReadInteger(seccion, "Volumen", 100);
     if (fichero.empty()) continue;
-    const auto ruta = BuscarRuta(carpetaJuego, "Sonidos/" + Latin1AUtf8(fichero));
+    const auto ruta = FindPath(carpetaJuego, "Sonidos/" + Latin1AUtf8(fichero));
     if (!ruta) continue;
     CargarSonido(seccion, *ruta, volumen);
   }
@@ -89,7 +89,7 @@ bool TSonido::CargarTablaSonidos(const std::string& carpetaJuego) {
 
 bool TSonido::CargarMusica(const std::string& nombre, const std::string& rutaUtf8) {
   if (!musicaOn_ || nombre.empty()) return true;
-  const std::string clave = MayusculasLatin1(nombre);
+  const std::string clave = UpperLatin1(nombre);
   int slot = Posicion(nombresMusicas_, clave);
   if (slot < 0) {
     nombresMusicas_.push_back(clave);
@@ -108,9 +108,9 @@ bool TSonido::CargarMusica(const std::string& nombre, const std::string& rutaUtf
 }
 
 bool TSonido::CargarMusicasFijas(const std::string& carpetaJuego) {
-  for (const MusicaFija& fija : kMusicasFijas) {
+  for (const FixedMusic& fija : kFixedMusics) {
     // A missing file keeps its written path so that it fails to load like a damaged one.
-    const std::string ruta = ResolverRuta(carpetaJuego, std::string("Musica/") + fija.fichero);
+    const std::string ruta = ResolvePath(carpetaJuego, std::string("Musica/") + fija.fichero);
     if (!CargarMusica(fija.nombre, ruta)) return false;
   }
   return true;
@@ -118,15 +118,15 @@ bool TSonido::CargarMusicasFijas(const std::string& carpetaJuego) {
 
 void TSonido::TocarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) {
   if (!musicaOn_) return;
-  const int slot = Posicion(nombresMusicas_, MayusculasLatin1(nombre));
+  const int slot = Posicion(nombresMusicas_, UpperLatin1(nombre));
   if (slot < 0 || musicas_[slot] == nullptr) return;
-  mixer_->VolumenMusica(VolumenMezclador(volumen, volumenMusica_));
+  mixer_->VolumenMusica(MixerVolume(volumen, volumenMusica_));
   mixer_->TocarMusica(musicas_[slot], bucle, fundidoMs);
   // Starting a music waits out a fade-out in progress and the replaced music may report its end:
   // that notice belongs to the old music, not to the one just started.
   mixer_->TomarFinMusica();
   finForzado_ = false;
-  musicaActual_ = MayusculasLatin1(nombre);
+  musicaActual_ = UpperLatin1(nombre);
 }
 
 void TSonido::PararMusica(int fundidoMs) {
@@ -186,11 +186,11 @@ void TSonido::PonerVolumenMusica(int volumen) { volumenMusica_ = std::clamp(volu
 void TSonido::PonerVolumenSonidos(int volumen) { volumenSonidos_ = std::clamp(volumen, 0, 100); }
 
 int TSonido::SlotSonido(const std::string& nombre) const {
-  return Posicion(nombresSonidos_, MayusculasLatin1(nombre));
+  return Posicion(nombresSonidos_, UpperLatin1(nombre));
 }
 
 int TSonido::SlotMusica(const std::string& nombre) const {
-  return Posicion(nombresMusicas_, MayusculasLatin1(nombre));
+  return Posicion(nombresMusicas_, UpperLatin1(nombre));
 }
 
 bool TSonido::SonidoCargado(const std::string& nombre) const {

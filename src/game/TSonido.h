@@ -96,13 +96,13 @@ class TSonido : public WorldSound {
   bool finForzado_ = false;
 
   std::vector<std::string> nombresSonidos_;
-  std::vector<MixerEfecto> efectos_;
+  std::vector<MixerEffect> efectos_;
   std::vector<std::string> nombresMusicas_;
-  std::vector<MixerMusica> musicas_;
+  std::vector<MixerMusic> musicas_;
 };
 
 // Mixer volume (0..128 scale) of a percentage under a general percentage: the mixer's scale is
 // reached by the factor 1.27, ties rounding to even.
-int VolumenMezclador(int volumen, int general);
+int MixerVolume(int volumen, int general);
 
 }  // namespace vm

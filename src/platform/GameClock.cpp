@@ -30,7 +30,7 @@ std::uint32_t GameClock::Paso() {
   ++cuadros_;
   const std::uint32_t transcurrido = ahora - inicioCuenta_;
   if (transcurrido > 999) {
-    fps_ = static_cast<int>(Redondear(cuadros_ * 1000.0 / transcurrido));
+    fps_ = static_cast<int>(Round(cuadros_ * 1000.0 / transcurrido));
     cuadros_ = 0;
     inicioCuenta_ = ahora;
   }

@@ -39,6 +39,6 @@ class GameClock {
 };
 
 // The game's tick takes at most 200 ms, so that a stall is not one huge step of the world.
-inline std::uint32_t LimitarTick(std::uint32_t ms) { return ms > 200 ? 200 : ms; }
+inline std::uint32_t LimitTick(std::uint32_t ms) { return ms > 200 ? 200 : ms; }
 
 }  // namespace vm

@@ -9,7 +9,7 @@
 
 namespace vm {
 
-void PrepararSinVentana() {
+void PrepareWithoutWindow() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     const QByteArray carpeta =

@@ -5,6 +5,6 @@
 namespace vm {
 
 // Call before the Qt application object is made.
-void PrepararSinVentana();
+void PrepareWithoutWindow();
 
 }  // namespace vm

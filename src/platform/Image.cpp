@@ -148,7 +148,7 @@ void Image::Restore() const {
   for (int f = 0; f < cuenta; ++f) {
     const Rect r = PatternRect(f);
     for (int y = 0; y < alto; ++y) {
-      TramosFila fila{static_cast<std::uint32_t>(tramos_.size()), 0};
+      RowSpans fila{static_cast<std::uint32_t>(tramos_.size()), 0};
       const Pixel* origen = Row(r.Y + y) + r.X;
       if (!transparente_) {
         tramos_.push_back({0, r.W});
@@ -170,7 +170,7 @@ void Image::Restore() const {
 
 const Image::Tramo* Image::Tramos(int frame, int fila, int& cuantos) const {
   Restore();
-  const TramosFila& f = filas_[static_cast<std::size_t>(frame) * PatternHeight() + fila];
+  const RowSpans& f = filas_[static_cast<std::size_t>(frame) * PatternHeight() + fila];
   cuantos = static_cast<int>(f.Cuantos);
   return tramos_.data() + f.Primero;
 }

@@ -89,7 +89,7 @@ class Image {
     int Start;
     int Length;
   };
-  struct TramosFila {
+  struct RowSpans {
     std::uint32_t Primero;  // index into the run table
     std::uint32_t Cuantos;
   };
@@ -114,7 +114,7 @@ class Image {
   // Run tables, rebuilt when stale.
   mutable bool cacheValida_ = false;
   mutable std::vector<Tramo> tramos_;
-  mutable std::vector<TramosFila> filas_;  // PatternCount() * PatternHeight() entries
+  mutable std::vector<RowSpans> filas_;  // PatternCount() * PatternHeight() entries
 };
 
 }  // namespace vm

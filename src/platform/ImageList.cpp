@@ -11,7 +11,7 @@ Image& ImageList::Add(const std::string& nombre) {
 
 int ImageList::IndexOf(const std::string& nombre) const {
   for (std::size_t i = 0; i < imagenes_.size(); ++i) {
-    if (IgualesSinMayusculas(imagenes_[i]->Name(), nombre)) return static_cast<int>(i);
+    if (EqualIgnoringCase(imagenes_[i]->Name(), nombre)) return static_cast<int>(i);
   }
   return -1;
 }

@@ -16,13 +16,13 @@ namespace {
 
 constexpr char kMagia[4] = {'V', 'D', 'X', 'G'};
 constexpr std::uint32_t kVersion = 1;
-constexpr std::uint32_t kCabecera = 12;
+constexpr std::uint32_t kHeader = 12;
 // The smallest image record: an empty name and no picture.
-constexpr std::uint32_t kRegistroMinimo = 32;
-constexpr std::uint32_t kNombreMaximo = 65535;
+constexpr std::uint32_t kMinRecord = 32;
+constexpr std::uint32_t kMaxName = 65535;
 // Frame and separator sizes; small enough that their sums never overflow an int.
-constexpr std::uint32_t kMedidaMaxima = 65535;
-constexpr std::uint32_t kBanderaTransparente = 1;
+constexpr std::uint32_t kMaxSize = 65535;
+constexpr std::uint32_t kTransparentFlag = 1;
 
 // Reads little-endian fields, never past the end the file had when it was opened.
 class Lector {
@@ -50,7 +50,7 @@ class Lector {
   // A frame or separator size.
   bool Medida(int& valor) {
     std::uint32_t v = 0;
-    if (!U32(v) || v > kMedidaMaxima) return false;
+    if (!U32(v) || v > kMaxSize) return false;
     valor = static_cast<int>(v);
     return true;
   }
@@ -60,9 +60,9 @@ class Lector {
   std::uint64_t restante_;
 };
 
-bool LeerImagen(Lector& lector, Image& imagen) {
+bool ReadImage(Lector& lector, Image& imagen) {
   std::uint32_t largo = 0;
-  if (!lector.U32(largo) || largo > kNombreMaximo || largo > lector.Restante()) return false;
+  if (!lector.U32(largo) || largo > kMaxName || largo > lector.Restante()) return false;
   std::string nombre(largo, '\0');
   if (!lector.Bytes(nombre.data(), largo)) return false;
   imagen.SetName(std::move(nombre));
@@ -74,28 +74,28 @@ bool LeerImagen(Lector& lector, Image& imagen) {
       !lector.U32(largoPng)) {
     return false;
   }
-  if ((color & 0xFF000000u) != 0 || (banderas & ~kBanderaTransparente) != 0) return false;
+  if ((color & 0xFF000000u) != 0 || (banderas & ~kTransparentFlag) != 0) return false;
   if (largoPng > lector.Restante()) return false;
   imagen.SetPatternWidth(patronAncho);
   imagen.SetPatternHeight(patronAlto);
   imagen.SetSkipWidth(saltoAncho);
   imagen.SetSkipHeight(saltoAlto);
   imagen.SetTransparentColor(color);
-  imagen.SetTransparent((banderas & kBanderaTransparente) != 0);
+  imagen.SetTransparent((banderas & kTransparentFlag) != 0);
   if (largoPng == 0) return true;  // an image without a picture
 
   std::string png(largoPng, '\0');
   return lector.Bytes(png.data(), largoPng) && imagen.LoadPng(std::move(png));
 }
 
-bool LeerLista(Lector& lector, ImageList& lista) {
+bool ReadList(Lector& lector, ImageList& lista) {
   char magia[4];
   std::uint32_t version = 0, cuenta = 0;
   if (!lector.Bytes(magia, 4) || std::memcmp(magia, kMagia, 4) != 0) return false;
   if (!lector.U32(version) || version != kVersion || !lector.U32(cuenta)) return false;
-  if (cuenta > lector.Restante() / kRegistroMinimo) return false;
+  if (cuenta > lector.Restante() / kMinRecord) return false;
   for (std::uint32_t i = 0; i < cuenta; ++i) {
-    if (!LeerImagen(lector, lista.Add(std::string()))) return false;
+    if (!ReadImage(lector, lista.Add(std::string()))) return false;
   }
   return lector.Restante() == 0;  // trailing bytes mean the file is not what it claims
 }
@@ -104,26 +104,26 @@ void PonerU32(std::string& salida, std::uint32_t valor) {
   for (int i = 0; i < 4; ++i) salida += static_cast<char>((valor >> (8 * i)) & 0xFF);
 }
 
-bool PonerMedida(std::string& salida, int valor) {
-  if (valor < 0 || static_cast<std::uint32_t>(valor) > kMedidaMaxima) return false;
+bool SetMeasure(std::string& salida, int valor) {
+  if (valor < 0 || static_cast<std::uint32_t>(valor) > kMaxSize) return false;
   PonerU32(salida, static_cast<std::uint32_t>(valor));
   return true;
 }
 
-bool EscribirImagen(std::string& salida, const Image& imagen) {
+bool WriteImage(std::string& salida, const Image& imagen) {
   const std::string& nombre = imagen.Name();
-  if (nombre.size() > kNombreMaximo) return false;
+  if (nombre.size() > kMaxName) return false;
   PonerU32(salida, static_cast<std::uint32_t>(nombre.size()));
   salida += nombre;
   // A frame as large as the picture is stored as 0, "the whole picture", which reads back the same.
   const int patronAncho = imagen.PatternWidth() == imagen.Width() ? 0 : imagen.PatternWidth();
   const int patronAlto = imagen.PatternHeight() == imagen.Height() ? 0 : imagen.PatternHeight();
-  if (!PonerMedida(salida, patronAncho) || !PonerMedida(salida, patronAlto) ||
-      !PonerMedida(salida, imagen.SkipWidth()) || !PonerMedida(salida, imagen.SkipHeight())) {
+  if (!SetMeasure(salida, patronAncho) || !SetMeasure(salida, patronAlto) ||
+      !SetMeasure(salida, imagen.SkipWidth()) || !SetMeasure(salida, imagen.SkipHeight())) {
     return false;
   }
   PonerU32(salida, imagen.TransparentColor() & 0x00FFFFFFu);
-  PonerU32(salida, imagen.Transparent() ? kBanderaTransparente : 0);
+  PonerU32(salida, imagen.Transparent() ? kTransparentFlag : 0);
 
   const std::string png = imagen.ToPng();
   if (!imagen.Empty() && png.empty()) return false;
@@ -141,12 +141,12 @@ bool ImageList::LoadFromFile(const std::string& ruta) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(ruta, error)) return false;
     const std::uint64_t tamanyo = std::filesystem::file_size(ruta, error);
-    if (error || tamanyo < kCabecera) return false;
+    if (error || tamanyo < kHeader) return false;
     std::ifstream entrada(ruta, std::ios::binary);
     if (!entrada) return false;
     Lector lector(entrada, tamanyo);
     ImageList leida;
-    if (!LeerLista(lector, leida)) return false;
+    if (!ReadList(lector, leida)) return false;
     *this = std::move(leida);
     return true;
   } catch (const std::exception&) {  // an allocation the file asked for that memory cannot give
@@ -161,7 +161,7 @@ bool ImageList::SaveToFile(const std::string& ruta) const {
     PonerU32(bytes, kVersion);
     PonerU32(bytes, static_cast<std::uint32_t>(imagenes_.size()));
     for (const auto& imagen : imagenes_) {
-      if (!EscribirImagen(bytes, *imagen)) return false;
+      if (!WriteImage(bytes, *imagen)) return false;
     }
     return WriteFileAtomically(ruta, bytes);
   } catch (const std::exception&) {

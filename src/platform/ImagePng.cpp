@@ -12,9 +12,9 @@
 namespace vm {
 namespace {
 
-constexpr int kLadoMaximo = 16384;
+constexpr int kMaxSide = 16384;
 constexpr std::int64_t kPixelesMaximos = std::int64_t{1} << 24;
-constexpr unsigned char kFirmaPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // 96 dots per inch. A picture left to Qt gets the resolution of the program's screen, or none
 // in a program without one, and the same list would come out with other bytes.
 constexpr int kPuntosPorMetro = 3780;
@@ -22,12 +22,13 @@ constexpr int kPuntosPorMetro = 3780;
 }  // namespace
 
 bool Image::FitsInList(int ancho, int alto) {
-  return ancho > 0 && alto > 0 && ancho <= kLadoMaximo && alto <= kLadoMaximo &&
+  return ancho > 0 && alto > 0 && ancho <= kMaxSide && alto <= kMaxSide &&
          static_cast<std::int64_t>(ancho) * alto <= kPixelesMaximos;
 }
 
 bool Image::LoadPng(std::string png) {
-  if (png.size() < sizeof kFirmaPng || std::memcmp(png.data(), kFirmaPng, sizeof kFirmaPng) != 0) {
+  if (png.size() < sizeof kPngSignature ||
+      std::memcmp(png.data(), kPngSignature, sizeof kPngSignature) != 0) {
     return false;
   }
   QByteArray bytes = QByteArray::fromRawData(png.data(), static_cast<qsizetype>(png.size()));

@@ -20,11 +20,11 @@ constexpr int Verde(Pixel p) { return static_cast<int>((p >> 8) & 0xFF); }
 constexpr int Azul(Pixel p) { return static_cast<int>(p & 0xFF); }
 
 // The desktop colour encoding (red in the lowest byte) to a pixel and back.
-constexpr Pixel PixelDeColor(TColor c) {
+constexpr Pixel PixelFromColour(TColor c) {
   return Rgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
              static_cast<int>((c >> 16) & 0xFF));
 }
-constexpr TColor ColorDePixel(Pixel p) {
+constexpr TColor ColourFromPixel(Pixel p) {
   return static_cast<TColor>(Rojo(p)) | static_cast<TColor>(Verde(p)) << 8 |
          static_cast<TColor>(Azul(p)) << 16;
 }

@@ -94,7 +94,7 @@ class ImageSpriteEx : public ImageSprite {
 class BackgroundSprite : public Sprite {
  public:
   using Sprite::Sprite;
-  using ManejadorCelda = std::function<void(BackgroundSprite&, const Rect&)>;
+  using CellHandler = std::function<void(BackgroundSprite&, const Rect&)>;
 
   void SetImage(const Image* imagen) { imagen_ = imagen; }
   const Image* GetImage() const { return imagen_; }
@@ -105,7 +105,7 @@ class BackgroundSprite : public Sprite {
   void Dibujar() override;
 
   bool Tile = false;
-  ManejadorCelda OnDrawCell;
+  CellHandler OnDrawCell;
 
  private:
   const Image* imagen_ = nullptr;

@@ -5,7 +5,7 @@
 namespace vm {
 namespace {
 
-bool AntesEnMotor(const Sprite* a, const Sprite* b, std::uint64_t ordenA, std::uint64_t ordenB) {
+bool ComesBefore(const Sprite* a, const Sprite* b, std::uint64_t ordenA, std::uint64_t ordenB) {
   return a->Z != b->Z ? a->Z < b->Z : ordenA < ordenB;
 }
 
@@ -23,7 +23,7 @@ std::vector<Sprite*> SpriteEngine::Sprites() const {
   lista.reserve(sprites_.size());
   for (const auto& s : sprites_) lista.push_back(s.get());
   std::stable_sort(lista.begin(), lista.end(), [](const Sprite* a, const Sprite* b) {
-    return AntesEnMotor(a, b, a->orden_, b->orden_);
+    return ComesBefore(a, b, a->orden_, b->orden_);
   });
   return lista;
 }

@@ -39,7 +39,7 @@ inline Pixel Uno(Pixel s, Pixel d, std::uint32_t a, Pixel efecto) {
 
 // The mode actually used: an opacity of 0 draws nothing (returns false), a full-opacity blend is
 // a plain copy.
-bool Normalizar(BlendMode& modo, int& alpha) {
+bool Normalise(BlendMode& modo, int& alpha) {
   if (modo == BlendMode::Normal || modo == BlendMode::ColorEffect) return true;
   if (alpha <= 0) return false;
   if (alpha >= 255) {
@@ -50,7 +50,7 @@ bool Normalizar(BlendMode& modo, int& alpha) {
 }
 
 template <class F>
-void SegunModo(BlendMode modo, F&& f) {
+void ByMode(BlendMode modo, F&& f) {
   switch (modo) {
     case BlendMode::Normal: f(std::integral_constant<BlendMode, BlendMode::Normal>()); break;
     case BlendMode::Alpha: f(std::integral_constant<BlendMode, BlendMode::Alpha>()); break;
@@ -145,7 +145,7 @@ void Surface::BlitAlTamanyo(const Image& imagen, int frame, int x, int y, BlendM
   const Rect area = Rect{x, y, marco.W, marco.H}.Intersect(clip_);
   if (area.Empty()) return;
   const auto a = static_cast<std::uint32_t>(alpha);
-  SegunModo(modo, [&](auto m) {
+  ByMode(modo, [&](auto m) {
     constexpr BlendMode kModo = decltype(m)::value;
     for (int fy = area.Y - y; fy < area.Bottom() - y; ++fy) {
       int cuantos = 0;
@@ -164,14 +164,14 @@ void Surface::BlitAlTamanyo(const Image& imagen, int frame, int x, int y, BlendM
 
 void Surface::Draw(const Image& imagen, int frame, int x, int y, BlendMode modo, int alpha,
                    Pixel efecto) {
-  if (imagen.PatternRect(frame).Empty() || !Normalizar(modo, alpha)) return;
+  if (imagen.PatternRect(frame).Empty() || !Normalise(modo, alpha)) return;
   BlitAlTamanyo(imagen, frame, x, y, modo, alpha, efecto);
 }
 
 void Surface::StretchDraw(const Image& imagen, int frame, const Rect& destino, BlendMode modo,
                           int alpha, Pixel efecto) {
   const Rect marco = imagen.PatternRect(frame);
-  if (marco.Empty() || destino.Empty() || !Normalizar(modo, alpha)) return;
+  if (marco.Empty() || destino.Empty() || !Normalise(modo, alpha)) return;
   if (destino.W == marco.W && destino.H == marco.H) {
     BlitAlTamanyo(imagen, frame, destino.X, destino.Y, modo, alpha, efecto);
     return;
@@ -184,7 +184,7 @@ void Surface::StretchDraw(const Image& imagen, int frame, const Rect& destino, B
   // Nearest source pixel of each destination pixel's centre, in 16.16 fixed point.
   const std::int64_t pasoX = (static_cast<std::int64_t>(marco.W) << 16) / destino.W;
   const std::int64_t pasoY = (static_cast<std::int64_t>(marco.H) << 16) / destino.H;
-  SegunModo(modo, [&](auto m) {
+  ByMode(modo, [&](auto m) {
     constexpr BlendMode kModo = decltype(m)::value;
     for (int y = area.Y; y < area.Bottom(); ++y) {
       const auto fy = static_cast<int>(((y - destino.Y) * pasoY + pasoY / 2) >> 16);
@@ -203,7 +203,7 @@ void Surface::StretchDraw(const Image& imagen, int frame, const Rect& destino, B
 void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double centroY, int ancho,
                          int alto, int angulo, BlendMode modo, int alpha, Pixel efecto) {
   const Rect marco = imagen.PatternRect(frame);
-  if (marco.Empty() || ancho <= 0 || alto <= 0 || !Normalizar(modo, alpha)) return;
+  if (marco.Empty() || ancho <= 0 || alto <= 0 || !Normalise(modo, alpha)) return;
   const double theta = (angulo & 255) * (2 * M_PI / 256);
   const double c = std::cos(theta), s = std::sin(theta);
   // The box the turned rectangle covers on screen.
@@ -224,7 +224,7 @@ void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double 
   // Each screen pixel centre turned back by the angle lands on the frame (source) point it shows;
   // u and v advance by constant steps along a row.
   const double duX = c * escalaX, dvX = -s * escalaY;
-  SegunModo(modo, [&](auto m) {
+  ByMode(modo, [&](auto m) {
     constexpr BlendMode kModo = decltype(m)::value;
     for (int y = area.Y; y < area.Bottom(); ++y) {
       const double ry = y + 0.5 - centroY;

@@ -11,22 +11,22 @@
 
 namespace vm {
 
-int RegistrarFuentes(const std::string& carpetaPrograma) {
-  const auto carpeta = BuscarRuta(carpetaPrograma, "Fonts");
+int RegisterFonts(const std::string& carpetaPrograma) {
+  const auto carpeta = FindPath(carpetaPrograma, "Fonts");
   if (!carpeta) return 0;
   int registradas = 0;
   std::error_code error;
   for (const auto& entrada : std::filesystem::directory_iterator(*carpeta, error)) {
     if (!entrada.is_regular_file(error)) continue;
     const std::string extension = entrada.path().extension().string();
-    if (!IgualesSinMayusculas(Utf8ALatin1(extension), ".ttf")) continue;
+    if (!EqualIgnoringCase(Utf8ALatin1(extension), ".ttf")) continue;
     const QString ruta = QString::fromStdString(entrada.path().string());
     if (QFontDatabase::addApplicationFont(ruta) >= 0) ++registradas;
   }
   return registradas;
 }
 
-bool SustituirSiFalta(const QString& familia, const QString& sustituta) {
+bool SubstituteIfMissing(const QString& familia, const QString& sustituta) {
   if (QFontDatabase::families().contains(familia, Qt::CaseInsensitive)) return false;
   QFont::insertSubstitution(familia, sustituta);
   return true;

@@ -22,14 +22,14 @@ QString TextoVentana(const std::string& texto) {
   return resultado;
 }
 
-QFont FuenteVentana() {
+QFont WindowFont() {
   QFont fuente(QStringLiteral("Verdana"));
   fuente.setPixelSize(16);
   return fuente;
 }
 
 constexpr int kYTexto = 16;
-constexpr int kMargenInferior = 12;  // below the buttons
+constexpr int kLowerMargin = 12;  // below the buttons
 
 }  // namespace
 
@@ -37,7 +37,7 @@ TF_Mensaje::TF_Mensaje(QWidget* parent) : SmallWindow(parent) {
   setObjectName(QStringLiteral("F_Mensaje"));
   l_Texto = new QLabel(this);
   l_Texto->setObjectName(QStringLiteral("l_Texto"));
-  l_Texto->setFont(FuenteVentana());
+  l_Texto->setFont(WindowFont());
   l_Texto->setTextFormat(Qt::PlainText);
   QPalette blanco = l_Texto->palette();
   blanco.setColor(QPalette::WindowText, Qt::white);
@@ -126,7 +126,7 @@ void TF_Mensaje::resizeEvent(QResizeEvent* event) {
 // Buttons sit on the bottom edge: the first on the left, the second in the middle, the third on
 // the right, each over its panel.
 void TF_Mensaje::ColocarBotones() {
-  const int y = height() - kMargenInferior - kAltoBoton;
+  const int y = height() - kLowerMargin - kAltoBoton;
   std::array<int, 3> xs{kMargen, (width() - kAnchoBoton) / 2, width() - kMargen - kAnchoBoton};
   // A narrow window (two buttons under a short text) would put one button over another: the
   // shown buttons then share the width evenly instead.

@@ -10,19 +10,17 @@
 
 namespace vm {
 
-std::string NombreLogo(const IniFile& ini) {
-  return ini.ReadString("Graficos", "Logo", "Logo.bmp");
-}
+std::string LogoName(const IniFile& ini) { return ini.ReadString("Graficos", "Logo", "Logo.bmp"); }
 
-std::string TextoLogoNoEncontrado(const std::string& nombre) {
+std::string LogoNotFoundText(const std::string& nombre) {
   return "File not found ..\\Graficos\\" + nombre;
 }
 
 std::optional<std::string> RutaLogo(const std::string& carpetaJuego, const std::string& nombre) {
-  return BuscarRuta(carpetaJuego, "Graficos/" + Latin1AUtf8(nombre));
+  return FindPath(carpetaJuego, "Graficos/" + Latin1AUtf8(nombre));
 }
 
-QRegion RegionDeLogo(const QImage& logo) {
+QRegion LogoRegion(const QImage& logo) {
   if (logo.isNull()) return {};
   const QImage rgb = logo.convertToFormat(QImage::Format_RGB32);
   // Every pixel of the background colour is cut out; the region keeps the rest.
@@ -44,7 +42,7 @@ bool TF_Inicio::CargarLogo(const std::string& rutaUtf8) {
 void TF_Inicio::PonerLogo(const QImage& logo) {
   i_logo_ = logo;
   setFixedSize(logo.size());
-  setMask(RegionDeLogo(logo));
+  setMask(LogoRegion(logo));
   update();
 }
 

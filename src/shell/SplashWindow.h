@@ -15,16 +15,16 @@ namespace vm {
 class IniFile;
 
 // The logo's file name in `Graficos`: main INI key `Graficos`/`Logo`, "Logo.bmp" by default.
-std::string NombreLogo(const IniFile& ini);
+std::string LogoName(const IniFile& ini);
 // The error text shown when the logo cannot be found or read; the game then ends.
-std::string TextoLogoNoEncontrado(const std::string& nombre);
+std::string LogoNotFoundText(const std::string& nombre);
 // The logo's path (UTF-8) in the `Graficos` folder of `carpetaJuego`, found whatever the letter
 // case of its names; nothing when it does not exist.
 std::optional<std::string> RutaLogo(const std::string& carpetaJuego, const std::string& nombre);
 
 // The pixels of `logo` whose colour differs from its top-left pixel's; empty for an empty
 // picture.
-QRegion RegionDeLogo(const QImage& logo);
+QRegion LogoRegion(const QImage& logo);
 
 class TF_Inicio : public SmallWindow {
   Q_OBJECT

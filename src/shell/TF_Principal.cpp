@@ -49,7 +49,7 @@ int TeclaVirtual(int teclaQt) {
   }
 }
 // How long the start-up waits at most for the splash to reach the screen.
-constexpr int kEsperaInicioMs = 300;
+constexpr int kStartWaitMs = 300;
 
 }  // namespace
 
@@ -132,13 +132,13 @@ bool TF_Principal::FormCreate() {
 }
 
 bool TF_Principal::MostrarInicio() {
-  const std::string nombre = NombreLogo(juego_->Ini);
+  const std::string nombre = LogoName(juego_->Ini);
   auto* inicio = new TF_Inicio();
   const auto ruta = RutaLogo(juego_->CarpetaPrograma, nombre);
   if (!ruta || !inicio->CargarLogo(*ruta)) {
     delete inicio;
     QMessageBox::critical(nullptr, QString::fromLatin1(kTitulo),
-                          QString::fromLatin1(TextoLogoNoEncontrado(nombre).c_str()));
+                          QString::fromLatin1(LogoNotFoundText(nombre).c_str()));
     return false;
   }
   inicio_ = inicio;
@@ -147,7 +147,7 @@ bool TF_Principal::MostrarInicio() {
   QElapsedTimer espera;
   espera.start();
   while (inicio->windowHandle() != nullptr && !inicio->windowHandle()->isExposed() &&
-         espera.elapsed() < kEsperaInicioMs) {
+         espera.elapsed() < kStartWaitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   inicio->repaint();

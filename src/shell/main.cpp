@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
   // Every path of the game is relative to the folder that holds the program.
   const std::string carpeta = QCoreApplication::applicationDirPath().toStdString() + "/";
 
-  vm::CrearCarpetasDatos(carpeta);
-  vm::RegistrarFuentes(carpeta);
+  vm::CreateDataFolders(carpeta);
+  vm::RegisterFonts(carpeta);
   // The skin and the windows ask for Verdana; a system without it gets a font that exists.
-  vm::SustituirSiFalta(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+  vm::SubstituteIfMissing(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 
   // The clock paces the main timer; the mixer opens the audio device itself. SDL would turn
   // Ctrl+C and kill into events of a queue nobody reads: the signals keep their usual effect.
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
 
   int resultado = 1;
   {
-    vm::TF_Principal principal(carpeta, vm::CrearMixerSdl(), semilla);
+    vm::TF_Principal principal(carpeta, vm::CreateSdlMixer(), semilla);
     if (principal.FormCreate()) {
       principal.show();
       resultado = QApplication::exec();

@@ -15,15 +15,15 @@ namespace {
 
 // Offsets beyond this are no pixel of any picture; keeping them out also keeps every rounded
 // offset and frame number within an int.
-constexpr double kMayorDesplazamiento = 1e9;
+constexpr double kLargestScroll = 1e9;
 
-bool Acotado(double v) { return std::fabs(v) < kMayorDesplazamiento; }  // false for NaN too
+bool Acotado(double v) { return std::fabs(v) < kLargestScroll; }  // false for NaN too
 
 // Rounded into an int, saturating: a hit point far out on the stage still reports a position.
-int RedondearAEntero(double v) {
+int RoundToInteger(double v) {
   constexpr double kMenor = std::numeric_limits<int>::min();
   constexpr double kMayor = std::numeric_limits<int>::max();
-  return static_cast<int>(Redondear(std::clamp(v, kMenor, kMayor)));
+  return static_cast<int>(Round(std::clamp(v, kMenor, kMayor)));
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ bool PuntoEnSprite(const ImageSprite& s, double x, double y, double izq, double 
   const double relX = x - s.X;
   const double relY = y - s.Y;
   if (!Acotado(relX) || !Acotado(relY)) return false;
-  auto u = static_cast<int>(Redondear(relX));
-  auto v = static_cast<int>(Redondear(relY));
+  auto u = static_cast<int>(Round(relX));
+  auto v = static_cast<int>(Round(relY));
   const auto* girable = dynamic_cast<const ImageSpriteEx*>(&s);
   if (girable && girable->Angle != 0) {
     // Turned actors keep the mapping their stored behaviour was tuned with, including its
@@ -65,14 +65,14 @@ bool PuntoEnSprite(const ImageSprite& s, double x, double y, double izq, double 
     const double sn = std::sin(radianes);
     const double dx = u - r;
     const double dy = v - o;
-    u = static_cast<int>(std::clamp<std::int64_t>(Redondear(r + c * dx + sn * dy), 0, celdaAncho));
-    v = static_cast<int>(std::clamp<std::int64_t>(Redondear(o + sn * dx - c * dy), 0, celdaAlto));
+    u = static_cast<int>(std::clamp<std::int64_t>(Round(r + c * dx + sn * dy), 0, celdaAncho));
+    v = static_cast<int>(std::clamp<std::int64_t>(Round(o + sn * dx - c * dy), 0, celdaAlto));
   }
   // Left of or above the sprite (only reachable with negative margins) there is no cell pixel.
   if (u < 0 || v < 0) return false;
 
   const double frameReal = std::trunc(s.AnimStart + s.AnimPos);
-  if (!(frameReal >= 0 && frameReal < kMayorDesplazamiento)) return false;
+  if (!(frameReal >= 0 && frameReal < kLargestScroll)) return false;
   const auto frame = static_cast<int>(frameReal);
   const int porFila = imagen->PatternsPerRow();
   if (porFila <= 0) return false;
@@ -106,10 +106,10 @@ bool ChoqueSprites(const ImageSprite& a, double izqA, double abajoA, double derA
   const double dx = b.X - a.X;
   const double dy = b.Y - a.Y;
   if (!Acotado(dx) || !Acotado(dy)) return false;
-  const std::int64_t desdeAX = Redondear(std::max(0.0, dx));
-  const std::int64_t desdeAY = Redondear(std::max(0.0, dy));
-  const std::int64_t desdeBX = Redondear(std::max(0.0, -dx));
-  const std::int64_t desdeBY = Redondear(std::max(0.0, -dy));
+  const std::int64_t desdeAX = Round(std::max(0.0, dx));
+  const std::int64_t desdeAY = Round(std::max(0.0, dy));
+  const std::int64_t desdeBX = Round(std::max(0.0, -dx));
+  const std::int64_t desdeBY = Round(std::max(0.0, -dy));
   const std::int64_t ancho = std::min<std::int64_t>(a.Width - desdeAX, b.Width - desdeBX);
   const std::int64_t alto = std::min<std::int64_t>(a.Height - desdeAY, b.Height - desdeBY);
   if (ancho <= 0 || alto <= 0) return false;
@@ -125,8 +125,8 @@ bool ChoqueSprites(const ImageSprite& a, double izqA, double abajoA, double derA
       const double py = a.Y + static_cast<double>(desdeAY + fila);
       if (PuntoEnSprite(a, px, py, izqA, abajoA, derA, arribaA, tipoColision) &&
           PuntoEnSprite(b, px, py, izqB, abajoB, derB, arribaB, tipoColision)) {
-        x = RedondearAEntero(px);
-        y = RedondearAEntero(py);
+        x = RoundToInteger(px);
+        y = RoundToInteger(py);
         return true;
       }
     }

@@ -2,7 +2,7 @@
 
 namespace vm {
 
-int IndiceVariante(const std::string& variante) {
+int VariantIndex(const std::string& variante) {
   if (variante.size() != 1) return -1;
   const char c = variante[0];
   return c >= 'A' && c <= 'D' ? c - 'A' : -1;

@@ -73,6 +73,6 @@ using TInfoTodosMonstruos = std::vector<std::array<TInfoBoss, 4>>;
 using TInfoTodasBases = std::vector<std::array<TInfoBase, 4>>;
 
 // Index 0..3 of a variant letter A..D; -1 for anything else.
-int IndiceVariante(const std::string& variante);
+int VariantIndex(const std::string& variante);
 
 }  // namespace vm

@@ -12,10 +12,10 @@
 namespace vm {
 namespace {
 
-constexpr int kMaxNumeros = 99;  // room for numbers 01..98; index 0 unused
-const char* const kVariantes[4] = {"A", "B", "C", "D"};
+constexpr int kMaxNumbers = 99;  // room for numbers 01..98; index 0 unused
+const char* const kVariants[4] = {"A", "B", "C", "D"};
 
-std::string DosCifras(int n) {
+std::string TwoDigits(int n) {
   char texto[16];
   std::snprintf(texto, sizeof texto, "%02d", n);
   return texto;
@@ -50,14 +50,14 @@ class Lector {
 
 // Fills a table for every number NN from 01 while the shared file has the class section.
 template <class Tabla, class Leer>
-void LlenarTabla(Tabla& tabla, const IniFile& comun, const IniFile& fase,
-                 const std::string& prefijo, Leer leer) {
-  tabla.assign(kMaxNumeros, {});
+void FillTable(Tabla& tabla, const IniFile& comun, const IniFile& fase, const std::string& prefijo,
+               Leer leer) {
+  tabla.assign(kMaxNumbers, {});
   int ultimo = 0;
-  for (int n = 1; n < kMaxNumeros && comun.SectionExists(prefijo + DosCifras(n)); ++n) {
+  for (int n = 1; n < kMaxNumbers && comun.SectionExists(prefijo + TwoDigits(n)); ++n) {
     for (int v = 0; v < 4; ++v) {
-      const Lector lector(comun, fase, prefijo + DosCifras(n),
-                          prefijo + DosCifras(n) + kVariantes[v]);
+      const Lector lector(comun, fase, prefijo + TwoDigits(n),
+                          prefijo + TwoDigits(n) + kVariants[v]);
       leer(tabla[n][v], lector);
       tabla[n][v].Cargado = false;
     }
@@ -77,7 +77,7 @@ void LeerCuadros(PictureCut& corte, const Lector& l, const std::string& prefijo,
 
 // The body's picture (its file named by the stage alone) with its animation, and its hits.
 template <class Info>
-void LeerComunes(Info& info, const Lector& l) {
+void ReadShared(Info& info, const Lector& l) {
   PictureCut& cuerpo = info.Picture;
   cuerpo.Grafico = l.TextoDeFase("Grafico");
   LeerCuadros(cuerpo, l, "", "");
@@ -88,14 +88,14 @@ void LeerComunes(Info& info, const Lector& l) {
 }
 
 template <class Info>
-void LeerColision(Info& info, const Lector& l) {
+void ReadCollision(Info& info, const Lector& l) {
   info.ColisionX1 = l.Entero("ColisionX1", 0);
   info.ColisionY1 = l.Entero("ColisionY1", 0);
   info.ColisionX2 = l.Entero("ColisionX2", 640);
   info.ColisionY2 = l.Entero("ColisionY2", 480);
 }
 
-void LeerPartes(TGfxAux& partes, const Lector& l, const std::string& prefijo) {
+void ReadParts(TGfxAux& partes, const Lector& l, const std::string& prefijo) {
   for (int k = 2; k <= 6; ++k) {
     TInfoGfxAux& parte = partes[static_cast<std::size_t>(k - 2)];
     const std::string p = prefijo + std::to_string(k);
@@ -106,7 +106,7 @@ void LeerPartes(TGfxAux& partes, const Lector& l, const std::string& prefijo) {
 }
 
 void LeerBoss(TInfoBoss& b, const Lector& l) {
-  LeerComunes(b, l);
+  ReadShared(b, l);
   b.Laser1Width = l.Entero("Laser1Width", 162);
   b.Laser1Height = l.Entero("Laser1Height", 59);
   b.Laser1Delay = l.Entero("Laser1Delay", 500);
@@ -123,7 +123,7 @@ void LeerBoss(TInfoBoss& b, const Lector& l) {
   b.NormalShoot = l.Logico("NormalShoot", false);
   b.NormalShootX = l.Entero("NormalShootX", 0);
   b.NormalShootY = l.Entero("NormalShootY", 0);
-  LeerColision(b, l);
+  ReadCollision(b, l);
   for (int i = 1; i <= 5; ++i) {
     TInfoCore& core = b.Cores[static_cast<std::size_t>(i - 1)];
     const std::string k = std::to_string(i);
@@ -135,22 +135,22 @@ void LeerBoss(TInfoBoss& b, const Lector& l) {
   }
   for (int j = 1; j <= 10; ++j) {
     TInfoLaser& laser = b.Lasers[static_cast<std::size_t>(j - 1)];
-    const std::string jj = DosCifras(j);
+    const std::string jj = TwoDigits(j);
     laser.Activo = l.Logico("Laser" + jj, false);
     laser.X = l.Entero("XLaser" + jj, 0);
     laser.Y = l.Entero("YLaser" + jj, 0);
     laser.Tipo = static_cast<std::int16_t>(l.Entero("LaserType" + jj, 1));
   }
-  LeerPartes(b.Partes, l, "Bos");
+  ReadParts(b.Partes, l, "Bos");
 }
 
 void LeerBase(TInfoBase& b, const Lector& l) {
-  LeerComunes(b, l);
-  LeerColision(b, l);
+  ReadShared(b, l);
+  ReadCollision(b, l);
   b.XDisparo = l.Entero("XDisparo", 25);
   b.YDisparo = l.Entero("YDisparo", 25);
   b.NormalShoot = l.Logico("NormalShoot", false);
-  LeerPartes(b.Partes, l, "Bas");
+  ReadParts(b.Partes, l, "Bas");
 }
 
 }  // namespace
@@ -159,12 +159,12 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
   // 10. The shared pictures two levels above the stage folder.
   ImagenesEnemigos.Clear();
   const std::string juego = Carpeta + "../../";
-  if (!ImagenesEnemigos.LoadFromFile(ResolverRuta(juego, "Enemigos/enemigos.dxg"))) {
+  if (!ImagenesEnemigos.LoadFromFile(ResolvePath(juego, "Enemigos/enemigos.dxg"))) {
     throw std::runtime_error("enemy pictures");
   }
   ImagenesEnemigos.Restore();
   const IniFile fase(RutaEnFase("Enemigos.ini"));
-  const IniFile comun(ResolverRuta(juego, "Enemigos/Enemigos.ini"));
+  const IniFile comun(ResolvePath(juego, "Enemigos/Enemigos.ini"));
 
   // 11. Pictures for the editor, and the stage's own laser pictures.
   for (int i = 0; i < ImagenesEnemigos.Count(); ++i) {
@@ -174,7 +174,7 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
     for (int l = 1; l <= 3; ++l) {
       const PictureCut& laser = Laser[l].Picture;
       if (imagen.Name() != "Laser" + std::to_string(l) || laser.Grafico.empty()) continue;
-      const auto fichero = BuscarRuta(Carpeta, "Lasers/" + Latin1AUtf8(laser.Grafico));
+      const auto fichero = FindPath(Carpeta, "Lasers/" + Latin1AUtf8(laser.Grafico));
       if (!fichero || !imagen.LoadFromFile(*fichero)) continue;
       CutImage(imagen, laser);
       imagen.PickTransparentColor();
@@ -183,10 +183,10 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
   }
 
   // 12 and 13. The tables.
-  LlenarTabla(Bosses, comun, fase, "Boss_", LeerBoss);
-  LlenarTabla(Bases, comun, fase, "Base_", LeerBase);
-  LlenarTabla(InfoEnemigos, comun, fase, "Enemy",
-              [](TInfoEnemy& e, const Lector& l) { LeerComunes(e, l); });
+  FillTable(Bosses, comun, fase, "Boss_", LeerBoss);
+  FillTable(Bases, comun, fase, "Base_", LeerBase);
+  FillTable(InfoEnemigos, comun, fase, "Enemy",
+            [](TInfoEnemy& e, const Lector& l) { ReadShared(e, l); });
 }
 
 void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero,
@@ -199,9 +199,9 @@ void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero,
 
 void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero,
                                     const std::string& variante) {
-  const int v = IndiceVariante(variante);
+  const int v = VariantIndex(variante);
   if (v < 0 || numero < 1 || clase.empty()) return;
-  const std::string nn = DosCifras(numero);
+  const std::string nn = TwoDigits(numero);
 
   // One image: the stage's picture when it has one, else the shared variant's, else variant A's.
   const auto preparar = [&](const std::string& nombre, const std::string& reserva,
@@ -210,7 +210,7 @@ void TMapa::PrepararGraficosEnemigo(const std::string& clase, int numero,
     if (!imagen) imagen = &ImagenesEnemigos.Add(nombre);
     const auto fichero = corte.Grafico.empty()
                              ? std::nullopt
-                             : BuscarRuta(Carpeta, "Enemigos/" + Latin1AUtf8(corte.Grafico));
+                             : FindPath(Carpeta, "Enemigos/" + Latin1AUtf8(corte.Grafico));
     if (fichero) {
       CargarImagenEnemigo(*imagen, *fichero, corte);
     } else if (imagen->Empty()) {

@@ -13,17 +13,17 @@ std::int32_t Sumar(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-constexpr std::int32_t kDesplazamientoId = 50000;
+constexpr std::int32_t kIdOffset = 50000;
 
 // Old Orvanta event kinds, which the conversion pairs into areas.
-constexpr std::int16_t kViejoEstrellas = 17;
-constexpr std::int16_t kViejoNubes = 18;
-constexpr std::int16_t kViejoFinEstrellas = 19;
-constexpr std::int16_t kViejoFinNubes = 20;
-constexpr std::int16_t kViejoMusica1 = 12;
+constexpr std::int16_t kOldStars = 17;
+constexpr std::int16_t kOldClouds = 18;
+constexpr std::int16_t kOldStarsEnd = 19;
+constexpr std::int16_t kOldCloudsEnd = 20;
+constexpr std::int16_t kOldMusic1 = 12;
 
 // The area of a converted event spans one screen when nothing marks its end.
-constexpr std::int32_t kAnchoPantalla = 640;
+constexpr std::int32_t kScreenWidth = 640;
 
 bool Entre(std::int16_t valor, std::int16_t desde, std::int16_t hasta) {
   return valor >= desde && valor <= hasta;
@@ -31,24 +31,23 @@ bool Entre(std::int16_t valor, std::int16_t desde, std::int16_t hasta) {
 
 }  // namespace
 
-void RenumerarEnemigos(ListaEventos& enemigos, ListaEventos& eventos) {
+void RenumberEnemies(EventList& enemigos, EventList& eventos) {
   std::stable_sort(enemigos.begin(), enemigos.end(),
                    [](const auto& a, const auto& b) { return CompararEnemigos(*a, *b) < 0; });
-  for (auto& entrada : enemigos) entrada->Id = Sumar(entrada->Id, kDesplazamientoId);
+  for (auto& entrada : enemigos) entrada->Id = Sumar(entrada->Id, kIdOffset);
   for (auto& evento : eventos) {
-    if (evento->Tipo == kEventoMatarEnemigo) evento->Id = Sumar(evento->Id, kDesplazamientoId);
+    if (evento->Tipo == kEnemyKillEvent) evento->Id = Sumar(evento->Id, kIdOffset);
   }
   std::int32_t numero = 1;
   for (auto& entrada : enemigos) {
     for (auto& evento : eventos) {
-      if (evento->Tipo == kEventoMatarEnemigo && evento->Id == entrada->Id) evento->Id = numero;
+      if (evento->Tipo == kEnemyKillEvent && evento->Id == entrada->Id) evento->Id = numero;
     }
     entrada->Id = numero++;
   }
 }
 
-std::vector<const TEvento*> EventosParaGuardar(const ListaEventos& enemigos,
-                                               const ListaEventos& eventos) {
+std::vector<const TEvento*> EventsForSaving(const EventList& enemigos, const EventList& eventos) {
   std::vector<const TEvento*> lista;
   lista.reserve(enemigos.size() + eventos.size());
   for (const auto& entrada : enemigos) lista.push_back(entrada.get());
@@ -58,8 +57,8 @@ std::vector<const TEvento*> EventosParaGuardar(const ListaEventos& enemigos,
   return lista;
 }
 
-void ConvertirEventosOrvanta(ListaEventos& enemigos, ListaEventos& eventos, std::int32_t anchoMapa,
-                             const FondosOrvanta& fondos) {
+void ConvertOrvantaEvents(EventList& enemigos, EventList& eventos, std::int32_t anchoMapa,
+                          const OrvantaBackgrounds& fondos) {
   // Old entries had no Cantidad: a point entry becomes one enemy over 500 pixels, a wider one
   // 1000 enemies.
   for (auto& entrada : enemigos) {
@@ -81,9 +80,9 @@ void ConvertirEventosOrvanta(ListaEventos& enemigos, ListaEventos& eventos, std:
     evento->PosYFin = 480;
     eventos.push_back(std::move(evento));
   };
-  if (fondos.Estrellas) anadir(kViejoEstrellas);
-  if (fondos.Nubes) anadir(kViejoNubes);
-  if (fondos.ConMusica1) anadir(kViejoMusica1);
+  if (fondos.Estrellas) anadir(kOldStars);
+  if (fondos.Nubes) anadir(kOldClouds);
+  if (fondos.ConMusica1) anadir(kOldMusic1);
 
   std::stable_sort(eventos.begin(), eventos.end(),
                    [](const auto& a, const auto& b) { return CompararEventos(*a, *b) < 0; });
@@ -92,7 +91,7 @@ void ConvertirEventosOrvanta(ListaEventos& enemigos, ListaEventos& eventos, std:
   // the two never share a list: `pendientes` holds only events not yet converted, each leaves it
   // as it is converted, and a search looks only at pendientes. A paired end marker that is
   // consumed leaves an empty slot.
-  ListaEventos pendientes = std::move(eventos);
+  EventList pendientes = std::move(eventos);
   eventos.clear();
   constexpr std::size_t kNinguno = static_cast<std::size_t>(-1);
   for (std::size_t i = 0; i < pendientes.size(); ++i) {
@@ -122,10 +121,10 @@ void ConvertirEventosOrvanta(ListaEventos& enemigos, ListaEventos& eventos, std:
       continue;  // an end marker without its start means nothing
     } else if (viejo == 9) {
       actual->Tipo = 3;
-      actual->PosXFin = Sumar(actual->PosXIni, kAnchoPantalla);
+      actual->PosXFin = Sumar(actual->PosXIni, kScreenWidth);
     } else if (viejo == 10) {
       actual->Tipo = 4;
-      actual->PosXFin = Sumar(actual->PosXIni, kAnchoPantalla);
+      actual->PosXFin = Sumar(actual->PosXIni, kScreenWidth);
     } else if (viejo == 11) {
       // Runs to the next old 11, which is consumed only when its Id is 1.
       actual->Tipo = 5;
@@ -138,16 +137,16 @@ void ConvertirEventosOrvanta(ListaEventos& enemigos, ListaEventos& eventos, std:
       actual->Id = viejo - 11;
       const std::size_t fin = buscar([](std::int16_t t) { return Entre(t, 12, 16); });
       actual->PosXFin = finEn(fin);
-    } else if (viejo == kViejoEstrellas || viejo == kViejoNubes) {
-      const std::int16_t marcaFin = viejo == kViejoEstrellas ? kViejoFinEstrellas : kViejoFinNubes;
-      actual->Tipo = viejo == kViejoEstrellas ? 7 : 8;
+    } else if (viejo == kOldStars || viejo == kOldClouds) {
+      const std::int16_t marcaFin = viejo == kOldStars ? kOldStarsEnd : kOldCloudsEnd;
+      actual->Tipo = viejo == kOldStars ? 7 : 8;
       actual->Id = 0;
       const std::size_t fin = buscar([&](std::int16_t t) { return t == marcaFin; });
       actual->PosXFin = finEn(fin);
       borrar(fin);
-    } else if (viejo == kViejoFinEstrellas || viejo == kViejoFinNubes) {
+    } else if (viejo == kOldStarsEnd || viejo == kOldCloudsEnd) {
       // An end marker with no start: its area begins at the stage's start.
-      actual->Tipo = viejo == kViejoFinEstrellas ? 7 : 8;
+      actual->Tipo = viejo == kOldStarsEnd ? 7 : 8;
       actual->Id = 0;
       actual->PosXIni = 0;
     }

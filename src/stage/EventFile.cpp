@@ -11,7 +11,7 @@ namespace {
 enum class Opcional { Leido, Fin, Malo };
 
 // An optional field is read only while the line has text left.
-Opcional LeerOpcional(LineFields& campos, std::int32_t& destino) {
+Opcional ReadOptional(LineFields& campos, std::int32_t& destino) {
   if (!campos.QuedaTexto()) return Opcional::Fin;
   const auto valor = campos.Entero();
   if (!valor) return Opcional::Malo;
@@ -19,7 +19,7 @@ Opcional LeerOpcional(LineFields& campos, std::int32_t& destino) {
   return Opcional::Leido;
 }
 
-Opcional LeerOpcional(LineFields& campos, std::string& destino) {
+Opcional ReadOptional(LineFields& campos, std::string& destino) {
   if (!campos.QuedaTexto()) return Opcional::Fin;
   const auto texto = campos.Texto();
   if (!texto) return Opcional::Malo;
@@ -28,11 +28,11 @@ Opcional LeerOpcional(LineFields& campos, std::string& destino) {
 }
 
 // Fields 12-24; once the line ends the rest keep their defaults. False on a bad field.
-bool LeerCamposOpcionales(LineFields& campos, LineaEvento& leida) {
+bool ReadOptionalFields(LineFields& campos, EventLine& leida) {
   TEvento& e = leida.Evento;
   Opcional estado = Opcional::Leido;
   auto siguiente = [&](auto& destino) {
-    if (estado == Opcional::Leido) estado = LeerOpcional(campos, destino);
+    if (estado == Opcional::Leido) estado = ReadOptional(campos, destino);
     return estado == Opcional::Leido;
   };
   siguiente(e.PosXFin);
@@ -53,10 +53,10 @@ bool LeerCamposOpcionales(LineFields& campos, LineaEvento& leida) {
 
 }  // namespace
 
-std::optional<LineaEvento> LeerLineaEvento(std::string_view linea) {
-  if (LineaEnBlanco(linea)) return std::nullopt;
+std::optional<EventLine> ReadEventLine(std::string_view linea) {
+  if (IsBlankLine(linea)) return std::nullopt;
   LineFields campos(linea);
-  LineaEvento leida;
+  EventLine leida;
   TEvento& e = leida.Evento;
 
   const auto posXIni = campos.Entero();
@@ -87,7 +87,7 @@ std::optional<LineaEvento> LeerLineaEvento(std::string_view linea) {
   e.Grupo = *grupo;
   e.PosXFin = e.PosXIni;
 
-  if (!LeerCamposOpcionales(campos, leida)) return std::nullopt;
+  if (!ReadOptionalFields(campos, leida)) return std::nullopt;
   e.PosXFin = std::max(e.PosXFin, e.PosXIni);
   e.PosYIni = std::max(e.PosYIni, 0);
   e.PosYFin = std::max(e.PosYFin, e.PosYIni);
@@ -95,7 +95,7 @@ std::optional<LineaEvento> LeerLineaEvento(std::string_view linea) {
   return leida;
 }
 
-std::string EscribirLineaEvento(const TEvento& e) {
+std::string WriteEventLine(const TEvento& e) {
   std::string linea;
   auto campo = [&linea](const auto& valor) {
     if constexpr (std::is_same_v<std::decay_t<decltype(valor)>, std::string>) {
@@ -132,11 +132,11 @@ std::string EscribirLineaEvento(const TEvento& e) {
   return linea;
 }
 
-std::string EscribirEventos(const std::vector<const TEvento*>& lista) {
+std::string WriteEvents(const std::vector<const TEvento*>& lista) {
   std::string texto;
   for (const TEvento* evento : lista) {
-    texto += EscribirLineaEvento(*evento);
-    texto += kFinLinea;
+    texto += WriteEventLine(*evento);
+    texto += kLineEnd;
   }
   return texto;
 }

@@ -14,7 +14,7 @@ namespace vm {
 
 // One event line as read. Param1 and Param2 have no fixed default: the loader picks one by the
 // kind of event when the line did not hold them.
-struct LineaEvento {
+struct EventLine {
   TEvento Evento;
   bool ConParam1 = false;
   bool ConParam2 = false;
@@ -24,12 +24,12 @@ struct LineaEvento {
 // does not fit 32 bits, a last field without its comma); the loader skips such lines. Negative
 // PosXIni, PosYIni and Cantidad read as 0; PosXFin and PosYFin are raised to their start when
 // smaller, defaulted or not.
-std::optional<LineaEvento> LeerLineaEvento(std::string_view linea);
+std::optional<EventLine> ReadEventLine(std::string_view linea);
 
 // The 24 fields, FinNivel as 1 or 0, without a line end.
-std::string EscribirLineaEvento(const TEvento& evento);
+std::string WriteEventLine(const TEvento& evento);
 
 // The whole file: one line per event, in the order given, each ended by CRLF.
-std::string EscribirEventos(const std::vector<const TEvento*>& lista);
+std::string WriteEvents(const std::vector<const TEvento*>& lista);
 
 }  // namespace vm

@@ -9,7 +9,7 @@ bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-std::vector<std::string_view> DividirLineas(std::string_view contenido) {
+std::vector<std::string_view> SplitLines(std::string_view contenido) {
   std::vector<std::string_view> lineas;
   while (!contenido.empty()) {
     const std::size_t fin = contenido.find('\n');
@@ -22,7 +22,7 @@ std::vector<std::string_view> DividirLineas(std::string_view contenido) {
   return lineas;
 }
 
-bool LineaEnBlanco(std::string_view linea) {
+bool IsBlankLine(std::string_view linea) {
   for (const char c : linea) {
     if (!EsBlanco(c)) return false;
   }
@@ -33,7 +33,7 @@ LineFields::LineFields(std::string_view linea) : resto_(linea) {
   if (!resto_.empty() && resto_.back() == '\r') resto_.remove_suffix(1);
 }
 
-bool LineFields::QuedaTexto() const { return !LineaEnBlanco(resto_); }
+bool LineFields::QuedaTexto() const { return !IsBlankLine(resto_); }
 
 std::optional<std::string_view> LineFields::Texto() {
   const std::size_t coma = resto_.find(',');

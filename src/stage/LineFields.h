@@ -10,14 +10,14 @@
 namespace vm {
 
 // Stage line files are written with CRLF.
-inline constexpr std::string_view kFinLinea = "\r\n";
+inline constexpr std::string_view kLineEnd = "\r\n";
 
 // The lines of a file read whole: LF or CRLF ends a line; a final line without an end counts,
 // the empty piece after the last end does not.
-std::vector<std::string_view> DividirLineas(std::string_view contenido);
+std::vector<std::string_view> SplitLines(std::string_view contenido);
 
 // True when the line holds nothing but blanks and control bytes.
-bool LineaEnBlanco(std::string_view linea);
+bool IsBlankLine(std::string_view linea);
 
 // The fields of one line, read in order. A field is the text up to the next comma; text after
 // the last comma is not a field, so reading it fails.

@@ -11,13 +11,13 @@ namespace {
 
 bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::int32_t PosicionEntera(double valor) {
+std::int32_t WholePosition(double valor) {
   constexpr double kMinimo = std::numeric_limits<std::int32_t>::min();
   constexpr double kMaximo = std::numeric_limits<std::int32_t>::max();
   if (std::isnan(valor)) return 0;
   if (valor <= kMinimo) return std::numeric_limits<std::int32_t>::min();
   if (valor >= kMaximo) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(Redondear(valor));
+  return static_cast<std::int32_t>(Round(valor));
 }
 
 void Campo(std::string& linea, std::int64_t valor) {
@@ -32,7 +32,7 @@ void Campo(std::string& linea, std::string_view texto) {
 
 }  // namespace
 
-std::optional<std::int32_t> LeerVersionMapa(std::string_view primeraLinea) {
+std::optional<std::int32_t> ReadMapVersion(std::string_view primeraLinea) {
   std::size_t inicio = 0;
   while (inicio < primeraLinea.size() && EsBlanco(primeraLinea[inicio])) ++inicio;
   std::size_t fin = inicio;
@@ -42,7 +42,7 @@ std::optional<std::int32_t> LeerVersionMapa(std::string_view primeraLinea) {
   return LeerEntero(primeraLinea.substr(inicio, fin - inicio));
 }
 
-bool LeerCabezaObjeto(LineFields& campos, LineaObjeto& objeto) {
+bool ReadObjectHead(LineFields& campos, ObjectLine& objeto) {
   for (std::int32_t* destino : {&objeto.X, &objeto.Y, &objeto.Columnas, &objeto.Filas, &objeto.Z}) {
     const auto valor = campos.Entero();
     if (!valor) return false;
@@ -54,7 +54,7 @@ bool LeerCabezaObjeto(LineFields& campos, LineaObjeto& objeto) {
   return true;
 }
 
-bool LeerColaObjeto(LineFields& campos, LineaObjeto& objeto) {
+bool ReadObjectTail(LineFields& campos, ObjectLine& objeto) {
   const auto tipo = campos.Entero16();
   if (!tipo) return false;
   objeto.Tipo = *tipo;
@@ -68,15 +68,15 @@ bool LeerColaObjeto(LineFields& campos, LineaObjeto& objeto) {
   return true;
 }
 
-std::string EscribirCabeceraMapa(std::int32_t version, std::string_view tipoJuego) {
+std::string WriteMapHeader(std::int32_t version, std::string_view tipoJuego) {
   std::string texto = std::to_string(version);
-  texto += kFinLinea;
+  texto += kLineEnd;
   texto += tipoJuego;
-  texto += kFinLinea;
+  texto += kLineEnd;
   return texto;
 }
 
-std::string EscribirLineaObjeto(const LineaObjeto& objeto) {
+std::string WriteObjectLine(const ObjectLine& objeto) {
   std::string linea;
   for (const std::int32_t valor : {objeto.X, objeto.Y, objeto.Columnas, objeto.Filas, objeto.Z}) {
     Campo(linea, valor);
@@ -89,11 +89,11 @@ std::string EscribirLineaObjeto(const LineaObjeto& objeto) {
   return linea;
 }
 
-std::string EscribirLineaObjeto(double xMundo, double yMundo, const LineaObjeto& objeto) {
-  LineaObjeto enPosicion = objeto;
-  enPosicion.X = PosicionEntera(xMundo);
-  enPosicion.Y = PosicionEntera(yMundo);
-  return EscribirLineaObjeto(enPosicion);
+std::string WriteObjectLine(double xMundo, double yMundo, const ObjectLine& objeto) {
+  ObjectLine enPosicion = objeto;
+  enPosicion.X = WholePosition(xMundo);
+  enPosicion.Y = WholePosition(yMundo);
+  return WriteObjectLine(enPosicion);
 }
 
 }  // namespace vm

@@ -11,15 +11,15 @@ namespace {
 
 // An object spanning more cells than this (a floor across the whole stage at a small cell size)
 // is cheaper to test on every query than to copy into every cell.
-constexpr double kMaxCeldasPorObjeto = 1024;
-constexpr double kLadoMinimo = 8;
+constexpr double kMaxCellsPerObject = 1024;
+constexpr double kMinSide = 8;
 // Positions this far out are kept off the grids so that their extent stays finite.
-constexpr double kMayorCoordenada = 1e15;
+constexpr double kLargestCoordinate = 1e15;
 
 std::size_t Longitud(const std::vector<TObjetoMapa*>* lista) { return lista ? lista->size() : 0; }
 
 // A NaN factor equals itself here, or the index would look stale on every query.
-bool MismosFactores(const std::array<double, 6>& a, const std::array<double, 6>& b) {
+bool SameFactors(const std::array<double, 6>& a, const std::array<double, 6>& b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] != b[i] && !(std::isnan(a[i]) && std::isnan(b[i]))) return false;
   }
@@ -40,8 +40,8 @@ struct SolidIndex::Colocado {
   int cuantas;
 };
 
-bool SolidoEnLineal(const ListasSolidas& listas, double x, double y, bool conColision,
-                    bool conPlataformas, int tipoColision) {
+bool SolidAtLinear(const SolidLists& listas, double x, double y, bool conColision,
+                   bool conPlataformas, int tipoColision) {
   auto enLista = [&](const std::vector<TObjetoMapa*>* lista) {
     if (!lista) return false;
     for (const TObjetoMapa* o : *lista) {
@@ -53,7 +53,7 @@ bool SolidoEnLineal(const ListasSolidas& listas, double x, double y, bool conCol
   return conPlataformas && (enLista(listas.Plataforma) || enLista(listas.Escalera));
 }
 
-SolidIndex::SolidIndex(const ListasSolidas& listas) {
+SolidIndex::SolidIndex(const SolidLists& listas) {
   bandasY_.porX = false;
   bandasX_.porY = false;
   std::vector<Colocado> fijos, porY, porX;
@@ -91,8 +91,8 @@ SolidIndex::SolidIndex(const ListasSolidas& listas) {
         // A non-finite corner holds no point: NaN compares false, and +-inf leaves nothing
         // below it.
         if (!std::isfinite(caja.x0) || !std::isfinite(caja.y0)) continue;
-        if (std::fabs(caja.x0) > kMayorCoordenada || std::fabs(caja.y0) > kMayorCoordenada ||
-            std::fabs(caja.x1) > kMayorCoordenada || std::fabs(caja.y1) > kMayorCoordenada) {
+        if (std::fabs(caja.x0) > kLargestCoordinate || std::fabs(caja.y0) > kLargestCoordinate ||
+            std::fabs(caja.x1) > kLargestCoordinate || std::fabs(caja.y1) > kLargestCoordinate) {
           siempre = true;
           break;
         }
@@ -123,14 +123,14 @@ void SolidIndex::Construir(Rejilla& r, std::vector<Colocado>& objetos,
   lados.reserve(objetos.size());
   for (const Colocado& c : objetos) lados.push_back(std::max(ancho(c.cajas[0]), alto(c.cajas[0])));
   std::nth_element(lados.begin(), lados.begin() + lados.size() / 2, lados.end());
-  double lado = std::max(kLadoMinimo, lados[lados.size() / 2] / 2);
+  double lado = std::max(kMinSide, lados[lados.size() / 2] / 2);
 
   auto celdasDe = [&](const Caja& c) {
     return (std::floor(ancho(c) / lado) + 2) * (std::floor(alto(c) / lado) + 2);
   };
   std::erase_if(objetos, [&](const Colocado& c) {
     for (int i = 0; i < c.cuantas; ++i) {
-      if (celdasDe(c.cajas[i]) > kMaxCeldasPorObjeto) {
+      if (celdasDe(c.cajas[i]) > kMaxCellsPerObject) {
         siempre.push_back(c.entrada);
         return true;
       }
@@ -140,8 +140,8 @@ void SolidIndex::Construir(Rejilla& r, std::vector<Colocado>& objetos,
   if (objetos.empty()) return;
   r.objetos = objetos.size();
 
-  r.x0 = r.y0 = kMayorCoordenada;
-  r.x1 = r.y1 = -kMayorCoordenada;
+  r.x0 = r.y0 = kLargestCoordinate;
+  r.x1 = r.y1 = -kLargestCoordinate;
   for (const Colocado& c : objetos) {
     for (int i = 0; i < c.cuantas; ++i) {
       r.x0 = std::min(r.x0, c.cajas[i].x0);
@@ -240,14 +240,14 @@ bool SolidIndex::SolidoEn(double x, double y, bool conColision, bool conPlatafor
   return false;
 }
 
-bool SolidIndex::Vigente(const ListasSolidas& listas) const {
+bool SolidIndex::Vigente(const SolidLists& listas) const {
   if (longitudes_[0] != Longitud(listas.Colision) ||
       longitudes_[1] != Longitud(listas.Plataforma) ||
       longitudes_[2] != Longitud(listas.Escalera)) {
     return false;
   }
   return std::all_of(factores_.begin(), factores_.end(), [](const Factores& f) {
-    return MismosFactores(f.mapa->MultX, f.multX) && MismosFactores(f.mapa->MultY, f.multY);
+    return SameFactors(f.mapa->MultX, f.multX) && SameFactors(f.mapa->MultY, f.multY);
   });
 }
 

@@ -14,7 +14,7 @@
 namespace vm {
 
 // The three lists a solid query reads, in the order the walk tries them.
-struct ListasSolidas {
+struct SolidLists {
   const std::vector<TObjetoMapa*>* Colision = nullptr;
   const std::vector<TObjetoMapa*>* Plataforma = nullptr;
   const std::vector<TObjetoMapa*>* Escalera = nullptr;
@@ -22,10 +22,10 @@ struct ListasSolidas {
 
 // The walk: Collision objects (conColision), then Platform and Stairs objects (conPlataformas),
 // each tested with PuntoEnSprite without margins.
-bool SolidoEnLineal(const ListasSolidas& listas, double x, double y, bool conColision,
-                    bool conPlataformas, int tipoColision);
+bool SolidAtLinear(const SolidLists& listas, double x, double y, bool conColision,
+                   bool conPlataformas, int tipoColision);
 // The walk over a stage's lists with the stage's pixel-reading method.
-bool SolidoEnLineal(const TMapa& mapa, double x, double y, bool conColision, bool conPlataformas);
+bool SolidAtLinear(const TMapa& mapa, double x, double y, bool conColision, bool conPlataformas);
 
 // Objects on planes that do not scroll sit in the cells of a grid by their rectangle, both where
 // they are now and where ActualizarPantalla puts them (their world position), so an object that
@@ -40,12 +40,12 @@ bool SolidoEnLineal(const TMapa& mapa, double x, double y, bool conColision, boo
 // list lengths is noticed by Vigente.
 class SolidIndex {
  public:
-  explicit SolidIndex(const ListasSolidas& listas);
+  explicit SolidIndex(const SolidLists& listas);
 
   bool SolidoEn(double x, double y, bool conColision, bool conPlataformas, int tipoColision) const;
   // False when the lists or the plane factors the objects were sorted by have changed since the
   // index was built: build a new one.
-  bool Vigente(const ListasSolidas& listas) const;
+  bool Vigente(const SolidLists& listas) const;
 
   // Where the objects went, for the benchmark's report.
   struct Reparto {

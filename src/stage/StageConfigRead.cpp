@@ -11,7 +11,7 @@ namespace {
 
 // Dates of stages from editors before version 12 are texts in a day/month/year short form
 // ("25/12/2004", "25-12-04"); anything else leaves the date at today.
-TDateTime LeerFechaTexto(const std::string& texto, TDateTime hoy) {
+TDateTime ReadTextDate(const std::string& texto, TDateTime hoy) {
   int d = 0, m = 0, a = 0;
   char s1 = 0, s2 = 0;
   int consumidos = 0;
@@ -21,8 +21,8 @@ TDateTime LeerFechaTexto(const std::string& texto, TDateTime hoy) {
   if (texto.find_first_not_of(" ", static_cast<std::size_t>(consumidos)) != std::string::npos)
     return hoy;
   if (a < 100) a += a < 50 ? 2000 : 1900;
-  if (!FechaValida(a, m, d)) return hoy;
-  return CodificarFecha(a, m, d);
+  if (!ValidDate(a, m, d)) return hoy;
+  return EncodeDate(a, m, d);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void TMapa::LeerConfiguracion() {
     Musicas[n].Loop = config.ReadBool(seccion, "Loop", true);
   }
 
-  const bool orvanta = TipoJuego == kTipoOrvanta;
+  const bool orvanta = TipoJuego == kOrvantaKind;
   for (int n = 1; n <= 8; ++n) {
     const std::string k = std::to_string(n);
     if (orvanta) {
@@ -122,7 +122,7 @@ void TMapa::LeerConfiguracion() {
   }
 
   Nombre = info.ReadString("Datos", "Nombre", "");
-  NombreMayusculas = MayusculasLatin1(Nombre);
+  NombreMayusculas = UpperLatin1(Nombre);
   Preview = info.ReadString("Datos", "Preview", "");
   Autor = info.ReadString("Autor", "Nombre", "");
   Email = info.ReadString("Autor", "email", "");
@@ -138,8 +138,8 @@ void TMapa::LeerConfiguracion() {
     FechaCreacion = info.ReadInteger("Datos", "FechaCreacion", static_cast<int>(hoy));
     FechaActualizacion = info.ReadInteger("Datos", "FechaActualizacion", static_cast<int>(hoy));
   } else {
-    FechaCreacion = LeerFechaTexto(info.ReadString("Datos", "FechaCreacion", ""), hoy);
-    FechaActualizacion = LeerFechaTexto(info.ReadString("Datos", "FechaActualizacion", ""), hoy);
+    FechaCreacion = ReadTextDate(info.ReadString("Datos", "FechaCreacion", ""), hoy);
+    FechaActualizacion = ReadTextDate(info.ReadString("Datos", "FechaActualizacion", ""), hoy);
   }
 }
 

@@ -16,7 +16,7 @@ namespace vm {
 enum class StageMode { Game, Editor };
 
 struct StageLoadOptions {
-  std::string Kind = kTipoVespermoor;  // the game kind the stage opens as
+  std::string Kind = kVespermoorKind;  // the game kind the stage opens as
   StageMode Mode = StageMode::Game;
   // Loads a stage whose integrity digest differs (the editor, for a stage it has just made).
   bool SkipIntegrityCheck = false;

@@ -24,7 +24,7 @@ void MostrarFondosPorEventos(TMapa& mapa) {
   }
 }
 
-void RenderizarFase(TMapa& mapa, Surface& superficie, double x, double y, const ImageList* marcas) {
+void RenderStage(TMapa& mapa, Surface& superficie, double x, double y, const ImageList* marcas) {
   SpriteEngine& motor = mapa.Motor;
   Surface* anterior = motor.GetSurface();
   motor.SetSurface(&superficie);

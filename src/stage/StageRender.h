@@ -16,6 +16,6 @@ void MostrarFondosPorEventos(TMapa& mapa);
 // Draws the stage with the view's top-left corner at stage point (x, y) onto the surface, whose
 // size is the view's. `marcas` holds the player start pictures "Jugador1".."Jugador8" (may be
 // null: the starts are then drawn as outlines).
-void RenderizarFase(TMapa& mapa, Surface& superficie, double x, double y, const ImageList* marcas);
+void RenderStage(TMapa& mapa, Surface& superficie, double x, double y, const ImageList* marcas);
 
 }  // namespace vm

@@ -2,7 +2,7 @@
 
 namespace vm {
 
-const char* MensajeEstadoFase(int estado) {
+const char* StageStatusMessage(int estado) {
   switch (estado) {
     case kFaseEditorAntiguo:
       return "The stage is make with an earlier version of the Mapwright that is not compatible.";

@@ -22,6 +22,6 @@ enum EstadoFase : std::uint16_t {
 };
 
 // The editor's message for a status; empty where it shows none.
-const char* MensajeEstadoFase(int estado);
+const char* StageStatusMessage(int estado);
 
 }  // namespace vm

@@ -21,17 +21,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // A load step that failed; carries the status the stage ends in.
-struct FalloCarga {
+struct LoadFailure {
   std::uint16_t estado;
 };
 
 // Every *.bmp of a folder (any letter case), in name order so that loads are repeatable.
-std::vector<std::string> FicherosBmp(const std::string& carpeta) {
+std::vector<std::string> BmpFiles(const std::string& carpeta) {
   std::vector<std::string> nombres;
   std::error_code error;
   for (fs::directory_iterator it(carpeta, error), fin; !error && it != fin; it.increment(error)) {
     const std::string nombre = it->path().filename().string();
-    if (nombre.size() > 4 && IgualesSinMayusculas(nombre.substr(nombre.size() - 4), ".bmp") &&
+    if (nombre.size() > 4 && EqualIgnoringCase(nombre.substr(nombre.size() - 4), ".bmp") &&
         it->is_regular_file(error)) {
       nombres.push_back(nombre);
     }
@@ -51,7 +51,7 @@ TMapa::TMapa(SpriteEngine& motor, std::string tipoJuego, bool modoEditor, bool s
   Carpeta = std::move(carpeta);
   try {
     Construir(sinComprobacion);
-  } catch (const FalloCarga& fallo) {
+  } catch (const LoadFailure& fallo) {
     Estado = fallo.estado;
   } catch (const std::exception&) {
     Estado = kFaseErrorGeneral;
@@ -87,11 +87,11 @@ void TMapa::Construir(bool sinComprobacion) {
     Identificador = Utf8ALatin1(barra == std::string::npos ? sinBarra : sinBarra.substr(barra + 1));
   }
   if (Identificador.empty() || Identificador == "." || Identificador == ".." || TipoJuego.empty()) {
-    throw FalloCarga{kFaseErrorGeneral};
+    throw LoadFailure{kFaseErrorGeneral};
   }
 
   // 2. The extent starts at one screen for the sibling kind.
-  if (TipoJuego == kTipoOrvanta) {
+  if (TipoJuego == kOrvantaKind) {
     AnchoMapa = 720;
     AltoMapa = 480;
   }
@@ -100,22 +100,22 @@ void TMapa::Construir(bool sinComprobacion) {
   try {
     LeerConfiguracion();
   } catch (const std::exception&) {
-    throw FalloCarga{kFaseErrorConfig};
+    throw LoadFailure{kFaseErrorConfig};
   }
 
   // 4. Version rules.
-  if (VersionEditor < 3) throw FalloCarga{kFaseEditorAntiguo};
-  if (VersionEditor > kVersionEditorActual) throw FalloCarga{kFaseEditorNuevo};
+  if (VersionEditor < 3) throw LoadFailure{kFaseEditorAntiguo};
+  if (VersionEditor > kCurrentEditorVersion) throw LoadFailure{kFaseEditorNuevo};
 
   // 5. Integrity.
-  CRCCalculado = CalcularCRCFase(Carpeta);
-  if (!sinComprobacion && CRCCalculado != CRCAlmacenado) throw FalloCarga{kFaseManipulada};
+  CRCCalculado = ComputeStageCRC(Carpeta);
+  if (!sinComprobacion && CRCCalculado != CRCAlmacenado) throw LoadFailure{kFaseManipulada};
 
   // 6. Resource folders, unless the owner only reads.
   if (Servicios.CreateMissingFolders) {
     for (const char* sub :
          {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
-      if (!BuscarRuta(Carpeta, sub)) CrearCarpetas(Carpeta + sub);
+      if (!FindPath(Carpeta, sub)) CrearCarpetas(Carpeta + sub);
     }
   }
 
@@ -123,11 +123,11 @@ void TMapa::Construir(bool sinComprobacion) {
   try {
     const IniFile graficos(RutaEnFase("Graficos.ini"));
     const std::string carpetaGraficos = RutaEnFase("Graficos");
-    for (const std::string& fichero : FicherosBmp(carpetaGraficos)) {
+    for (const std::string& fichero : BmpFiles(carpetaGraficos)) {
       const std::string nombre = Utf8ALatin1(fichero);
       Image& imagen = ImagenesMapa.Add(nombre);
       if (!imagen.LoadFromFile(carpetaGraficos + "/" + fichero))
-        throw FalloCarga{kFaseErrorGraficos};
+        throw LoadFailure{kFaseErrorGraficos};
       PictureCut corte;
       corte.FramesH = graficos.ReadInteger(nombre, "FramesH", 1);
       corte.FramesV = graficos.ReadInteger(nombre, "FramesV", 1);
@@ -138,10 +138,10 @@ void TMapa::Construir(bool sinComprobacion) {
       imagen.SetTransparent(graficos.ReadBool(nombre, "Transparent", true));
       imagen.Restore();
     }
-  } catch (const FalloCarga&) {
+  } catch (const LoadFailure&) {
     throw;
   } catch (const std::exception&) {
-    throw FalloCarga{kFaseErrorGraficos};
+    throw LoadFailure{kFaseErrorGraficos};
   }
 
   // 9. The editor shows enemy pictures from the folder its owner gave for them.
@@ -155,14 +155,14 @@ void TMapa::Construir(bool sinComprobacion) {
   try {
     CargarTablasEnemigos(temp);
   } catch (const std::exception&) {
-    throw FalloCarga{kFaseErrorEnemigos};
+    throw LoadFailure{kFaseErrorEnemigos};
   }
 
   // 15. Background layers.
   try {
     for (int n = 1; n <= NumFondos; ++n) PrepararFondo(n);
   } catch (const std::exception&) {
-    throw FalloCarga{kFaseErrorFondo};
+    throw LoadFailure{kFaseErrorFondo};
   }
   Estado = kFaseCorrecta;
 }
@@ -212,7 +212,7 @@ void TMapa::DibujarFondo(BackgroundSprite& sprite, const Rect& celda) {
   Surface* superficie = Motor.GetSurface();
   if (!capa || !capa->GetImage() || !superficie) return;
   const int frame = static_cast<int>(std::trunc(capa->FrameInicio + capa->PosAnim));
-  const int alpha = static_cast<int>(Redondear(capa->AlphaActual));
+  const int alpha = static_cast<int>(Round(capa->AlphaActual));
   BlendMode modo;
   switch (capa->TipoDraw) {
     case 0: modo = BlendMode::Alpha; break;
@@ -249,7 +249,7 @@ std::vector<TObjetoMapa*> TMapa::TodosLosObjetos() const {
 void TMapa::ObjetosCambiados() { indiceSolidos_.reset(); }
 
 std::string TMapa::RutaEnFase(const std::string& relativa) const {
-  return ResolverRuta(Carpeta, relativa);
+  return ResolvePath(Carpeta, relativa);
 }
 
 std::string TMapa::EditorPictureFolder() const {

@@ -23,11 +23,11 @@
 namespace vm {
 
 class SolidIndex;
-struct LineaObjeto;
+struct ObjectLine;
 
-inline constexpr const char* kTipoVespermoor = "Vespermoor";
-inline constexpr const char* kTipoOrvanta = "Orvanta";
-inline constexpr int kVersionEditorActual = 15;
+inline constexpr const char* kVespermoorKind = "Vespermoor";
+inline constexpr const char* kOrvantaKind = "Orvanta";
+inline constexpr int kCurrentEditorVersion = 15;
 
 struct TInfoFondo {
   // No separator; AnimSpeed drives the layer's animation.
@@ -48,7 +48,7 @@ struct TInfoMusica {
   bool Loop = true;
 };
 
-struct TInfoLaserFase {
+struct StageLaserInfo {
   // No separator; replaces the shared picture of the laser kind when its file is there.
   PictureCut Picture = CutWithAnimSpeed(200);
 };
@@ -134,7 +134,7 @@ class TMapa {
   std::int16_t Nivel = 1;
   TDateTime FechaCreacion = 0;
   TDateTime FechaActualizacion = 0;
-  std::array<TInfoLaserFase, 4> Laser{};  // 1..3
+  std::array<StageLaserInfo, 4> Laser{};  // 1..3
   bool Estrellas = true;
   bool Nuves = true;
   std::int32_t XGrid = 1, YGrid = 1, XGridDesp = 0, YGridDesp = 0;
@@ -169,8 +169,8 @@ class TMapa {
   void CargarTablasEnemigos(const std::string& temp);
   void PrepararFondo(int n);
   // One map object from a line of mapa.pmg, set up and put in its list.
-  TObjetoMapa& CrearObjeto(const LineaObjeto& linea, Image& imagen, double x, double y,
-                           int columnas, int filas);
+  TObjetoMapa& CrearObjeto(const ObjectLine& linea, Image& imagen, double x, double y, int columnas,
+                           int filas);
   void EscribirConfig() const;
   void EscribirInfo() const;
   // Loads a stage picture into an enemy image cut as the table says.

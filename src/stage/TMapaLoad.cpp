@@ -18,9 +18,9 @@ namespace {
 
 // A wall line turns into one object per cell in the game; beyond this many cells a line is taken
 // for damaged rather than building millions of sprites.
-constexpr std::int64_t kMaxCeldasMuro = 65536;
+constexpr std::int64_t kMaxWallCells = 65536;
 
-std::optional<std::string> LeerFichero(const std::string& ruta) {
+std::optional<std::string> ReadFile(const std::string& ruta) {
   std::ifstream entrada(ruta, std::ios::binary);
   if (!entrada) return std::nullopt;
   std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
@@ -43,7 +43,7 @@ std::string SeccionClase(const std::string& clase, int numero) {
 
 }  // namespace
 
-TObjetoMapa& TMapa::CrearObjeto(const LineaObjeto& linea, Image& imagen, double x, double y,
+TObjetoMapa& TMapa::CrearObjeto(const ObjectLine& linea, Image& imagen, double x, double y,
                                 int columnas, int filas) {
   TObjetoMapa& objeto = Motor.Crear<TObjetoMapa>(this);
   objeto.Imagen = linea.Imagen;
@@ -84,24 +84,24 @@ bool TMapa::CargarObjetos() {
   }
   ultimaImagenQueFalta_.clear();
 
-  const auto contenido = LeerFichero(RutaEnFase("mapa.pmg"));
+  const auto contenido = ReadFile(RutaEnFase("mapa.pmg"));
   const auto fallo = [this](std::uint16_t estado) {
     Estado = estado;
     ObjetosCambiados();
     return false;
   };
   if (!contenido) return fallo(kFaseErrorMapa);
-  const std::vector<std::string_view> lineas = DividirLineas(*contenido);
+  const std::vector<std::string_view> lineas = SplitLines(*contenido);
   if (lineas.empty()) return fallo(kFaseErrorMapa);
-  const auto version = LeerVersionMapa(lineas[0]);
+  const auto version = ReadMapVersion(lineas[0]);
   if (!version) return fallo(kFaseErrorMapa);
   if (*version > VersionEditor) return fallo(kFaseEditorNuevo);
 
   for (std::size_t i = 2; i < lineas.size(); ++i) {
-    if (LineaEnBlanco(lineas[i])) continue;
+    if (IsBlankLine(lineas[i])) continue;
     LineFields campos(lineas[i]);
-    LineaObjeto linea;
-    if (!LeerCabezaObjeto(campos, linea)) return fallo(kFaseErrorMapa);
+    ObjectLine linea;
+    if (!ReadObjectHead(campos, linea)) return fallo(kFaseErrorMapa);
     Image* imagen = ImagenesMapa.Find(linea.Imagen);
     if (!imagen) {
       if (ModoEditor && Servicios.Avisos && linea.Imagen != ultimaImagenQueFalta_) {
@@ -112,7 +112,7 @@ bool TMapa::CargarObjetos() {
       if (ModoEditor) ultimaImagenQueFalta_ = linea.Imagen;
       continue;
     }
-    if (!LeerColaObjeto(campos, linea)) return fallo(kFaseErrorMapa);
+    if (!ReadObjectTail(campos, linea)) return fallo(kFaseErrorMapa);
 
     TObjetoMapa* ultimo = nullptr;
     const bool trocear =
@@ -120,7 +120,7 @@ bool TMapa::CargarObjetos() {
     if (trocear) {
       // Each cell of a wall can be broken on its own.
       if (static_cast<std::int64_t>(std::max(0, linea.Columnas)) * std::max(0, linea.Filas) >
-          kMaxCeldasMuro) {
+          kMaxWallCells) {
         return fallo(kFaseErrorMapa);
       }
       for (int c = 0; c < linea.Columnas; ++c) {
@@ -134,8 +134,8 @@ bool TMapa::CargarObjetos() {
       ultimo = &CrearObjeto(linea, *imagen, linea.X, linea.Y, linea.Columnas, linea.Filas);
     }
     if (ultimo) {
-      AnchoMapa = std::max<std::int64_t>(AnchoMapa, Redondear(ultimo->XMundo + ultimo->Width));
-      AltoMapa = std::max<std::int64_t>(AltoMapa, Redondear(ultimo->YMundo + ultimo->Height));
+      AnchoMapa = std::max<std::int64_t>(AnchoMapa, Round(ultimo->XMundo + ultimo->Width));
+      AltoMapa = std::max<std::int64_t>(AltoMapa, Round(ultimo->YMundo + ultimo->Height));
     }
   }
   ObjetosCambiados();
@@ -145,17 +145,17 @@ bool TMapa::CargarObjetos() {
 bool TMapa::CargarEventos() {
   Eventos.clear();
   Enemigos.clear();
-  const auto contenido = LeerFichero(RutaEnFase("eventos.pme"));
+  const auto contenido = ReadFile(RutaEnFase("eventos.pme"));
   if (!contenido) {
     Estado = kFaseErrorEventos;
     return false;
   }
   const IniFile fase(RutaEnFase("Enemigos.ini"));
-  const IniFile comun(ResolverRuta(Carpeta + "../../", "Enemigos/Enemigos.ini"));
+  const IniFile comun(ResolvePath(Carpeta + "../../", "Enemigos/Enemigos.ini"));
 
-  for (const std::string_view texto : DividirLineas(*contenido)) {
-    if (LineaEnBlanco(texto)) continue;
-    auto leida = LeerLineaEvento(texto);
+  for (const std::string_view texto : SplitLines(*contenido)) {
+    if (IsBlankLine(texto)) continue;
+    auto leida = ReadEventLine(texto);
     if (!leida) continue;
     auto evento = std::make_unique<TEvento>(std::move(leida->Evento));
     if (!evento->EsEnemigo()) {
@@ -173,16 +173,15 @@ bool TMapa::CargarEventos() {
     evento->NombreImagen = seccion + evento->Variante;
     const Image* imagen = ImagenesEnemigos.Find(evento->NombreImagen);
     const int ancho = imagen ? imagen->PatternWidth() : 0;
-    AnchoMapa =
-        std::max<std::int64_t>(AnchoMapa, Redondear(static_cast<double>(evento->X) + ancho));
+    AnchoMapa = std::max<std::int64_t>(AnchoMapa, Round(static_cast<double>(evento->X) + ancho));
     AltoMapa = std::max(AltoMapa, evento->Y);
     Enemigos.push_back(std::move(evento));
   }
 
-  if (TipoJuego == kTipoOrvanta && VersionEditor < 13) {
-    ConvertirEventosOrvanta(
+  if (TipoJuego == kOrvantaKind && VersionEditor < 13) {
+    ConvertOrvantaEvents(
         Enemigos, Eventos, AnchoMapa,
-        FondosOrvanta{Estrellas, Nuves, NumMusicas >= 1 && !Musicas[1].Nombre.empty()});
+        OrvantaBackgrounds{Estrellas, Nuves, NumMusicas >= 1 && !Musicas[1].Nombre.empty()});
   }
   return true;
 }

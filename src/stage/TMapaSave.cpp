@@ -14,7 +14,7 @@
 namespace vm {
 namespace {
 
-bool EscribirFichero(const std::string& ruta, const std::string& contenido) {
+bool WriteFile(const std::string& ruta, const std::string& contenido) {
   std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
   salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
   return static_cast<bool>(salida.flush());
@@ -26,9 +26,9 @@ bool TMapa::Guardar() {
   if (!ModoEditor) return false;
 
   // The two text files; a failure here still lets the INI files be written.
-  std::string mapa = EscribirCabeceraMapa(VersionEditor, TipoJuego);
+  std::string mapa = WriteMapHeader(VersionEditor, TipoJuego);
   for (const TObjetoMapa* objeto : Objetos) {
-    LineaObjeto linea;
+    ObjectLine linea;
     linea.Columnas = objeto->Columnas;
     linea.Filas = objeto->Filas;
     linea.Z = objeto->Z;
@@ -38,14 +38,13 @@ bool TMapa::Guardar() {
     linea.Plano = objeto->Plano;
     linea.Alpha = static_cast<std::int16_t>(objeto->Alpha);
     linea.TipoDraw = objeto->TipoDraw;
-    mapa += EscribirLineaObjeto(objeto->XMundo, objeto->YMundo, linea);
-    mapa += kFinLinea;
+    mapa += WriteObjectLine(objeto->XMundo, objeto->YMundo, linea);
+    mapa += kLineEnd;
   }
-  EscribirFichero(RutaEnFase("mapa.pmg"), mapa);
+  WriteFile(RutaEnFase("mapa.pmg"), mapa);
 
-  RenumerarEnemigos(Enemigos, Eventos);
-  EscribirFichero(RutaEnFase("eventos.pme"),
-                  EscribirEventos(EventosParaGuardar(Enemigos, Eventos)));
+  RenumberEnemies(Enemigos, Eventos);
+  WriteFile(RutaEnFase("eventos.pme"), WriteEvents(EventsForSaving(Enemigos, Eventos)));
 
   try {
     EscribirConfig();
@@ -59,7 +58,7 @@ bool TMapa::Guardar() {
 void TMapa::EscribirConfig() const {
   IniFile config(RutaEnFase("Config.ini"));
   config.WriteString("Datos", "Password",
-                     PasswordEnClaro ? FormaGuardadaPassword(Password) : Password);
+                     PasswordEnClaro ? StoredPasswordForm(Password) : Password);
   config.WriteInteger("Datos", "Version", Version);
   config.WriteInteger("Datos", "Nivel", Nivel);
   config.WriteInteger("Datos", "PrecisionDisparo", PrecisionDisparo);
@@ -101,7 +100,7 @@ void TMapa::EscribirConfig() const {
     config.WriteInteger(seccion, "Volumen", Musicas[n].Volumen);
     config.WriteBool(seccion, "Loop", Musicas[n].Loop);
   }
-  config.WriteInteger("Configuracion", "VersionEditor", kVersionEditorActual);
+  config.WriteInteger("Configuracion", "VersionEditor", kCurrentEditorVersion);
   config.WriteInteger("Tamanyo", "MaxAncho", MaxAncho);
   config.WriteInteger("Tamanyo", "MaxAlto", MaxAlto);
   for (int n = 1; n <= 8; ++n) {
@@ -134,7 +133,7 @@ void TMapa::EscribirInfo() const {
   info.WriteInteger("Configuracion", "XGridDesp", XGridDesp);
   info.WriteInteger("Configuracion", "YGridDesp", YGridDesp);
   // Last: the digest covers every file written before.
-  info.WriteString("Configuracion", "CRC", CalcularCRCFase(Carpeta));
+  info.WriteString("Configuracion", "CRC", ComputeStageCRC(Carpeta));
   if (!info.UpdateFile()) throw std::runtime_error("Info.ini");
 }
 

@@ -11,7 +11,7 @@ namespace vm {
 
 class TMapa;
 
-enum TipoObjeto : std::int16_t {
+enum ObjectKind : std::int16_t {
   kObjetoColision = 0,
   kObjetoFondo = 1,
   kObjetoMuro = 2,

@@ -4,7 +4,7 @@
 
 namespace vm {
 
-const std::vector<std::string>& TiposEvento(const std::string& tipoJuego) {
+const std::vector<std::string>& EventKinds(const std::string& tipoJuego) {
   static const std::vector<std::string> kVespermoor = {"Play Music",
                                                        "Show Background",
                                                        "Stop scroll until kill enemy Id",
@@ -22,7 +22,7 @@ const std::vector<std::string>& TiposEvento(const std::string& tipoJuego) {
                                                     "Show Stars",
                                                     "Show Clouds",
                                                     "End Stage"};
-  return tipoJuego == kTipoOrvanta ? kOrvanta : kVespermoor;
+  return tipoJuego == kOrvantaKind ? kOrvanta : kVespermoor;
 }
 
 const std::vector<std::string>& Regalos(const std::string& tipoJuego) {
@@ -30,17 +30,17 @@ const std::vector<std::string>& Regalos(const std::string& tipoJuego) {
       "None",      "Random",  "Heart",   "Big Heart", "Key",   "Feather", "Boots", "Big Eat",
       "Small Eat", "Weapon1", "Weapon2", "Weapon3",   "Knife", "Axe",     "Cross", "Holy Water"};
   static const std::vector<std::string> kOrvanta = {"None", "Capsule"};
-  return tipoJuego == kTipoOrvanta ? kOrvanta : kVespermoor;
+  return tipoJuego == kOrvantaKind ? kOrvanta : kVespermoor;
 }
 
-const std::vector<ClaseEnemigo>& ClasesEnemigo() {
-  static const std::vector<ClaseEnemigo> kClases = {{"Enemy", "N"}, {"Base", "B"}, {"Boss", "M"}};
+const std::vector<EnemyClass>& EnemyClasses() {
+  static const std::vector<EnemyClass> kClases = {{"Enemy", "N"}, {"Base", "B"}, {"Boss", "M"}};
   return kClases;
 }
 
 const std::vector<std::string>& Variantes() {
-  static const std::vector<std::string> kVariantes = {"A", "B", "C", "D"};
-  return kVariantes;
+  static const std::vector<std::string> kVariants = {"A", "B", "C", "D"};
+  return kVariants;
 }
 
 }  // namespace vm

@@ -16,11 +16,11 @@ namespace vm {
 namespace {
 
 // After the last player leaves the area the entry rests this long (while no enemy of it lives).
-constexpr double kEsperaTrasSalir = 5000;
+constexpr double kWaitAfterLeaving = 5000;
 // A series never creates faster than this.
-constexpr double kIntervaloMinimo = 100;
+constexpr double kMinInterval = 100;
 
-bool JugadorDentro(const WorldPlayer& jugador, const TEvento& entrada) {
+bool PlayerInside(const WorldPlayer& jugador, const TEvento& entrada) {
   return jugador.X >= entrada.PosXIni && jugador.X <= entrada.PosXFin &&
          jugador.Y >= entrada.PosYIni && jugador.Y <= entrada.PosYFin;
 }
@@ -47,12 +47,12 @@ void FireEnemyEntries(World& world, int ms) {
     const bool estabaActivada = entrada.Activada;
     entrada.Activada =
         std::any_of(jugadores.begin(), jugadores.end(),
-                    [&](const WorldPlayer* jugador) { return JugadorDentro(*jugador, entrada); });
+                    [&](const WorldPlayer* jugador) { return PlayerInside(*jugador, entrada); });
 
     if (!entrada.Activada && !entrada.EnSerie) {
       entrada.Creados = 0;
       entrada.ProximaCreacion = 0;
-      if (estabaActivada) entrada.Espera = kEsperaTrasSalir;
+      if (estabaActivada) entrada.Espera = kWaitAfterLeaving;
       if (!entrada.Vivo) entrada.Espera -= ms;
       continue;
     }
@@ -75,7 +75,7 @@ void FireEnemyEntries(World& world, int ms) {
     // rest need Ids of their own.
     if (entrada.Creados > 0) {
       entrada.Id = static_cast<std::int32_t>(
-          std::min<std::int64_t>(mapa->MaxId + std::int64_t{1}, World::kIdMaximo));
+          std::min<std::int64_t>(mapa->MaxId + std::int64_t{1}, World::kMaxId));
       if (mapa->MaxId < std::numeric_limits<std::int32_t>::max()) ++mapa->MaxId;
     }
     world.CrearEnemigo(entrada);
@@ -83,7 +83,7 @@ void FireEnemyEntries(World& world, int ms) {
     entrada.Y = y;
     entrada.Id = id;
 
-    entrada.ProximaCreacion = std::max<double>(entrada.Cada, kIntervaloMinimo);
+    entrada.ProximaCreacion = std::max<double>(entrada.Cada, kMinInterval);
     ++entrada.Creados;
     if (entrada.Creados >= entrada.Cantidad) entrada.EnSerie = false;
   }

@@ -18,12 +18,12 @@ namespace vm {
 namespace {
 
 // Scroll stops leave this margin between the view and the event's edge; locks a smaller one.
-constexpr std::int64_t kMargenParada = 16;
-constexpr std::int64_t kMargenBloqueo = 8;
+constexpr std::int64_t kStopMargin = 16;
+constexpr std::int64_t kBlockMargin = 8;
 // A player counts as inside a lock's rectangle with this much room on both sides of it.
-constexpr double kHolguraJugador = 16;
+constexpr double kPlayerSlack = 16;
 // Background layers fade by one alpha step per this many ms.
-constexpr double kMsPorPasoAlpha = 16;
+constexpr double kMsPerAlphaStep = 16;
 
 std::int32_t AInt32(std::int64_t valor) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -31,13 +31,13 @@ std::int32_t AInt32(std::int64_t valor) {
 }
 
 // The stage music n, when it was loaded with the stage.
-bool HayMusica(const TMapa& mapa, const WorldSound& sonido, int n) {
+bool HasMusic(const TMapa& mapa, const WorldSound& sonido, int n) {
   return n >= 1 && n <= mapa.NumMusicas && n < static_cast<int>(mapa.Musicas.size()) &&
          sonido.MusicaCargada("Mapa" + std::to_string(n));
 }
 
 // The layer of background n, when it has a picture.
-TFondo* CapaConImagen(const TMapa& mapa, int n) {
+TFondo* LayerWithImage(const TMapa& mapa, int n) {
   if (n < 1 || n >= static_cast<int>(mapa.SpritesFondo.size())) return nullptr;
   if (mapa.Fondos[n].Picture.Grafico.empty()) return nullptr;
   return mapa.SpritesFondo[n];
@@ -68,9 +68,9 @@ void ApplyStageEvents(World& world, int ms) {
     const std::vector<WorldPlayer*>& jugadores = world.ListaJugadores();
     return std::all_of(jugadores.begin(), jugadores.end(), [&](const WorldPlayer* jugador) {
       if (!jugador->Local) return true;
-      const double izquierda = std::max(jugador->X - kHolguraJugador, 1.0);
+      const double izquierda = std::max(jugador->X - kPlayerSlack, 1.0);
       const double derecha =
-          std::min<double>(mapa.AnchoMapa - 1, jugador->X + jugador->Width + kHolguraJugador);
+          std::min<double>(mapa.AnchoMapa - 1, jugador->X + jugador->Width + kPlayerSlack);
       return izquierda >= x1 && derecha <= x2 && jugador->Y >= y1 &&
              jugador->Y + jugador->Height <= y2;
     });
@@ -93,7 +93,7 @@ void ApplyStageEvents(World& world, int ms) {
     std::int64_t b = evento.PosXFin;
     const std::int64_t d = b - a;
     if (tipo != EventKind::ShowBackground && d < ancho) {
-      const std::int64_t mitad = Redondear(static_cast<double>(ancho - d) / 2);
+      const std::int64_t mitad = Round(static_cast<double>(ancho - d) / 2);
       a -= mitad + 1;
       b += mitad + 1;
     }
@@ -112,8 +112,7 @@ void ApplyStageEvents(World& world, int ms) {
     if (dentro) {
       switch (tipo) {
         case EventKind::PlayMusic:
-          if (world.MusicaFase != 0 && world.MusicaFase != valor &&
-              HayMusica(mapa, sonido, valor)) {
+          if (world.MusicaFase != 0 && world.MusicaFase != valor && HasMusic(mapa, sonido, valor)) {
             const TInfoMusica& musica = mapa.Musicas[valor];
             const std::string nombre = "Mapa" + std::to_string(valor);
             if (world.MusicaFase == -1) {
@@ -125,19 +124,19 @@ void ApplyStageEvents(World& world, int ms) {
           }
           break;
         case EventKind::ShowBackground:
-          if (TFondo* capa = CapaConImagen(mapa, valor)) {
+          if (TFondo* capa = LayerWithImage(mapa, valor)) {
             capa->Visible = true;
             capa->AlphaActual =
-                std::min<double>(capa->AlphaActual + ms / kMsPorPasoAlpha, capa->AlphaMax);
+                std::min<double>(capa->AlphaActual + ms / kMsPerAlphaStep, capa->AlphaMax);
           }
           break;
         case EventKind::StopUntilKilled:
           if (a < -world.Motor.X && enemigoVivo(valor)) {
             world.ScrollBloqueado = true;
             world.LimiteDerecho =
-                AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenParada));
+                AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kStopMargin));
             world.LimiteIzquierdo =
-                AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenParada));
+                AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kStopMargin));
           }
           break;
         case EventKind::StopForTime:
@@ -146,9 +145,9 @@ void ApplyStageEvents(World& world, int ms) {
             if (world.TiempoParada < std::int64_t{valor} * 1000) {
               world.ScrollBloqueado = true;
               world.LimiteDerecho =
-                  AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
+                  AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kBlockMargin));
               world.LimiteIzquierdo =
-                  AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
+                  AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kBlockMargin));
             } else {
               // Once only in the stage: the stop is used up.
               evento.Cumplido = true;
@@ -160,42 +159,42 @@ void ApplyStageEvents(World& world, int ms) {
           if (todosDentro(a, b, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
             world.LimiteDerecho =
-                AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kMargenBloqueo));
+                AInt32(std::min<std::int64_t>(world.LimiteDerecho, b - kBlockMargin));
           }
           break;
         case EventKind::LockDown:
           if (todosDentro(a, b + ancho, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
-            world.LimiteInferior = AInt32(
-                std::min<std::int64_t>(world.LimiteInferior, evento.PosYFin - kMargenBloqueo));
+            world.LimiteInferior =
+                AInt32(std::min<std::int64_t>(world.LimiteInferior, evento.PosYFin - kBlockMargin));
           }
           break;
         case EventKind::LockLeft:
           if (todosDentro(a, b, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
             world.LimiteIzquierdo =
-                AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kMargenBloqueo));
+                AInt32(std::max<std::int64_t>(world.LimiteIzquierdo, a + kBlockMargin));
           }
           break;
         case EventKind::LockUp:
           if (todosDentro(a, b + ancho, evento.PosYIni, evento.PosYFin)) {
             world.ScrollBloqueado = true;
-            world.LimiteSuperior = AInt32(
-                std::max<std::int64_t>(world.LimiteSuperior, evento.PosYIni + kMargenBloqueo));
+            world.LimiteSuperior =
+                AInt32(std::max<std::int64_t>(world.LimiteSuperior, evento.PosYIni + kBlockMargin));
           }
           break;
         default: break;
       }
     } else if (tipo == EventKind::PlayMusic) {
-      if (world.MusicaFase != 0 && world.MusicaFase == valor && HayMusica(mapa, sonido, valor)) {
+      if (world.MusicaFase != 0 && world.MusicaFase == valor && HasMusic(mapa, sonido, valor)) {
         sonido.PararMusica(500);
         world.MusicaFase = -1;
       }
     } else if (tipo == EventKind::ShowBackground) {
-      if (TFondo* capa = CapaConImagen(mapa, valor)) {
+      if (TFondo* capa = LayerWithImage(mapa, valor)) {
         // The layer goes out of sight only once it has faded out completely.
         if (capa->AlphaActual <= 0) capa->Visible = false;
-        capa->AlphaActual = std::max(0.0, capa->AlphaActual - ms / kMsPorPasoAlpha);
+        capa->AlphaActual = std::max(0.0, capa->AlphaActual - ms / kMsPerAlphaStep);
       }
     }
   }

@@ -34,7 +34,7 @@ void Erase(std::vector<T*>& lista, const T* elemento) {
   std::erase(lista, elemento);
 }
 
-bool InTable(std::int32_t id) { return id >= 0 && id <= World::kIdMaximo; }
+bool InTable(std::int32_t id) { return id >= 0 && id <= World::kMaxId; }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ class World {
  public:
   static constexpr int kMaxJugadores = 8;
   // Identifiers above this one do not fit the session's messages.
-  static constexpr std::int32_t kIdMaximo = 62499;
+  static constexpr std::int32_t kMaxId = 62499;
 
   World(Surface& superficie, std::uint64_t semilla);
   // The stage goes before the engine, and the engine's actors leave the lists on their way out.
@@ -127,7 +127,7 @@ class World {
   WorldPlayer* followed_ = nullptr;
   std::vector<WorldEnemy*> enemies_;
   std::vector<WorldEnemy*> bases_;
-  // The table of enemies by identifier (0..kIdMaximo): only the identifiers in use.
+  // The table of enemies by identifier (0..kMaxId): only the identifiers in use.
   std::unordered_map<std::int32_t, WorldEnemy*> table_;
   // Every enemy object alive in the engine, listed or not: their links to the stage's entries
   // are cut before the stage goes.

@@ -9,7 +9,7 @@ TEST(Geometry, RedondearTiesGoToEven) {
   const std::pair<double, std::int64_t> casos[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {-0.5, 0},
                                                    {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
                                                    {-2.6, -3}, {7.0, 7}};
-  for (const auto& [valor, esperado] : casos) EXPECT_EQ(Redondear(valor), esperado) << valor;
+  for (const auto& [valor, esperado] : casos) EXPECT_EQ(Round(valor), esperado) << valor;
 }
 
 TEST(Geometry, Distancia) {

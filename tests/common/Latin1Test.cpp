@@ -17,15 +17,15 @@ TEST(Latin1, LetterCaseOfTheCodePage) {
       {"abc xyz 123", "ABC XYZ 123"},
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(MayusculasLatin1(c.minusculas), c.mayusculas);
-    EXPECT_EQ(MinusculasLatin1(c.mayusculas), c.minusculas);
-    EXPECT_TRUE(IgualesSinMayusculas(c.minusculas, c.mayusculas));
+    EXPECT_EQ(UpperLatin1(c.minusculas), c.mayusculas);
+    EXPECT_EQ(LowerLatin1(c.mayusculas), c.minusculas);
+    EXPECT_TRUE(EqualIgnoringCase(c.minusculas, c.mayusculas));
   }
   // Signs that only look like letters keep their case: multiplication, division, sharp s, micro.
-  EXPECT_EQ(MayusculasLatin1("\xF7\xDF\xB5"), "\xF7\xDF\xB5");
-  EXPECT_EQ(MinusculasLatin1("\xD7"), "\xD7");
-  EXPECT_FALSE(IgualesSinMayusculas("abc", "abd"));
-  EXPECT_FALSE(IgualesSinMayusculas("abc", "ab"));
+  EXPECT_EQ(UpperLatin1("\xF7\xDF\xB5"), "\xF7\xDF\xB5");
+  EXPECT_EQ(LowerLatin1("\xD7"), "\xD7");
+  EXPECT_FALSE(EqualIgnoringCase("abc", "abd"));
+  EXPECT_FALSE(EqualIgnoringCase("abc", "ab"));
 }
 
 TEST(Latin1, ConvertsToAndFromUtf8) {

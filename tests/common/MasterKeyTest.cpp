@@ -19,7 +19,7 @@ TEST(MasterKey, MatchesOnlyTheTextWhoseDigestIsTheKey) {
 }
 
 TEST(MasterKey, BuiltInDefaultsAreDigests) {
-  for (const char* defecto : {kClaveMaestraJuegoDefecto, kClaveMaestraEditorDefecto}) {
+  for (const char* defecto : {kDefaultGameMasterKey, kDefaultEditorMasterKey}) {
     EXPECT_EQ(std::string(defecto).find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(std::string(defecto).size(), 32u);
   }
@@ -35,16 +35,16 @@ TEST(MasterKey, ProgramSettingReplacesTheDefault) {
     const char* contenido;
     std::string esperado;
   };
-  const Caso casos[] = {{"", kClaveMaestraEditorDefecto},
-                        {"[Seguridad]\r\nClaveMaestra=corta\r\n", kClaveMaestraEditorDefecto},
+  const Caso casos[] = {{"", kDefaultEditorMasterKey},
+                        {"[Seguridad]\r\nClaveMaestra=corta\r\n", kDefaultEditorMasterKey},
                         {"[Seguridad]\r\nClaveMaestra=zz0f3bd97a2e4e18a95d04c1f7b3e8a2\r\n",
-                         kClaveMaestraEditorDefecto}};
+                         kDefaultEditorMasterKey}};
   for (const auto& c : casos) {
     IniFile ini(carpeta.Write("a.ini", c.contenido));
-    EXPECT_EQ(LeerClaveMaestra(ini, kClaveMaestraEditorDefecto), c.esperado) << c.contenido;
+    EXPECT_EQ(ReadMasterKey(ini, kDefaultEditorMasterKey), c.esperado) << c.contenido;
   }
   IniFile ini(carpeta.Write("b.ini", "[seguridad]\r\nclavemaestra=" + mayusculas + "\r\n"));
-  const std::string leida = LeerClaveMaestra(ini, kClaveMaestraJuegoDefecto);
+  const std::string leida = ReadMasterKey(ini, kDefaultGameMasterKey);
   EXPECT_EQ(leida, digesto);
   EXPECT_TRUE(CoincideConClave("Otra", leida));
 }

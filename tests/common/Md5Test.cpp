@@ -42,7 +42,7 @@ const Vector kVectores[] = {
 
 // The digest as its published description reads: one step at a time, constants from the sine
 // formula, the whole padded message built in memory. Slow and plain, to hold the fast one against.
-DigestoMD5 PlainDigest(std::string_view datos) {
+MD5Digest PlainDigest(std::string_view datos) {
   std::uint32_t seno[64];
   for (int i = 0; i < 64; ++i) {
     seno[i] = static_cast<std::uint32_t>(std::floor(std::fabs(std::sin(i + 1.0)) * 4294967296.0));
@@ -83,7 +83,7 @@ DigestoMD5 PlainDigest(std::string_view datos) {
     h[2] += c;
     h[3] += d;
   }
-  DigestoMD5 digesto;
+  MD5Digest digesto;
   for (int i = 0; i < 16; ++i) digesto[i] = static_cast<std::uint8_t>(h[i / 4] >> (8 * (i % 4)));
   return digesto;
 }

@@ -66,8 +66,8 @@ TEST(NumberText, EscribirRealInTheStoredForm) {
       {-1.125, ',', "-1,125"}, {0.1, ',', "0,1"}, {1e-5, ',', "1E-5"},
       {1.5e20, ',', "1,5E20"}, {0, ',', "0"},     {123456789012345.0, '.', "123456789012345"}};
   for (const auto& c : casos) {
-    EXPECT_EQ(EscribirReal(c.valor, c.separador), c.texto);
-    EXPECT_EQ(LeerReal(EscribirReal(c.valor, c.separador), c.separador), c.valor) << c.texto;
+    EXPECT_EQ(WriteReal(c.valor, c.separador), c.texto);
+    EXPECT_EQ(LeerReal(WriteReal(c.valor, c.separador), c.separador), c.valor) << c.texto;
   }
 }
 

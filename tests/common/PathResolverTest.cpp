@@ -31,30 +31,30 @@ TEST_F(PathResolverTest, FindsEntriesWhateverTheirCase) {
       {"Mapas/Castillo/../Castillo/config.ini", "Mapas/Castillo/../Castillo/Config.ini"},
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(BuscarRuta(t_.Path(), c.relativa), t_ / c.esperado) << c.relativa;
+    EXPECT_EQ(FindPath(t_.Path(), c.relativa), t_ / c.esperado) << c.relativa;
   }
-  EXPECT_EQ(BuscarRuta(t_.Path(), ""), t_.Path());
+  EXPECT_EQ(FindPath(t_.Path(), ""), t_.Path());
 }
 
 TEST_F(PathResolverTest, MissingEntriesAreNotFound) {
-  EXPECT_EQ(BuscarRuta(t_.Path(), "mapas/castillo/mapa.pmg"), std::nullopt);
-  EXPECT_EQ(BuscarRuta(t_.Path(), "mapas/bosque/config.ini"), std::nullopt);
-  EXPECT_EQ(BuscarRuta(t_ / "falta", ""), std::nullopt);
+  EXPECT_EQ(FindPath(t_.Path(), "mapas/castillo/mapa.pmg"), std::nullopt);
+  EXPECT_EQ(FindPath(t_.Path(), "mapas/bosque/config.ini"), std::nullopt);
+  EXPECT_EQ(FindPath(t_ / "falta", ""), std::nullopt);
 }
 
 TEST_F(PathResolverTest, ExactNameWinsOverOtherCases) {
   t_.Write("Mapas/Castillo/config.ini", "lower");
-  EXPECT_EQ(BuscarRuta(t_.Path(), "Mapas/Castillo/config.ini"), t_ / "Mapas/Castillo/config.ini");
-  EXPECT_EQ(BuscarRuta(t_.Path(), "Mapas/Castillo/Config.ini"), t_ / "Mapas/Castillo/Config.ini");
+  EXPECT_EQ(FindPath(t_.Path(), "Mapas/Castillo/config.ini"), t_ / "Mapas/Castillo/config.ini");
+  EXPECT_EQ(FindPath(t_.Path(), "Mapas/Castillo/Config.ini"), t_ / "Mapas/Castillo/Config.ini");
   // Neither spelling exact: the same one every time.
-  EXPECT_EQ(BuscarRuta(t_.Path(), "Mapas/Castillo/CONFIG.INI"), t_ / "Mapas/Castillo/Config.ini");
+  EXPECT_EQ(FindPath(t_.Path(), "Mapas/Castillo/CONFIG.INI"), t_ / "Mapas/Castillo/Config.ini");
 }
 
 TEST_F(PathResolverTest, ResolverRutaKeepsTheMissingTail) {
-  EXPECT_EQ(ResolverRuta(t_.Path(), "mapas/castillo/Nuevo/mapa.pmg"),
+  EXPECT_EQ(ResolvePath(t_.Path(), "mapas/castillo/Nuevo/mapa.pmg"),
             t_ / "Mapas/Castillo/Nuevo/mapa.pmg");
-  EXPECT_EQ(ResolverRuta(t_.Path(), "MAPAS/CASTILLO/CONFIG.INI"), t_ / "Mapas/Castillo/Config.ini");
-  EXPECT_EQ(ResolverRuta(t_ / "mapas/castillo/config.ini"), t_ / "Mapas/Castillo/Config.ini");
+  EXPECT_EQ(ResolvePath(t_.Path(), "MAPAS/CASTILLO/CONFIG.INI"), t_ / "Mapas/Castillo/Config.ini");
+  EXPECT_EQ(ResolvePath(t_ / "mapas/castillo/config.ini"), t_ / "Mapas/Castillo/Config.ini");
 }
 
 }  // namespace

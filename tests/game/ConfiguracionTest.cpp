@@ -17,7 +17,7 @@ using Campo = std::function<double(const Configuracion&)>;
 
 TEST(Configuracion, FirstStartWithoutIniGivesDefaults) {
   test::TempFolder carpeta;
-  const IniFile ini(carpeta / kNombreIniPrincipal);
+  const IniFile ini(carpeta / kMainIniName);
   Configuracion config;
   config.Leer(ini, true);
 
@@ -70,7 +70,7 @@ TEST(Configuracion, FirstStartWithoutIniGivesDefaults) {
   EXPECT_EQ(config.Teclas,
             (std::array<int, kNumAtajos>{80, 72, 67, 120, 121, 122, 123, 34, 33, 27}));
   EXPECT_EQ(config.Joystick, (std::array<int, kNumAtajos>{5, 13, 6, 7, 4, 8, 9, 10, 11, 12}));
-  EXPECT_EQ(config.Conexiones.URL, kUrlServicioPorDefecto);
+  EXPECT_EQ(config.Conexiones.URL, kDefaultServiceUrl);
   EXPECT_EQ(config.Conexiones.IP, "");
   EXPECT_EQ(config.Fonts.AlfabetoLetras,
             "^ -0123456789:=.@ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz,\xBF?+\xA1!");
@@ -119,9 +119,8 @@ TEST(Configuracion, ValuesAreBroughtWithinTheirLimits) {
   };
   for (const auto& c : casos) {
     test::TempFolder carpeta;
-    const std::string ruta =
-        carpeta.Write(kNombreIniPrincipal,
-                      "[" + std::string(c.seccion) + "]\r\n" + c.clave + "=" + c.texto + "\r\n");
+    const std::string ruta = carpeta.Write(
+        kMainIniName, "[" + std::string(c.seccion) + "]\r\n" + c.clave + "=" + c.texto + "\r\n");
     const IniFile ini(ruta);
     Configuracion config;
     config.Leer(ini, true);
@@ -144,7 +143,7 @@ TEST(Configuracion, WideModeOnlyWhenTheDisplayOffersIt) {
   };
   for (const auto& c : casos) {
     test::TempFolder carpeta;
-    IniFile ini(carpeta.Write(kNombreIniPrincipal, c.contenido));
+    IniFile ini(carpeta.Write(kMainIniName, c.contenido));
     Configuracion config;
     config.Leer(ini, c.hayModo);
     EXPECT_EQ(config.Pantalla.Panoramico, c.esperado) << c.contenido << c.hayModo;
@@ -156,14 +155,14 @@ TEST(Configuracion, WideModeOnlyWhenTheDisplayOffersIt) {
 
 TEST(Configuracion, ExitWritesOnlyItsKeys) {
   test::TempFolder carpeta;
-  IniFile ini(carpeta / kNombreIniPrincipal);
+  IniFile ini(carpeta / kMainIniName);
   Configuracion config;
   config.Leer(ini, false);
   config.Escribir(ini);
 
   std::map<std::string, std::vector<std::string>> escrito;
   for (const auto& seccion : ini.ReadSections()) escrito[seccion] = ini.ReadSection(seccion);
-  const std::vector<std::string> atajos(kNombresAtajos.begin(), kNombresAtajos.end());
+  const std::vector<std::string> atajos(kHotkeyNames.begin(), kHotkeyNames.end());
   const std::map<std::string, std::vector<std::string>> esperado = {
       {"Pantalla",
        {"PantallaCompleta", "VerFrames", "VerMarcadores", "Transparencias", "VTransparentes",
@@ -185,7 +184,7 @@ TEST(Configuracion, ExitWritesOnlyItsKeys) {
 TEST(Configuracion, RoundTripKeepsWhatIsNotWrittenAtExit) {
   test::TempFolder carpeta;
   const std::string ruta = carpeta.Write(
-      kNombreIniPrincipal,
+      kMainIniName,
       "[pantalla]\r\nZOOM=1\r\nVerFrames=1\r\n"
       "[Conexiones]\r\nTiempoTramas=40\r\nURL=http://example.test/vespermoor/online/\r\n"
       "IP=10.0.0.7\r\nPuerto=7000\r\nUltimaConexion=46000\r\n"
@@ -258,16 +257,16 @@ TEST(Configuracion, DataFoldersAreCreatedWithTheirParents) {
   test::TempFolder carpeta;
   const std::string juego = carpeta / "uno/juego";
   carpeta.Write("uno/juego/Mapas/Tutorial/Config.ini", "x");
-  CrearCarpetasDatos(juego);
-  for (const char* nombre : kCarpetasDatos) {
+  CreateDataFolders(juego);
+  for (const char* nombre : kDataFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(juego + "/" + nombre)) << nombre;
   }
   EXPECT_EQ(test::TempFolder::Read(juego + "/Mapas/Tutorial/Config.ini"), "x");
   // Running again over existing folders changes nothing.
-  CrearCarpetasDatos(juego + "/");
+  CreateDataFolders(juego + "/");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(juego),
                           std::filesystem::directory_iterator()),
-            static_cast<long>(kCarpetasDatos.size()));
+            static_cast<long>(kDataFolders.size()));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(LanguageStoredForm, OnlyAThousandCharactersFollowALineBreak) {
 }
 
 TEST(LanguageStoredForm, BuiltInTextsSurviveTheRoundTripSaveForBlanksAroundLaterLines) {
-  for (const auto& t : TextosIncorporados()) {
+  for (const auto& t : BuiltinTexts()) {
     const std::string clave = t.Clave;
     if (clave == "m26a" || clave == "m105") continue;
     EXPECT_EQ(TextoALng(LngATexto(t.Almacenado)), t.Almacenado) << t.Clave;
@@ -97,11 +97,11 @@ TEST(LanguageCharset, NamesAreComparedExactly) {
       {"", 1},
       {"0", 1},
   };
-  for (const auto& c : casos) EXPECT_EQ(CodigoCharset(c.nombre), c.codigo) << c.nombre;
+  for (const auto& c : casos) EXPECT_EQ(CharsetCode(c.nombre), c.codigo) << c.nombre;
 }
 
 TEST(LanguageBuiltIn, KeysAreTheGamesKeysInOrder) {
-  const auto textos = TextosIncorporados();
+  const auto textos = BuiltinTexts();
   std::vector<std::string> claves;
   for (const auto& t : textos) claves.push_back(t.Clave);
   ASSERT_EQ(claves.size(), 132u);
@@ -143,24 +143,24 @@ TEST(LanguageBuiltIn, SpanishTextsAreByteExact) {
 }
 
 TEST(LanguageBuiltIn, WindowCaptions) {
-  const auto titulos = TitulosVentanas();
+  const auto titulos = WindowTitles();
   ASSERT_EQ(titulos.size(), 62u);
-  EXPECT_EQ(TitulosDeVentana("Opciones").size(), 34u);
-  EXPECT_EQ(TitulosDeVentana("Conectarse").size(), 7u);
-  EXPECT_EQ(TitulosDeVentana("PartidasOnline").size(), 11u);
-  EXPECT_EQ(TitulosDeVentana("ElegirMapa").size(), 10u);
-  EXPECT_TRUE(TitulosDeVentana("Botones").empty());
-  for (const auto& t : TitulosDeVentana("Opciones")) EXPECT_STRNE(t.Clave, "l2");
+  EXPECT_EQ(TitlesOfWindow("Opciones").size(), 34u);
+  EXPECT_EQ(TitlesOfWindow("Conectarse").size(), 7u);
+  EXPECT_EQ(TitlesOfWindow("PartidasOnline").size(), 11u);
+  EXPECT_EQ(TitlesOfWindow("ElegirMapa").size(), 10u);
+  EXPECT_TRUE(TitlesOfWindow("Botones").empty());
+  for (const auto& t : TitlesOfWindow("Opciones")) EXPECT_STRNE(t.Clave, "l2");
 
-  const auto opciones = TitulosDeVentana("Opciones");
+  const auto opciones = TitlesOfWindow("Opciones");
   EXPECT_STREQ(opciones[0].Control, "l_Online");
   EXPECT_STREQ(opciones[0].Defecto, "informaci\xF3n online");
   EXPECT_STREQ(opciones[25].Control, "l_Transparencias");
   EXPECT_STREQ(opciones[25].Defecto, "objetos  transparentes");
   EXPECT_STREQ(opciones[28].Defecto, "panor\xE1mico 16:9");
   EXPECT_STREQ(opciones[33].Defecto, "click aqu\xED para registrarse");
-  EXPECT_STREQ(TitulosDeVentana("PartidasOnline")[5].Defecto, "conexi\xF3n directa:");
-  EXPECT_STREQ(TitulosDeVentana("ElegirMapa")[9].Control, "sb_Continuar");
+  EXPECT_STREQ(TitlesOfWindow("PartidasOnline")[5].Defecto, "conexi\xF3n directa:");
+  EXPECT_STREQ(TitlesOfWindow("ElegirMapa")[9].Control, "sb_Continuar");
 }
 
 TEST(LanguageFile, MissingKeysKeepTheBuiltInText) {
@@ -187,7 +187,7 @@ TEST(LanguageFile, MissingFileOrUnknownCharsetGivesTheDefaults) {
   l.Cargar(kFixtures + "Parcial.lng");
   l.Cargar(carpeta / "Lenguajes/Nada.lng");  // replaced as a whole, not merged
   const Language es;
-  for (const auto& t : TextosIncorporados()) EXPECT_EQ(l.Texto(t.Clave), es.Texto(t.Clave));
+  for (const auto& t : BuiltinTexts()) EXPECT_EQ(l.Texto(t.Clave), es.Texto(t.Clave));
   EXPECT_EQ(l.Charset(), 1);
   EXPECT_FALSE(std::filesystem::exists(carpeta / "Lenguajes/Nada.lng"));
 
@@ -198,12 +198,12 @@ TEST(LanguageFile, MissingFileOrUnknownCharsetGivesTheDefaults) {
 
 TEST(LanguageFile, EnglishFileHoldsEveryKey) {
   const IniFile fichero(kFixtures + "English.lng");
-  const auto textos = TextosIncorporados();
+  const auto textos = BuiltinTexts();
   for (std::size_t i = 0; i < textos.size(); ++i) {
-    EXPECT_TRUE(fichero.ValueExists(i < kNumeroBotones ? "Botones" : "Mensajes", textos[i].Clave))
+    EXPECT_TRUE(fichero.ValueExists(i < kButtonCount ? "Botones" : "Mensajes", textos[i].Clave))
         << textos[i].Clave;
   }
-  for (const auto& t : TitulosVentanas()) {
+  for (const auto& t : WindowTitles()) {
     EXPECT_TRUE(fichero.ValueExists(t.Seccion, t.Clave)) << t.Seccion << "/" << t.Clave;
   }
 
@@ -218,11 +218,11 @@ TEST(LanguageFile, EnglishFileHoldsEveryKey) {
             "the games server does not answer. try again later.\r\rthe game has been created but "
             "cannot be seen on the internet.\rgive your IP address to the players.");
 
-  const auto titulos = TitulosAlCrear(fichero);
-  ASSERT_EQ(titulos.size(), TitulosVentanas().size());
+  const auto titulos = TitlesOnCreate(fichero);
+  ASSERT_EQ(titulos.size(), WindowTitles().size());
   EXPECT_EQ(titulos[0].Texto, "online information");
-  EXPECT_EQ(TituloTraducido(fichero, "ElegirMapa", "b2", "cargar mapa"), "load map");
-  EXPECT_EQ(TituloTraducido(fichero, "ElegirMapa", "l9", "sin clave"), "sin clave");
+  EXPECT_EQ(TranslatedTitle(fichero, "ElegirMapa", "b2", "cargar mapa"), "load map");
+  EXPECT_EQ(TranslatedTitle(fichero, "ElegirMapa", "l9", "sin clave"), "sin clave");
 }
 
 TEST(LanguageFile, SaveThenLoadGivesTheSameTexts) {
@@ -237,7 +237,7 @@ TEST(LanguageFile, SaveThenLoadGivesTheSameTexts) {
 
   Language leido;
   leido.Cargar(ruta);
-  for (const auto& t : TextosIncorporados()) {
+  for (const auto& t : BuiltinTexts()) {
     const std::string& texto = l.Texto(t.Clave);
     // Only the blanks around the lines after a break are lost.
     if (texto.find('\r') == std::string::npos) {
@@ -253,8 +253,7 @@ TEST(LanguageFile, SaveThenLoadGivesTheSameTexts) {
   Language otraVez;  // a second save changes nothing more
   ASSERT_TRUE(leido.Guardar(ruta));
   otraVez.Cargar(ruta);
-  for (const auto& t : TextosIncorporados())
-    EXPECT_EQ(otraVez.Texto(t.Clave), leido.Texto(t.Clave));
+  for (const auto& t : BuiltinTexts()) EXPECT_EQ(otraVez.Texto(t.Clave), leido.Texto(t.Clave));
 
   const IniFile fichero(ruta);
   EXPECT_EQ(fichero.ReadString("Mensajes", "m1", ""), "dos|l\xEDneas@");
@@ -271,7 +270,7 @@ TEST(LanguageFile, SavingKeepsTheLanguageSectionAndGivenCaptions) {
       "Ingles.lng",
       "[Idioma]\r\nCharSet=ANSI_CHARSET\r\nBandera=gb\r\n\r\n[Opciones]\r\nl1=online info@\r\n");
   Language l;
-  const std::vector<TituloActual> abiertos = {{"Opciones", "l1", "info\r  en linea"},
+  const std::vector<CurrentTitle> abiertos = {{"Opciones", "l1", "info\r  en linea"},
                                               {"Opciones", "b1", "save"}};
   ASSERT_TRUE(l.Guardar(ruta, &abiertos));
   const IniFile fichero(ruta);
@@ -300,13 +299,13 @@ TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
   EXPECT_FALSE(fichero.SectionExists("Idioma"));
   // Every text as written, leading blanks included (reading them back will drop those).
   const std::string escrito = test::TempFolder::Read(juego / "Lenguajes/Espa\xC3\xB1ol.lng");
-  for (const auto& t : TextosIncorporados()) {
+  for (const auto& t : BuiltinTexts()) {
     const std::string linea =
         "\r\n" + std::string(t.Clave) + "=" + TextoALng(LngATexto(t.Almacenado)) + "\r\n";
     EXPECT_NE(escrito.find(linea), std::string::npos) << t.Clave;
   }
   EXPECT_NE(escrito.find("\r\nm42k= ha muerto.@\r\n"), std::string::npos);
-  for (const auto& t : TitulosVentanas()) {
+  for (const auto& t : WindowTitles()) {
     EXPECT_EQ(fichero.ReadString(t.Seccion, t.Clave, "?"), std::string(t.Defecto) + "@")
         << t.Seccion << "/" << t.Clave;
   }
@@ -333,9 +332,9 @@ TEST(LanguageList, OrdinaryLngFilesLowerCasedAndSorted) {
   const std::vector<std::string> esperada = {"catala", "english", "\xE9uskara"};
   const auto lista = ListaLenguajes(juego.Path());
   EXPECT_EQ(lista, esperada);
-  EXPECT_EQ(IndiceLenguaje(lista, "English"), 1);
-  EXPECT_EQ(IndiceLenguaje(lista, "\xC9USKARA"), 2);
-  EXPECT_EQ(IndiceLenguaje(lista, "Espa\xF1ol"), -1);
+  EXPECT_EQ(LanguageIndex(lista, "English"), 1);
+  EXPECT_EQ(LanguageIndex(lista, "\xC9USKARA"), 2);
+  EXPECT_EQ(LanguageIndex(lista, "Espa\xF1ol"), -1);
   EXPECT_TRUE(ListaLenguajes(juego / "nada").empty());
 }
 

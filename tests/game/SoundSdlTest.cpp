@@ -60,7 +60,7 @@ TEST_F(SonidoSdlTest, AGeneratedWavLoadsAndPlays) {
   carpeta.Write("Sonidos/Sonidos.ini",
                 "[MenuMover]\r\nFichero=TONO.wav\r\nVolumen=100\r\n"
                 "[Error]\r\nFichero=roto.wav\r\n");
-  TSonido sonido(CrearMixerSdl());
+  TSonido sonido(CreateSdlMixer());
   ASSERT_TRUE(sonido.SonidosOn()) << SDL_GetError();
   ASSERT_TRUE(sonido.CargarTablaSonidos(carpeta.Path()));
   EXPECT_TRUE(sonido.SonidoCargado("menumover"));
@@ -74,7 +74,7 @@ TEST_F(SonidoSdlTest, AGeneratedWavLoadsAndPlays) {
 TEST_F(SonidoSdlTest, AFadedChangeStartsThePendingMusicFromTheTickAfterTheFadeOut) {
   const std::string a = carpeta.Write("Musica/a.wav", Wav(2000));
   const std::string b = carpeta.Write("Musica/b.wav", Wav(2000));
-  TSonido sonido(CrearMixerSdl());
+  TSonido sonido(CreateSdlMixer());
   ASSERT_TRUE(sonido.CargarMusica("A", a));
   ASSERT_TRUE(sonido.CargarMusica("B", b));
   EXPECT_FALSE(sonido.CargarMusica("C", carpeta / "Musica/falta.mp3"));

@@ -47,7 +47,7 @@ TEST(VolumenMezcladorTest, TableVolumeTimesOnePointTwoSevenUnderTheGeneralVolume
       {200, 50, 127},                  // tables may ask for more than 100 %
   };
   for (const auto& c : casos)
-    EXPECT_EQ(VolumenMezclador(c.volumen, c.general), c.esperado) << c.volumen << " " << c.general;
+    EXPECT_EQ(MixerVolume(c.volumen, c.general), c.esperado) << c.volumen << " " << c.general;
 }
 
 TEST_F(SonidoTest, DefaultsAndASilentGameWhenTheDeviceCannotOpen) {

@@ -70,9 +70,9 @@ TEST(GameClock, TheClockWrappingAroundStillGivesTheRightTick) {
 }
 
 TEST(GameClock, TicksAreCappedAtTwoHundredMilliseconds) {
-  EXPECT_EQ(LimitarTick(1), 1u);
-  EXPECT_EQ(LimitarTick(200), 200u);
-  EXPECT_EQ(LimitarTick(5000), 200u);
+  EXPECT_EQ(LimitTick(1), 1u);
+  EXPECT_EQ(LimitTick(200), 200u);
+  EXPECT_EQ(LimitTick(5000), 200u);
 }
 
 }  // namespace

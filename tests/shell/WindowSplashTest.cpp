@@ -24,7 +24,7 @@ QImage LogoDePrueba() {
 }
 
 TEST(SplashWindow, RegionHoldsOnlyThePixelsUnlikeTheTopLeftOne) {
-  const QRegion region = RegionDeLogo(LogoDePrueba());
+  const QRegion region = LogoRegion(LogoDePrueba());
   const QPoint dentro[] = {{1, 1}, {1, 2}, {2, 2}, {4, 3}};
   int pixeles = 0;
   for (const QRect& r : region) pixeles += r.width() * r.height();
@@ -38,16 +38,16 @@ TEST(SplashWindow, BackgroundIsWhateverColourTheTopLeftPixelHas) {
   QImage logo(3, 3, QImage::Format_ARGB32);
   logo.fill(QColor(0, 0, 255));
   logo.setPixelColor(1, 1, Qt::white);  // white is the mark here, not the background
-  const QRegion region = RegionDeLogo(logo);
+  const QRegion region = LogoRegion(logo);
   EXPECT_EQ(region, QRegion(1, 1, 1, 1));
-  EXPECT_TRUE(RegionDeLogo(QImage()).isEmpty());
+  EXPECT_TRUE(LogoRegion(QImage()).isEmpty());
 }
 
 TEST(SplashWindow, TakesThePicturesSizeAndShape) {
   TF_Inicio ventana;
   ventana.PonerLogo(LogoDePrueba());
   EXPECT_EQ(ventana.size(), QSize(5, 4));
-  EXPECT_EQ(ventana.mask(), RegionDeLogo(LogoDePrueba()));
+  EXPECT_EQ(ventana.mask(), LogoRegion(LogoDePrueba()));
 }
 
 TEST(SplashWindow, LogoIsFoundWhateverTheCaseAndAMissingOneIsReported) {
@@ -58,17 +58,17 @@ TEST(SplashWindow, LogoIsFoundWhateverTheCaseAndAMissingOneIsReported) {
   const std::string juego = carpeta.path().toStdString();
 
   IniFile ini(juego + "/Vespermoor.ini");
-  const std::string nombre = NombreLogo(ini);
+  const std::string nombre = LogoName(ini);
   EXPECT_EQ(nombre, "Logo.bmp");
   const auto ruta = RutaLogo(juego, nombre);
   ASSERT_TRUE(ruta.has_value());
   TF_Inicio ventana;
   ASSERT_TRUE(ventana.CargarLogo(*ruta));
   EXPECT_EQ(ventana.size(), QSize(5, 4));
-  EXPECT_EQ(ventana.mask(), RegionDeLogo(LogoDePrueba()));
+  EXPECT_EQ(ventana.mask(), LogoRegion(LogoDePrueba()));
 
   EXPECT_FALSE(RutaLogo(juego, "Otro.bmp").has_value());
-  EXPECT_EQ(TextoLogoNoEncontrado("Otro.bmp"), "File not found ..\\Graficos\\Otro.bmp");
+  EXPECT_EQ(LogoNotFoundText("Otro.bmp"), "File not found ..\\Graficos\\Otro.bmp");
   EXPECT_FALSE(ventana.CargarLogo(juego + "/graficos/logo.bmp.missing"));
   EXPECT_EQ(ventana.size(), QSize(5, 4));  // a failed load keeps the picture it had
 }

@@ -21,7 +21,7 @@ void GameFolderFixture::Resellar(const std::string& id) const {
   const std::string info = "Mapas/" + id + "/Info.ini";
   std::string text = Leer(info);
   const auto at = text.find("CRC=");
-  text.replace(at + 4, 32, CalcularCRCFase(Fase(id) + "/"));
+  text.replace(at + 4, 32, ComputeStageCRC(Fase(id) + "/"));
   Escribir(info, text);
 }
 

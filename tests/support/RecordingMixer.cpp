@@ -5,11 +5,11 @@
 
 namespace vm::test {
 
-void RecordingMixer::VolumenEfecto(MixerEfecto effect, int volume) {
+void RecordingMixer::VolumenEfecto(MixerEffect effect, int volume) {
   Note(kEffects, "volumenEfecto " + Name(effect) + " " + std::to_string(volume));
 }
 
-void RecordingMixer::TocarEfecto(MixerEfecto effect, int repeats) {
+void RecordingMixer::TocarEfecto(MixerEffect effect, int repeats) {
   Note(kEffects, "efecto " + Name(effect) + " " + std::to_string(repeats));
 }
 
@@ -17,7 +17,7 @@ void RecordingMixer::VolumenMusica(int volume) {
   Note(kMusic, "volumenMusica " + std::to_string(volume));
 }
 
-void RecordingMixer::TocarMusica(MixerMusica music, bool loop, int fadeMs) {
+void RecordingMixer::TocarMusica(MixerMusic music, bool loop, int fadeMs) {
   log_->Playing = Name(music) + (loop ? " bucle " : " una ") + std::to_string(fadeMs);
   Note(kMusic, "musica " + log_->Playing);
 }

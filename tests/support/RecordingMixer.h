@@ -48,14 +48,14 @@ class RecordingMixer final : public Mixer {
 
   bool Abrir() override { return log_->Opens; }
   void Cerrar() override { log_->Closed = true; }
-  MixerEfecto CargarEfecto(const std::string& path) override { return Load("cargarEfecto", path); }
-  void LiberarEfecto(MixerEfecto effect) override { Free(effect); }
-  void VolumenEfecto(MixerEfecto effect, int volume) override;
-  void TocarEfecto(MixerEfecto effect, int repeats) override;
-  MixerMusica CargarMusica(const std::string& path) override { return Load("cargarMusica", path); }
-  void LiberarMusica(MixerMusica music) override { Free(music); }
+  MixerEffect CargarEfecto(const std::string& path) override { return Load("cargarEfecto", path); }
+  void LiberarEfecto(MixerEffect effect) override { Free(effect); }
+  void VolumenEfecto(MixerEffect effect, int volume) override;
+  void TocarEfecto(MixerEffect effect, int repeats) override;
+  MixerMusic CargarMusica(const std::string& path) override { return Load("cargarMusica", path); }
+  void LiberarMusica(MixerMusic music) override { Free(music); }
   void VolumenMusica(int volume) override;
-  void TocarMusica(MixerMusica music, bool loop, int fadeMs) override;
+  void TocarMusica(MixerMusic music, bool loop, int fadeMs) override;
   void PararMusica() override;
   bool FundirMusica(int fadeMs) override;
   void PausarMusica() override { Note(kMusic, "pausar"); }

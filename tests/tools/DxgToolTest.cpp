@@ -23,12 +23,12 @@ namespace fs = std::filesystem;
 
 const std::string kPack = std::string(VESPERMOOR_FIXTURES) + "/dxg/pack";
 
-using Resultado = test::ResultadoPrograma;
+using Result = test::ResultadoPrograma;
 
 class DxgTool : public ::testing::Test {
  protected:
   // Runs dxgtool with these arguments; its output goes to files outside the folders under test.
-  Resultado Ejecutar(const std::vector<std::string>& argumentos) {
+  Result Ejecutar(const std::vector<std::string>& argumentos) {
     return test::EjecutarPrograma(DXGTOOL, argumentos, salidas_);
   }
 
@@ -38,7 +38,7 @@ class DxgTool : public ::testing::Test {
 
 TEST_F(DxgTool, PackExtractPackGivesTheSameFile) {
   ASSERT_EQ(Ejecutar({"pack", kPack, t_ / "a.dxg"}).codigo, 0);
-  const Resultado extraido = Ejecutar({"extract", t_ / "a.dxg", t_ / "nuevo/carpeta"});
+  const Result extraido = Ejecutar({"extract", t_ / "a.dxg", t_ / "nuevo/carpeta"});
   ASSERT_EQ(extraido.codigo, 0) << extraido.errores;
   ASSERT_EQ(Ejecutar({"pack", t_ / "nuevo/carpeta", t_ / "b.dxg"}).codigo, 0);
   EXPECT_EQ(TempFolder::Read(t_ / "b.dxg"), TempFolder::Read(t_ / "a.dxg"));
@@ -97,10 +97,10 @@ TEST_F(DxgTool, ExtractThenPackGivesBackAnyListByteForByte) {
   ASSERT_TRUE(lista.SaveToFile(t_ / "a.dxg"));
   ASSERT_NE(TempFolder::Read(t_ / "a.dxg").find(PngAjeno()), std::string::npos);
 
-  const Resultado extraido = Ejecutar({"extract", t_ / "a.dxg", t_ / "carpeta"});
+  const Result extraido = Ejecutar({"extract", t_ / "a.dxg", t_ / "carpeta"});
   ASSERT_EQ(extraido.codigo, 0) << extraido.errores;
   EXPECT_EQ(TempFolder::Read(t_ / "carpeta/ajena.png"), PngAjeno());
-  const Resultado empaquetado = Ejecutar({"pack", t_ / "carpeta", t_ / "b.dxg"});
+  const Result empaquetado = Ejecutar({"pack", t_ / "carpeta", t_ / "b.dxg"});
   ASSERT_EQ(empaquetado.codigo, 0) << empaquetado.errores;
   EXPECT_EQ(TempFolder::Read(t_ / "b.dxg"), TempFolder::Read(t_ / "a.dxg"));
 }
@@ -126,7 +126,7 @@ TEST_F(DxgTool, TheGeneratedListsComeBackByteForByte) {
   for (const std::string& lista : listas) {
     if (!fs::is_regular_file(lista)) GTEST_SKIP() << "no generated game folder: " << lista;
     const std::string carpeta = t_ / fs::path(lista).stem().string();
-    const Resultado extraido = Ejecutar({"extract", lista, carpeta});
+    const Result extraido = Ejecutar({"extract", lista, carpeta});
     ASSERT_EQ(extraido.codigo, 0) << extraido.errores;
     ASSERT_EQ(Ejecutar({"pack", carpeta, carpeta + ".dxg"}).codigo, 0) << lista;
     EXPECT_TRUE(TempFolder::Read(carpeta + ".dxg") == TempFolder::Read(lista)) << lista;
@@ -135,7 +135,7 @@ TEST_F(DxgTool, TheGeneratedListsComeBackByteForByte) {
 
 TEST_F(DxgTool, ListPrintsOneLinePerImage) {
   ASSERT_EQ(Ejecutar({"pack", kPack, t_ / "a.dxg"}).codigo, 0);
-  const Resultado r = Ejecutar({"list", t_ / "a.dxg"});
+  const Result r = Ejecutar({"list", t_ / "a.dxg"});
   EXPECT_EQ(r.codigo, 0);
   // Moneda has no TransparentColor: the game takes the pixel at (0, frame height - 1), the
   // backdrop's teal, not the floor colour at the bottom of the picture.
@@ -201,7 +201,7 @@ TEST_F(DxgTool, ExitCodesAndMessages) {
       {{"extract", t_ / "controles.dxg", t_ / "x"}, 1, "control characters"},
   };
   for (const auto& c : casos) {
-    const Resultado r = Ejecutar(c.argumentos);
+    const Result r = Ejecutar(c.argumentos);
     const std::string que = c.argumentos.empty() ? "(none)" : c.argumentos[0] + " " + c.mensaje;
     EXPECT_EQ(r.codigo, c.codigo) << que << "\n" << r.errores;
     EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << que << "\n" << r.errores;
@@ -209,7 +209,7 @@ TEST_F(DxgTool, ExitCodesAndMessages) {
   EXPECT_FALSE(fs::exists(t_ / "x.dxg"));
   EXPECT_FALSE(fs::exists(t_ / "x"));
 
-  const Resultado ayuda = Ejecutar({"--help"});
+  const Result ayuda = Ejecutar({"--help"});
   EXPECT_EQ(ayuda.codigo, 0);
   EXPECT_NE(ayuda.salida.find("usage:"), std::string::npos);
 }
@@ -233,7 +233,7 @@ TEST_F(DxgTool, HostileNamesStayInsideTheExtractFolder) {
   fs::create_directory(t_ / "base");
   ASSERT_TRUE(lista.SaveToFile(t_ / "hostil.dxg"));
 
-  const Resultado r = Ejecutar({"extract", t_ / "hostil.dxg", t_ / "base/out"});
+  const Result r = Ejecutar({"extract", t_ / "hostil.dxg", t_ / "base/out"});
   ASSERT_EQ(r.codigo, 0) << r.errores;
   // Only plain files directly inside the folder: one picture per image that has one, the index.
   std::vector<std::string> dentro;
@@ -246,7 +246,7 @@ TEST_F(DxgTool, HostileNamesStayInsideTheExtractFolder) {
   EXPECT_EQ(dentro.size(), 3u + lista.Count()) << ::testing::PrintToString(dentro);
 
   // Pack gives back the very same list, names and order included.
-  const Resultado empaquetado = Ejecutar({"pack", t_ / "base/out", t_ / "otra.dxg"});
+  const Result empaquetado = Ejecutar({"pack", t_ / "base/out", t_ / "otra.dxg"});
   ASSERT_EQ(empaquetado.codigo, 0) << empaquetado.errores;
   EXPECT_EQ(TempFolder::Read(t_ / "otra.dxg"), TempFolder::Read(t_ / "hostil.dxg"));
 }

@@ -22,16 +22,16 @@ namespace {
 using test::TempFolder;
 namespace fs = std::filesystem;
 
-struct Resultado : test::ResultadoPrograma {
+struct Result : test::ResultadoPrograma {
   nlohmann::json Json() const { return nlohmann::json::parse(salida); }
 };
 
 class Sim : public ::testing::Test {
  protected:
   // Runs the simulator on the fixture game folder with these further arguments.
-  Resultado Ejecutar(std::vector<std::string> argumentos, bool conJuego = true) {
+  Result Ejecutar(std::vector<std::string> argumentos, bool conJuego = true) {
     if (conJuego) argumentos.insert(argumentos.begin(), {"--game", juego_.Ruta("")});
-    Resultado r;
+    Result r;
     static_cast<test::ResultadoPrograma&>(r) =
         test::EjecutarPrograma(VESPERMOOR_SIM, argumentos, salidas_);
     return r;
@@ -53,7 +53,7 @@ class Sim : public ::testing::Test {
 };
 
 TEST_F(Sim, LoadsTheStageThroughTheGamesFlow) {
-  const Resultado r = Ejecutar({"--stage", "BASICO", "--ticks", "3"});  // any letter case
+  const Result r = Ejecutar({"--stage", "BASICO", "--ticks", "3"});  // any letter case
   ASSERT_EQ(r.codigo, 0) << r.salida << r.errores;
   const auto j = r.Json();
   EXPECT_EQ(j["stage"], "Basico");  // the folder as it is on disk
@@ -90,7 +90,7 @@ TEST_F(Sim, WritesFramesAfterEveryKthTickAndTheLast) {
   int n = 0;
   for (const Caso& c : casos) {
     const std::string carpeta = t_ / ("run" + std::to_string(++n) + "/new/frames");  // made
-    const Resultado r =
+    const Result r =
         Ejecutar({"--stage", "Basico", "--ticks", c.ticks, "--every", c.cada, "--render", carpeta});
     ASSERT_EQ(r.codigo, 0) << r.salida << r.errores;
     EXPECT_EQ(Ficheros(carpeta), c.esperados) << c.ticks << "/" << c.cada;
@@ -111,7 +111,7 @@ TEST_F(Sim, WritesFramesAfterEveryKthTickAndTheLast) {
 TEST_F(Sim, PlacesTheViewByItsTopLeftCorner) {
   ASSERT_EQ(Ejecutar({"--stage", "Basico", "--render", t_ / "a"}).codigo, 0);
   // 100 pixels further left than the load put it: the stage moves right on the screen.
-  const Resultado r = Ejecutar({"--stage", "Basico", "--render", t_ / "b", "--view", "-100,-67"});
+  const Result r = Ejecutar({"--stage", "Basico", "--render", t_ / "b", "--view", "-100,-67"});
   ASSERT_EQ(r.codigo, 0) << r.errores;
   EXPECT_EQ(r.Json()["view"], nlohmann::json({{"x", -100.0}, {"y", -67.0}}));
   const QImage a = Cuadro(t_ / "a/frame_000001.png"), b = Cuadro(t_ / "b/frame_000001.png");
@@ -134,7 +134,7 @@ TEST_F(Sim, TheSameSeedGivesTheSameRun) {
     return Ejecutar({"--stage", "Basico", "--ticks", "40", "--seed", "77", "--render", carpeta,
                      "--every", "40"});
   };
-  const Resultado uno = correr(t_ / "uno"), otro = correr(t_ / "otro");
+  const Result uno = correr(t_ / "uno"), otro = correr(t_ / "otro");
   ASSERT_EQ(uno.codigo, 0) << uno.errores;
   EXPECT_EQ(uno.Json()["seed"], 77);
   EXPECT_EQ(uno.salida, otro.salida);
@@ -145,7 +145,7 @@ TEST_F(Sim, TheSameSeedGivesTheSameRun) {
 TEST_F(Sim, AStageThatIsNotThereIsAnError) {
   // Only folders of Mapas are stages: a path does not reach past them.
   for (const char* fase : {"Nope", "../Mapas/Basico", "Basico/"}) {
-    const Resultado r = Ejecutar({"--stage", fase});
+    const Result r = Ejecutar({"--stage", fase});
     ASSERT_EQ(r.codigo, 1) << fase;
     const auto j = r.Json();
     EXPECT_TRUE(j.contains("error")) << fase;
@@ -153,7 +153,7 @@ TEST_F(Sim, AStageThatIsNotThereIsAnError) {
     EXPECT_EQ(j["state"], "EstadoMenu");
   }
   // A game folder that does not exist is not made by the start-up.
-  const Resultado r = Ejecutar({"--game", t_ / "none", "--stage", "Basico"}, false);
+  const Result r = Ejecutar({"--game", t_ / "none", "--stage", "Basico"}, false);
   EXPECT_EQ(r.codigo, 1);
   EXPECT_TRUE(r.Json().contains("error"));
   EXPECT_FALSE(fs::exists(t_ / "none"));
@@ -161,7 +161,7 @@ TEST_F(Sim, AStageThatIsNotThereIsAnError) {
 
 TEST_F(Sim, AStageThatFailsToLoadReportsItsStatus) {
   juego_.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
-  const Resultado r = Ejecutar({"--stage", "Basico", "--ticks", "5"});
+  const Result r = Ejecutar({"--stage", "Basico", "--ticks", "5"});
   EXPECT_EQ(r.codigo, 1);
   const auto j = r.Json();
   EXPECT_EQ(j["loaded"], false);
@@ -195,7 +195,7 @@ TEST_F(Sim, BadOptionsPrintTheUsage) {
       {"--stage", "Basico", "--render", render, "--every", "0"},
   };
   for (const auto& argumentos : casos) {
-    const Resultado r = Ejecutar(argumentos);
+    const Result r = Ejecutar(argumentos);
     std::string texto;
     for (const auto& a : argumentos) texto += a + " ";
     EXPECT_EQ(r.codigo, 2) << texto;
@@ -204,7 +204,7 @@ TEST_F(Sim, BadOptionsPrintTheUsage) {
   }
   EXPECT_FALSE(fs::exists(render));
 
-  const Resultado ayuda = Ejecutar({"--help"}, false);
+  const Result ayuda = Ejecutar({"--help"}, false);
   EXPECT_EQ(ayuda.codigo, 0);
   EXPECT_NE(ayuda.salida.find("--stage"), std::string::npos);
 }

@@ -77,7 +77,7 @@ class WorldFixture {
       : surface(kViewWidth, 480), world(surface, 1234) {
     world.SetSound(&sound);
     world.SetEnemyFactory(&factory);
-    world.SetStage(std::make_unique<TMapa>(world.Motor, kTipoVespermoor, width, height));
+    world.SetStage(std::make_unique<TMapa>(world.Motor, kVespermoorKind, width, height));
   }
 
   TMapa& Stage() { return *world.MapaActual(); }

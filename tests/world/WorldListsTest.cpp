@@ -120,7 +120,7 @@ TEST(WorldLists, TheTableByIdentifierForgetsOnlyTheEnemyItHolds) {
   second.Morir();
   world.RemoveDead();
   EXPECT_EQ(world.EnemyById(42), nullptr);
-  EXPECT_EQ(world.EnemyById(World::kIdMaximo + 1), nullptr);
+  EXPECT_EQ(world.EnemyById(World::kMaxId + 1), nullptr);
   EXPECT_EQ(world.EnemyById(-1), nullptr);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/Headless.h"
 
 int main(int argc, char** argv) {
-  vm::PrepararSinVentana();
+  vm::PrepareWithoutWindow();
   QGuiApplication aplicacion(argc, argv);  // fonts for pictures with text, picture plugins
   if (argc != 2) {
     std::cerr << "usage: contentgen <game-folder>\n";

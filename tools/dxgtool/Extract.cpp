@@ -34,7 +34,7 @@ std::vector<std::string> NombresDeSeccion(const ImageList& lista) {
   std::vector<std::string> usadas;
   const auto usada = [&usadas](const std::string& nombre) {
     return std::any_of(usadas.begin(), usadas.end(),
-                       [&nombre](const std::string& u) { return IgualesSinMayusculas(u, nombre); });
+                       [&nombre](const std::string& u) { return EqualIgnoringCase(u, nombre); });
   };
   for (int i = 0; i < lista.Count(); ++i) {
     const std::string& nombre = lista[i].Name();

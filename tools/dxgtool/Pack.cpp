@@ -15,7 +15,7 @@ namespace vm::dxgtool {
 namespace {
 
 // The largest frame or separator size an image-list file holds.
-constexpr int kMedidaMaxima = 65535;
+constexpr int kMaxSize = 65535;
 
 // RRGGBB in hexadecimal, optionally after `$`, `#` or `0x`.
 std::optional<Pixel> LeerColor(std::string_view texto) {
@@ -54,7 +54,7 @@ std::optional<std::string> BuscarFoto(const std::string& carpeta, const std::str
     return std::nullopt;
   }
   for (const std::string& candidato : {Latin1AUtf8(nombre), nombre}) {
-    auto ruta = BuscarRuta(carpeta, candidato);
+    auto ruta = FindPath(carpeta, candidato);
     if (ruta && EsRegular(*ruta)) return ruta;
   }
   return std::nullopt;
@@ -126,7 +126,7 @@ class Packer {
     valor = 0;
     if (!indice_.ValueExists(seccion_, clave)) return true;
     const auto leido = LeerEntero(indice_.ReadString(seccion_, clave, ""));
-    if (!leido || *leido < 0 || *leido > kMedidaMaxima) {
+    if (!leido || *leido < 0 || *leido > kMaxSize) {
       return Error(std::string(clave) + " must be a whole number from 0 to 65535");
     }
     valor = *leido;
@@ -143,7 +143,7 @@ class Packer {
 
 int Pack(const std::string& carpeta, const std::string& fichero) {
   if (!ExisteCarpeta(carpeta)) return Fallo(carpeta + ": no such folder");
-  const auto rutaIndice = BuscarRuta(carpeta, kIndice);
+  const auto rutaIndice = FindPath(carpeta, kIndice);
   if (!rutaIndice || !EsRegular(*rutaIndice)) return Fallo(carpeta + ": no " + kIndice);
   const IniFile indice(*rutaIndice);
   Packer empaquetador(indice, carpeta);

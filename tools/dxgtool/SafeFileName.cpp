@@ -19,7 +19,7 @@ bool Prohibido(unsigned char c) {
 }
 
 bool EsDispositivo(const std::string& nombre) {
-  const std::string raiz = MayusculasLatin1(nombre.substr(0, nombre.find('.')));
+  const std::string raiz = UpperLatin1(nombre.substr(0, nombre.find('.')));
   if (raiz == "CON" || raiz == "PRN" || raiz == "AUX" || raiz == "NUL") return true;
   return raiz.size() == 4 && (raiz.starts_with("COM") || raiz.starts_with("LPT")) &&
          raiz[3] >= '1' && raiz[3] <= '9';
@@ -43,10 +43,10 @@ std::string SafeBaseName(const std::string& nombre) {
 std::string UniqueFileNames::Next(const std::string& nombre) {
   const std::string base = SafeBaseName(nombre);
   std::string candidato = base;
-  for (int n = 2; usados_.count(MinusculasLatin1(candidato)) != 0; ++n) {
+  for (int n = 2; usados_.count(LowerLatin1(candidato)) != 0; ++n) {
     candidato = base + "_" + std::to_string(n);
   }
-  usados_.insert(MinusculasLatin1(candidato));
+  usados_.insert(LowerLatin1(candidato));
   return candidato + ".png";
 }
 

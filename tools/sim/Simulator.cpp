@@ -40,7 +40,7 @@ Simulator::Simulator(SimOptions opciones, std::string carpetaJuego)
   servicios.Ventana = &ventana_;
   servicios.Menu = &menu_;
   servicios.Seleccion = &seleccion_;
-  juego_ = std::make_unique<Juego>(carpetaJuego_, servicios, CrearMixerSdl(), opciones_.Semilla);
+  juego_ = std::make_unique<Juego>(carpetaJuego_, servicios, CreateSdlMixer(), opciones_.Semilla);
 }
 
 Simulator::~Simulator() = default;
@@ -124,7 +124,7 @@ Json Simulator::Resumen() const {
   j["seed"] = opciones_.Semilla;
   j["ticks"] = ticks_;
   j["ms"] = opciones_.Ms;
-  j["state"] = NombreEstado(juego.Estado);
+  j["state"] = StateName(juego.Estado);
   j["stage_status"] = mapa != nullptr ? mapa->Estado : juego.UltimoEstadoCarga;
   j["loaded"] = mapa != nullptr && mapa->Estado == kFaseCorrecta;
   j["extent"] = {{"width", mapa ? mapa->AnchoMapa : 0}, {"height", mapa ? mapa->AltoMapa : 0}};

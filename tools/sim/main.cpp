@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     return opciones ? 0 : 2;
   }
 
-  vm::PrepararSinVentana();
+  vm::PrepareWithoutWindow();
   QGuiApplication aplicacion(argc, argv);  // fonts and picture formats
   // A silent device that still takes the game's musics and effects; a driver chosen by the
   // caller is kept. Without a device the game runs silent by itself.

@@ -38,7 +38,7 @@ Json ResumenFase(const TMapa& m) {
 
   Json r;
   r["status"] = m.Estado;
-  r["message"] = U(MensajeEstadoFase(m.Estado));
+  r["message"] = U(StageStatusMessage(m.Estado));
   r["identifier"] = U(m.Identificador);
   r["kind"] = U(m.TipoJuego);
   r["version_editor"] = m.VersionEditor;

@@ -42,7 +42,7 @@ int Uso() {
 
 struct Opciones {
   std::vector<std::string> posicionales;
-  std::string tipo = vm::kTipoVespermoor;
+  std::string tipo = vm::kVespermoorKind;
   int x = 0, y = 0, w = 640, h = 480;
   bool editor = false;
   bool sinComprobacion = false;
@@ -55,7 +55,7 @@ Opciones LeerOpciones(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--kind" && i + 1 < argc) {
       o.tipo = argv[++i];
-      if (o.tipo != vm::kTipoVespermoor && o.tipo != vm::kTipoOrvanta) o.valido = false;
+      if (o.tipo != vm::kVespermoorKind && o.tipo != vm::kOrvantaKind) o.valido = false;
     } else if ((a == "--x" || a == "--y" || a == "--w" || a == "--h") && i + 1 < argc) {
       char* fin = nullptr;
       const long valor = std::strtol(argv[++i], &fin, 10);
@@ -157,9 +157,9 @@ int Render(const Opciones& o) {
   // The player starts show with the game's own pictures when its image list is there.
   vm::ImageList graficos;
   const bool conMarcas =
-      graficos.LoadFromFile(vm::ResolverRuta(mapa->Carpeta + "../../", "Graficos/graficos.dxg"));
+      graficos.LoadFromFile(vm::ResolvePath(mapa->Carpeta + "../../", "Graficos/graficos.dxg"));
   vm::Surface superficie(o.w, o.h);
-  vm::RenderizarFase(*mapa, superficie, o.x, o.y, conMarcas ? &graficos : nullptr);
+  vm::RenderStage(*mapa, superficie, o.x, o.y, conMarcas ? &graficos : nullptr);
   if (!superficie.AsQImage().save(QString::fromStdString(o.posicionales[1]))) {
     std::cerr << "stagetool: cannot write " << o.posicionales[1] << "\n";
     return 1;
@@ -170,7 +170,7 @@ int Render(const Opciones& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vm::PrepararSinVentana();
+  vm::PrepareWithoutWindow();
   QGuiApplication aplicacion(argc, argv);  // picture format plugins
   if (argc < 2) return Uso();
   const std::string orden = argv[1];
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     if (orden == "resave") return Resave(o);
     if (orden == "render") return Render(o);
     if (orden == "digest" && o.posicionales.size() == 1) {
-      std::cout << vm::CalcularCRCFase(vm::IncluirBarra(o.posicionales[0])) << "\n";
+      std::cout << vm::ComputeStageCRC(vm::IncluirBarra(o.posicionales[0])) << "\n";
       return 0;
     }
     if (orden == "md5" && o.posicionales.size() == 1) {

@@ -603,10 +603,10 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   ASSERT_TRUE(juego.Sonido->CargarMusica("Start", banco.fixture.Ruta("Musica/Start.mp3")));
   const int castillo = juego.Catalogo.Indice("CASTILLO");
   ASSERT_GE(castillo, 0);
-  banco.seleccion.respuesta = {StageSelection::Resultado::Cargar, castillo};
+  banco.seleccion.respuesta = {StageSelection::Result::Cargar, castillo};
   mezclador->Calls.clear();
 
-  EXPECT_EQ(juego.ElegirFase(), StageSelection::Resultado::Cargar);
+  EXPECT_EQ(juego.ElegirFase(), StageSelection::Result::Cargar);
 
   ASSERT_TRUE(juego.World().MapaActual());
   EXPECT_EQ(juego.FaseActual, "CASTILLO");
@@ -624,7 +624,7 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   // The stage already loaded is not loaded again; the selection opens on it.
   TMapa* cargado = juego.World().MapaActual();
   banco.llamadas.clear();
-  EXPECT_EQ(juego.ElegirFase(), StageSelection::Resultado::Cargar);
+  EXPECT_EQ(juego.ElegirFase(), StageSelection::Result::Cargar);
   EXPECT_EQ(juego.World().MapaActual(), cargado);
   EXPECT_EQ(banco.llamadas,
             std::vector<std::string>{"elegir " + std::to_string(castillo) + " con cursor"});
@@ -632,16 +632,16 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
 
 TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
   struct Caso {
-    StageSelection::Resultado resultado;
+    StageSelection::Result resultado;
     bool conJugador;
     std::vector<std::string> llamadas;
     bool lineaCPU;
   };
   const Caso casos[] = {
       // The exit button asks first; the scripted answer is Enter's: leave.
-      {StageSelection::Resultado::Salir, false, {"elegir 0 con cursor", "cerrar sesion"}, true},
-      {StageSelection::Resultado::Continuar, false, {"elegir 0 con cursor"}, true},
-      {StageSelection::Resultado::Continuar, true, {"elegir 0 con cursor"}, false},
+      {StageSelection::Result::Salir, false, {"elegir 0 con cursor", "cerrar sesion"}, true},
+      {StageSelection::Result::Continuar, false, {"elegir 0 con cursor"}, true},
+      {StageSelection::Result::Continuar, true, {"elegir 0 con cursor"}, false},
   };
   for (const auto& c : casos) {
     Banco banco;
@@ -691,7 +691,7 @@ TEST(CargaFase, LeavingAsksFirstLeaveRestartOrGoOnAndAClientLeaveOrStay) {
     banco.avisador.AnadirRespuesta(c.respuesta);
     Juego& juego = banco.Crear();
     banco.fixture.Jugador(1, 10, 10);
-    banco.seleccion.respuesta = {StageSelection::Resultado::Continuar, -1};
+    banco.seleccion.respuesta = {StageSelection::Result::Continuar, -1};
     banco.llamadas.clear();
 
     juego.SalirDeSesion(true);

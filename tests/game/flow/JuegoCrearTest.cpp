@@ -16,7 +16,7 @@ TEST(JuegoCrear, AFirstStartWritesTheSpanishTextsAndTheConfigurationAtExit) {
   EXPECT_TRUE(juego.PrimerInicio);
   EXPECT_TRUE(std::filesystem::exists(fixture.Ruta("Lenguajes/Espa\xC3\xB1ol.lng")));
   EXPECT_EQ(juego.Lenguajes, std::vector<std::string>{"espa\xF1ol"});
-  EXPECT_EQ(juego.IndiceLenguaje, 0);
+  EXPECT_EQ(juego.LanguageIndex, 0);
   EXPECT_EQ(juego.Estado, EstadoInicio);
   EXPECT_TRUE(juego.TimerActivo);
 

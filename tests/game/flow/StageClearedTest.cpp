@@ -41,7 +41,7 @@ class FaseSuperadaTest : public ::testing::Test {
         mezclador, RecordingMixer::Options{.Loads = RecordingMixer::LoadRule::AnyPath}));
     ASSERT_TRUE(juego->Sonido->CargarMusica("StageClear", "clear"));
     ASSERT_TRUE(juego->Sonido->CargarMusica("Mapa1", "mapa1"));
-    juego->World().SetStage(std::make_unique<TMapa>(juego->World().Motor, kTipoVespermoor, false,
+    juego->World().SetStage(std::make_unique<TMapa>(juego->World().Motor, kVespermoorKind, false,
                                                     false, f.Fase("Basico")));
     ASSERT_EQ(juego->World().MapaActual()->Estado, kFaseCorrecta);
     ASSERT_EQ(juego->World().MapaActual()->Nivel, 3);
@@ -128,7 +128,7 @@ TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) 
       {"---------", 0, false, false, false, 0}, {"---------", 0, false, false, false, 0},
   };
   for (int fila = 1; fila <= 8; ++fila) {
-    const FilaResultado& r = juego->Resultados[fila];
+    const ResultRow& r = juego->Resultados[fila];
     const Fila& e = esperadas[fila - 1];
     EXPECT_EQ(r.Nombre, e.nombre) << "row " << fila;
     EXPECT_EQ(r.Puntos, e.puntos) << "row " << fila;

@@ -24,25 +24,25 @@ TEST(Fuentes, EveryTtfOfTheFontsFolderIsRegisteredWhateverItsCase) {
   fs::copy_file(std::string(kDejaVu) + "DejaVuSerif.ttf", carpeta / "fonts/serif.ttf.bak");
   carpeta.Write("fonts/rota.ttf", "no es una fuente");  // skipped, the others still count
 
-  EXPECT_EQ(RegistrarFuentes(carpeta.Path()), 2);
+  EXPECT_EQ(RegisterFonts(carpeta.Path()), 2);
   // Their files go with the folder: later tests must not find these families.
   QFontDatabase::removeAllApplicationFonts();
 }
 
 TEST(Fuentes, NoFontsFolderRegistersNothing) {
   test::TempFolder carpeta;
-  EXPECT_EQ(RegistrarFuentes(carpeta.Path()), 0);
+  EXPECT_EQ(RegisterFonts(carpeta.Path()), 0);
 }
 
 TEST(Fuentes, AMissingFamilyIsDrawnWithItsStandIn) {
   const QString ausente = QStringLiteral("Vespermoor Familia Ausente");
-  ASSERT_TRUE(SustituirSiFalta(ausente, QStringLiteral("DejaVu Sans")));
+  ASSERT_TRUE(SubstituteIfMissing(ausente, QStringLiteral("DejaVu Sans")));
   EXPECT_EQ(QFont::substitute(ausente).toLower(), QStringLiteral("dejavu sans"));
   EXPECT_EQ(QFontInfo(QFont(ausente)).family(), QStringLiteral("DejaVu Sans"));
 
   // A family the system has keeps its own font.
   EXPECT_FALSE(
-      SustituirSiFalta(QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif")));
+      SubstituteIfMissing(QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif")));
   EXPECT_EQ(QFont::substitute(QStringLiteral("DejaVu Sans Mono")).toLower(),
             QStringLiteral("dejavu sans mono"));
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("DejaVu Sans Mono"))).family(),
@@ -50,7 +50,7 @@ TEST(Fuentes, AMissingFamilyIsDrawnWithItsStandIn) {
 }
 
 TEST(Fuentes, VerdanaAlwaysComesOutAsAFontTheSystemHas) {
-  SustituirSiFalta(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+  SubstituteIfMissing(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
   const QString familia = QFontInfo(QFont(QStringLiteral("Verdana"))).family();
   EXPECT_TRUE(familia == QStringLiteral("Verdana") || familia == QStringLiteral("DejaVu Sans"))
       << familia.toStdString();

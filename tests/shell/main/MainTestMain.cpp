@@ -6,7 +6,7 @@
 #include "platform/Headless.h"
 
 int main(int argc, char** argv) {
-  vm::PrepararSinVentana();  // headless everywhere, also when CTest lists the tests
+  vm::PrepareWithoutWindow();  // headless everywhere, also when CTest lists the tests
   QApplication aplicacion(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

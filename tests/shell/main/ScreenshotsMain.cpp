@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
   const std::string carpeta = QDir(argv[1]).absolutePath().toStdString() + "/";
   salida = QDir(argv[2]).absolutePath();
   QDir().mkpath(salida);
-  vm::CrearCarpetasDatos(carpeta);
-  vm::RegistrarFuentes(carpeta);
-  vm::SustituirSiFalta(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+  vm::CreateDataFolders(carpeta);
+  vm::RegisterFonts(carpeta);
+  vm::SubstituteIfMissing(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 
   // The splash lives only inside the start-up: catch it when it is shown.
   struct Vigia : QObject {
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   } vigia;
   aplicacion.installEventFilter(&vigia);
 
-  vm::TF_Principal principal(carpeta, vm::CrearMixerSdl(), 1234);
+  vm::TF_Principal principal(carpeta, vm::CreateSdlMixer(), 1234);
   if (!principal.FormCreate()) return 1;
   aplicacion.removeEventFilter(&vigia);
   principal.show();

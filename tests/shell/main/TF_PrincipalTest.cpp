@@ -62,7 +62,7 @@ class AvisadorDeEsperas : public ScriptedNotifier {
 class VentanaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
-    CrearCarpetasDatos(carpeta_.Ruta(""));
+    CreateDataFolders(carpeta_.Ruta(""));
     // A white square with a dark mark: the splash shows the mark only.
     QImage logo(64, 32, QImage::Format_RGB32);
     logo.fill(Qt::white);
@@ -91,9 +91,7 @@ class VentanaPrincipal : public ::testing::Test {
     QTest::keyClick(&ventana, tecla);
     EXPECT_TRUE(Esperar([&] { return !ventana.Partida().KeysPending(); }));
   }
-  void EscribirIni(const std::string& texto) const {
-    carpeta_.Escribir(kNombreIniPrincipal, texto);
-  }
+  void EscribirIni(const std::string& texto) const { carpeta_.Escribir(kMainIniName, texto); }
   bool Existe(const std::string& relativa) const { return fs::exists(carpeta_.Ruta(relativa)); }
 
   test::GameFolderFixture carpeta_;
@@ -176,14 +174,14 @@ TEST_F(VentanaPrincipal, MissingOrUnreadableLogoEndsTheStartUpWithItsErrorBox) {
 }
 
 TEST_F(VentanaPrincipal, FirstStartWritesTheConfigurationAtExitSoTheNextIsNoFirstStart) {
-  ASSERT_FALSE(Existe(kNombreIniPrincipal));
+  ASSERT_FALSE(Existe(kMainIniName));
   {
     TF_Principal& ventana = ArrancarHastaMenu();
     EXPECT_TRUE(ventana.Partida().PrimerInicio);
     guion_.AnadirRespuesta(1);
     EXPECT_TRUE(ventana.close());
   }
-  IniFile ini(carpeta_.Ruta(kNombreIniPrincipal));
+  IniFile ini(carpeta_.Ruta(kMainIniName));
   EXPECT_DOUBLE_EQ(ini.ReadFloat("Version", "Version", 0), 0.14);
   EXPECT_EQ(ini.ReadString("Version", "SubVersion", ""), "A");
   EXPECT_EQ(ini.ReadBool("Pantalla", "PantallaCompleta", false), true);
@@ -203,7 +201,7 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   EXPECT_TRUE(ventana.isVisible());
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
   EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(24));
-  EXPECT_FALSE(Existe(kNombreIniPrincipal));
+  EXPECT_FALSE(Existe(kMainIniName));
   EXPECT_FALSE(Existe("log.txt"));
   // The game goes on.
   const std::uint32_t antes = reloj_.Now();
@@ -214,7 +212,7 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   EXPECT_TRUE(ventana.close());
   EXPECT_FALSE(ventana.isVisible());
   EXPECT_EQ(guion_.Mensajes().size(), 2u);
-  EXPECT_TRUE(Existe(kNombreIniPrincipal));
+  EXPECT_TRUE(Existe(kMainIniName));
   const std::string log = carpeta_.Leer("log.txt");
   // After what the start-up reported: this game folder has no image list.
   EXPECT_EQ(log, "ERROR: Graficos/graficos.dxg\r\nprimera linea\r\nuna linea\r\n");
@@ -259,7 +257,7 @@ TEST_F(VentanaPrincipal, SecondCloseDuringTheExitSequenceChangesNothing) {
         QCloseEvent segundo;
         QApplication::sendEvent(&ventana, &segundo);
         aceptada = segundo.isAccepted();
-        iniEscrito = Existe(kNombreIniPrincipal);
+        iniEscrito = Existe(kMainIniName);
         cerrando = ventana.Cerrando();
       },
       Qt::QueuedConnection);
@@ -269,7 +267,7 @@ TEST_F(VentanaPrincipal, SecondCloseDuringTheExitSequenceChangesNothing) {
   EXPECT_FALSE(aceptada);
   EXPECT_FALSE(iniEscrito) << "the second close ran the exit sequence";
   EXPECT_EQ(guion_.Mensajes().size(), 1u);
-  EXPECT_TRUE(Existe(kNombreIniPrincipal));
+  EXPECT_TRUE(Existe(kMainIniName));
 }
 
 TEST_F(VentanaPrincipal, TimerTakesTheGamesIntervalAndStopsWhileTheGameSaysSo) {
@@ -384,7 +382,7 @@ TEST_F(VentanaPrincipal, ArrowsLookAroundAStageInPlayWithinItsEdges) {
   Pulsar(ventana, Qt::Key_Right);  // no stage: nothing to look at
   EXPECT_EQ(juego.World().Motor.X, 0);
 
-  juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kTipoVespermoor, false, true,
+  juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kVespermoorKind, false, true,
                                                  carpeta_.Fase("Basico")));
   juego.World().MapaActual()->AnchoMapa = juego.Superficie.Width() + 40;
   juego.World().MapaActual()->AltoMapa = 480 + 20;

@@ -127,14 +127,14 @@ TEST(SolidIndex, AnswersAsTheWalkOnLooseObjects) {
   colision.push_back(&plano);
   colision.push_back(nullptr);
 
-  const ListasSolidas solidas{&colision, &plataforma, &escalera};
+  const SolidLists solidas{&colision, &plataforma, &escalera};
   const SolidIndex indice(solidas);
   for (const int tipo : {0, 4}) {
     auto indexado = [&](double x, double y, bool c, bool p) {
       return indice.SolidoEn(x, y, c, p, tipo);
     };
     auto lineal = [&](double x, double y, bool c, bool p) {
-      return SolidoEnLineal(solidas, x, y, c, p, tipo);
+      return SolidAtLinear(solidas, x, y, c, p, tipo);
     };
     const int puntos = 6000;
     const int solidos = Comparar(indexado, lineal, azar, puntos, "tipo " + std::to_string(tipo));
@@ -152,7 +152,7 @@ TEST(SolidIndex, AnswersAsTheWalkOnLooseObjects) {
     return indice.SolidoEn(x, y, c, p, 0);
   };
   auto lineal = [&](double x, double y, bool c, bool p) {
-    return SolidoEnLineal(solidas, x, y, c, p, 0);
+    return SolidAtLinear(solidas, x, y, c, p, 0);
   };
   Comparar(indexado, lineal, azar, 6000, "after the objects took their places");
 
@@ -182,7 +182,7 @@ class FaseTemporal {
 struct Mundo {
   FaseTemporal fase;
   SpriteEngine motor;
-  TMapa mapa{motor, kTipoVespermoor, false, true, fase.Carpeta()};
+  TMapa mapa{motor, kVespermoorKind, false, true, fase.Carpeta()};
   Image solida;
 
   Mundo() {
@@ -207,7 +207,7 @@ struct Mundo {
   int Comparar(std::mt19937& azar, int puntos, const std::string& donde) {
     return vm::Comparar(
         [&](double x, double y, bool c, bool p) { return mapa.SolidoEn(x, y, c, p); },
-        [&](double x, double y, bool c, bool p) { return SolidoEnLineal(mapa, x, y, c, p); }, azar,
+        [&](double x, double y, bool c, bool p) { return SolidAtLinear(mapa, x, y, c, p); }, azar,
         puntos, donde);
   }
 };

@@ -28,21 +28,21 @@ std::unique_ptr<TEvento> Evento(std::int16_t tipo, std::int32_t id, std::int32_t
   return e;
 }
 
-std::vector<std::int32_t> Ids(const ListaEventos& lista) {
+std::vector<std::int32_t> Ids(const EventList& lista) {
   std::vector<std::int32_t> ids;
   for (const auto& e : lista) ids.push_back(e->Id);
   return ids;
 }
 
 TEST(EventConversion, RenumberingFollowsBossesThenEnemies) {
-  ListaEventos enemigos;
+  EventList enemigos;
   enemigos.push_back(Enemigo("N", 2));
   enemigos.push_back(Enemigo("M", 9));
-  ListaEventos eventos;
-  eventos.push_back(Evento(kEventoMatarEnemigo, 2));
-  eventos.push_back(Evento(kEventoMatarEnemigo, 5));
+  EventList eventos;
+  eventos.push_back(Evento(kEnemyKillEvent, 2));
+  eventos.push_back(Evento(kEnemyKillEvent, 5));
 
-  RenumerarEnemigos(enemigos, eventos);
+  RenumberEnemies(enemigos, eventos);
 
   EXPECT_EQ(enemigos[0]->Clase, "M");
   EXPECT_EQ(Ids(enemigos), (std::vector<std::int32_t>{1, 2}));
@@ -50,21 +50,21 @@ TEST(EventConversion, RenumberingFollowsBossesThenEnemies) {
 }
 
 TEST(EventConversion, RenumberingOrdersByClassThenOldIdAndTouchesOnlyKillEvents) {
-  ListaEventos enemigos;
+  EventList enemigos;
   enemigos.push_back(Enemigo("N", 3, 10));
   enemigos.push_back(Enemigo("B", 40));
   enemigos.push_back(Enemigo("N", 1));
   enemigos.push_back(Enemigo("N", 3, 20));  // same Id: stays after the first, names nothing
   enemigos.push_back(Enemigo("M", 7));
-  ListaEventos eventos;
-  eventos.push_back(Evento(kEventoMatarEnemigo, 3));
-  eventos.push_back(Evento(kEventoMatarEnemigo, 7));
-  eventos.push_back(Evento(kEventoMatarEnemigo, 40));
-  eventos.push_back(Evento(kEventoMatarEnemigo, 7));
+  EventList eventos;
+  eventos.push_back(Evento(kEnemyKillEvent, 3));
+  eventos.push_back(Evento(kEnemyKillEvent, 7));
+  eventos.push_back(Evento(kEnemyKillEvent, 40));
+  eventos.push_back(Evento(kEnemyKillEvent, 7));
   eventos.push_back(Evento(2, 7));  // other kinds hold no enemy Id
-  eventos.push_back(Evento(kEventoMatarEnemigo, 0));
+  eventos.push_back(Evento(kEnemyKillEvent, 0));
 
-  RenumerarEnemigos(enemigos, eventos);
+  RenumberEnemies(enemigos, eventos);
 
   std::vector<std::string> orden;
   for (const auto& e : enemigos) orden.push_back(e->Clase + std::to_string(e->PosXIni));
@@ -74,15 +74,15 @@ TEST(EventConversion, RenumberingOrdersByClassThenOldIdAndTouchesOnlyKillEvents)
 }
 
 TEST(EventConversion, SavedListMergesEntriesAndEventsByPositionThenExtra) {
-  ListaEventos enemigos;
+  EventList enemigos;
   enemigos.push_back(Enemigo("N", 1, 300));
   enemigos.push_back(Enemigo("N", 2, 100));
-  ListaEventos eventos;
+  EventList eventos;
   eventos.push_back(Evento(1, 3, 100));
   eventos.push_back(Evento(1, 4, 50));
   eventos.push_back(Evento(1, 5, 100, -1));
 
-  const auto lista = EventosParaGuardar(enemigos, eventos);
+  const auto lista = EventsForSaving(enemigos, eventos);
 
   std::vector<const TEvento*> esperado = {eventos[1].get(), eventos[2].get(), enemigos[1].get(),
                                           eventos[0].get(), enemigos[0].get()};
@@ -106,15 +106,15 @@ std::ostream& operator<<(std::ostream& os, const Ev& e) {
 
 constexpr std::int32_t kAncho = 5000;
 
-std::vector<Ev> Convertir(const std::vector<Ev>& viejos, FondosOrvanta fondos = {}) {
-  ListaEventos enemigos;
-  ListaEventos eventos;
+std::vector<Ev> Convertir(const std::vector<Ev>& viejos, OrvantaBackgrounds fondos = {}) {
+  EventList enemigos;
+  EventList eventos;
   for (const Ev& v : viejos) {
     auto e = Evento(v.tipo, v.id, v.posXIni);
     e->PosXFin = v.posXFin;
     eventos.push_back(std::move(e));
   }
-  ConvertirEventosOrvanta(enemigos, eventos, kAncho, fondos);
+  ConvertOrvantaEvents(enemigos, eventos, kAncho, fondos);
   std::vector<Ev> nuevos;
   for (const auto& e : eventos) nuevos.push_back({e->Tipo, e->Id, e->PosXIni, e->PosXFin});
   return nuevos;
@@ -185,7 +185,7 @@ TEST(EventConversion, OrvantaEventsTakeTheCurrentKinds) {
 
 TEST(EventConversion, OrvantaBackgroundsAndMusicBecomeEvents) {
   struct Caso {
-    FondosOrvanta fondos;
+    OrvantaBackgrounds fondos;
     std::vector<Ev> viejos;
     std::vector<Ev> nuevos;
   };
@@ -202,23 +202,23 @@ TEST(EventConversion, OrvantaBackgroundsAndMusicBecomeEvents) {
         << c.fondos.Estrellas << c.fondos.Nubes << c.fondos.ConMusica1;
   }
 
-  ListaEventos enemigos;
-  ListaEventos eventos;
-  ConvertirEventosOrvanta(enemigos, eventos, kAncho, {true, false, false});
+  EventList enemigos;
+  EventList eventos;
+  ConvertOrvantaEvents(enemigos, eventos, kAncho, {true, false, false});
   ASSERT_EQ(eventos.size(), 1u);
   EXPECT_EQ(eventos[0]->PosYIni, 0);
   EXPECT_EQ(eventos[0]->PosYFin, 480);
 }
 
 TEST(EventConversion, OrvantaEnemyEntriesGetTheirCount) {
-  ListaEventos enemigos;
+  EventList enemigos;
   enemigos.push_back(Enemigo("N", 1, 100));
   enemigos.back()->PosXFin = 100;
   enemigos.push_back(Enemigo("N", 2, 100));
   enemigos.back()->PosXFin = 400;
-  ListaEventos eventos;
+  EventList eventos;
 
-  ConvertirEventosOrvanta(enemigos, eventos, kAncho, {});
+  ConvertOrvantaEvents(enemigos, eventos, kAncho, {});
 
   EXPECT_EQ(enemigos[0]->Cantidad, 1);
   EXPECT_EQ(enemigos[0]->PosXFin, 600);

@@ -14,7 +14,7 @@ namespace {
 const std::string kRequeridos = "100,1,10,20,3,4,5,6,1,7,8,";
 
 TEST(EventFile, ElevenFieldLineTakesTheDefaults) {
-  const auto leida = LeerLineaEvento(kRequeridos);
+  const auto leida = ReadEventLine(kRequeridos);
   ASSERT_TRUE(leida);
   const TEvento& e = leida->Evento;
   EXPECT_EQ(e.PosXIni, 100);
@@ -61,7 +61,7 @@ TEST(EventFile, AreasAndCountsAreKeptInRange) {
       {"0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,A,N,7,0,0,0,10,300,25,", 0, 0, 10, 300, 25},
   };
   for (const auto& c : casos) {
-    const auto leida = LeerLineaEvento(c.linea);
+    const auto leida = ReadEventLine(c.linea);
     ASSERT_TRUE(leida) << c.linea;
     const TEvento& e = leida->Evento;
     EXPECT_EQ(e.PosXIni, c.posXIni) << c.linea;
@@ -79,14 +79,14 @@ TEST(EventFile, FinNivelIsTrueOnlyForExactlyOne) {
   } casos[] = {{"1", true},   {"0", false},  {"2", false}, {" 1", false},
                {"01", false}, {"si", false}, {"", false},  {"$1", false}};
   for (const auto& c : casos) {
-    const auto leida = LeerLineaEvento(std::string("0,1,0,0,0,0,0,0,") + c.campo + ",0,0,");
+    const auto leida = ReadEventLine(std::string("0,1,0,0,0,0,0,0,") + c.campo + ",0,0,");
     ASSERT_TRUE(leida) << c.campo;
     EXPECT_EQ(leida->Evento.FinNivel, c.finNivel) << c.campo;
   }
 }
 
 TEST(EventFile, SixteenBitFieldsKeepTheLowBits) {
-  const auto leida = LeerLineaEvento("0,65539,0,0,70000,-1,32768,65535,0,0,0,");
+  const auto leida = ReadEventLine("0,65539,0,0,70000,-1,32768,65535,0,0,0,");
   ASSERT_TRUE(leida);
   EXPECT_EQ(leida->Evento.Tipo, 3);
   EXPECT_EQ(leida->Evento.Numero, 4464);
@@ -108,7 +108,7 @@ TEST(EventFile, ParamsReportWhetherTheLineHeldThem) {
       {hastaExtra + "-9,12,0,480,1,", true, true, -9, 12},
   };
   for (const auto& c : casos) {
-    const auto leida = LeerLineaEvento(c.linea);
+    const auto leida = ReadEventLine(c.linea);
     ASSERT_TRUE(leida) << c.linea;
     EXPECT_EQ(leida->ConParam1, c.conParam1) << c.linea;
     EXPECT_EQ(leida->ConParam2, c.conParam2) << c.linea;
@@ -134,7 +134,7 @@ TEST(EventFile, MalformedLinesGiveNoEvent) {
       "100,4294967296,10,20,3,4,5,6,1,7,8,",
       kRequeridos + "900,0,0,0,A,N,7,0,0,0,0,480,-2147483649,",
   };
-  for (const auto& linea : casos) EXPECT_FALSE(LeerLineaEvento(linea)) << linea;
+  for (const auto& linea : casos) EXPECT_FALSE(ReadEventLine(linea)) << linea;
 }
 
 TEST(EventFile, WriteReadRoundTripIsExact) {
@@ -170,10 +170,10 @@ TEST(EventFile, WriteReadRoundTripIsExact) {
   const std::string lineaE =
       "100,2,10,-20,3,4,5,6,1,7,8,900,9,10,11,\xD1,M \xE9t\xE9,12,13,-14,15,16,470,2,";
   const std::string lineaF = "2000,0,0,0,0,0,0,0,0,0,0,2000,0,0,0,A,N,7,0,0,0,0,480,1,";
-  EXPECT_EQ(EscribirLineaEvento(e), lineaE);
-  EXPECT_EQ(EscribirLineaEvento(f), lineaF);
+  EXPECT_EQ(WriteEventLine(e), lineaE);
+  EXPECT_EQ(WriteEventLine(f), lineaF);
 
-  const std::string archivo = EscribirEventos({&e, &f});
+  const std::string archivo = WriteEvents({&e, &f});
   EXPECT_EQ(archivo, lineaE + "\r\n" + lineaF + "\r\n");
 
   std::string conLf;
@@ -184,13 +184,13 @@ TEST(EventFile, WriteReadRoundTripIsExact) {
     std::vector<const TEvento*> lista;
     std::vector<TEvento> leidos;
     leidos.reserve(4);
-    for (const auto linea : DividirLineas(texto)) {
-      if (const auto leida = LeerLineaEvento(linea)) leidos.push_back(leida->Evento);
+    for (const auto linea : SplitLines(texto)) {
+      if (const auto leida = ReadEventLine(linea)) leidos.push_back(leida->Evento);
     }
     ASSERT_EQ(leidos.size(), 2u);
     EXPECT_EQ(leidos[0].Clase, e.Clase);
     for (const auto& leido : leidos) lista.push_back(&leido);
-    EXPECT_EQ(EscribirEventos(lista), archivo);
+    EXPECT_EQ(WriteEvents(lista), archivo);
   }
 }
 

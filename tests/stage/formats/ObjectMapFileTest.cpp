@@ -10,22 +10,20 @@
 namespace vm {
 
 // In vm itself so that comparisons of vectors find them.
-bool operator==(const LineaObjeto& a, const LineaObjeto& b) {
+bool operator==(const ObjectLine& a, const ObjectLine& b) {
   return a.X == b.X && a.Y == b.Y && a.Columnas == b.Columnas && a.Filas == b.Filas && a.Z == b.Z &&
          a.Imagen == b.Imagen && a.Tipo == b.Tipo && a.VelocidadAnim == b.VelocidadAnim &&
          a.Plano == b.Plano && a.Alpha == b.Alpha && a.TipoDraw == b.TipoDraw;
 }
 
-std::ostream& operator<<(std::ostream& os, const LineaObjeto& o) {
-  return os << EscribirLineaObjeto(o);
-}
+std::ostream& operator<<(std::ostream& os, const ObjectLine& o) { return os << WriteObjectLine(o); }
 
 namespace {
 
-LineaObjeto Objeto(std::int32_t x, std::int32_t y, std::int32_t columnas, std::int32_t filas,
-                   std::int32_t z, std::string imagen, std::int16_t tipo,
-                   std::int16_t velocidadAnim = 0, std::int16_t plano = 0, std::int16_t alpha = 255,
-                   std::int16_t tipoDraw = 0) {
+ObjectLine Objeto(std::int32_t x, std::int32_t y, std::int32_t columnas, std::int32_t filas,
+                  std::int32_t z, std::string imagen, std::int16_t tipo,
+                  std::int16_t velocidadAnim = 0, std::int16_t plano = 0, std::int16_t alpha = 255,
+                  std::int16_t tipoDraw = 0) {
   return {x, y, columnas, filas, z, std::move(imagen), tipo, velocidadAnim, plano, alpha, tipoDraw};
 }
 
@@ -33,21 +31,21 @@ LineaObjeto Objeto(std::int32_t x, std::int32_t y, std::int32_t columnas, std::i
 struct Lectura {
   bool cabeza = false;
   bool cola = false;
-  LineaObjeto objeto;
+  ObjectLine objeto;
 };
 
 Lectura Leer(std::string_view linea) {
   Lectura lectura;
   LineFields campos(linea);
-  lectura.cabeza = LeerCabezaObjeto(campos, lectura.objeto);
-  if (lectura.cabeza) lectura.cola = LeerColaObjeto(campos, lectura.objeto);
+  lectura.cabeza = ReadObjectHead(campos, lectura.objeto);
+  if (lectura.cabeza) lectura.cola = ReadObjectTail(campos, lectura.objeto);
   return lectura;
 }
 
 TEST(ObjectMapFile, ObjectLinesThatLoad) {
   struct Caso {
     const char* linea;
-    LineaObjeto esperado;
+    ObjectLine esperado;
   };
   const Caso casos[] = {
       // Seven fields, as older editors wrote them: the last four take their defaults.
@@ -127,7 +125,7 @@ TEST(ObjectMapFile, VersionIsTheFirstNumberOfTheFirstLine) {
       {"1.5", std::nullopt},
       {"99999999999", std::nullopt},
   };
-  for (const auto& c : casos) EXPECT_EQ(LeerVersionMapa(c.linea), c.version) << c.linea;
+  for (const auto& c : casos) EXPECT_EQ(ReadMapVersion(c.linea), c.version) << c.linea;
 }
 
 TEST(ObjectMapFile, WorldPositionIsRoundedToNearest) {
@@ -145,9 +143,9 @@ TEST(ObjectMapFile, WorldPositionIsRoundedToNearest) {
       {1e12, -1e12, "2147483647,-2147483648,"},
       {infinito, std::nan(""), "2147483647,0,"},
   };
-  const LineaObjeto resto = Objeto(999, 999, 2, 3, 4, "f.png", 5, 6, 1, 128, 2);
+  const ObjectLine resto = Objeto(999, 999, 2, 3, 4, "f.png", 5, 6, 1, 128, 2);
   for (const auto& c : casos) {
-    EXPECT_EQ(EscribirLineaObjeto(c.x, c.y, resto),
+    EXPECT_EQ(WriteObjectLine(c.x, c.y, resto),
               std::string(c.esperado) + "2,3,4,f.png,5,6,1,128,2,")
         << c.x << " " << c.y;
   }
@@ -155,28 +153,28 @@ TEST(ObjectMapFile, WorldPositionIsRoundedToNearest) {
 
 TEST(ObjectMapFile, SplitsLinesEndedByCrlfOrLf) {
   using Lineas = std::vector<std::string_view>;
-  EXPECT_EQ(DividirLineas("a,\r\nb,\r\n"), (Lineas{"a,", "b,"}));
-  EXPECT_EQ(DividirLineas("a,\nb,"), (Lineas{"a,", "b,"}));
-  EXPECT_EQ(DividirLineas("a\r\n\r\n\nb\n"), (Lineas{"a", "", "", "b"}));
-  EXPECT_EQ(DividirLineas("\r\n"), (Lineas{""}));
-  EXPECT_EQ(DividirLineas(""), Lineas{});
+  EXPECT_EQ(SplitLines("a,\r\nb,\r\n"), (Lineas{"a,", "b,"}));
+  EXPECT_EQ(SplitLines("a,\nb,"), (Lineas{"a,", "b,"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n\nb\n"), (Lineas{"a", "", "", "b"}));
+  EXPECT_EQ(SplitLines("\r\n"), (Lineas{""}));
+  EXPECT_EQ(SplitLines(""), Lineas{});
 }
 
 // A whole mapa.pmg as the stage loader walks it: version, game kind skipped, objects, blank
 // lines skipped.
 struct Mapa {
   std::optional<std::int32_t> version;
-  std::vector<LineaObjeto> objetos;
+  std::vector<ObjectLine> objetos;
   bool correcto = true;
 };
 
 Mapa LeerMapa(std::string_view texto) {
   Mapa mapa;
-  const auto lineas = DividirLineas(texto);
+  const auto lineas = SplitLines(texto);
   if (lineas.empty()) return mapa;
-  mapa.version = LeerVersionMapa(lineas[0]);
+  mapa.version = ReadMapVersion(lineas[0]);
   for (std::size_t i = 2; i < lineas.size(); ++i) {
-    if (LineaEnBlanco(lineas[i])) continue;
+    if (IsBlankLine(lineas[i])) continue;
     const Lectura lectura = Leer(lineas[i]);
     mapa.correcto = mapa.correcto && lectura.cabeza && lectura.cola;
     mapa.objetos.push_back(lectura.objeto);
@@ -185,9 +183,9 @@ Mapa LeerMapa(std::string_view texto) {
 }
 
 std::string EscribirMapa(const Mapa& mapa) {
-  std::string texto = EscribirCabeceraMapa(*mapa.version, "Vespermoor");
+  std::string texto = WriteMapHeader(*mapa.version, "Vespermoor");
   for (const auto& objeto : mapa.objetos) {
-    texto += EscribirLineaObjeto(objeto);
+    texto += WriteObjectLine(objeto);
     texto += "\r\n";
   }
   return texto;
@@ -200,7 +198,7 @@ TEST(ObjectMapFile, WriteReadRoundTripIsExact) {
       "0,448,20,1,0,suelo.png,0,0,0,255,0,\r\n"
       "-64,-32,1,1,-5,nube \xE9t\xE9.png,1,120,3,128,2,\r\n"
       "100,200,2,3,7,\xC7o\xF1o.bmp,6,0,5,0,1,\r\n";
-  EXPECT_EQ(EscribirCabeceraMapa(15, "Vespermoor"), "15\r\nVespermoor\r\n");
+  EXPECT_EQ(WriteMapHeader(15, "Vespermoor"), "15\r\nVespermoor\r\n");
 
   const Mapa mapa = LeerMapa(archivo);
   ASSERT_TRUE(mapa.correcto);

@@ -207,7 +207,7 @@ TEST_F(MapObjects, AnObjectLeavesTheListsWhateverItsKindBecame) {
 TEST(EntrySprites, EitherSideEndingLeavesTheOtherWithoutALink) {
   Surface superficie(64, 64);
   SpriteEngine motor(&superficie);
-  auto mapa = std::make_unique<TMapa>(motor, kTipoVespermoor, 640, 480);
+  auto mapa = std::make_unique<TMapa>(motor, kVespermoorKind, 640, 480);
   mapa->Enemigos.push_back(std::make_unique<TEvento>());
   TEvento& entrada = *mapa->Enemigos.back();
 

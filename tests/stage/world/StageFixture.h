@@ -61,7 +61,7 @@ struct Registro : StageSounds, StageNotices {
 inline std::unique_ptr<TMapa> Cargar(SpriteEngine& motor, const std::string& carpeta,
                                      bool editor = false, bool sinComprobacion = false,
                                      StageServices servicios = {},
-                                     const char* tipo = kTipoVespermoor) {
+                                     const char* tipo = kVespermoorKind) {
   StageLoadOptions opciones;
   opciones.Kind = tipo;
   opciones.Mode = editor ? StageMode::Editor : StageMode::Game;

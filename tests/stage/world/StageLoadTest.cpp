@@ -143,7 +143,7 @@ TEST(StageLoad, AnOrvantaStageStartsOneScreenBigWithFixedStarts) {
   juego.Escribir("Mapas/Basico/mapa.pmg", "15\r\nOrvanta\r\n");
   juego.Escribir("Mapas/Basico/eventos.pme", "");
   SpriteEngine motor;
-  const auto mapa = test::Cargar(motor, juego.Fase("Basico"), false, true, {}, kTipoOrvanta);
+  const auto mapa = test::Cargar(motor, juego.Fase("Basico"), false, true, {}, kOrvantaKind);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
   EXPECT_EQ(mapa->AnchoMapa, 720);
   EXPECT_EQ(mapa->AltoMapa, 480);
@@ -216,15 +216,15 @@ namespace vm {
 namespace {
 
 TEST(StageVocabulary, WordsPerGameKind) {
-  EXPECT_EQ(TiposEvento(kTipoVespermoor).size(), 8u);
-  EXPECT_EQ(TiposEvento(kTipoVespermoor)[2], "Stop scroll until kill enemy Id");
-  EXPECT_EQ(TiposEvento(kTipoVespermoor)[4], "Lock right scroll");
-  EXPECT_EQ(TiposEvento(kTipoOrvanta)[4], "Change speed scroll horizontal");
-  EXPECT_EQ(TiposEvento(kTipoOrvanta)[8], "End Stage");
-  EXPECT_EQ(Regalos(kTipoVespermoor).size(), 16u);
-  EXPECT_EQ(Regalos(kTipoVespermoor)[15], "Holy Water");
-  EXPECT_EQ(Regalos(kTipoOrvanta), (std::vector<std::string>{"None", "Capsule"}));
-  EXPECT_STREQ(ClasesEnemigo()[1].Letra, "B");
+  EXPECT_EQ(EventKinds(kVespermoorKind).size(), 8u);
+  EXPECT_EQ(EventKinds(kVespermoorKind)[2], "Stop scroll until kill enemy Id");
+  EXPECT_EQ(EventKinds(kVespermoorKind)[4], "Lock right scroll");
+  EXPECT_EQ(EventKinds(kOrvantaKind)[4], "Change speed scroll horizontal");
+  EXPECT_EQ(EventKinds(kOrvantaKind)[8], "End Stage");
+  EXPECT_EQ(Regalos(kVespermoorKind).size(), 16u);
+  EXPECT_EQ(Regalos(kVespermoorKind)[15], "Holy Water");
+  EXPECT_EQ(Regalos(kOrvantaKind), (std::vector<std::string>{"None", "Capsule"}));
+  EXPECT_STREQ(EnemyClasses()[1].Letra, "B");
   EXPECT_EQ(Variantes().back(), "D");
 }
 
@@ -233,7 +233,7 @@ TEST(StageVocabulary, KindsAndGiftsBeyondTheListsSurviveASave) {
   juego.Escribir("Mapas/Basico/eventos.pme",
                  "10,9,0,0,0,0,0,0,0,4,0,\r\n20,0,30,40,1,0,0,99,0,1,0,\r\n");
   SpriteEngine motor;
-  auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, true, {}, kTipoOrvanta);
+  auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, true, {}, kOrvantaKind);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
   ASSERT_TRUE(mapa->Guardar());
   const std::string escrito = juego.Leer("Mapas/Basico/eventos.pme");

@@ -89,7 +89,7 @@ TEST(StageSave, AStageWithoutItsDatesTakesTheOwnersDay) {
   };
   const Caso casos[] = {{"15", "", 45123},
                         {"15", "FechaCreacion=40000", 40000},
-                        {"11", "FechaCreacion=25/12/2004", CodificarFecha(2004, 12, 25)},
+                        {"11", "FechaCreacion=25/12/2004", EncodeDate(2004, 12, 25)},
                         {"11", "FechaCreacion=not a date", 45123},
                         {"11", "", 45123}};
   for (const Caso& c : casos) {
@@ -205,11 +205,11 @@ TEST(StageSave, APlainPasswordIsStoredAsItsDigest) {
   mapa.reset();
   SpriteEngine otroMotor;
   auto otra = test::Cargar(otroMotor, juego.Fase("Basico"), true);
-  EXPECT_EQ(otra->Password, FormaGuardadaPassword("Abre"));
+  EXPECT_EQ(otra->Password, StoredPasswordForm("Abre"));
   EXPECT_FALSE(otra->PasswordEnClaro);
   // Saved again without the question: the stored form stays as it is.
   ASSERT_TRUE(otra->Guardar());
-  EXPECT_NE(juego.Leer("Mapas/Basico/Config.ini").find("Password=" + FormaGuardadaPassword("Abre")),
+  EXPECT_NE(juego.Leer("Mapas/Basico/Config.ini").find("Password=" + StoredPasswordForm("Abre")),
             std::string::npos);
 }
 

@@ -100,7 +100,7 @@ TEST(StageStatus, FoldersThatAreNoStage) {
       {juego.Fase("Falta"), kFaseEditorAntiguo},  // nothing to read: every default
       {juego.Fase("Basico") + "/mapa.pmg", kFaseEditorAntiguo}};
   for (const auto& c : casos) {
-    TMapa mapa(motor, kTipoVespermoor, false, false, c.carpeta);
+    TMapa mapa(motor, kVespermoorKind, false, false, c.carpeta);
     EXPECT_EQ(mapa.Estado, c.estado) << c.carpeta;
   }
   TMapa sinTipo(motor, "", false, false, juego.Fase("Basico"));
@@ -109,12 +109,12 @@ TEST(StageStatus, FoldersThatAreNoStage) {
 }
 
 TEST(StageStatus, EditorMessagesForEachStatus) {
-  EXPECT_STREQ(MensajeEstadoFase(3), "Stage manipulated.");
+  EXPECT_STREQ(StageStatusMessage(3), "Stage manipulated.");
   EXPECT_STREQ(
-      MensajeEstadoFase(1),
+      StageStatusMessage(1),
       "The stage is make with an earlier version of the Mapwright that is not compatible.");
-  EXPECT_STREQ(MensajeEstadoFase(9), "");
-  EXPECT_STREQ(MensajeEstadoFase(0), "");
+  EXPECT_STREQ(StageStatusMessage(9), "");
+  EXPECT_STREQ(StageStatusMessage(0), "");
 }
 
 }  // namespace

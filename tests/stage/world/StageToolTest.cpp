@@ -59,7 +59,7 @@ TEST(StageTool, ExitCodes) {
 TEST(StageTool, DigestsEventsAndResave) {
   test::GameFolderFixture juego;
   const std::string basico = juego.Fase("Basico");
-  EXPECT_EQ(Ejecutar({"digest", basico}).salida, CalcularCRCFase(basico + "/") + "\n");
+  EXPECT_EQ(Ejecutar({"digest", basico}).salida, ComputeStageCRC(basico + "/") + "\n");
   EXPECT_EQ(Ejecutar({"md5", "/nonexistent"}).salida, "d41d8cd98f00b204e9800998ecf8427e\n");
 
   const auto eventos = Ejecutar({"events", basico});

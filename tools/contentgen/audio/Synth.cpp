@@ -118,7 +118,7 @@ double RmsMaximo(const Muestras& m, int ventana) {
   return std::sqrt(std::max(maximo, 0.0) / ventana);
 }
 
-void Normalizar(Muestras& m, double pico) {
+void Normalise(Muestras& m, double pico) {
   const double actual = Pico(m);
   if (actual <= 0) return;
   const double g = pico / actual;

@@ -74,7 +74,7 @@ class PasoBajo {
 };
 
 // Scales to the peak (0 .. 1) given.
-void Normalizar(Muestras& m, double pico);
+void Normalise(Muestras& m, double pico);
 // Scales so that the loudest 50 ms have the RMS given, without the peak passing `picoMaximo`.
 void AjustarNivel(Muestras& m, double rms, double picoMaximo);
 // Short linear fades at both ends so that no sound starts or stops with a click.

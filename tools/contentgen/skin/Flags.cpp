@@ -224,8 +224,7 @@ void GenerarBanderas(const Contexto& c) {
     for (int y = 0; y < kAlto; ++y) {
       for (int x = 0; x < kAncho; ++x) pixels.push_back(l.Get(x, y));
     }
-    EscribirFichero(c.Juego + "Paises/" + bandera.Codigo + ".gif",
-                    CodificarGif(kAncho, kAlto, pixels));
+    WriteFile(c.Juego + "Paises/" + bandera.Codigo + ".gif", CodificarGif(kAncho, kAlto, pixels));
   }
 }
 

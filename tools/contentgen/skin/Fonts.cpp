@@ -25,9 +25,9 @@ std::string Leer(const std::string& ruta) {
 
 void CopiarFuentes(const Contexto& c) {
   for (const char* fuente : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
-    EscribirFichero(c.Juego + "Fonts/" + fuente, Leer(kCarpetaDejaVu + fuente));
+    WriteFile(c.Juego + "Fonts/" + fuente, Leer(kCarpetaDejaVu + fuente));
   }
-  EscribirFichero(c.Juego + "Fonts/DejaVu-LICENSE.txt", Leer(kLicenciaDejaVu));
+  WriteFile(c.Juego + "Fonts/DejaVu-LICENSE.txt", Leer(kLicenciaDejaVu));
 }
 
 }  // namespace vm::contenido

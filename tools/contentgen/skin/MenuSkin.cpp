@@ -116,7 +116,7 @@ std::vector<ImagenMenu> Secuencia() {
   return s;
 }
 
-void EscribirImagen(IniFile& skin, int n, const ImagenMenu& imagen) {
+void WriteImage(IniFile& skin, int n, const ImagenMenu& imagen) {
   const std::string seccion = std::string("menu_picture_") + static_cast<char>('0' + n / 10) +
                               static_cast<char>('0' + n % 10);
   for (std::size_t k = 0; k < imagen.Puntos.size(); ++k) {
@@ -178,7 +178,7 @@ void GenerarSkin(const Contexto& c) {
   EscribirMenu(skin);
   const auto secuencia = Secuencia();
   for (std::size_t n = 0; n < secuencia.size(); ++n)
-    EscribirImagen(skin, static_cast<int>(n), secuencia[n]);
+    WriteImage(skin, static_cast<int>(n), secuencia[n]);
   skin.WriteString("menu_music_0", "file", "menu.mp3");
   skin.WriteInteger("menu_music_0", "time_in", 0);
   skin.WriteInteger("menu_music_0", "time_out", kFinal);

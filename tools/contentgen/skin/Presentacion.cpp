@@ -7,7 +7,7 @@
 
 namespace vm::contenido {
 
-void EscribirFichero(const std::string& ruta, std::string_view bytes) {
+void WriteFile(const std::string& ruta, std::string_view bytes) {
   std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
   std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
   salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

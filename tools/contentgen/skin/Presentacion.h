@@ -15,6 +15,6 @@ void GenerarBanderas(const Contexto& c);        // Paises/<code>.gif
 void CopiarFuentes(const Contexto& c);          // Fonts/*.ttf
 
 // Writes exactly these bytes, creating the folder; throws std::runtime_error when it cannot.
-void EscribirFichero(const std::string& ruta, std::string_view bytes);
+void WriteFile(const std::string& ruta, std::string_view bytes);
 
 }  // namespace vm::contenido

@@ -96,7 +96,7 @@ void StageBuilder::Escribir() {
       }
     }
     IniFile config(carpeta_ + "Config.ini");
-    config.WriteInteger("Configuracion", "VersionEditor", kVersionEditorActual);
+    config.WriteInteger("Configuracion", "VersionEditor", kCurrentEditorVersion);
     IniFile enemigos(carpeta_ + "Enemigos.ini");
     if (!graficos.UpdateFile() || !config.UpdateFile() || !enemigos.UpdateFile()) {
       throw std::runtime_error("cannot write the stage " + id_);
@@ -105,7 +105,7 @@ void StageBuilder::Escribir() {
 
   {
     SpriteEngine motor;
-    TMapa mapa(motor, kTipoVespermoor, true, true, carpeta_);
+    TMapa mapa(motor, kVespermoorKind, true, true, carpeta_);
     if (mapa.Estado != kFaseCorrecta)
       throw std::runtime_error("stage " + id_ + " does not open: status " +
                                std::to_string(mapa.Estado));
@@ -194,7 +194,7 @@ void StageBuilder::Escribir() {
   Surface vista(640, 480);
   const double x = std::max(0, mapa.JugadorX[1] - 200);
   const double y = std::clamp(mapa.JugadorY[1] - 360, 0, std::max(0, mapa.AltoMapa - 480));
-  RenderizarFase(mapa, vista, x, y, conMarcas ? &marcas : nullptr);
+  RenderStage(mapa, vista, x, y, conMarcas ? &marcas : nullptr);
   const QImage preview =
       vista.AsQImage().scaled(120, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (!preview.save(QString::fromStdString(carpeta_ + "preview.bmp"), "BMP")) {

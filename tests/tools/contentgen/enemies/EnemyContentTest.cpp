@@ -36,7 +36,7 @@ struct Familia {
 };
 // The classes the game has: 18 ordinary enemies, 4 bosses, 10 bases.
 const Familia kFamilias[] = {{"Enemy", "N", 18}, {"Boss_", "M", 4}, {"Base_", "B", 10}};
-const char* const kVariantes[] = {"A", "B", "C", "D"};
+const char* const kVariants[] = {"A", "B", "C", "D"};
 
 // One generated game folder shared by the tests of this program.
 class ContenidoEnemigos : public ::testing::Test {
@@ -156,7 +156,7 @@ TEST_F(ContenidoEnemigos, EveryPictureIsKeyedByTheBottomLeftPixelOfItsFirstFrame
 TEST_F(ContenidoEnemigos, AStageOfTheGameFolderPreparesEveryClassAndVariant) {
   juego_->Write("Mapas/Prueba/Config.ini", "[Configuracion]\r\nVersionEditor=15\r\n");
   SpriteEngine motor;
-  TMapa mapa(motor, kTipoVespermoor, false, true, Ruta("Mapas/Prueba"));
+  TMapa mapa(motor, kVespermoorKind, false, true, Ruta("Mapas/Prueba"));
   ASSERT_EQ(mapa.Estado, kFaseCorrecta);
   ASSERT_EQ(mapa.InfoEnemigos.size(), 19u);
   ASSERT_EQ(mapa.Bosses.size(), 5u);
@@ -166,7 +166,7 @@ TEST_F(ContenidoEnemigos, AStageOfTheGameFolderPreparesEveryClassAndVariant) {
       const std::string s = Seccion(f.Prefijo, n);
       const Image* a = lista_.Find(s + "A");
       ASSERT_NE(a, nullptr) << s;
-      for (const char* v : kVariantes) {
+      for (const char* v : kVariants) {
         SCOPED_TRACE(s + v);
         mapa.PrepararGraficosEnemigo(f.Letra, n, v);
         const Image* imagen = mapa.ImagenesEnemigos.Find(s + v);

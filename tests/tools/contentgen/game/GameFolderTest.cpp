@@ -50,12 +50,12 @@ TEST(GameFolder, EveryDocumentedNameExists) {
   // Files by name, and by name without extension (flags are named by country code).
   std::set<std::string> ficheros;
   for (const auto& e : fs::recursive_directory_iterator(juego)) {
-    ficheros.insert(MinusculasLatin1(Utf8ALatin1(e.path().filename().string())));
-    ficheros.insert(MinusculasLatin1(Utf8ALatin1(e.path().stem().string())));
+    ficheros.insert(LowerLatin1(Utf8ALatin1(e.path().filename().string())));
+    ficheros.insert(LowerLatin1(Utf8ALatin1(e.path().stem().string())));
   }
   const auto existe = [&](const std::string& nombre) {
     return graficos.Find(nombre) || enemigos.Find(nombre) || sonidos.SectionExists(nombre) ||
-           tabla.SectionExists(nombre) || ficheros.count(MinusculasLatin1(nombre)) > 0;
+           tabla.SectionExists(nombre) || ficheros.count(LowerLatin1(nombre)) > 0;
   };
 
   const std::regex fila(R"(^\|([^|]*)\|)");

@@ -7,7 +7,7 @@
 #include "platform/Headless.h"
 
 int main(int argc, char** argv) {
-  vm::PrepararSinVentana();
+  vm::PrepareWithoutWindow();
   QGuiApplication aplicacion(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
