@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/ForeignPng.h"
 #include "../support/TempFolder.h"
 #include "platform/ImageList.h"
 
@@ -183,30 +184,7 @@ std::string PngAjeno(int ancho, int alto) {
   for (int y = 0; y < alto; ++y) {
     for (int x = 0; x < ancho; ++x) picture.setPixel(x, y, Muestra(x, y) & 0x80FFFFFFu);
   }
-  picture.setDotsPerMeterX(2835);
-  picture.setDotsPerMeterY(2835);
-  picture.setText("Software", "another painter");
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG", 100);
-  return bytes.toStdString();
-}
-
-// The resolution of every PNG in the bytes, as "dots-x/dots-y/unit".
-std::vector<std::string> Resoluciones(const std::string& bytes) {
-  std::vector<std::string> r;
-  const auto grande = [&bytes](std::size_t i) {
-    std::uint32_t v = 0;
-    for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(bytes[i + k]);
-    return v;
-  };
-  for (std::size_t i = bytes.find("pHYs"); i != std::string::npos && i + 13 <= bytes.size();
-       i = bytes.find("pHYs", i + 4)) {
-    r.push_back(std::to_string(grande(i + 4)) + "/" + std::to_string(grande(i + 8)) + "/" +
-                std::to_string(static_cast<unsigned char>(bytes[i + 12])));
-  }
-  return r;
+  return test::ForeignPng(picture);
 }
 
 TEST(ImageListFile, APictureMadeElsewhereKeepsItsBytesUntilItChanges) {
@@ -239,7 +217,7 @@ TEST(ImageListFile, APictureMadeElsewhereKeepsItsBytesUntilItChanges) {
   const std::string cambiada = TempFolder::Read(carpeta / "cambiada.dxg");
   EXPECT_EQ(cambiada.find(ajeno.png), std::string::npos);
   EXPECT_NE(cambiada.find(gris.png), std::string::npos);
-  EXPECT_EQ(Resoluciones(cambiada), (std::vector<std::string>{"3780/3780/1"}));
+  EXPECT_EQ(test::PngResolutions(cambiada), (std::vector<std::string>{"3780/3780/1"}));
   ImageList leida;
   ASSERT_TRUE(leida.LoadFromFile(carpeta / "cambiada.dxg"));
   ExpectSameImages(lista, leida);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/ForeignPng.h"
 #include "../support/RunProgram.h"
 #include "../support/TempFolder.h"
 #include "platform/ImageList.h"
@@ -60,30 +61,7 @@ std::string PngAjeno() {
   QImage picture(5, 3, QImage::Format_ARGB32);
   picture.fill(qRgba(0x30, 0x60, 0x90, 0x40));
   picture.setPixel(4, 2, qRgba(0xF0, 0x10, 0x20, 0xFF));
-  picture.setDotsPerMeterX(2835);
-  picture.setDotsPerMeterY(2835);
-  picture.setText("Software", "another painter");
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG", 100);
-  return bytes.toStdString();
-}
-
-// The resolution chunk of every PNG in the bytes, as "dots-x/dots-y/unit".
-std::vector<std::string> Resoluciones(const std::string& bytes) {
-  std::vector<std::string> r;
-  const auto grande = [&bytes](std::size_t i) {
-    std::uint32_t v = 0;
-    for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(bytes[i + k]);
-    return v;
-  };
-  for (std::size_t i = bytes.find("pHYs"); i != std::string::npos && i + 13 <= bytes.size();
-       i = bytes.find("pHYs", i + 4)) {
-    r.push_back(std::to_string(grande(i + 4)) + "/" + std::to_string(grande(i + 8)) + "/" +
-                std::to_string(static_cast<unsigned char>(bytes[i + 12])));
-  }
-  return r;
+  return test::ForeignPng(picture);
 }
 
 TEST_F(DxgTool, ExtractThenPackGivesBackAnyListByteForByte) {
@@ -111,7 +89,7 @@ TEST_F(DxgTool, PackKeepsPngFilesAndEncodesOtherPicturesAsEveryProgramDoes) {
   // The PNG goes in as it is; the BMP and the GIF are encoded at 96 dots per inch, not at the
   // resolution Qt would give a program without a screen.
   EXPECT_NE(lista.find(TempFolder::Read(kPack + "/Fondo.png")), std::string::npos);
-  EXPECT_EQ(Resoluciones(lista), (std::vector<std::string>{"3780/3780/1", "3780/3780/1"}));
+  EXPECT_EQ(test::PngResolutions(lista), (std::vector<std::string>{"3780/3780/1", "3780/3780/1"}));
 
   // This test program encodes the same picture to the same bytes.
   Image heroe;
