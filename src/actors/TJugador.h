@@ -1,48 +1,147 @@
-// The sprite of one player, local (steered on this machine) or remote (shown from the session).
-// So far it holds what the game flow reads and resets (the counters and the start position) on
-// top of what the world knows of it (number, slot, name, stage presence). Walking, jumping,
-// fighting and dying come with the player's movement.
+// The sprite of one player, local (steered on this machine from its input component) or remote
+// (shown from the session's messages and extrapolated between them). It walks, runs, crouches,
+// jumps (twice with the feather), falls, drops through platforms, climbs stairs, steps up low
+// steps, swings its weapon, throws sub-weapons, is hurt and knocked back, and dies. All motion is
+// by elapsed milliseconds; speeds are pixels per millisecond, Y grows downwards.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "actors/ActorHost.h"
+#include "actors/PlayerControls.h"
+#include "actors/PlayerProfile.h"
 #include "world/WorldPlayer.h"
 
 namespace vm {
 
 class TMapa;
+struct TDatosJugadores;
+
+// The switches of `TJugador::Reiniciar`.
+struct ResetOptions {
+  bool Equipo = false;        // items, weapon, sub-weapon, hearts, speed
+  bool Puntuaciones = false;  // scores and life of a new game
+  bool Invulnerable = false;  // blinking protection for 2 s
+  bool FaseNueva = false;     // stage score and life of a new stage
+};
 
 class TJugador : public WorldPlayer {
  public:
-  // Made through `World::Create`: it joins the world's player list and its slot.
-  TJugador(SpriteEngine& motor, World& world, int numero, bool local, std::string nombre,
-           int idSesion);
+  // The sheet frame of each pose (facing right; facing left adds kFramesPorLado).
+  static constexpr int kFramesPorLado = 48;
+  static constexpr int kPoseAndar = 0;
+  static constexpr int kPoseQuieto = 8;
+  static constexpr int kPoseAgachado = 11;
+  static constexpr int kPoseSalto = 16;
+  static constexpr int kPoseAtaque = 24;
+  static constexpr int kPoseAtaqueAgachado = 32;
+  static constexpr int kPoseGolpeEscalera = 40;
+  static constexpr int kPoseGolpeAgachado = 41;
+  static constexpr int kPoseGolpe = 42;
+  static constexpr int kPoseMuerte2 = 43;
+  static constexpr int kPoseMuerte3 = 44;
+  static constexpr int kPoseFlotando = 93;
 
-  // Resets what the four switches name; with a stage, the player goes to its start point.
-  // `vidasIniciales` is the configuration's starting life.
-  void Reiniciar(bool equipo, bool puntuaciones, bool invulnerable, bool faseNueva,
-                 const TMapa* mapa, int vidasIniciales);
+  // Made through `World::Create`. A local player reads its profile and makes its input through
+  // the host; a negative number makes an invisible player that is entered in no table.
+  TJugador(SpriteEngine& motor, World& world, ActorHost& host, int numero, bool local,
+           std::string nombre, int idSesion);
+  ~TJugador() override;
 
+  void Mover(int ms) override;
+
+  // Resets what the switches name; with a stage, the player goes to its start point.
+  void Reiniciar(const ResetOptions& opciones);
+  // Adds points to the score and the stage score (local players).
+  void SumarPuntos(int puntos);
+  // Drops the held items as capsules (at death).
+  void SoltarObjetos();
+  // The player's hit box (the sprite less the character's margins) overlaps the sprite.
+  bool TocaSprite(const ImageSprite& otro) const;
+  // The session texts of the position (type 2) and status (type 3) messages.
+  std::string MensajePosicion();
+  std::string MensajeEstado() const;
+  // Appends the status message to the session's batch.
+  void EnviarEstado();
+
+  const TDatosJugadores& Datos() const;
+  ActorHost& Host() const { return host_; }
+  // The frame shown: trunc(Fotograma) + Pose, plus 48 facing left.
+  int PosicionAnimacion() const;
+  // Hit-box margins of this moment (crouching raises the top margin).
+  double MargenSuperior() const;
+
+  // --- identity and input ---
   std::int16_t IdSesion;
-  bool MiraDerecha = true;
+  PlayerProfile Perfil;
+  std::unique_ptr<PlayerInput> Entrada;
+  PlayerControls Estado;          // this tick's input
+  PlayerControls EstadoAnterior;  // the previous tick's
 
-  // The counters: their integer part is the value (see the movement's rules on the fractions).
+  // --- counters: their integer part is the value (see Reiniciar for the fractions) ---
   double Puntos = 0.8;
   double PuntosFase = 0.6;
-  double Vidas = 0;
+  double Vidas = 25.4;
   double Corazones = 0.4;
   double NivelArma = 1.7;
   double SubArma = 0.3;
   bool Llave = false;
   bool Pluma = false;
   bool Botas = false;
+
+  // --- motion and pose ---
   double Velocidad = 0.08;
   std::int16_t Multiplicador = 1;
-  std::int32_t TiempoGolpe = 0;
+  bool MiraDerecha = true;
+  std::int16_t Pose = kPoseQuieto;
   double Fotograma = 0;
+  bool Saltando = false;
+  bool Descendiendo = false;
+  bool Cayendo = false;
+  bool Agachado = false;
+  bool EnEscalera = false;
+  bool HaciaEscalera = false;
+  bool TocaEscalera = false;
+  bool SentidoEscalera = false;  // the stairs ascend to the right
+  bool SobrePlataforma = false;
+  bool Subiendo = false;
+  bool SobreBase = false;  // carried by a base this tick
+  bool SaltoDobleUsado = false;
+  bool Controlable = true;
+  double CimaSalto = 0;
+  double InicioSalto = 0;
+  double VelocidadSalto = 0;
+  double DestinoEscaleraX = 0;
+  double AlturaEscalera = 0;
+  std::int32_t TiempoGolpe = 0;  // <0 invulnerable, 0 normal, >=1 hurt or dying
+  std::int32_t TiempoAire = 0;
+  std::int32_t TiempoAtaque = 0;
+  std::int32_t TiempoSinDerecha = 1000;
+  std::int32_t TiempoSinIzquierda = 1000;
+  std::int32_t TiempoSinEscalera = 1000;
+  std::int32_t TiempoSinDatos = 0;
+  double VelocidadRemotaX = 0;
+  double VelocidadRemotaY = 0;
+
+  // --- probes, recomputed every tick ---
+  bool CabezaIzq = false, MedioIzq = false, RodillaIzq = false, PieIzq = false;
+  bool CabezaDer = false, MedioDer = false, RodillaDer = false, PieDer = false;
+  bool PiesEnPlataforma = false;
+
+  // --- attack ---
+  bool Atacando = false;
+  bool LanzandoSubArma = false;
+  bool SubArmaLanzada = false;
+  bool AtaqueIniciado = false;
+  bool AtaqueRemoto = false;
+  bool SubArmaRemota = false;
   // The swung weapon's sprite, owned by the engine; null when none.
-  Sprite* ArmaSprite = nullptr;
+  ImageSpriteEx* ArmaSprite = nullptr;
+
+ private:
+  ActorHost& host_;
 };
 
 // Every player of the game's world is a TJugador.

@@ -85,8 +85,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
   if (reinicio) {
     Catalogo.BorrarSuperadas();
     for (WorldPlayer* jugador : world_.ListaJugadores()) {
-      AsJugador(*jugador).Reiniciar(false, false, false, true, world_.MapaActual(),
-                                    Config.Trucos.NumVidas);
+      AsJugador(*jugador).Reiniciar({.FaseNueva = true});
     }
     carpeta.clear();
     FaseActual.clear();
@@ -140,7 +139,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
 
         for (WorldPlayer* jugador : world_.ListaJugadores()) {
           TJugador& uno = AsJugador(*jugador);
-          uno.Reiniciar(false, false, false, true, &mapa, Config.Trucos.NumVidas);
+          uno.Reiniciar({.FaseNueva = true});
           uno.EnFase = true;
           // Integer part 0; the fraction is the counter's own mark.
           uno.PuntosFase = 0.5;

@@ -161,6 +161,12 @@ bool Juego::TickComienzo() {
   world_.Motor.Y = 0;
   Estado = EstadoJugando;
   ElegirFase();
+  // The current profile takes slot 1 in the first playing tick; more players join by keys.
+  if (EntradaAutomatica && Estado == EstadoJugando && !world_.HasLocalPlayer() &&
+      PerfilPendiente[1].empty()) {
+    PerfilPendiente[1] = PerfilActual();
+    EsperaEntrada[1] = 0;
+  }
   Servicios.Ventana->MostrarCursor(false);
   return true;
 }
@@ -182,35 +188,8 @@ void Juego::EntrarJugadoresPendientes(int ms) {
     if (world_.Jugador(ranura) != nullptr || PerfilPendiente[ranura].empty()) continue;
     EsperaEntrada[ranura] -= ms;
     if (EsperaEntrada[ranura] >= 0) continue;
-
-    if (world_.MusicaFase == 0) world_.MusicaFase = -1;
-    if (PrimeraRanuraLocal == 0) {
-      PrimeraRanuraLocal = static_cast<std::int16_t>(ranura);
-      Ini.WriteString("Perfil", "Nombre", PerfilPendiente[ranura]);
-      Config.Perfil.Nombre = PerfilPendiente[ranura];
-      Ini.UpdateFile();
-    }
-    const WorldPlayer* primerLocal = nullptr;
-    for (const WorldPlayer* jugador : world_.ListaJugadores()) {
-      if (jugador->Local) {
-        primerLocal = jugador;
-        break;
-      }
-    }
-    TJugador* nuevo =
-        Servicios.Jugadores->CrearJugadorLocal(*this, ranura, PerfilPendiente[ranura]);
-    PerfilPendiente[ranura].clear();
-    if (nuevo == nullptr) continue;
-    if (EnLinea()) Servicios.Red->AnunciarJugador(*this, *nuevo);
-    if (primerLocal != nullptr) {
-      const WorldPlayer* seguido = world_.JugadorSeguido();
-      const WorldPlayer* junto = seguido != nullptr && seguido->Local ? seguido : primerLocal;
-      nuevo->X = junto->X;
-      nuevo->Y = junto->Y;
-    } else {
-      world_.Follow(nuevo);
-    }
-    if (EnLinea() && Servicios.Red->EsAnfitrion()) Servicios.Red->EnviarListaJugadores(*this);
+    const std::string perfil = std::exchange(PerfilPendiente[ranura], {});
+    EntrarJugador(ranura, perfil);
   }
 }
 

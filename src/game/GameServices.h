@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/DesktopDate.h"
@@ -15,7 +16,9 @@ namespace vm {
 class Notifier;
 class EnemyFactory;
 class Juego;
+class PlayerInput;
 class TJugador;
+struct PlayerProfile;
 
 // The window around the game: full screen or windowed, the mouse cursor, closing.
 class GameWindow {
@@ -90,6 +93,14 @@ class PlayerFactory {
   virtual TJugador* CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) = 0;
 };
 
+// The input component of each local player: keyboard and joystick as its profile says.
+class PlayerInputs {
+ public:
+  virtual ~PlayerInputs() = default;
+  virtual std::unique_ptr<PlayerInput> Crear(Juego& juego, const PlayerProfile& perfil,
+                                             int numero) = 0;
+};
+
 // The session with other machines and the web service's records.
 class GameNetwork {
  public:
@@ -131,6 +142,7 @@ struct GameServices {
   // Enemies from enemy entries (the world's spawning); null: none.
   EnemyFactory* Enemigos = nullptr;
   PlayerFactory* Jugadores = nullptr;
+  PlayerInputs* Controles = nullptr;
   GameNetwork* Red = nullptr;
   GameOptions* Opciones = nullptr;
   // Who answers the game's messages and shows its waits; null: a script with no answers (the

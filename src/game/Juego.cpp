@@ -113,6 +113,9 @@ void Juego::Crear() {
   // Musics and effects.
   Sonido->CargarMusicasFijas(CarpetaPrograma);
   Sonido->CargarTablaSonidos(CarpetaPrograma);
+  // The characters adjust the image list, so they come after it and before the first frame.
+  Personajes.Load(CarpetaPrograma, Imagenes,
+                  [this](const std::string& linea) { AnyadirLog(linea); });
   FaseActual.clear();
 
   // The first-start steps register the program with a desktop firewall; there is none here.

@@ -7,9 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "actors/ActorHost.h"
+#include "actors/Characters.h"
 #include "common/IniFile.h"
 #include "game/Configuracion.h"
 #include "game/EstadoJuego.h"
@@ -45,7 +48,7 @@ struct ConsoleLine {
   std::string Texto;
 };
 
-class Juego : public WorldConsole {
+class Juego : public WorldConsole, public ActorHost {
  public:
   // `carpetaPrograma`: the folder holding the program and its data folders. The mixer is the
   // sound manager's device (null: the dummy mixer, a silent game).
@@ -87,12 +90,45 @@ class Juego : public WorldConsole {
   int VecesPulsada(int tecla) const;
   // Keys queued that no tick has taken yet.
   bool KeysPending() const { return !keysQueued_.empty(); }
+  // Keys held down now, by virtual-key code (what players steer with).
+  void KeyDown(int tecla) { keysHeld_.insert(tecla); }
+  void KeyUp(int tecla) { keysHeld_.erase(tecla); }
+  bool KeyHeld(int tecla) const { return keysHeld_.count(tecla) > 0; }
+  void ReleaseKeys() { keysHeld_.clear(); }
   // The exit key: in the menu the window closes (asking first); while playing, offline or on
   // the host the stage selection opens, a client asks to leave; elsewhere the game is left.
   void TeclaSalir();
   // Leaves the game, asking first when `preguntar`: leave, restart or go on (offline or host),
   // leave or stay (client). Ends in the reset to the menu.
   void SalirDeSesion(bool preguntar);
+
+  // --- players (Players.cpp) ---
+  // The function-key join of one slot with a profile, now: the player is made, announced and
+  // placed beside the other local players, or followed when it is the first.
+  TJugador* EntrarJugador(int ranura, const std::string& perfil);
+  // Removes the player of that number (0: every player) with a reason '1'..'5' for the console;
+  // false when there was none.
+  bool QuitarJugador(int numero, char motivo);
+  // The profile the game starts with: the configured one, else the first of the list, else a
+  // name for a player without profile files.
+  std::string PerfilActual() const;
+
+  // --- what the actors ask of the game (ActorHost) ---
+  const ImageList& Images() const override { return Imagenes; }
+  const Characters& CharacterSet() const override { return Personajes; }
+  ActorOptions Options() const override;
+  bool ChatOpen() const override { return ChatAbierto; }
+  bool ResultsShown() const override { return FaseTerminada; }
+  void LocalPlayerMoved() override { JugadorLocalMovido = true; }
+  bool Online() const override { return EnLinea(); }
+  bool Hosting() const override;
+  void AppendMessage(const std::string& texto) override;
+  bool SendDue() const override;
+  int SendInterval() const override { return Config.Conexiones.TiempoTramas; }
+  void UploadRecord(TJugador& jugador, bool superada, bool ganador) override;
+  PlayerProfile ReadProfile(const std::string& nombre) override;
+  std::unique_ptr<PlayerInput> MakeInput(const PlayerProfile& perfil, int numero) override;
+  void PlayerDied(TJugador& jugador) override;
 
   // --- the stage (CargarFase.cpp) ---
   void CargarFase(const std::string& carpeta);
@@ -138,6 +174,8 @@ class Juego : public WorldConsole {
   std::unique_ptr<TSonido> Sonido;
   Surface Superficie;
   ImageList Imagenes;
+  // The eight characters and their weapons.
+  Characters Personajes;
   // The bitmap font "Fonts" of the image list with the configured alphabet.
   BitmapFont Letras;
   // The chat's frame (hidden until the chat shows); owned by the engine.
@@ -182,10 +220,20 @@ class Juego : public WorldConsole {
   int TiempoVivo = 0;
   // Set when the game may leave without the exit question.
   bool SalidaConfirmada = false;
+  // A game started from the menu brings in the current profile as player 1 (the simulator joins
+  // its own players).
+  bool EntradaAutomatica = true;
+  // The chat line is open (players read no keys).
+  bool ChatAbierto = false;
+  // A local player moved in the tick that runs.
+  bool JugadorLocalMovido = false;
+  // The session's outgoing messages of this batch, in order (the session sends and empties it).
+  std::vector<std::string> TramaSalida;
 
  private:
   std::vector<int> keysQueued_;
   std::vector<int> keysThisTick_;
+  std::set<int> keysHeld_;
   // The parts not installed by the owner.
   std::unique_ptr<StandInServices> provisionales_;
   vm::World world_;

@@ -63,17 +63,8 @@ void PlainDrawing::DibujarCuadro(Juego& juego) {
   juego.World().Motor.Dibujar();
 }
 
-TJugador* StandingPlayers::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
-  World& world = juego.World();
-  auto& jugador = world.Create<TJugador>(ranura, true, perfil, 0);
-  jugador.SetImage(juego.Imagenes.Find("Jugador" + std::to_string(ranura)));
-  jugador.EnFase = world.MapaActual() != nullptr;
-  jugador.Reiniciar(true, true, true, true, world.MapaActual(), juego.Config.Trucos.NumVidas);
-  if (!jugador.EnFase) {
-    jugador.X = ranura * 30;
-    jugador.Y = 90;
-  }
-  return &jugador;
+TJugador* LocalPlayers::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
+  return &juego.World().Create<TJugador>(static_cast<ActorHost&>(juego), ranura, true, perfil, 0);
 }
 
 void StandInServices::Completar(GameServices& servicios) {
@@ -83,6 +74,7 @@ void StandInServices::Completar(GameServices& servicios) {
   if (servicios.Entrada == nullptr) servicios.Entrada = &Entrada;
   if (servicios.Dibujo == nullptr) servicios.Dibujo = &Dibujo;
   if (servicios.Jugadores == nullptr) servicios.Jugadores = &Jugadores;
+  if (servicios.Controles == nullptr) servicios.Controles = &Controles;
   if (servicios.Red == nullptr) servicios.Red = &Red;
   if (servicios.Opciones == nullptr) servicios.Opciones = &Opciones;
   if (servicios.Avisos == nullptr) servicios.Avisos = &Avisos;

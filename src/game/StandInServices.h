@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/DeviceInput.h"
 #include "game/GameServices.h"
 #include "game/Notifier.h"
 
@@ -65,8 +66,8 @@ class PlainDrawing : public GameDrawing {
   void DibujarCuadro(Juego& juego) override;
 };
 
-// A local player with its picture and start, standing where the stage puts it.
-class StandingPlayers : public PlayerFactory {
+// A local player of the game, steered by the input component the game makes for its profile.
+class LocalPlayers : public PlayerFactory {
  public:
   TJugador* CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) override;
 };
@@ -98,7 +99,8 @@ struct StandInServices {
   StandInSelection Seleccion;
   NoInput Entrada;
   PlainDrawing Dibujo;
-  StandingPlayers Jugadores;
+  LocalPlayers Jugadores;
+  DeviceInputs Controles;
   Offline Red;
   AcceptedOptions Opciones;
   ScriptedNotifier Avisos;

@@ -32,19 +32,33 @@ namespace {
 
 constexpr const char* kTitulo = "Vespermoor Online";
 
-// The virtual-key code of the keys the game reads so far; 0 for the rest.
+// The virtual-key code of a key (what profiles and hotkeys store); 0 for keys the game has no
+// code for.
 int TeclaVirtual(int teclaQt) {
+  if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) return 'A' + (teclaQt - Qt::Key_A);
+  if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9) return '0' + (teclaQt - Qt::Key_0);
+  if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F12) return 0x70 + (teclaQt - Qt::Key_F1);
   switch (teclaQt) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: return 0x09;
     case Qt::Key_Return:
     case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
     case Qt::Key_Escape: return vk::Escape;
     case Qt::Key_Space: return vk::Space;
     case Qt::Key_PageUp: return vk::Prior;
     case Qt::Key_PageDown: return vk::Next;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
     case Qt::Key_Left: return vk::Left;
     case Qt::Key_Up: return vk::Up;
     case Qt::Key_Right: return vk::Right;
     case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
     default: return 0;
   }
 }
@@ -240,10 +254,26 @@ void TF_Principal::keyPressEvent(QKeyEvent* event) {
   // Keys are the game's to act on, in its next tick: a key pressed while a tick, a stage load or
   // one of the game's windows runs never starts anything in the middle of it.
   if (const int tecla = TeclaVirtual(event->key()); tecla != 0 && creado_) {
-    juego_->QueueKey(tecla);
+    juego_->KeyDown(tecla);
+    if (!event->isAutoRepeat()) juego_->QueueKey(tecla);
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void TF_Principal::keyReleaseEvent(QKeyEvent* event) {
+  if (const int tecla = TeclaVirtual(event->key()); tecla != 0 && creado_) {
+    // A held key repeats as release and press pairs; only the real release lets go.
+    if (!event->isAutoRepeat()) juego_->KeyUp(tecla);
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+void TF_Principal::focusOutEvent(QFocusEvent* event) {
+  // Keys released while another window has the focus never reach us.
+  if (creado_) juego_->ReleaseKeys();
+  QWidget::focusOutEvent(event);
 }
 
 void TF_Principal::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -120,6 +120,11 @@ void World::RemovePlayers() {
   followed_ = nullptr;
 }
 
+void World::RemovePlayer(WorldPlayer& jugador) {
+  jugador.MarkDead();
+  Unlist(jugador);
+}
+
 void World::SortPlayers(const std::function<bool(const WorldPlayer*, const WorldPlayer*)>& antes) {
   std::stable_sort(players_.begin(), players_.end(), antes);
 }

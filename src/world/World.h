@@ -75,6 +75,8 @@ class World {
   void Follow(WorldPlayer* jugador);
   // Every player is marked dead and leaves the list and its slot.
   void RemovePlayers();
+  // One player is marked dead and leaves the list and its slot (the view goes to the first left).
+  void RemovePlayer(WorldPlayer& jugador);
   void SortPlayers(const std::function<bool(const WorldPlayer*, const WorldPlayer*)>& antes);
   // The number of the player inside the stage nearest to the point; -1 with no player.
   int JugadorMasCercano(double x, double y) const;

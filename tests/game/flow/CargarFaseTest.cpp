@@ -558,7 +558,7 @@ class Engendrador : public TEnemigo {
   using TEnemigo::TEnemigo;
   void Mover(int ms) override {
     TEnemigo::Mover(ms);
-    world_.Create<Engendrador>(Evento, Id + 1);
+    world_.Create<Engendrador>(Host(), Evento, Id + 1, "A", 1, "N");
   }
 };
 
@@ -572,8 +572,10 @@ TEST(CargaFase, ClearingTheStageLeavesNoEnemyAndNoEntryBehind) {
   TEvento& primera = *juego.World().MapaActual()->Enemigos[0];
   TEvento& segunda = *juego.World().MapaActual()->Enemigos[1];
   banco.fixture.enemigos.CrearEnemigo(juego.World(), primera);
-  juego.World().AddBase(juego.World().Create<TEnemigo>(&segunda, 5));
-  juego.World().Create<Engendrador>(juego.World().MapaActual()->Enemigos[2].get(), 6);
+  juego.World().AddBase(
+      juego.World().Create<TEnemigo>(static_cast<ActorHost&>(juego), &segunda, 5, "A", 1, "N"));
+  juego.World().Create<Engendrador>(static_cast<ActorHost&>(juego),
+                                    juego.World().MapaActual()->Enemigos[2].get(), 6, "A", 1, "N");
   ASSERT_EQ(banco.EnemigosEnMotor(), 3);
 
   juego.LimpiarFase();

@@ -181,9 +181,11 @@ TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
   fixture.Jugador(1, 10, 10).PuntosFase = 120.6;
-  auto& jefe = juego.World().Create<TEnemigo>(nullptr, 7);
+  auto& jefe =
+      juego.World().Create<TEnemigo>(static_cast<ActorHost&>(juego), nullptr, 7, "A", 1, "N");
   jefe.FinNivel = true;
-  auto& otro = juego.World().Create<TEnemigo>(nullptr, 8);
+  auto& otro =
+      juego.World().Create<TEnemigo>(static_cast<ActorHost&>(juego), nullptr, 8, "A", 1, "N");
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   jefe.Morir();

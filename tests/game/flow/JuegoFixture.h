@@ -18,12 +18,32 @@
 
 namespace vm::test {
 
+// An enemy of the flow's tests: the root with no class of its own.
+class FlowEnemy : public TEnemigo {
+ public:
+  FlowEnemy(SpriteEngine& motor, World& world, TEvento* evento, std::int32_t id)
+      : TEnemigo(motor, world, Host(), evento, id, "A", 1, "N") {}
+  static ActorHost& Host() {
+    static PlainActorHost host;
+    return host;
+  }
+};
+
+// Players of the flow's tests press nothing unless a test sets their state.
+class QuietInputs : public PlayerInputs {
+ public:
+  std::unique_ptr<PlayerInput> Crear(Juego&, const PlayerProfile&, int) override {
+    return std::make_unique<NoPlayerInput>();
+  }
+};
+
 // The folder helpers (Fase, Ruta, Escribir, Leer, Resellar) are the game folder fixture's.
 class JuegoFixture : public GameFolderFixture {
  public:
   explicit JuegoFixture(GameServices servicios = {}) : servicios_(servicios) {
     if (servicios_.Avisos == nullptr) servicios_.Avisos = &avisador;
     if (servicios_.Enemigos == nullptr) servicios_.Enemigos = &enemigos;
+    if (servicios_.Controles == nullptr) servicios_.Controles = &controles;
   }
 
   // Makes the game (after the test has prepared the folder) and runs its start-up.
@@ -37,8 +57,8 @@ class JuegoFixture : public GameFolderFixture {
   // Puts a player of number `numero` into the game at (x, y), inside the stage.
   TJugador& Jugador(int numero, double x, double y, bool local = true, int ancho = 32,
                     int alto = 48) {
-    auto& jugador =
-        juego_->World().Create<TJugador>(numero, local, "P" + std::to_string(numero), 0);
+    auto& jugador = juego_->World().Create<TJugador>(static_cast<ActorHost&>(*juego_), numero,
+                                                     local, "P" + std::to_string(numero), 0);
     jugador.X = x;
     jugador.Y = y;
     jugador.Width = ancho;
@@ -48,7 +68,8 @@ class JuegoFixture : public GameFolderFixture {
   }
 
   ScriptedNotifier avisador;
-  RecordingFactory<TEnemigo> enemigos;
+  RecordingFactory<FlowEnemy> enemigos;
+  QuietInputs controles;
 
  private:
   GameServices servicios_;

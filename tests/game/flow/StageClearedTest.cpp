@@ -179,12 +179,14 @@ TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
 
 TEST_F(FaseSuperadaTest, ClearPutsAwayWeaponsRaisesTheLevelMarksTheStageAndKillsEnemies) {
   TJugador& jugador = Jugador(1, "ANA", 30.6);
-  Sprite& arma = juego->World().Motor.Crear<ImageSpriteEx>();
+  ImageSpriteEx& arma = juego->World().Motor.Crear<ImageSpriteEx>();
   jugador.ArmaSprite = &arma;
   juego->World().MapaActual()->Enemigos.push_back(std::make_unique<TEvento>());
   TEvento& entrada = *juego->World().MapaActual()->Enemigos.back();
-  TEnemigo& enemigo = juego->World().Create<TEnemigo>(&entrada, 4);
-  TEnemigo& otro = juego->World().Create<TEnemigo>(nullptr, 5);
+  TEnemigo& enemigo =
+      juego->World().Create<TEnemigo>(static_cast<ActorHost&>(*juego), &entrada, 4, "A", 1, "N");
+  TEnemigo& otro =
+      juego->World().Create<TEnemigo>(static_cast<ActorHost&>(*juego), nullptr, 5, "A", 1, "N");
   ASSERT_TRUE(entrada.Vivo);
 
   Superar();

@@ -1,0 +1,37 @@
+// A pickup: hearts, food, the key, the feather, the boots and the weapon and sub-weapon markers.
+// Enemies leave them at death and players drop their equipment at death; a capsule falls until it
+// rests on something, is taken by the first living player that touches it, and fades out after
+// six seconds.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/ActorHost.h"
+#include "platform/Sprite.h"
+
+namespace vm {
+
+class World;
+
+class TCapsula : public ImageSpriteEx {
+ public:
+  static constexpr int kMinTipo = 1;
+  static constexpr int kMaxTipo = 15;
+
+  TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int tipo);
+  ~TCapsula() override;
+
+  void Mover(int ms) override;
+  void Dibujar() override;
+
+  std::int16_t TipoCapsula;
+  std::int16_t TiempoVida = 6000;
+  bool EnCaida = true;
+  bool Brillo = false;
+
+ private:
+  World& world_;
+  ActorHost& host_;
+};
+
+}  // namespace vm

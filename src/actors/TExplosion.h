@@ -1,0 +1,36 @@
+// A one-shot animation with an optional sound: hit sparks, blasts and the landing dust. It lives
+// one pass of its animation.
+#pragma once
+
+#include "actors/ActorHost.h"
+#include "platform/Sprite.h"
+
+namespace vm {
+
+class World;
+
+class TExplosion : public ImageSpriteEx {
+ public:
+  static constexpr int kChispa = 0;
+  static constexpr int kPolvo = 5;
+
+  // A negative kind makes nothing visible (the sprite ends at once); the landing dust needs both
+  // light options. The creator places it (`Centrar`, or X and Y).
+  TExplosion(SpriteEngine& motor, World& world, ActorHost& host, int tipo);
+  ~TExplosion() override;
+
+  void Mover(int ms) override;
+  void Dibujar() override;
+  // Centres it on a point, and plays its sound when that is on screen.
+  void Centrar(double x, double y);
+
+  int Tipo;
+  double PosicionAnterior = -1;
+  bool Brillo = true;
+
+ private:
+  World& world_;
+  ActorHost& host_;
+};
+
+}  // namespace vm

@@ -1,0 +1,48 @@
+// The sub-weapons a player throws for a heart: the knife, the axe, the cross (which flies back
+// to be caught) and the bottle (which bursts into flames). They refer to their owner by player
+// number, so an owner that left gives no points and catches nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/ActorHost.h"
+#include "platform/Sprite.h"
+
+namespace vm {
+
+class TJugador;
+class World;
+
+class TSubArma : public ImageSpriteEx {
+ public:
+  // Placed at the owner's hand for its facing and crouch (the character's sub-weapon slot).
+  TSubArma(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo);
+  ~TSubArma() override;
+
+  // The kind's move, then the common step (hits, walls, leaving the stage, animation).
+  void Mover(int ms) override;
+  // The end of a projectile: the bottle starts burning, the others spark and go.
+  virtual void Impacto();
+
+  // The owner, while it is still in the world; null once it left.
+  TJugador* Duenyo() const;
+
+  std::int16_t NumeroDuenyo;
+  std::int16_t TipoSubArma;
+  double Direccion;
+  std::int16_t Potencia = 1;
+  bool ParaEnMuros = false;
+  bool ParaEnPlataformas = false;
+  bool SeRompe = false;
+
+ protected:
+  // The kind's own move; false when it ended the projectile's tick (a caught cross).
+  virtual bool MoverTipo(int ms) = 0;
+  World& world_;
+  ActorHost& host_;
+};
+
+// Makes the projectile of kind 1..4 for the owner; null for any other kind.
+TSubArma* LanzarSubArma(World& world, ActorHost& host, TJugador& duenyo, int tipo);
+
+}  // namespace vm

@@ -1,0 +1,96 @@
+#include "game/DeviceInput.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "game/Juego.h"
+
+namespace vm {
+
+namespace {
+
+// Half the axis range: a stick pushed halfway counts as a direction.
+constexpr int kUmbralEje = 16384;
+
+// Whether SDL's joystick part could start; tried once per process.
+bool JoysticksDisponibles() {
+  static const bool disponibles = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+  return disponibles;
+}
+
+}  // namespace
+
+DeviceInput::DeviceInput(const Juego& juego, PlayerProfile perfil)
+    : juego_(juego), perfil_(std::move(perfil)) {}
+
+DeviceInput::~DeviceInput() {
+  if (joystick_ != nullptr) SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick_));
+}
+
+PlayerControls DeviceInput::Leer() {
+  PlayerControls estado;
+  if (perfil_.Teclado) {
+    estado.Arriba = juego_.KeyHeld(perfil_.TeclaArriba);
+    estado.Abajo = juego_.KeyHeld(perfil_.TeclaAbajo);
+    estado.Izquierda = juego_.KeyHeld(perfil_.TeclaIzquierda);
+    estado.Derecha = juego_.KeyHeld(perfil_.TeclaDerecha);
+    estado.Arma = juego_.KeyHeld(perfil_.TeclaArma);
+    estado.Salto = juego_.KeyHeld(perfil_.TeclaSalto);
+    estado.SubArma = juego_.KeyHeld(perfil_.TeclaSubArma);
+  }
+  if (perfil_.Joystick) {
+    const PlayerControls mando = LeerJoystick();
+    estado.Arriba |= mando.Arriba;
+    estado.Abajo |= mando.Abajo;
+    estado.Izquierda |= mando.Izquierda;
+    estado.Derecha |= mando.Derecha;
+    estado.Arma |= mando.Arma;
+    estado.Salto |= mando.Salto;
+    estado.SubArma |= mando.SubArma;
+  }
+  return estado;
+}
+
+PlayerControls DeviceInput::LeerJoystick() {
+  PlayerControls estado;
+  if (!joystickProbado_) {
+    joystickProbado_ = true;
+    if (JoysticksDisponibles() && perfil_.IDJoystick < SDL_NumJoysticks()) {
+      joystick_ = SDL_JoystickOpen(perfil_.IDJoystick);
+    }
+  }
+  auto* joystick = static_cast<SDL_Joystick*>(joystick_);
+  if (joystick == nullptr) return estado;
+  if (SDL_JoystickGetAttached(joystick) != SDL_TRUE) {
+    // Unplugged: the player goes on with the keyboard; a joystick plugged in again is opened anew.
+    SDL_JoystickClose(joystick);
+    joystick_ = nullptr;
+    joystickProbado_ = false;
+    return estado;
+  }
+  SDL_JoystickUpdate();
+  const int x = SDL_JoystickGetAxis(joystick, 0);
+  const int y = SDL_JoystickGetAxis(joystick, 1);
+  estado.Izquierda = x < -kUmbralEje;
+  estado.Derecha = x > kUmbralEje;
+  estado.Arriba = y < -kUmbralEje;
+  estado.Abajo = y > kUmbralEje;
+  if (SDL_JoystickNumHats(joystick) > 0) {
+    const Uint8 hat = SDL_JoystickGetHat(joystick, 0);
+    estado.Arriba |= (hat & SDL_HAT_UP) != 0;
+    estado.Abajo |= (hat & SDL_HAT_DOWN) != 0;
+    estado.Izquierda |= (hat & SDL_HAT_LEFT) != 0;
+    estado.Derecha |= (hat & SDL_HAT_RIGHT) != 0;
+  }
+  estado.Arma = SDL_JoystickGetButton(joystick, 0) != 0;
+  estado.Salto = SDL_JoystickGetButton(joystick, 1) != 0;
+  estado.SubArma = SDL_JoystickGetButton(joystick, 2) != 0;
+  return estado;
+}
+
+std::unique_ptr<PlayerInput> DeviceInputs::Crear(Juego& juego, const PlayerProfile& perfil, int) {
+  return std::make_unique<DeviceInput>(juego, perfil);
+}
+
+}  // namespace vm
