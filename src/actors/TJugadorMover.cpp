@@ -226,6 +226,7 @@ bool TJugador::PasoGolpe(int ms) {
     // The death sequence is over: the player leaves the game.
     if (!IsDead()) {
       host_.AppendMessage(MessageHeader(4, Numero) + "5");
+      MarkDead();
       host_.PlayerDied(*this);
     }
   }

@@ -86,6 +86,25 @@ class ActorFixture : public ActorParts, public WorldFixture {
     return objeto;
   }
 
+  // A stairs tile of 32 x 32: four steps of 8 pixels rising to the right (or to the left), the
+  // rest of the picture in its key colour.
+  TObjetoMapa& Stairs(int x, int y, bool subeDerecha) {
+    const Pixel clave = Rgb(255, 0, 255);
+    std::vector<Pixel> pixels(32 * 32, clave);
+    for (int u = 0; u < 32; ++u) {
+      const int paso = subeDerecha ? u / 8 : (31 - u) / 8;
+      for (int v = 24 - paso * 8; v < 32; ++v)
+        pixels[static_cast<std::size_t>(v) * 32 + u] = Rgb(90, 90, 90);
+    }
+    pixels[31 * 32] = clave;
+    TObjetoMapa& objeto = Block(kObjetoEscalera, x, y, 32, 32);
+    Image& imagen = *images_.back();
+    imagen.SetPicture(32, 32, std::move(pixels));
+    imagen.SetTransparent(true);
+    imagen.PickTransparentColor();
+    return objeto;
+  }
+
   // A local player of number `numero` whose feet stand on the line `pies` at x.
   TJugador& Jugador(int numero, double x, double pies) {
     Stage().JugadorX[numero] = static_cast<std::int32_t>(x);
