@@ -1,6 +1,8 @@
 // One playing tick of the game (entries, events, every sprite moved, the frame drawn) on the
-// generated stages, with the view walked across the stage so that every part of it is drawn.
-// Figures: tick_ms_tutorial, tick_ms_stress (medians of the mean tick).
+// generated stages, with the view walked across the stage so that every part of it is drawn; and
+// the stress stage with eight local players walking, jumping, swinging and throwing, the camera
+// following them. Figures: tick_ms_tutorial, tick_ms_stress, tick_ms_stress_8p (medians of the
+// mean tick).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/TJugador.h"
 #include "game/Juego.h"
 #include "game/Notifier.h"
 #include "platform/Headless.h"
@@ -17,9 +20,42 @@
 
 namespace {
 
+// Every player walks right, then left, and jumps, swings and throws on the way; each slot starts
+// the loop at its own point.
+class LoopingInput : public vm::PlayerInput {
+ public:
+  explicit LoopingInput(int numero) : tick_(numero * 17) {}
+  vm::PlayerControls Leer() override {
+    const int t = tick_++ % 160;
+    vm::PlayerControls c;
+    c.Derecha = t < 80;
+    c.Izquierda = t >= 80;
+    c.Salto = t % 40 < 3;
+    c.Arma = t % 40 >= 15 && t % 40 < 18;
+    c.SubArma = t % 80 >= 30 && t % 80 < 33;
+    return c;
+  }
+
+ private:
+  int tick_;
+};
+
+class LoopingInputs : public vm::PlayerInputs {
+ public:
+  std::unique_ptr<vm::PlayerInput> Crear(vm::Juego&, const vm::PlayerProfile&,
+                                         int numero) override {
+    return std::make_unique<LoopingInput>(numero);
+  }
+};
+
+LoopingInputs entradas;
+
 // A game of the generated game folder with `fase` loaded through the game's own start.
 std::unique_ptr<vm::Juego> JuegoConFase(const std::string& fase) {
-  auto juego = std::make_unique<vm::Juego>(VESPERMOOR_GAME_DIR, vm::GameServices{}, nullptr, 1);
+  vm::GameServices servicios;
+  servicios.Controles = &entradas;
+  auto juego = std::make_unique<vm::Juego>(VESPERMOOR_GAME_DIR, servicios, nullptr, 1);
+  juego->EntradaAutomatica = false;
   juego->Crear();
   juego->Tick(15);  // start-up
   juego->Tick(15);  // reset: the catalogue is read
@@ -48,12 +84,34 @@ void Tick(benchmark::State& state, const std::string& fase) {
   state.counters["sprites"] = juego->World().Motor.Count();
 }
 
+void TickEightPlayers(benchmark::State& state) {
+  auto juego = JuegoConFase("Estres");
+  if (!juego) {
+    state.SkipWithError("the stage Estres does not load; build the game content");
+    return;
+  }
+  for (int ranura = 1; ranura <= 8; ++ranura) {
+    if (vm::TJugador* jugador = juego->EntrarJugador(ranura, "BENCH" + std::to_string(ranura))) {
+      jugador->Corazones = 99.4;  // enough to throw all the way
+      jugador->SubArma = 1 + ranura % 4 + 0.5;
+    }
+  }
+  for (auto _ : state) juego->Tick(15);
+  state.counters["sprites"] = juego->World().Motor.Count();
+}
+
 BENCHMARK_CAPTURE(Tick, tutorial, std::string("Tutorial"))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(400)
     ->Repetitions(5);
 BENCHMARK_CAPTURE(Tick, stress, std::string("Estres"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(400)
+    ->Repetitions(5);
+BENCHMARK(TickEightPlayers)
+    ->Name("Tick/stress_8p")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(400)
@@ -69,7 +127,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&informe);
   benchmark::Shutdown();
   for (const auto& [nombre, figura] : {std::pair{"Tick/tutorial", "tick_ms_tutorial"},
-                                       std::pair{"Tick/stress", "tick_ms_stress"}}) {
+                                       std::pair{"Tick/stress", "tick_ms_stress"},
+                                       std::pair{"Tick/stress_8p", "tick_ms_stress_8p"}}) {
     if (informe.medianas.count(nombre)) {
       std::cout << "figure " << figura << " " << informe.medianas[nombre] << " ms\n";
     }
