@@ -166,7 +166,6 @@ void TJugador::EnviarEstado() {
   host_.AppendMessage(MensajeEstado());
 }
 
-void TJugador::SoltarObjetos() {}
 
 void TJugador::Mover(int ms) { ImageSpriteEx::Mover(ms); }
 
