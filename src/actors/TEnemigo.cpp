@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "actors/SessionText.h"
 #include "actors/TCapsula.h"
 #include "actors/TExplosion.h"
 #include "actors/TJugador.h"
 #include "common/Geometry.h"
-#include "common/TextHelpers.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
 
@@ -38,10 +38,9 @@ std::int32_t EnergiaDeTabla(const TMapa* mapa, const std::string& clase, std::in
   return 1;
 }
 
-// A position with its 500 px margin as two wire characters (low, high), kept within 0..62499.
+// A position with its 500 px margin as two wire characters, kept within what they carry.
 std::string Posicion(double valor) {
-  const auto v = static_cast<int>(std::clamp<std::int64_t>(Round(valor + 500), 0, 62499));
-  return NumeroACaracter(v % 250) + NumeroACaracter(v / 250);
+  return TwoChars(static_cast<long>(std::min<std::int64_t>(Round(valor + 500), World::kMaxId)));
 }
 
 std::int16_t Saturar(std::int32_t valor) {
@@ -171,11 +170,11 @@ const Image* TEnemigo::ImagenEnemigo(const std::string& nombre) const {
 std::string TEnemigo::MensajeEnemigo(std::int32_t valor, std::int32_t valor2) {
   const int bits = (DisparoPendiente ? 64 : 0) + (Muerto ? 32 : 0);
   DisparoPendiente = false;
-  const auto id = static_cast<int>(std::clamp<std::int32_t>(Id, 0, World::kMaxId));
-  return NumeroACaracter(kMensajeEnemigo * 9) + Posicion(X) + Posicion(Y) +
+  // Header, position, frame, state bits, damage, identifier, the class's two values.
+  return MessageHeader(kMensajeEnemigo, 0) + Posicion(X) + Posicion(Y) +
          NumeroACaracter(static_cast<int>(AnimStart + AnimPos)) + NumeroACaracter(bits) +
-         NumeroACaracter(ReportedDamage(valor)) + NumeroACaracter(id % 250) +
-         NumeroACaracter(id / 250) + NumeroACaracter(valor) + NumeroACaracter(valor2);
+         NumeroACaracter(ReportedDamage(valor)) + TwoChars(std::min(Id, World::kMaxId)) +
+         NumeroACaracter(valor) + NumeroACaracter(valor2);
 }
 
 void TEnemigo::EnviarMensaje() { host_.AppendMessage(MensajeEnemigo(DatoMensaje, DatoMensaje2)); }

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "ActorStageFixture.h"
+#include "ItemFixture.h"
 #include "common/TextHelpers.h"
 #include "stage/TObjetoMapa.h"
 
 namespace vm {
 namespace {
 
-class Capsules : public ::testing::Test, public test::ActorStageFixture {
+class Capsules : public ::testing::Test, public test::ItemFixture {
  protected:
   // A capsule of `tipo` resting where it is made (over no ground, it would fall).
   TCapsula& Capsule(int tipo, double x, double y) {
@@ -286,7 +286,7 @@ TEST_F(Capsules, APlayersDeathScattersWhatItHeldAcrossItsWidth) {
     for (const TCapsula* capsula : Live<TCapsula>()) {
       tipos.push_back(capsula->TipoCapsula);
       EXPECT_GE(capsula->X, 300 - 8);
-      EXPECT_LE(capsula->X, 300 + 31 - 8);
+      EXPECT_LE(capsula->X, 300 + jugador.Width - 1 - 8);
       EXPECT_DOUBLE_EQ(capsula->Y, jugador.CentroY() - 8);
     }
     EXPECT_EQ(tipos, c.tipos);

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "ActorStageFixture.h"
+#include "ItemFixture.h"
 #include "actors/TCapsula.h"
 #include "actors/TExplosion.h"
 #include "common/TextHelpers.h"
@@ -15,7 +15,7 @@ namespace {
 
 using test::TargetEnemy;
 
-class EnemyRoot : public ::testing::Test, public test::ActorStageFixture {};
+class EnemyRoot : public ::testing::Test, public test::ItemFixture {};
 
 // The enemy message as the numbers its characters carry.
 std::vector<int> Campos(const std::string& mensaje) {
@@ -222,7 +222,7 @@ TEST_F(EnemyRoot, TouchingItHurtsLocalPlayersThatAreNotAlreadyHurtOrProtected) {
   for (const Caso& c : casos) {
     TJugador& jugador = Player(1, 180, 100, c.local);
     jugador.TiempoGolpe = c.tiempoGolpe;
-    TargetEnemy& enemigo = Enemy(c.toca ? 200 : 213, 100);
+    TargetEnemy& enemigo = Enemy(c.toca ? 200 : jugador.X + jugador.Width, 100);
     enemigo.Danino = c.danino;
     enemigo.Mover(16);
     EXPECT_EQ(jugador.TiempoGolpe, c.despues) << c.nombre;

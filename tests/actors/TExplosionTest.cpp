@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ActorStageFixture.h"
+#include "ItemFixture.h"
 
 namespace vm {
 namespace {
 
-class Explosions : public ::testing::Test, public test::ActorStageFixture {
+class Explosions : public ::testing::Test, public test::ItemFixture {
  protected:
   TExplosion& Explosion(int tipo) {
     return world.Create<TExplosion>(static_cast<ActorHost&>(host), tipo);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ActorStageFixture.h"
+#include "ItemFixture.h"
 #include "actors/TExplosion.h"
 #include "actors/TSubArma1.h"
 #include "actors/TSubArma2.h"
@@ -19,7 +19,7 @@ namespace {
 
 using test::TargetEnemy;
 
-class SubWeapons : public ::testing::Test, public test::ActorStageFixture {
+class SubWeapons : public ::testing::Test, public test::ItemFixture {
  protected:
   SubWeapons() : owner(Player(1, 100, 300)) {}
 
@@ -129,7 +129,7 @@ TEST_F(SubWeapons, TheAxeSpinsUpInAnArcAndFallsAtMostTwoPixelsPerFourMs) {
 
 TEST_F(SubWeapons, TheCrossTurnsBackAndItsOwnerCatchesIt) {
   // Thrown left it starts across the owner's centre: only the way back counts.
-  host.OwnCharacters.Jugadores[1].SubArmas[3].XIzq = 0;
+  host.OwnCharacters.Jugadores[1].SubArmas[3].XIzq = 10;
   for (const bool derecha : {true, false}) {
     owner.MiraDerecha = derecha;
     auto& cruz = static_cast<TSubArma3&>(Throw(3));

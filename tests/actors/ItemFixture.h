@@ -1,39 +1,17 @@
-// A world on a small stage made in memory with the game's actors: players of the game, a plain
-// enemy of the root class, map objects placed by hand, solid pictures for every actor and a host
-// that writes down the session messages. Actors are moved one by one (`MoveTicks`), so a test sees
-// only the rules of the actor it moves.
+// The actor world with what sub-weapons, pickups, explosions and enemies need: their pictures,
+// players of either kind placed anywhere, a plain enemy of the root class, and map objects of
+// 20 x 20 cells. Actors are moved one by one (`MoveTicks`), so a test sees only the rules of the
+// actor it moves.
 #pragma once
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../world/WorldFixture.h"
-#include "actors/ActorHost.h"
+#include "ActorFixture.h"
 #include "actors/TEnemigo.h"
-#include "actors/TJugador.h"
-#include "platform/Image.h"
-#include "platform/Surface.h"
-#include "stage/TMapa.h"
-#include "world/World.h"
 
 namespace vm::test {
-
-// The session as the actors see it, with its switches in the test's hands.
-class RecordingHost : public PlainActorHost {
- public:
-  bool Online() const override { return IsOnline; }
-  bool Hosting() const override { return IsHosting; }
-  void AppendMessage(const std::string& texto) override { Messages.push_back(texto); }
-  bool SendDue() const override { return IsSendDue; }
-  int SendInterval() const override { return 80; }
-
-  bool IsOnline = false;
-  bool IsHosting = false;
-  bool IsSendDue = false;
-  std::vector<std::string> Messages;
-};
 
 // A picture of `frames` frames of ancho x alto in a row, every pixel `color`, without key colour
 // (solid over its whole rectangle).
@@ -58,14 +36,13 @@ class TargetEnemy : public TEnemigo {
   }
 };
 
-class ActorStageFixture {
+class ItemFixture : public ActorFixture {
  public:
   static constexpr int kStageWidth = 4000;
   static constexpr int kStageHeight = 600;
 
-  ActorStageFixture() : surface(640, 480), world(surface, 4321) {
+  ItemFixture() : ActorFixture(kStageWidth, kStageHeight) {
     ImageList& imagenes = host.OwnImages;
-    for (int n = 1; n <= 8; ++n) SolidImage(imagenes, "Jugador" + std::to_string(n), 32, 48);
     SolidImage(imagenes, "Target", 40, 40, 1, Rgb(0, 100, 0));
     for (const char* nombre :
          {"Corazon", "CorazonGrande", "MarcadorLlave", "MarcadorPluma", "MarcadorBotas",
@@ -80,15 +57,10 @@ class ActorStageFixture {
     SolidImage(imagenes, "SubArma3", 24, 24, 2);
     SolidImage(imagenes, "SubArma4", 12, 12, 2);
     SolidImage(imagenes, "SubArma4Fuego", 10, 20, 4);
-    world.SetSound(&sound);
-    world.SetStage(
-        std::make_unique<TMapa>(world.Motor, kVespermoorKind, kStageWidth, kStageHeight));
-    SolidImage(Stage().ImagenesMapa, "Bloque", 20, 20);
   }
 
-  TMapa& Stage() { return *world.MapaActual(); }
-
-  // A player of the game at (x, y) facing right; what its arrival sent and played is forgotten.
+  // A player of the game (50 x 50) with its top-left corner at (x, y), facing right; what its
+  // arrival sent and played is forgotten.
   TJugador& Player(int numero, double x, double y, bool local = true) {
     auto& jugador = world.Create<TJugador>(static_cast<ActorHost&>(host), numero, local,
                                            "P" + std::to_string(numero), 1);
@@ -111,27 +83,9 @@ class ActorStageFixture {
     return enemigo;
   }
 
-  // A map object of `tipo` made of 20 x 20 cells, its top-left corner at (x, y) of the stage.
+  // A map object of `tipo`, `columnas` x `filas` cells of 20 x 20, at (x, y) of the stage.
   TObjetoMapa& Object(int tipo, double x, double y, int columnas = 1, int filas = 1) {
-    auto& objeto = world.Motor.Crear<TObjetoMapa>(&Stage());
-    objeto.SetImage(Stage().ImagenesMapa.Find("Bloque"));
-    objeto.Tipo = static_cast<std::int16_t>(tipo);
-    objeto.Columnas = columnas;
-    objeto.Filas = filas;
-    objeto.Width = 20 * columnas;
-    objeto.Height = 20 * filas;
-    objeto.XMundo = x;
-    objeto.YMundo = y;
-    objeto.ActualizarPantalla();
-    Stage().ListaDeTipo(tipo).push_back(&objeto);
-    Stage().ObjetosCambiados();
-    return objeto;
-  }
-
-  // The view's top-left corner at (x, y) of the stage.
-  void View(double x, double y) {
-    world.Motor.X = -x;
-    world.Motor.Y = -y;
+    return Block(tipo, static_cast<int>(x), static_cast<int>(y), 20 * columnas, 20 * filas);
   }
 
   // Moves one actor `ticks` times by `ms`.
@@ -139,7 +93,7 @@ class ActorStageFixture {
     for (int i = 0; i < ticks; ++i) actor.Mover(ms);
   }
 
-  // The live sprites of the engine of type T.
+  // The live sprites of the engine of type T, in engine order.
   template <class T>
   std::vector<T*> Live() const {
     std::vector<T*> encontrados;
@@ -154,11 +108,6 @@ class ActorStageFixture {
     return std::find(sound.Calls.begin(), sound.Calls.end(), "sound " + nombre) !=
            sound.Calls.end();
   }
-
-  RecordingHost host;
-  Surface surface;
-  RecordingSound sound;
-  World world;
 };
 
 }  // namespace vm::test
