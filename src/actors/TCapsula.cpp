@@ -15,7 +15,7 @@ namespace vm {
 
 namespace {
 
-constexpr std::array<const char*, TCapsula::kMaxTipo + 1> kImagenes = {
+constexpr std::array<const char*, TCapsula::kMaxTipo + 1> kPictures = {
     "",
     "Corazon",
     "Corazon",
@@ -40,7 +40,7 @@ double CosTabla(int n) { return std::cos((n & 255) * 2 * std::numbers::pi / 256)
 // A counter raised by `cantidad` whole units up to `tope`, keeping its own fraction (the part a
 // hit wears down) so that a gift at the cap never leaves it just above a whole number; `firma`
 // is the gift's own tiny fraction.
-double Sumar(double contador, int cantidad, int tope, double firma) {
+double AddCapped(double contador, int cantidad, int tope, double firma) {
   const double entero = std::trunc(contador);
   double fraccion = contador - entero + firma;
   if (fraccion >= 1 || fraccion < 0) fraccion = contador - entero;
@@ -48,7 +48,7 @@ double Sumar(double contador, int cantidad, int tope, double firma) {
 }
 
 // A level counter is replaced unless its whole part is already `nivel`.
-bool Cambiar(double& contador, int nivel, double valor) {
+bool SetLevel(double& contador, int nivel, double valor) {
   if (static_cast<int>(contador) == nivel) return false;
   contador = valor;
   return true;
@@ -62,7 +62,7 @@ TCapsula::TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int tipo)
       world_(world),
       host_(host) {
   if (tipo >= kMinTipo && tipo <= kMaxTipo)
-    SetImage(host_.Images().Find(kImagenes[static_cast<std::size_t>(tipo)]));
+    SetImage(host_.Images().Find(kPictures[static_cast<std::size_t>(tipo)]));
   Z = 13;
   AnimLooped = true;
   AnimSpeed = 0.006103515625;
@@ -71,27 +71,27 @@ TCapsula::TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int tipo)
 
 TCapsula::~TCapsula() = default;
 
-bool TCapsula::Regalar(TJugador& j) const {
+bool TCapsula::GiveTo(TJugador& j) const {
   switch (TipoCapsula) {
-    case 2: j.Corazones = Sumar(j.Corazones, 1, kMaxCorazones, 0.00002); return true;
-    case 3: j.Corazones = Sumar(j.Corazones, 5, kMaxCorazones, 0.000001); return true;
+    case 2: j.Corazones = AddCapped(j.Corazones, 1, kMaxHearts, 0.00002); return true;
+    case 3: j.Corazones = AddCapped(j.Corazones, 5, kMaxHearts, 0.000001); return true;
     case 4: return !std::exchange(j.Llave, true);
     case 5: return !std::exchange(j.Pluma, true);
     case 6: return !std::exchange(j.Botas, true);
-    case 7: j.Vidas = Sumar(j.Vidas, 20, host_.Options().NumVidas, 0.0000004); return true;
-    case 8: j.Vidas = Sumar(j.Vidas, 10, host_.Options().NumVidas, 0.00003); return true;
-    case 9: return Cambiar(j.NivelArma, 1, 1.5);
-    case 10: return Cambiar(j.NivelArma, 2, 2.7);
-    case 11: return Cambiar(j.NivelArma, 3, 3.9);
-    case 12: return Cambiar(j.SubArma, 1, 1.8);
-    case 13: return Cambiar(j.SubArma, 2, 2.5);
-    case 14: return Cambiar(j.SubArma, 3, 3.4);
-    case 15: return Cambiar(j.SubArma, 4, 4.7);
+    case 7: j.Vidas = AddCapped(j.Vidas, 20, host_.Options().NumVidas, 0.0000004); return true;
+    case 8: j.Vidas = AddCapped(j.Vidas, 10, host_.Options().NumVidas, 0.00003); return true;
+    case 9: return SetLevel(j.NivelArma, 1, 1.5);
+    case 10: return SetLevel(j.NivelArma, 2, 2.7);
+    case 11: return SetLevel(j.NivelArma, 3, 3.9);
+    case 12: return SetLevel(j.SubArma, 1, 1.8);
+    case 13: return SetLevel(j.SubArma, 2, 2.5);
+    case 14: return SetLevel(j.SubArma, 3, 3.4);
+    case 15: return SetLevel(j.SubArma, 4, 4.7);
     default: return false;
   }
 }
 
-void TCapsula::Caer(int ms) {
+void TCapsula::Fall(int ms) {
   switch (TipoCapsula) {
     case 2:  // a small heart drifts down swaying
       Y += ms / 64.0;
@@ -116,13 +116,13 @@ void TCapsula::Mover(int ms) {
     MarkDead();
     return;
   }
-  if (EnCaida) Caer(ms);
+  if (EnCaida) Fall(ms);
 
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
     if (static_cast<int>(jugador.Vidas) < 1 || !jugador.TocaSprite(*this)) continue;
     // Only the first player touching it may take it this tick, even when it refuses it.
-    const bool tomada = Regalar(jugador);
+    const bool tomada = GiveTo(jugador);
     jugador.EnviarEstado();
     if (tomada) {
       if (jugador.Local) world_.Sound().ReproducirSonido("CogerCorazon");

@@ -17,14 +17,14 @@ namespace vm {
 namespace {
 
 // The message kind of an enemy's state, sent with header number 0.
-constexpr int kMensajeEnemigo = 10;
+constexpr int kEnemyMessage = 10;
 // Hits within this many ms of an accepted one are refused, and the hit flash lasts as long.
-constexpr std::int32_t kProteccion = 300;
+constexpr std::int32_t kHitProtectionMs = 300;
 // Where an enemy may decide to shoot: the screen of the widest view.
-constexpr double kAnchoDisparo = 720;
-constexpr double kAltoDisparo = 480;
+constexpr double kShotViewWidth = 720;
+constexpr double kShotViewHeight = 480;
 // The hit flash raises red and blue to full.
-constexpr Pixel kColorGolpe = Rgb(255, 0, 255);
+constexpr Pixel kHitFlash = Rgb(255, 0, 255);
 
 // NHits of the class letter, number and variant in the stage's tables; 1 when there is none.
 std::int32_t EnergiaDeTabla(const TMapa* mapa, const std::string& clase, std::int32_t numero,
@@ -39,11 +39,11 @@ std::int32_t EnergiaDeTabla(const TMapa* mapa, const std::string& clase, std::in
 }
 
 // A position with its 500 px margin as two wire characters, kept within what they carry.
-std::string Posicion(double valor) {
+std::string WirePosition(double valor) {
   return TwoChars(static_cast<long>(std::min<std::int64_t>(Round(valor + 500), World::kMaxId)));
 }
 
-std::int16_t Saturar(std::int32_t valor) {
+std::int16_t Saturate(std::int32_t valor) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(valor, -32768, 32767));
 }
 
@@ -56,12 +56,12 @@ TEnemigo::TEnemigo(SpriteEngine& motor, World& world, ActorHost& host, TEvento* 
       Clase(std::move(clase)),
       Numero(numero),
       host_(host) {
-  Energia = Saturar(EnergiaDeTabla(world_.MapaActual(), Clase, Numero, Variante));
+  Energia = Saturate(EnergiaDeTabla(world_.MapaActual(), Clase, Numero, Variante));
   Golpeable = Energia != -1;
 }
 
 std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y) {
-  if (TiempoSinGolpe < kProteccion) return 0;
+  if (TiempoSinGolpe < kHitProtectionMs) return 0;
   if (!Golpeable) return danyo;
   if (Muerto) return 0;
   const std::int16_t resultado = std::min(danyo, Energia);
@@ -71,7 +71,7 @@ std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t da
     if (u < ColisionX1 || u > ColisionX2 || v < ColisionY1 || v > ColisionY2) return resultado;
   }
   TiempoSinGolpe = 0;
-  Danyo = Saturar(Danyo + danyo);
+  Danyo = Saturate(Danyo + danyo);
   const bool puntua = jugador != nullptr && jugador->Local;
   if (Danyo < Energia) {
     if (puntua) jugador->SumarPuntos(PuntosGolpe);
@@ -81,7 +81,7 @@ std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t da
       const double dy = world_.Chance.Entero(Height / 2) - Height / 4;
       explosion.Centrar(CentroX() + dx, CentroY() + dy);
     }
-    if (Sincronizado) EnviarMensaje();
+    if (Sincronizado) SendState();
     return resultado;
   }
   if (puntua) jugador->SumarPuntos(PuntosMuerte);
@@ -90,7 +90,7 @@ std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t da
   } else {
     // A boss plays its own death in its move.
     Muerto = true;
-    if (Sincronizado) EnviarMensaje();
+    if (Sincronizado) SendState();
   }
   return resultado;
 }
@@ -98,7 +98,7 @@ std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t da
 void TEnemigo::Morir() {
   if (!Muerto) {
     Muerto = true;
-    if (Sincronizado) EnviarMensaje();
+    if (Sincronizado) SendState();
   }
   if (ExplosionMuerte >= 0) {
     world_.Create<TExplosion>(host_, ExplosionMuerte).Centrar(CentroX(), CentroY());
@@ -125,7 +125,7 @@ void TEnemigo::Mover(int ms) {
     DisparoRemoto = false;
     TiempoSinDisparo = 0;
     const double x = ScreenX(), y = ScreenY();
-    if (x >= 0 && x <= kAnchoDisparo && y >= 0 && y <= kAltoDisparo) DisparoPendiente = true;
+    if (x >= 0 && x <= kShotViewWidth && y >= 0 && y <= kShotViewHeight) DisparoPendiente = true;
   }
 
   if (Danino) {
@@ -138,7 +138,7 @@ void TEnemigo::Mover(int ms) {
 
   if (Sincronizado && host_.Online()) {
     if (host_.Hosting()) {
-      if (host_.SendDue()) EnviarMensaje();
+      if (host_.SendDue()) SendState();
     } else if (MessageAge < 1.2 * host_.SendInterval()) {
       X += ms * VelocidadRemotaX;
       Y += ms * VelocidadRemotaY;
@@ -149,12 +149,12 @@ void TEnemigo::Mover(int ms) {
 }
 
 void TEnemigo::Dibujar() {
-  if (TiempoSinGolpe >= kProteccion || (Angle & 255) != 0) {
+  if (TiempoSinGolpe >= kHitProtectionMs || (Angle & 255) != 0) {
     ImageSpriteEx::Dibujar();
     return;
   }
   const BlendMode modo = std::exchange(Blend, BlendMode::ColorEffect);
-  const Pixel color = std::exchange(EffectColor, kColorGolpe);
+  const Pixel color = std::exchange(EffectColor, kHitFlash);
   ImageSpriteEx::Dibujar();
   Blend = modo;
   EffectColor = color;
@@ -171,12 +171,12 @@ std::string TEnemigo::MensajeEnemigo(std::int32_t valor, std::int32_t valor2) {
   const int bits = (DisparoPendiente ? 64 : 0) + (Muerto ? 32 : 0);
   DisparoPendiente = false;
   // Header, position, frame, state bits, damage, identifier, the class's two values.
-  return MessageHeader(kMensajeEnemigo, 0) + Posicion(X) + Posicion(Y) +
+  return MessageHeader(kEnemyMessage, 0) + WirePosition(X) + WirePosition(Y) +
          NumeroACaracter(static_cast<int>(AnimStart + AnimPos)) + NumeroACaracter(bits) +
          NumeroACaracter(ReportedDamage(valor)) + TwoChars(std::min(Id, World::kMaxId)) +
          NumeroACaracter(valor) + NumeroACaracter(valor2);
 }
 
-void TEnemigo::EnviarMensaje() { host_.AppendMessage(MensajeEnemigo(DatoMensaje, DatoMensaje2)); }
+void TEnemigo::SendState() { host_.AppendMessage(MensajeEnemigo(DatoMensaje, DatoMensaje2)); }
 
 }  // namespace vm

@@ -93,7 +93,7 @@ class TEnemigo : public WorldEnemy {
 
  private:
   // Appends the enemy message with this copy's two class values to the session's batch.
-  void EnviarMensaje();
+  void SendState();
 
   ActorHost& host_;
 };

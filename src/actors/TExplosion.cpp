@@ -10,9 +10,9 @@ namespace vm {
 namespace {
 
 struct ExplosionKind {
-  const char* imagen;
-  const char* sonido;  // empty: silent
-  double velocidad;    // frames per ms
+  const char* picture;
+  const char* sound;  // empty: silent
+  double speed;       // frames per ms
   int alpha;
   int z;
 };
@@ -41,8 +41,8 @@ TExplosion::TExplosion(SpriteEngine& motor, World& world, ActorHost& host, int t
     return;
   }
   const ExplosionKind& kind = kKinds[static_cast<std::size_t>(tipo)];
-  SetImage(host_.Images().Find(kind.imagen));
-  AnimSpeed = kind.velocidad;
+  SetImage(host_.Images().Find(kind.picture));
+  AnimSpeed = kind.speed;
   AnimLooped = true;
   Alpha = kind.alpha;
   Z = kind.z;
@@ -54,7 +54,7 @@ void TExplosion::Centrar(double x, double y) {
   X = x - Width / 2.0;
   Y = y - Height / 2.0;
   if (IsDead() || Tipo < 0 || Tipo >= static_cast<int>(kKinds.size())) return;
-  const char* sonido = kKinds[static_cast<std::size_t>(Tipo)].sonido;
+  const char* sonido = kKinds[static_cast<std::size_t>(Tipo)].sound;
   if (*sonido != '\0' && Audible(ScreenX(), ScreenY())) world_.Sound().ReproducirSonido(sonido);
 }
 

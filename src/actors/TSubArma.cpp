@@ -19,7 +19,7 @@ namespace vm {
 namespace {
 
 // How far outside the stage a projectile may fly before it is gone.
-constexpr double kMargenFuera = 200;
+constexpr double kOutsideMargin = 200;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void TSubArma::Impacto() {
   MarkDead();
 }
 
-bool TSubArma::Golpear() {
+bool TSubArma::HitWhatItTouches() {
   TMapa& mapa = *world_.MapaActual();
   int px = 0, py = 0;
   // A dying enemy may leave others behind: walk a copy of the list.
@@ -113,10 +113,10 @@ bool TSubArma::Golpear() {
 void TSubArma::Mover(int ms) {
   if (!MoverTipo(ms)) return;
   if (const TMapa* mapa = world_.MapaActual()) {
-    if (X < -kMargenFuera || Y < -kMargenFuera || X > mapa->AnchoMapa + kMargenFuera ||
-        Y > mapa->AltoMapa + kMargenFuera)
+    if (X < -kOutsideMargin || Y < -kOutsideMargin || X > mapa->AnchoMapa + kOutsideMargin ||
+        Y > mapa->AltoMapa + kOutsideMargin)
       MarkDead();
-    Golpear();
+    HitWhatItTouches();
   }
   Animar(ms);
 }

@@ -47,7 +47,7 @@ class TSubArma : public ImageSpriteEx {
  private:
   // Hits on enemies, then on breakable walls, then the solid objects that stop it; true when the
   // projectile ended on one of them.
-  bool Golpear();
+  bool HitWhatItTouches();
 };
 
 // The player holding slot `numero` of the world, as the game's player; null when none does.

@@ -31,9 +31,9 @@ bool TSubArma4::MoverTipo(int ms) {
   }
   AnimPos = std::min(1, std::max(0, AnimCount - 1));
   TiempoLlama += ms;
-  while (TiempoLlama > kPasoLlama) {
-    TiempoLlama -= kPasoLlama;
-    if (++Llamas >= kLlamas) {
+  while (TiempoLlama > kFlameStepMs) {
+    TiempoLlama -= kFlameStepMs;
+    if (++Llamas >= kFlames) {
       MarkDead();
       break;
     }

@@ -10,9 +10,9 @@ namespace vm {
 
 class TSubArma4 : public TSubArma {
  public:
-  static constexpr int kLlamas = 5;
+  static constexpr int kFlames = 5;
   // ms between two flames.
-  static constexpr int kPasoLlama = 70;
+  static constexpr int kFlameStepMs = 70;
 
   TSubArma4(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo);
 

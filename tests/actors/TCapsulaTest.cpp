@@ -131,8 +131,8 @@ TEST_F(Capsules, HeartsStopAtWhatTheStatusMessageCarries) {
   TJugador& jugador = Player(1, 100, 100);
   jugador.Corazones = 246.4;
   for (int i = 0; i < 4; ++i) Capsule(i % 2 == 0 ? 3 : 2, 108, 116).Mover(16);
-  EXPECT_EQ(static_cast<int>(jugador.Corazones), TCapsula::kMaxCorazones);
-  EXPECT_EQ(CaracterANumero(jugador.MensajeEstado()[4]), TCapsula::kMaxCorazones);
+  EXPECT_EQ(static_cast<int>(jugador.Corazones), TCapsula::kMaxHearts);
+  EXPECT_EQ(CaracterANumero(jugador.MensajeEstado()[4]), TCapsula::kMaxHearts);
 }
 
 TEST_F(Capsules, OnlyTheFirstLivingPlayerTouchingItMayTakeIt) {

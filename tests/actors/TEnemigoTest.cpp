@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -120,7 +121,8 @@ TEST_F(EnemyRoot, AHurtShowsItsExplosionSomewhereAroundTheCentre) {
 }
 
 TEST_F(EnemyRoot, DyingLeavesItsExplosionAndCapsuleCentredOnce) {
-  TEvento entrada;
+  Stage().Enemigos.push_back(std::make_unique<TEvento>());
+  TEvento& entrada = *Stage().Enemigos.back();
   TargetEnemy& enemigo = Enemy(200, 100, 2);
   enemigo.Evento = &entrada;
   entrada.Vivo = true;
