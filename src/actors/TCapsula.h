@@ -11,18 +11,26 @@
 
 namespace vm {
 
+class TJugador;
 class World;
 
 class TCapsula : public ImageSpriteEx {
  public:
   static constexpr int kMinTipo = 1;
   static constexpr int kMaxTipo = 15;
+  // The most hearts a player holds: the session's status message carries them in one byte.
+  static constexpr int kMaxHearts = 249;
 
+  // A kind outside 1..15 has no picture and gives nothing, like kind 1. The creator places it.
   TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int tipo);
   ~TCapsula() override;
 
   void Mover(int ms) override;
   void Dibujar() override;
+
+  // The gift of this capsule to `jugador`; false when the player already holds it (the capsule
+  // stays). Changes only the player's counters.
+  bool GiveTo(TJugador& jugador) const;
 
   std::int16_t TipoCapsula;
   std::int16_t TiempoVida = 6000;
@@ -30,6 +38,7 @@ class TCapsula : public ImageSpriteEx {
   bool Brillo = false;
 
  private:
+  void Fall(int ms);
   World& world_;
   ActorHost& host_;
 };

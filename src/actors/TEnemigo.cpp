@@ -1,14 +1,30 @@
 #include "actors/TEnemigo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "actors/SessionText.h"
+#include "actors/TCapsula.h"
+#include "actors/TExplosion.h"
+#include "actors/TJugador.h"
+#include "common/Geometry.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
 
 namespace vm {
 
 namespace {
+
+// The message kind of an enemy's state, sent with header number 0.
+constexpr int kEnemyMessage = 10;
+// Hits within this many ms of an accepted one are refused, and the hit flash lasts as long.
+constexpr std::int32_t kHitProtectionMs = 300;
+// Where an enemy may decide to shoot: the screen of the widest view.
+constexpr double kShotViewWidth = 720;
+constexpr double kShotViewHeight = 480;
+// The hit flash raises red and blue to full.
+constexpr Pixel kHitFlash = Rgb(255, 0, 255);
 
 // NHits of the class letter, number and variant in the stage's tables; 1 when there is none.
 std::int32_t EnergiaDeTabla(const TMapa* mapa, const std::string& clase, std::int32_t numero,
@@ -22,6 +38,15 @@ std::int32_t EnergiaDeTabla(const TMapa* mapa, const std::string& clase, std::in
   return 1;
 }
 
+// A position with its 500 px margin as two wire characters, kept within what they carry.
+std::string WirePosition(double valor) {
+  return TwoChars(static_cast<long>(std::min<std::int64_t>(Round(valor + 500), World::kMaxId)));
+}
+
+std::int16_t Saturate(std::int32_t valor) {
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(valor, -32768, 32767));
+}
+
 }  // namespace
 
 TEnemigo::TEnemigo(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
@@ -31,18 +56,109 @@ TEnemigo::TEnemigo(SpriteEngine& motor, World& world, ActorHost& host, TEvento* 
       Clase(std::move(clase)),
       Numero(numero),
       host_(host) {
-  const std::int32_t energia = EnergiaDeTabla(world_.MapaActual(), Clase, Numero, Variante);
-  Energia = static_cast<std::int16_t>(std::clamp<std::int32_t>(energia, -32768, 32767));
+  Energia = Saturate(EnergiaDeTabla(world_.MapaActual(), Clase, Numero, Variante));
   Golpeable = Energia != -1;
 }
 
-std::int16_t TEnemigo::RecibirGolpe(TJugador*, double, std::int16_t, double) { return 0; }
+std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y) {
+  if (TiempoSinGolpe < kHitProtectionMs) return 0;
+  if (!Golpeable) return danyo;
+  if (Muerto) return 0;
+  const std::int16_t resultado = std::min(danyo, Energia);
+  if (Clase != "N") {
+    const std::int64_t u = Round(x - X);
+    const std::int64_t v = Round(y - Y);
+    if (u < ColisionX1 || u > ColisionX2 || v < ColisionY1 || v > ColisionY2) return resultado;
+  }
+  TiempoSinGolpe = 0;
+  Danyo = Saturate(Danyo + danyo);
+  const bool puntua = jugador != nullptr && jugador->Local;
+  if (Danyo < Energia) {
+    if (puntua) jugador->SumarPuntos(PuntosGolpe);
+    if (ExplosionGolpe >= 0) {
+      auto& explosion = world_.Create<TExplosion>(host_, ExplosionGolpe);
+      const double dx = world_.Chance.Entero(Width / 2) - Width / 4;
+      const double dy = world_.Chance.Entero(Height / 2) - Height / 4;
+      explosion.Centrar(CentroX() + dx, CentroY() + dy);
+    }
+    if (Sincronizado) SendState();
+    return resultado;
+  }
+  if (puntua) jugador->SumarPuntos(PuntosMuerte);
+  if (Clase != "M") {
+    Morir();
+  } else {
+    // A boss plays its own death in its move.
+    Muerto = true;
+    if (Sincronizado) SendState();
+  }
+  return resultado;
+}
 
-void TEnemigo::Morir() { WorldEnemy::Morir(); }
+void TEnemigo::Morir() {
+  if (!Muerto) {
+    Muerto = true;
+    if (Sincronizado) SendState();
+  }
+  if (ExplosionMuerte >= 0) {
+    world_.Create<TExplosion>(host_, ExplosionMuerte).Centrar(CentroX(), CentroY());
+  }
+  if (Capsula > 0) {
+    auto& capsula = world_.Create<TCapsula>(host_, Capsula);
+    capsula.X = CentroX() - capsula.Width / 2.0;
+    capsula.Y = CentroY() - capsula.Height / 2.0;
+    Capsula = 0;
+  }
+  WorldEnemy::Morir();
+}
 
-void TEnemigo::Mover(int ms) { ImageSpriteEx::Mover(ms); }
+void TEnemigo::Mover(int ms) {
+  TiempoEstado += ms;
+  TiempoSinGolpe += ms;
+  TiempoSinDisparo += ms;
+  TiempoAux += ms;
+  MessageAge += ms;
 
-void TEnemigo::Dibujar() { ImageSpriteEx::Dibujar(); }
+  if (PuedeDisparar && !Muerto &&
+      (DisparoRemoto || (DivisorDisparo > 0 && TiempoSinDisparo > IntervaloDisparo &&
+                         world_.Chance.Entero(DivisorDisparo) == 1))) {
+    DisparoRemoto = false;
+    TiempoSinDisparo = 0;
+    const double x = ScreenX(), y = ScreenY();
+    if (x >= 0 && x <= kShotViewWidth && y >= 0 && y <= kShotViewHeight) DisparoPendiente = true;
+  }
+
+  if (Danino) {
+    for (WorldPlayer* p : world_.ListaJugadores()) {
+      TJugador& jugador = AsJugador(*p);
+      if (jugador.Local && jugador.TiempoGolpe == 0 && jugador.TocaSprite(*this))
+        jugador.TiempoGolpe = 1;
+    }
+  }
+
+  if (Sincronizado && host_.Online()) {
+    if (host_.Hosting()) {
+      if (host_.SendDue()) SendState();
+    } else if (MessageAge < 1.2 * host_.SendInterval()) {
+      X += ms * VelocidadRemotaX;
+      Y += ms * VelocidadRemotaY;
+    }
+  }
+
+  Animar(ms);
+}
+
+void TEnemigo::Dibujar() {
+  if (TiempoSinGolpe >= kHitProtectionMs || (Angle & 255) != 0) {
+    ImageSpriteEx::Dibujar();
+    return;
+  }
+  const BlendMode modo = std::exchange(Blend, BlendMode::ColorEffect);
+  const Pixel color = std::exchange(EffectColor, kHitFlash);
+  ImageSpriteEx::Dibujar();
+  Blend = modo;
+  EffectColor = color;
+}
 
 const Image* TEnemigo::ImagenEnemigo(const std::string& nombre) const {
   const TMapa* mapa = world_.MapaActual();
@@ -51,6 +167,16 @@ const Image* TEnemigo::ImagenEnemigo(const std::string& nombre) const {
   return mapa->ImagenesEnemigos.Find(nombre + "A");
 }
 
-std::string TEnemigo::MensajeEnemigo(std::int32_t, std::int32_t) { return {}; }
+std::string TEnemigo::MensajeEnemigo(std::int32_t valor, std::int32_t valor2) {
+  const int bits = (DisparoPendiente ? 64 : 0) + (Muerto ? 32 : 0);
+  DisparoPendiente = false;
+  // Header, position, frame, state bits, damage, identifier, the class's two values.
+  return MessageHeader(kEnemyMessage, 0) + WirePosition(X) + WirePosition(Y) +
+         NumeroACaracter(static_cast<int>(AnimStart + AnimPos)) + NumeroACaracter(bits) +
+         NumeroACaracter(ReportedDamage(valor)) + TwoChars(std::min(Id, World::kMaxId)) +
+         NumeroACaracter(valor) + NumeroACaracter(valor2);
+}
+
+void TEnemigo::SendState() { host_.AppendMessage(MensajeEnemigo(DatoMensaje, DatoMensaje2)); }
 
 }  // namespace vm

@@ -25,15 +25,21 @@ class TEnemigo : public WorldEnemy {
   // A weapon or projectile hit of `danyo` at stage point (x, y) by `jugador` (null: its owner
   // left). Answers what it took; 0 or less is a refused hit.
   virtual std::int16_t RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y);
+  // Marks it dying, leaves its death explosion and its capsule centred on it and removes it. The
+  // game clears the stage when it finds a dead stage-ending enemy.
   void Morir() override;
   // The common move; classes call it at the end of their own.
   void Mover(int ms) override;
-  // Shows the hit flash for 300 ms after an accepted hit.
+  // Shows the hit flash for 300 ms after an accepted hit, unless it is turned.
   void Dibujar() override;
+
+  double CentroX() const { return X + Width / 2.0; }
+  double CentroY() const { return Y + Height / 2.0; }
 
   // The picture of `nombre` + variant in the stage's enemy pictures, or variant "A".
   const Image* ImagenEnemigo(const std::string& nombre) const;
-  // The session text of this enemy's state (type 10).
+  // The session text of this enemy's state (type 10); it reports the shot fired since the last
+  // one, so building it clears DisparoPendiente.
   std::string MensajeEnemigo(std::int32_t valor, std::int32_t valor2);
 
   ActorHost& Host() const { return host_; }
@@ -74,12 +80,28 @@ class TEnemigo : public WorldEnemy {
   std::int32_t Extra = 0;
   std::int32_t Param1 = 0;
   std::int32_t Param2 = 0;
+  // ms since the host's last message about this copy (the session sets it to 0 on arrival); a
+  // client moves the copy along its remote speeds for 1.2 send intervals after one.
+  std::int32_t MessageAge = 0;
+
+ protected:
+  // The damage the enemy message reports for `valor` (a boss reports a core's).
+  virtual std::int32_t ReportedDamage(std::int32_t valor) const {
+    (void)valor;
+    return Danyo;
+  }
 
  private:
+  // Appends the enemy message with this copy's two class values to the session's batch.
+  void SendState();
+
   ActorHost& host_;
 };
 
 // Every enemy of the game's world is a TEnemigo.
 inline TEnemigo& AsEnemigo(WorldEnemy& enemigo) { return static_cast<TEnemigo&>(enemigo); }
+inline const TEnemigo& AsEnemigo(const WorldEnemy& enemigo) {
+  return static_cast<const TEnemigo&>(enemigo);
+}
 
 }  // namespace vm

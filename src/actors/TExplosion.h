@@ -14,8 +14,8 @@ class TExplosion : public ImageSpriteEx {
   static constexpr int kChispa = 0;
   static constexpr int kPolvo = 5;
 
-  // A negative kind makes nothing visible (the sprite ends at once); the landing dust needs both
-  // light options. The creator places it (`Centrar`, or X and Y).
+  // A negative or unknown kind makes nothing visible (the sprite ends at once); so does the
+  // landing dust unless both light options are on. The creator places it (`Centrar`, or X and Y).
   TExplosion(SpriteEngine& motor, World& world, ActorHost& host, int tipo);
   ~TExplosion() override;
 

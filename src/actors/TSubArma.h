@@ -15,8 +15,6 @@ class World;
 
 class TSubArma : public ImageSpriteEx {
  public:
-  // Placed at the owner's hand for its facing and crouch (the character's sub-weapon slot).
-  TSubArma(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo);
   ~TSubArma() override;
 
   // The kind's move, then the common step (hits, walls, leaving the stage, animation).
@@ -36,11 +34,24 @@ class TSubArma : public ImageSpriteEx {
   bool SeRompe = false;
 
  protected:
+  // Placed at the owner's hand for its facing and crouch (the character's slot of sub-weapon
+  // `tipo`, 1..4), with the picture "SubArma<tipo>".
+  TSubArma(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo, int tipo);
+  // The picture's frames split in two runs, the first thrown right, the second thrown left.
+  void FramesPerDirection();
   // The kind's own move; false when it ended the projectile's tick (a caught cross).
   virtual bool MoverTipo(int ms) = 0;
   World& world_;
   ActorHost& host_;
+
+ private:
+  // Hits on enemies, then on breakable walls, then the solid objects that stop it; true when the
+  // projectile ended on one of them.
+  bool HitWhatItTouches();
 };
+
+// The player holding slot `numero` of the world, as the game's player; null when none does.
+TJugador* PlayerInSlot(const World& world, int numero);
 
 // Makes the projectile of kind 1..4 for the owner; null for any other kind.
 TSubArma* LanzarSubArma(World& world, ActorHost& host, TJugador& duenyo, int tipo);

@@ -1,5 +1,6 @@
 // A world with a stage made in memory for the actors: solid blocks of any map-object kind, a
-// host with plain pictures for the players and items, and players steered by a script.
+// host with plain pictures for the players and items that writes down the session messages, and
+// players steered by a script.
 #pragma once
 
 #include <memory>
@@ -48,9 +49,18 @@ class TestHost : public PlainActorHost {
     return std::make_unique<HeldInput>(Controls[numero]);
   }
   void PlayerDied(TJugador& jugador) override { Died.push_back(jugador.Numero); }
+  // The session, with its switches in the test's hands.
+  bool Online() const override { return IsOnline; }
+  bool Hosting() const override { return IsHosting; }
+  void AppendMessage(const std::string& texto) override { Messages.push_back(texto); }
+  bool SendDue() const override { return IsSendDue; }
 
   PlayerControls Controls[9];
   std::vector<int> Died;
+  bool IsOnline = false;
+  bool IsHosting = false;
+  bool IsSendDue = false;
+  std::vector<std::string> Messages;
 };
 
 // The host and the block pictures go before the world and end after it: the world's last moves
