@@ -29,31 +29,31 @@ struct Result : test::ResultadoPrograma {
 class Sim : public ::testing::Test {
  protected:
   // Runs the simulator on the fixture game folder with these further arguments.
-  Result Ejecutar(std::vector<std::string> argumentos, bool conJuego = true) {
-    if (conJuego) argumentos.insert(argumentos.begin(), {"--game", juego_.Ruta("")});
+  Result Run(std::vector<std::string> arguments, bool withGame = true) {
+    if (withGame) arguments.insert(arguments.begin(), {"--game", game_.Ruta("")});
     Result r;
     static_cast<test::ResultadoPrograma&>(r) =
-        test::EjecutarPrograma(VESPERMOOR_SIM, argumentos, salidas_);
+        test::EjecutarPrograma(VESPERMOOR_SIM, arguments, outputs_);
     return r;
   }
 
-  static std::set<std::string> Ficheros(const std::string& carpeta) {
-    std::set<std::string> nombres;
-    for (const auto& entrada : fs::directory_iterator(carpeta)) {
-      nombres.insert(entrada.path().filename().string());
+  static std::set<std::string> Files(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.insert(entry.path().filename().string());
     }
-    return nombres;
+    return names;
   }
 
-  static QImage Cuadro(const std::string& ruta) { return QImage(QString::fromStdString(ruta)); }
+  static QImage Frame(const std::string& path) { return QImage(QString::fromStdString(path)); }
 
-  test::GameFolderFixture juego_;
-  TempFolder salidas_;
+  test::GameFolderFixture game_;
+  TempFolder outputs_;
   TempFolder t_;
 };
 
 TEST_F(Sim, LoadsTheStageThroughTheGamesFlow) {
-  const Result r = Ejecutar({"--stage", "BASICO", "--ticks", "3"});  // any letter case
+  const Result r = Run({"--stage", "BASICO", "--ticks", "3"});  // any letter case
   ASSERT_EQ(r.codigo, 0) << r.salida << r.errores;
   const auto j = r.Json();
   EXPECT_EQ(j["stage"], "Basico");  // the folder as it is on disk
@@ -77,91 +77,91 @@ TEST_F(Sim, LoadsTheStageThroughTheGamesFlow) {
 }
 
 TEST_F(Sim, WritesFramesAfterEveryKthTickAndTheLast) {
-  struct Caso {
+  struct Case {
     const char* ticks;
-    const char* cada;
-    std::set<std::string> esperados;
+    const char* every;
+    std::set<std::string> expected;
   };
-  const Caso casos[] = {
+  const Case cases[] = {
       {"5", "2", {"frame_000002.png", "frame_000004.png", "frame_000005.png"}},
       {"4", "2", {"frame_000002.png", "frame_000004.png"}},  // the last is not written twice
       {"3", "10", {"frame_000003.png"}},
   };
   int n = 0;
-  for (const Caso& c : casos) {
-    const std::string carpeta = t_ / ("run" + std::to_string(++n) + "/new/frames");  // made
+  for (const Case& c : cases) {
+    const std::string folder = t_ / ("run" + std::to_string(++n) + "/new/frames");  // made
     const Result r =
-        Ejecutar({"--stage", "Basico", "--ticks", c.ticks, "--every", c.cada, "--render", carpeta});
+        Run({"--stage", "Basico", "--ticks", c.ticks, "--every", c.every, "--render", folder});
     ASSERT_EQ(r.codigo, 0) << r.salida << r.errores;
-    EXPECT_EQ(Ficheros(carpeta), c.esperados) << c.ticks << "/" << c.cada;
-    EXPECT_EQ(r.Json()["frames_written"], c.esperados.size());
+    EXPECT_EQ(Files(folder), c.expected) << c.ticks << "/" << c.every;
+    EXPECT_EQ(r.Json()["frames_written"], c.expected.size());
   }
 
-  const QImage cuadro = Cuadro(t_ / "run1/new/frames/frame_000005.png");
-  ASSERT_FALSE(cuadro.isNull());
-  EXPECT_EQ(cuadro.width(), 640);
-  EXPECT_EQ(cuadro.height(), 480);
-  int pintados = 0;
-  for (int y = 0; y < cuadro.height(); ++y) {
-    for (int x = 0; x < cuadro.width(); ++x) pintados += (cuadro.pixel(x, y) & 0xFFFFFF) != 0;
+  const QImage frame = Frame(t_ / "run1/new/frames/frame_000005.png");
+  ASSERT_FALSE(frame.isNull());
+  EXPECT_EQ(frame.width(), 640);
+  EXPECT_EQ(frame.height(), 480);
+  int painted = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) painted += (frame.pixel(x, y) & 0xFFFFFF) != 0;
   }
-  EXPECT_GT(pintados, 2000);  // the stage's objects, not a black screen
+  EXPECT_GT(painted, 2000);  // the stage's objects, not a black screen
 }
 
 TEST_F(Sim, PlacesTheViewByItsTopLeftCorner) {
-  ASSERT_EQ(Ejecutar({"--stage", "Basico", "--render", t_ / "a"}).codigo, 0);
+  ASSERT_EQ(Run({"--stage", "Basico", "--render", t_ / "a"}).codigo, 0);
   // 100 pixels further left than the load put it: the stage moves right on the screen.
-  const Result r = Ejecutar({"--stage", "Basico", "--render", t_ / "b", "--view", "-100,-67"});
+  const Result r = Run({"--stage", "Basico", "--render", t_ / "b", "--view", "-100,-67"});
   ASSERT_EQ(r.codigo, 0) << r.errores;
   EXPECT_EQ(r.Json()["view"], nlohmann::json({{"x", -100.0}, {"y", -67.0}}));
-  const QImage a = Cuadro(t_ / "a/frame_000001.png"), b = Cuadro(t_ / "b/frame_000001.png");
+  const QImage a = Frame(t_ / "a/frame_000001.png"), b = Frame(t_ / "b/frame_000001.png");
   ASSERT_FALSE(a.isNull());
   ASSERT_FALSE(b.isNull());
   // Below the one object that lies on a parallax plane, everything moved by exactly 100.
-  int distintos = 0, pintadosA = 0;
+  int different = 0, paintedA = 0;
   for (int y = 200; y < 480; ++y) {
     for (int x = 0; x < 540; ++x) {
-      distintos += a.pixel(x, y) != b.pixel(x + 100, y);
-      pintadosA += (a.pixel(x, y) & 0xFFFFFF) != 0;
+      different += a.pixel(x, y) != b.pixel(x + 100, y);
+      paintedA += (a.pixel(x, y) & 0xFFFFFF) != 0;
     }
   }
-  EXPECT_GT(pintadosA, 2000);
-  EXPECT_EQ(distintos, 0);
+  EXPECT_GT(paintedA, 2000);
+  EXPECT_EQ(different, 0);
 }
 
 TEST_F(Sim, TheSameSeedGivesTheSameRun) {
-  const auto correr = [&](const std::string& carpeta) {
-    return Ejecutar({"--stage", "Basico", "--ticks", "40", "--seed", "77", "--render", carpeta,
-                     "--every", "40"});
+  const auto run = [&](const std::string& folder) {
+    return Run({"--stage", "Basico", "--ticks", "40", "--seed", "77", "--render", folder, "--every",
+                "40"});
   };
-  const Result uno = correr(t_ / "uno"), otro = correr(t_ / "otro");
-  ASSERT_EQ(uno.codigo, 0) << uno.errores;
-  EXPECT_EQ(uno.Json()["seed"], 77);
-  EXPECT_EQ(uno.salida, otro.salida);
-  EXPECT_EQ(TempFolder::Read(t_ / "uno/frame_000040.png"),
-            TempFolder::Read(t_ / "otro/frame_000040.png"));
+  const Result one = run(t_ / "one"), other = run(t_ / "other");
+  ASSERT_EQ(one.codigo, 0) << one.errores;
+  EXPECT_EQ(one.Json()["seed"], 77);
+  EXPECT_EQ(one.salida, other.salida);
+  EXPECT_EQ(TempFolder::Read(t_ / "one/frame_000040.png"),
+            TempFolder::Read(t_ / "other/frame_000040.png"));
 }
 
 TEST_F(Sim, AStageThatIsNotThereIsAnError) {
   // Only folders of Mapas are stages: a path does not reach past them.
-  for (const char* fase : {"Nope", "../Mapas/Basico", "Basico/"}) {
-    const Result r = Ejecutar({"--stage", fase});
-    ASSERT_EQ(r.codigo, 1) << fase;
+  for (const char* stage : {"Nope", "../Mapas/Basico", "Basico/"}) {
+    const Result r = Run({"--stage", stage});
+    ASSERT_EQ(r.codigo, 1) << stage;
     const auto j = r.Json();
-    EXPECT_TRUE(j.contains("error")) << fase;
+    EXPECT_TRUE(j.contains("error")) << stage;
     EXPECT_EQ(j["loaded"], false);
     EXPECT_EQ(j["state"], "EstadoMenu");
   }
   // A game folder that does not exist is not made by the start-up.
-  const Result r = Ejecutar({"--game", t_ / "none", "--stage", "Basico"}, false);
+  const Result r = Run({"--game", t_ / "none", "--stage", "Basico"}, false);
   EXPECT_EQ(r.codigo, 1);
   EXPECT_TRUE(r.Json().contains("error"));
   EXPECT_FALSE(fs::exists(t_ / "none"));
 }
 
 TEST_F(Sim, AStageThatFailsToLoadReportsItsStatus) {
-  juego_.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
-  const Result r = Ejecutar({"--stage", "Basico", "--ticks", "5"});
+  game_.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
+  const Result r = Run({"--stage", "Basico", "--ticks", "5"});
   EXPECT_EQ(r.codigo, 1);
   const auto j = r.Json();
   EXPECT_EQ(j["loaded"], false);
@@ -175,7 +175,7 @@ TEST_F(Sim, AStageThatFailsToLoadReportsItsStatus) {
 
 TEST_F(Sim, BadOptionsPrintTheUsage) {
   const std::string render = t_ / "f";
-  const std::vector<std::vector<std::string>> casos = {
+  const std::vector<std::vector<std::string>> cases = {
       {},
       {"--ticks", "3"},
       {"--stage"},
@@ -194,19 +194,19 @@ TEST_F(Sim, BadOptionsPrintTheUsage) {
       {"--stage", "Basico", "--every", "2"},  // nothing to write
       {"--stage", "Basico", "--render", render, "--every", "0"},
   };
-  for (const auto& argumentos : casos) {
-    const Result r = Ejecutar(argumentos);
-    std::string texto;
-    for (const auto& a : argumentos) texto += a + " ";
-    EXPECT_EQ(r.codigo, 2) << texto;
-    EXPECT_EQ(r.salida, "") << texto;
-    EXPECT_NE(r.errores.find("usage:"), std::string::npos) << texto;
+  for (const auto& arguments : cases) {
+    const Result r = Run(arguments);
+    std::string text;
+    for (const auto& a : arguments) text += a + " ";
+    EXPECT_EQ(r.codigo, 2) << text;
+    EXPECT_EQ(r.salida, "") << text;
+    EXPECT_NE(r.errores.find("usage:"), std::string::npos) << text;
   }
   EXPECT_FALSE(fs::exists(render));
 
-  const Result ayuda = Ejecutar({"--help"}, false);
-  EXPECT_EQ(ayuda.codigo, 0);
-  EXPECT_NE(ayuda.salida.find("--stage"), std::string::npos);
+  const Result help = Run({"--help"}, false);
+  EXPECT_EQ(help.codigo, 0);
+  EXPECT_NE(help.salida.find("--stage"), std::string::npos);
 }
 
 }  // namespace

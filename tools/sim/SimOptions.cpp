@@ -6,7 +6,7 @@
 
 namespace vm::sim {
 
-const char* const kUso =
+const char* const kUsage =
     "usage: vespermoor-sim --stage <id> [options]\n"
     "  --game <folder>     game folder (default: the program's own folder)\n"
     "  --stage <id>        stage folder under Mapas, any letter case\n"
@@ -22,92 +22,92 @@ const char* const kUso =
 
 namespace {
 
-// The whole text as an integer within [minimo, maximo].
+// The whole text as an integer within [low, high].
 template <class T>
-std::optional<T> Entero(std::string_view texto, T minimo, T maximo) {
-  T valor{};
-  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
-  if (valor < minimo || valor > maximo) return std::nullopt;
-  return valor;
+std::optional<T> Integer(std::string_view text, T low, T high) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < low || value > high) return std::nullopt;
+  return value;
 }
 
 // Comma-separated pieces; an empty piece is kept so that "1,,2" can be refused.
-std::vector<std::string_view> Trozos(std::string_view texto) {
-  std::vector<std::string_view> trozos;
-  for (std::size_t inicio = 0;;) {
-    const std::size_t coma = texto.find(',', inicio);
-    trozos.push_back(texto.substr(inicio, coma == std::string_view::npos ? coma : coma - inicio));
-    if (coma == std::string_view::npos) return trozos;
-    inicio = coma + 1;
+std::vector<std::string_view> Pieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = text.find(',', start);
+    pieces.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    if (comma == std::string_view::npos) return pieces;
+    start = comma + 1;
   }
 }
 
 constexpr long kMaxTicks = 100'000'000;
-constexpr std::int32_t kMaxCoordenada = 1'000'000'000;
+constexpr std::int32_t kMaxCoordinate = 1'000'000'000;
 
 }  // namespace
 
-std::optional<SimOptions> LeerOpciones(const std::vector<std::string>& argumentos) {
+std::optional<SimOptions> ParseOptions(const std::vector<std::string>& arguments) {
   SimOptions o;
-  bool conCada = false;
-  for (std::size_t i = 0; i < argumentos.size(); ++i) {
-    const std::string& a = argumentos[i];
+  bool conEvery = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
     if (a == "--help") {
-      o.Ayuda = true;
+      o.Help = true;
       continue;
     }
-    if (i + 1 >= argumentos.size()) return std::nullopt;
-    const std::string& valor = argumentos[++i];
+    if (i + 1 >= arguments.size()) return std::nullopt;
+    const std::string& value = arguments[++i];
     if (a == "--game") {
-      if (valor.empty()) return std::nullopt;
-      o.CarpetaJuego = valor;
+      if (value.empty()) return std::nullopt;
+      o.GameFolder = value;
     } else if (a == "--stage") {
-      if (valor.empty()) return std::nullopt;
-      o.Fase = valor;
+      if (value.empty()) return std::nullopt;
+      o.Stage = value;
     } else if (a == "--ticks") {
-      const auto n = Entero<long>(valor, 0, kMaxTicks);
+      const auto n = Integer<long>(value, 0, kMaxTicks);
       if (!n) return std::nullopt;
       o.Ticks = *n;
     } else if (a == "--ms") {
-      const auto n = Entero<int>(valor, 1, 200);
+      const auto n = Integer<int>(value, 1, 200);
       if (!n) return std::nullopt;
       o.Ms = *n;
     } else if (a == "--seed") {
-      const auto n = Entero<std::uint64_t>(valor, 0, std::numeric_limits<std::uint64_t>::max());
+      const auto n = Integer<std::uint64_t>(value, 0, std::numeric_limits<std::uint64_t>::max());
       if (!n) return std::nullopt;
-      o.Semilla = *n;
+      o.Seed = *n;
     } else if (a == "--view") {
-      const auto trozos = Trozos(valor);
-      if (trozos.size() != 2) return std::nullopt;
-      const auto x = Entero<std::int32_t>(trozos[0], -kMaxCoordenada, kMaxCoordenada);
-      const auto y = Entero<std::int32_t>(trozos[1], -kMaxCoordenada, kMaxCoordenada);
+      const auto pieces = Pieces(value);
+      if (pieces.size() != 2) return std::nullopt;
+      const auto x = Integer<std::int32_t>(pieces[0], -kMaxCoordinate, kMaxCoordinate);
+      const auto y = Integer<std::int32_t>(pieces[1], -kMaxCoordinate, kMaxCoordinate);
       if (!x || !y) return std::nullopt;
-      o.ConVista = true;
-      o.VistaX = *x;
-      o.VistaY = *y;
+      o.HasView = true;
+      o.ViewX = *x;
+      o.ViewY = *y;
     } else if (a == "--render") {
-      if (valor.empty()) return std::nullopt;
-      o.CarpetaCuadros = valor;
+      if (value.empty()) return std::nullopt;
+      o.FramesFolder = value;
     } else if (a == "--every") {
-      const auto n = Entero<long>(valor, 1, kMaxTicks);
+      const auto n = Integer<long>(value, 1, kMaxTicks);
       if (!n) return std::nullopt;
-      o.Cada = *n;
-      conCada = true;
+      o.Every = *n;
+      conEvery = true;
     } else if (a == "--answer") {
-      o.Respuestas.clear();
-      for (const std::string_view trozo : Trozos(valor)) {
-        const auto boton = Entero<std::uint16_t>(trozo, 1, 3);
-        if (!boton) return std::nullopt;
-        o.Respuestas.push_back(*boton);
+      o.Answers.clear();
+      for (const std::string_view piece : Pieces(value)) {
+        const auto button = Integer<std::uint16_t>(piece, 1, 3);
+        if (!button) return std::nullopt;
+        o.Answers.push_back(*button);
       }
     } else {
       return std::nullopt;
     }
   }
-  if (o.Ayuda) return o;
-  if (o.Fase.empty()) return std::nullopt;
-  if (conCada && o.CarpetaCuadros.empty()) return std::nullopt;
+  if (o.Help) return o;
+  if (o.Stage.empty()) return std::nullopt;
+  if (conEvery && o.FramesFolder.empty()) return std::nullopt;
   return o;
 }
 

@@ -23,36 +23,36 @@ using Json = nlohmann::ordered_json;
 
 class Simulator {
  public:
-  // `carpetaJuego`: the game folder, which must exist; the game writes its start-up files there
+  // `gameFolder`: the game folder, which must exist; the game writes its start-up files there
   // as the game does.
-  Simulator(SimOptions opciones, std::string carpetaJuego);
+  Simulator(SimOptions options, std::string gameFolder);
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
   // Runs the whole simulation; the exit code: 0 when the stage loaded and every frame was
   // written, 1 otherwise.
-  int Ejecutar();
+  int Run();
   // The summary of the game as it stands, with `error` when the run failed.
-  Json Resumen() const;
+  Json Summary() const;
 
  private:
   // Ticks of the start-up, outside the count, until the game reaches the menu.
-  bool LlegarAlMenu();
-  // Starts a game on catalogue entry `indice`: the menu's start, then the stage selection.
-  void Empezar(int indice);
-  bool EscribirCuadro(long tick);
+  bool ReachMenu();
+  // Starts a game on catalogue entry `index`: the menu's start, then the stage selection.
+  void StartGame(int index);
+  bool WriteFrame(long tick);
 
-  SimOptions opciones_;
-  std::string carpetaJuego_;
-  HeadlessWindow ventana_;
+  SimOptions options_;
+  std::string gameFolder_;
+  HeadlessWindow window_;
   StandInMenu menu_;
-  StandInSelection seleccion_;
-  ScriptedNotifier avisador_;
-  std::unique_ptr<Juego> juego_;
-  std::string faseEnDisco_;
+  StandInSelection selection_;
+  ScriptedNotifier notifier_;
+  std::unique_ptr<Juego> game_;
+  std::string stageOnDisk_;
   long ticks_ = 0;
-  long cuadros_ = 0;
+  long frames_ = 0;
   std::string error_;
 };
 
