@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -130,9 +131,17 @@ TEST_F(Sim, PlacesTheViewByItsTopLeftCorner) {
 }
 
 TEST_F(Sim, TheSameSeedGivesTheSameRun) {
+  const std::string script = t_.Write("input.txt",
+                                      "1 1 right down\n"
+                                      "4 2 left down\n"
+                                      "9 1 jump down\n"
+                                      "12 1 jump up\n"
+                                      "15 2 weapon down  # held to the end\n"
+                                      "20 1 right up\n");
   const auto run = [&](const std::string& folder) {
     return Run({"--stage", "Basico", "--ticks", "40", "--seed", "77", "--render", folder, "--every",
-                "40"});
+                "40", "--players", "2", "--input", script, "--give", "2:subweapon=1,hearts=9",
+                "--trace", folder + "/trace.jsonl"});
   };
   const Result one = run(t_ / "one"), other = run(t_ / "other");
   ASSERT_EQ(one.codigo, 0) << one.errores;
@@ -140,6 +149,99 @@ TEST_F(Sim, TheSameSeedGivesTheSameRun) {
   EXPECT_EQ(one.salida, other.salida);
   EXPECT_EQ(TempFolder::Read(t_ / "one/frame_000040.png"),
             TempFolder::Read(t_ / "other/frame_000040.png"));
+  const std::string trace = TempFolder::Read(t_ / "one/trace.jsonl");
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 40);
+  EXPECT_EQ(trace, TempFolder::Read(t_ / "other/trace.jsonl"));
+}
+
+// One line per counted tick after it ran, keys in their documented order; the players joined
+// before the first tick with what they were given, the view pinned where it was put, and the
+// summary's players as the last line shows them.
+TEST_F(Sim, TracesEveryTickWithThePlayersAndThePinnedView) {
+  const std::string trace = t_ / "trace.jsonl";
+  const std::string script = t_.Write("input.txt", "2 1 right down\n3 2 jump down\n");
+  const Result r = Run({"--stage", "Basico", "--ticks", "4", "--players", "2", "--input", script,
+                        "--give", "2:key,boots,weapon=2,subweapon=3", "--give",
+                        "2:hearts=249,weapon=3", "--view", "10,-20", "--trace", trace});
+  ASSERT_EQ(r.codigo, 0) << r.salida << r.errores;
+
+  const std::string text = TempFolder::Read(trace);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  std::vector<nlohmann::ordered_json> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(nlohmann::ordered_json::parse(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 4u);
+
+  const auto keys = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& item : object.items()) names.push_back(item.key());
+    return names;
+  };
+  const std::vector<std::string> lineKeys = {"tick",    "state",    "view",        "players",
+                                             "enemies", "capsules", "projectiles", "sounds"};
+  const std::vector<std::string> playerKeys = {"slot",   "x",         "y",        "w",
+                                               "h",      "pose",      "frame",    "facing",
+                                               "lives",  "hearts",    "points",   "stage_points",
+                                               "weapon", "subweapon", "key",      "feather",
+                                               "boots",  "in_stage",  "hit_time", "followed"};
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const auto& line = lines[n];
+    EXPECT_EQ(keys(line), lineKeys);
+    EXPECT_EQ(line["tick"], n + 1);
+    EXPECT_EQ(line["state"], "EstadoJugando");
+    EXPECT_EQ(line["view"],
+              nlohmann::ordered_json::parse(R"({"x":10.0,"y":-20.0,"w":640,"h":480})"));
+    ASSERT_EQ(line["players"].size(), 2u);
+    for (int slot = 1; slot <= 2; ++slot) {
+      const auto& player = line["players"][slot - 1];
+      EXPECT_EQ(keys(player), playerKeys);
+      EXPECT_EQ(player["slot"], slot);
+      EXPECT_EQ(player["in_stage"], true);
+      EXPECT_EQ(player["followed"], slot == 1);
+      EXPECT_EQ(player["lives"], 25);
+    }
+    const auto& first = line["players"][0];
+    EXPECT_EQ(first["weapon"], 1);
+    EXPECT_EQ(first["subweapon"], 0);
+    EXPECT_EQ(first["hearts"], 0);
+    EXPECT_EQ(first["key"], false);
+    const auto& second = line["players"][1];
+    EXPECT_EQ(second["weapon"], 3);  // the later gift
+    EXPECT_EQ(second["subweapon"], 3);
+    EXPECT_EQ(second["hearts"], 249);
+    EXPECT_EQ(second["key"], true);
+    EXPECT_EQ(second["boots"], true);
+    EXPECT_EQ(second["feather"], false);
+    EXPECT_TRUE(line["enemies"].is_array());
+    EXPECT_TRUE(line["capsules"].is_array());
+    EXPECT_TRUE(line["projectiles"].is_array());
+    EXPECT_TRUE(line["sounds"].is_array());
+  }
+  const auto summary = nlohmann::ordered_json::parse(r.salida);
+  EXPECT_EQ(summary["players"], lines.back()["players"]);
+  EXPECT_EQ(summary["sprites"]["players"], 2);
+  EXPECT_EQ(summary["view"], nlohmann::ordered_json::parse(R"({"x":10.0,"y":-20.0})"));
+}
+
+TEST_F(Sim, WithoutPlayersNobodyJoins) {
+  const Result r = Run({"--stage", "Basico", "--ticks", "3", "--trace", t_ / "trace.jsonl"});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_EQ(r.Json()["players"], nlohmann::json::array());
+  EXPECT_EQ(r.Json()["sprites"]["players"], 0);
+  const std::string text = TempFolder::Read(t_ / "trace.jsonl");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+  EXPECT_NE(text.find(R"("players":[])"), std::string::npos);
+}
+
+TEST_F(Sim, ATraceThatCannotBeWrittenEndsTheRun) {
+  const Result r = Run({"--stage", "Basico", "--ticks", "3", "--trace", t_ / "none/trace.jsonl"});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.Json()["error"], "cannot write " + t_ / "none/trace.jsonl");
+  EXPECT_EQ(r.Json()["ticks"], 0);
 }
 
 TEST_F(Sim, AStageThatIsNotThereIsAnError) {
@@ -161,8 +263,9 @@ TEST_F(Sim, AStageThatIsNotThereIsAnError) {
 
 TEST_F(Sim, AStageThatFailsToLoadReportsItsStatus) {
   game_.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
-  const Result r = Run({"--stage", "Basico", "--ticks", "5"});
+  const Result r = Run({"--stage", "Basico", "--ticks", "5", "--trace", t_ / "trace.jsonl"});
   EXPECT_EQ(r.codigo, 1);
+  EXPECT_FALSE(fs::exists(t_ / "trace.jsonl"));  // no tick ran
   const auto j = r.Json();
   EXPECT_EQ(j["loaded"], false);
   EXPECT_EQ(j["stage_status"], 3);
@@ -207,6 +310,35 @@ TEST_F(Sim, BadOptionsPrintTheUsage) {
   const Result help = Run({"--help"}, false);
   EXPECT_EQ(help.codigo, 0);
   EXPECT_NE(help.salida.find("--stage"), std::string::npos);
+}
+
+// The options of players say on standard error what is wrong, a script by its line number.
+TEST_F(Sim, BadPlayerOptionsSayWhatIsWrong) {
+  const std::string script = t_.Write("input.txt", "# jump\n1 1 jump down\n2 1 jump\n");
+  const std::string orphan = t_.Write("orphan.txt", "1 1 jump down\n\n5 2 jump down\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--players", "0"}, "--players '0': expected 1..8"},
+      {{"--players", "9"}, "--players '9': expected 1..8"},
+      {{"--give", "1:key"}, "--give: slot 1 has no player (no --players)"},
+      {{"--players", "1", "--give", "1:weapon=4"}, "--give: 'weapon=4' needs weapon=1..3"},
+      {{"--players", "1", "--input", script}, "--input " + script + " line 3: expected"},
+      {{"--players", "1", "--input", orphan},
+       "--input " + orphan + " line 3: slot 2 has no player (players 1..1)"},
+      {{"--input", t_ / "missing.txt"}, "--input: cannot read"},
+      {{"--trace", ""}, "--trace '': expected a file"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"--stage", "Basico"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Result r = Run(arguments);
+    EXPECT_EQ(r.codigo, 2) << c.message;
+    EXPECT_EQ(r.salida, "") << c.message;
+    EXPECT_EQ(r.errores.rfind("vespermoor-sim: " + c.message, 0), 0u) << r.errores;
+    EXPECT_NE(r.errores.find("usage:"), std::string::npos) << c.message;
+  }
 }
 
 }  // namespace

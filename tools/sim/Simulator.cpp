@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "actors/TJugador.h"
 #include "common/Latin1.h"
 #include "game/Juego.h"
 #include "game/Mixer.h"
@@ -28,22 +29,44 @@ std::string FrameName(long tick) {
   return name;
 }
 
+// A gift sets the counter to the value a capsule of that level leaves in it (its fraction is
+// the counter's own mark).
+void Give(TJugador& player, const Gift& gift) {
+  static constexpr double kWeapon[] = {1.5, 2.7, 3.9};               // levels 1..3
+  static constexpr double kSubWeapon[] = {0.3, 1.8, 2.5, 3.4, 4.7};  // none, kinds 1..4
+  switch (gift.What) {
+    case Gift::Item::Key: player.Llave = true; break;
+    case Gift::Item::Feather: player.Pluma = true; break;
+    case Gift::Item::Boots: player.Botas = true; break;
+    case Gift::Item::Weapon: player.NivelArma = kWeapon[gift.Value - 1]; break;
+    case Gift::Item::SubWeapon: player.SubArma = kSubWeapon[gift.Value]; break;
+    case Gift::Item::Hearts: player.Corazones = gift.Value + 0.4; break;
+  }
+}
+
 }  // namespace
 
 Simulator::Simulator(SimOptions options, std::string gameFolder)
     : options_(std::move(options)),
       gameFolder_(std::move(gameFolder)),
-      notifier_(options_.Answers) {
+      notifier_(options_.Answers),
+      inputs_(options_.Input) {
   // Messages of the start-up count too: the answerer goes in with the game.
   GameServices services;
   services.Avisos = &notifier_;
   services.Ventana = &window_;
   services.Menu = &menu_;
   services.Seleccion = &selection_;
+  services.Controles = &inputs_;
   game_ = std::make_unique<Juego>(gameFolder_, services, CreateSdlMixer(), options_.Seed);
+  // The simulator's players are the ones it joins itself.
+  game_->EntradaAutomatica = false;
+  sounds_ = std::make_unique<SoundRecorder>(*game_->Sonido);
+  game_->World().SetSound(sounds_.get());
 }
 
-Simulator::~Simulator() = default;
+// The game goes before the recorder it plays through.
+Simulator::~Simulator() { game_.reset(); }
 
 int Simulator::Run() {
   game_->Crear();
@@ -62,26 +85,31 @@ int Simulator::Run() {
     error_ = "the stage did not load";
     return 1;
   }
-  // Placed once: nothing in the game moves the view during a tick yet.
+  if (!JoinPlayers()) return 1;
   if (options_.HasView) {
     game_->World().Motor.X = -options_.ViewX;
     game_->World().Motor.Y = -options_.ViewY;
+    game_->ViewPinned = true;
   }
+  if (!OpenOutputs()) return 1;
 
-  if (!options_.FramesFolder.empty()) {
-    std::error_code failure;
-    fs::create_directories(fs::path(options_.FramesFolder), failure);
-    if (failure) {
-      error_ = "cannot create " + options_.FramesFolder + ": " + failure.message();
-      return 1;
-    }
-  }
+  // What the start-up and the joins played belongs to no counted tick.
+  sounds_->TakeStarted();
   for (long tick = 1; tick <= options_.Ticks; ++tick) {
+    options_.Input.ApplyUntil(tick);
     game_->Tick(options_.Ms);
     ticks_ = tick;
+    if (!WriteTraceLine(tick)) return 1;
     if (window_.CierrePedido) break;
     if (!options_.FramesFolder.empty() && (tick % options_.Every == 0 || tick == options_.Ticks) &&
         !WriteFrame(tick)) {
+      return 1;
+    }
+  }
+  if (trace_.is_open()) {
+    trace_.close();
+    if (trace_.fail()) {
+      error_ = "cannot write " + options_.TraceFile;
       return 1;
     }
   }
@@ -103,15 +131,65 @@ void Simulator::StartGame(int index) {
   if (game_->Estado == EstadoComienzo) game_->Tick(options_.Ms);  // selection and load
 }
 
+bool Simulator::JoinPlayers() {
+  for (int slot = 1; slot <= options_.Players; ++slot) {
+    // No profile file is needed: a missing profile gives the default one.
+    if (game_->EntrarJugador(slot, "PLAYER" + std::to_string(slot)) == nullptr) {
+      error_ = "player " + std::to_string(slot) + " could not join";
+      return false;
+    }
+  }
+  for (const Gift& gift : options_.Gifts) {
+    Give(AsJugador(*game_->World().Jugador(gift.Slot)), gift);
+  }
+  return true;
+}
+
+bool Simulator::OpenOutputs() {
+  if (!options_.FramesFolder.empty()) {
+    std::error_code failure;
+    fs::create_directories(fs::path(options_.FramesFolder), failure);
+    if (failure) {
+      error_ = "cannot create " + options_.FramesFolder + ": " + failure.message();
+      return false;
+    }
+  }
+  if (!options_.TraceFile.empty()) {
+    trace_.open(fs::path(options_.TraceFile), std::ios::binary | std::ios::trunc);
+    if (!trace_) {
+      error_ = "cannot write " + options_.TraceFile;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Simulator::WriteTraceLine(long tick) {
+  const std::vector<std::string> sounds = sounds_->TakeStarted();
+  if (!trace_.is_open()) return true;
+  trace_ << TickState(*game_, tick, sounds).dump() << '\n';
+  if (!trace_) {
+    error_ = "cannot write " + options_.TraceFile;
+    return false;
+  }
+  return true;
+}
+
 bool Simulator::WriteFrame(long tick) {
   const fs::path path = fs::path(options_.FramesFolder) / FrameName(tick);
   const QString name = QString::fromStdString(path.string());
-  if (!game_->Superficie.AsQImage().save(name, "PNG")) {
+  const int width = game_->Config.Pantalla.Panoramico ? 720 : 640;
+  if (!DisplayFrame(game_->Superficie.AsQImage(), width, 480).save(name, "PNG")) {
     error_ = "cannot write " + path.string();
     return false;
   }
   ++frames_;
   return true;
+}
+
+QImage DisplayFrame(const QImage& image, int width, int height) {
+  if (image.width() == width && image.height() == height) return image;
+  return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 Json Simulator::Summary() const {
@@ -172,6 +250,7 @@ Json Simulator::Summary() const {
   for (const std::string& text : notifier_.Mensajes()) messages.push_back(Latin1AUtf8(text));
   j["messages"] = messages;
   j["frames_written"] = frames_;
+  j["players"] = PlayersState(game.World());
   if (!error_.empty()) j["error"] = error_;
   return j;
 }

@@ -20,10 +20,15 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  const auto options = vm::sim::ParseOptions(arguments);
-  if (!options || options->Help) {
-    (options ? std::cout : std::cerr) << vm::sim::kUsage;
-    return options ? 0 : 2;
+  std::string usageError;
+  const auto options = vm::sim::ParseOptions(arguments, usageError);
+  if (!options) {
+    std::cerr << "vespermoor-sim: " << usageError << "\n" << vm::sim::kUsage;
+    return 2;
+  }
+  if (options->Help) {
+    std::cout << vm::sim::kUsage;
+    return 0;
   }
 
   vm::PrepareWithoutWindow();
