@@ -1,7 +1,8 @@
 // vespermoor-sim: the game without a window. Loads a stage through the game's own start-up, menu
-// and stage selection, runs a fixed number of ticks of fixed length, writes frames on request
-// and prints a JSON summary. Exit 0 when the stage loaded, 1 when it did not or a frame could not
-// be written, 2 for a usage error (the usage is printed on standard error).
+// and stage selection, joins scripted local players, runs a fixed number of ticks of fixed
+// length, writes a trace and frames on request and prints a JSON summary. Exit 0 when the stage
+// loaded, 1 when it did not or a frame or the trace could not be written, 2 for a usage error
+// (what is wrong and the usage are printed on standard error).
 #include <QCoreApplication>
 #include <QGuiApplication>
 
