@@ -111,7 +111,8 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
       opciones.Kind = kVespermoorKind;
       opciones.Mode = StageMode::Game;
       opciones.Folder = ruta;
-      opciones.Services.Sonidos = Sonido.get();
+      // The stage's objects sound through the world's sound, as the actors do.
+      opciones.Services.Sonidos = &world_.Sound();
       opciones.Services.Today = Servicios.Hoy;
       opciones.AlphaActivo = Config.Pantalla.Transparencias;
       opciones.DrawActivo = static_cast<std::uint16_t>(Config.Pantalla.CanalAlpha);

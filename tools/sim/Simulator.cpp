@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "actors/TJugador.h"
 #include "common/Latin1.h"
 #include "game/Juego.h"
 #include "game/Mixer.h"
@@ -19,160 +20,237 @@ namespace {
 namespace fs = std::filesystem;
 
 // Start, reset and menu take one tick each; more means the start-up is stuck.
-constexpr int kTicksArranqueMaximos = 10;
+constexpr int kMaxStartUpTicks = 10;
 
 // The name the first frame file of tick `tick` gets: frame_000100.png.
-std::string NombreCuadro(long tick) {
-  char nombre[32];
-  std::snprintf(nombre, sizeof nombre, "frame_%06ld.png", tick);
-  return nombre;
+std::string FrameName(long tick) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%06ld.png", tick);
+  return name;
+}
+
+// A gift sets the counter to the value a capsule of that level leaves in it (its fraction is
+// the counter's own mark).
+void Give(TJugador& player, const Gift& gift) {
+  static constexpr double kWeapon[] = {1.5, 2.7, 3.9};               // levels 1..3
+  static constexpr double kSubWeapon[] = {0.3, 1.8, 2.5, 3.4, 4.7};  // none, kinds 1..4
+  switch (gift.What) {
+    case Gift::Item::Key: player.Llave = true; break;
+    case Gift::Item::Feather: player.Pluma = true; break;
+    case Gift::Item::Boots: player.Botas = true; break;
+    case Gift::Item::Weapon: player.NivelArma = kWeapon[gift.Value - 1]; break;
+    case Gift::Item::SubWeapon: player.SubArma = kSubWeapon[gift.Value]; break;
+    case Gift::Item::Hearts: player.Corazones = gift.Value + 0.4; break;
+  }
 }
 
 }  // namespace
 
-Simulator::Simulator(SimOptions opciones, std::string carpetaJuego)
-    : opciones_(std::move(opciones)),
-      carpetaJuego_(std::move(carpetaJuego)),
-      avisador_(opciones_.Respuestas) {
+Simulator::Simulator(SimOptions options, std::string gameFolder)
+    : options_(std::move(options)),
+      gameFolder_(std::move(gameFolder)),
+      notifier_(options_.Answers),
+      inputs_(options_.Input) {
   // Messages of the start-up count too: the answerer goes in with the game.
-  GameServices servicios;
-  servicios.Avisos = &avisador_;
-  servicios.Ventana = &ventana_;
-  servicios.Menu = &menu_;
-  servicios.Seleccion = &seleccion_;
-  juego_ = std::make_unique<Juego>(carpetaJuego_, servicios, CreateSdlMixer(), opciones_.Semilla);
-  // Players join as the options say, not as a game started from the menu does.
-  juego_->EntradaAutomatica = false;
+  GameServices services;
+  services.Avisos = &notifier_;
+  services.Ventana = &window_;
+  services.Menu = &menu_;
+  services.Seleccion = &selection_;
+  services.Controles = &inputs_;
+  game_ = std::make_unique<Juego>(gameFolder_, services, CreateSdlMixer(), options_.Seed);
+  // The simulator's players are the ones it joins itself.
+  game_->EntradaAutomatica = false;
+  sounds_ = std::make_unique<SoundRecorder>(*game_->Sonido);
+  game_->World().SetSound(sounds_.get());
 }
 
-Simulator::~Simulator() = default;
+// The game goes before the recorder it plays through.
+Simulator::~Simulator() { game_.reset(); }
 
-int Simulator::Ejecutar() {
-  juego_->Crear();
-  if (!LlegarAlMenu()) {
+int Simulator::Run() {
+  game_->Crear();
+  if (!ReachMenu()) {
     error_ = "the game did not reach its menu";
     return 1;
   }
-  const int indice = juego_->Catalogo.Indice(Utf8ALatin1(opciones_.Fase));
-  if (indice < 0) {
-    error_ = "no stage '" + opciones_.Fase + "' under Mapas";
+  const int index = game_->Catalogo.Indice(Utf8ALatin1(options_.Stage));
+  if (index < 0) {
+    error_ = "no stage '" + options_.Stage + "' under Mapas";
     return 1;
   }
-  faseEnDisco_ = juego_->Catalogo.CarpetaEnDisco(indice);
-  Empezar(indice);
-  if (!juego_->World().MapaActual() || juego_->Estado != EstadoJugando) {
+  stageOnDisk_ = game_->Catalogo.CarpetaEnDisco(index);
+  StartGame(index);
+  if (!game_->World().MapaActual() || game_->Estado != EstadoJugando) {
     error_ = "the stage did not load";
     return 1;
   }
-  // Placed once: nothing in the game moves the view during a tick yet.
-  if (opciones_.ConVista) {
-    juego_->World().Motor.X = -opciones_.VistaX;
-    juego_->World().Motor.Y = -opciones_.VistaY;
+  if (!JoinPlayers()) return 1;
+  if (options_.HasView) {
+    game_->World().Motor.X = -options_.ViewX;
+    game_->World().Motor.Y = -options_.ViewY;
+    game_->ViewPinned = true;
   }
+  if (!OpenOutputs()) return 1;
 
-  if (!opciones_.CarpetaCuadros.empty()) {
-    std::error_code fallo;
-    fs::create_directories(fs::path(opciones_.CarpetaCuadros), fallo);
-    if (fallo) {
-      error_ = "cannot create " + opciones_.CarpetaCuadros + ": " + fallo.message();
+  // What the start-up and the joins played belongs to no counted tick.
+  sounds_->TakeStarted();
+  for (long tick = 1; tick <= options_.Ticks; ++tick) {
+    options_.Input.ApplyUntil(tick);
+    game_->Tick(options_.Ms);
+    ticks_ = tick;
+    if (!WriteTraceLine(tick)) return 1;
+    if (window_.CierrePedido) break;
+    if (!options_.FramesFolder.empty() && (tick % options_.Every == 0 || tick == options_.Ticks) &&
+        !WriteFrame(tick)) {
       return 1;
     }
   }
-  for (long tick = 1; tick <= opciones_.Ticks; ++tick) {
-    juego_->Tick(opciones_.Ms);
-    ticks_ = tick;
-    if (ventana_.CierrePedido) break;
-    if (!opciones_.CarpetaCuadros.empty() &&
-        (tick % opciones_.Cada == 0 || tick == opciones_.Ticks) && !EscribirCuadro(tick)) {
+  if (trace_.is_open()) {
+    trace_.close();
+    if (trace_.fail()) {
+      error_ = "cannot write " + options_.TraceFile;
       return 1;
     }
   }
   return 0;
 }
 
-bool Simulator::LlegarAlMenu() {
-  for (int n = 0; n < kTicksArranqueMaximos && !ventana_.CierrePedido; ++n) {
-    if (juego_->Estado == EstadoMenu) return true;
-    juego_->Tick(opciones_.Ms);
+bool Simulator::ReachMenu() {
+  for (int n = 0; n < kMaxStartUpTicks && !window_.CierrePedido; ++n) {
+    if (game_->Estado == EstadoMenu) return true;
+    game_->Tick(options_.Ms);
   }
-  return juego_->Estado == EstadoMenu;
+  return game_->Estado == EstadoMenu;
 }
 
-void Simulator::Empezar(int indice) {
-  seleccion_.Forzada = indice;
+void Simulator::StartGame(int index) {
+  selection_.Forzada = index;
   menu_.Empezar = true;
-  juego_->Tick(opciones_.Ms);  // the menu hands over to the start of a game
-  if (juego_->Estado == EstadoComienzo) juego_->Tick(opciones_.Ms);  // selection and load
+  game_->Tick(options_.Ms);  // the menu hands over to the start of a game
+  if (game_->Estado == EstadoComienzo) game_->Tick(options_.Ms);  // selection and load
 }
 
-bool Simulator::EscribirCuadro(long tick) {
-  const fs::path ruta = fs::path(opciones_.CarpetaCuadros) / NombreCuadro(tick);
-  const QString nombre = QString::fromStdString(ruta.string());
-  if (!juego_->Superficie.AsQImage().save(nombre, "PNG")) {
-    error_ = "cannot write " + ruta.string();
-    return false;
+bool Simulator::JoinPlayers() {
+  for (int slot = 1; slot <= options_.Players; ++slot) {
+    // No profile file is needed: a missing profile gives the default one.
+    if (game_->EntrarJugador(slot, "PLAYER" + std::to_string(slot)) == nullptr) {
+      error_ = "player " + std::to_string(slot) + " could not join";
+      return false;
+    }
   }
-  ++cuadros_;
+  for (const Gift& gift : options_.Gifts) {
+    Give(AsJugador(*game_->World().Jugador(gift.Slot)), gift);
+  }
   return true;
 }
 
-Json Simulator::Resumen() const {
-  const Juego& juego = *juego_;
-  const TMapa* mapa = juego.World().MapaActual();
+bool Simulator::OpenOutputs() {
+  if (!options_.FramesFolder.empty()) {
+    std::error_code failure;
+    fs::create_directories(fs::path(options_.FramesFolder), failure);
+    if (failure) {
+      error_ = "cannot create " + options_.FramesFolder + ": " + failure.message();
+      return false;
+    }
+  }
+  if (!options_.TraceFile.empty()) {
+    trace_.open(fs::path(options_.TraceFile), std::ios::binary | std::ios::trunc);
+    if (!trace_) {
+      error_ = "cannot write " + options_.TraceFile;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Simulator::WriteTraceLine(long tick) {
+  const std::vector<std::string> sounds = sounds_->TakeStarted();
+  if (!trace_.is_open()) return true;
+  trace_ << TickState(*game_, tick, sounds).dump() << '\n';
+  if (!trace_) {
+    error_ = "cannot write " + options_.TraceFile;
+    return false;
+  }
+  return true;
+}
+
+bool Simulator::WriteFrame(long tick) {
+  const fs::path path = fs::path(options_.FramesFolder) / FrameName(tick);
+  const QString name = QString::fromStdString(path.string());
+  const int width = game_->Config.Pantalla.Panoramico ? 720 : 640;
+  if (!DisplayFrame(game_->Superficie.AsQImage(), width, 480).save(name, "PNG")) {
+    error_ = "cannot write " + path.string();
+    return false;
+  }
+  ++frames_;
+  return true;
+}
+
+QImage DisplayFrame(const QImage& image, int width, int height) {
+  if (image.width() == width && image.height() == height) return image;
+  return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+Json Simulator::Summary() const {
+  const Juego& game = *game_;
+  const TMapa* stage = game.World().MapaActual();
 
   Json j;
-  j["game"] = carpetaJuego_;
-  j["stage"] = faseEnDisco_.empty() ? opciones_.Fase : Latin1AUtf8(faseEnDisco_);
-  j["seed"] = opciones_.Semilla;
+  j["game"] = gameFolder_;
+  j["stage"] = stageOnDisk_.empty() ? options_.Stage : Latin1AUtf8(stageOnDisk_);
+  j["seed"] = options_.Seed;
   j["ticks"] = ticks_;
-  j["ms"] = opciones_.Ms;
-  j["state"] = StateName(juego.Estado);
-  j["stage_status"] = mapa != nullptr ? mapa->Estado : juego.UltimoEstadoCarga;
-  j["loaded"] = mapa != nullptr && mapa->Estado == kFaseCorrecta;
-  j["extent"] = {{"width", mapa ? mapa->AnchoMapa : 0}, {"height", mapa ? mapa->AltoMapa : 0}};
+  j["ms"] = options_.Ms;
+  j["state"] = StateName(game.Estado);
+  j["stage_status"] = stage != nullptr ? stage->Estado : game.UltimoEstadoCarga;
+  j["loaded"] = stage != nullptr && stage->Estado == kFaseCorrecta;
+  j["extent"] = {{"width", stage ? stage->AnchoMapa : 0}, {"height", stage ? stage->AltoMapa : 0}};
   // 0.0 - offset: an unmoved view reads 0, not -0.
-  j["view"] = {{"x", 0.0 - juego.World().Motor.X}, {"y", 0.0 - juego.World().Motor.Y}};
+  j["view"] = {{"x", 0.0 - game.World().Motor.X}, {"y", 0.0 - game.World().Motor.Y}};
 
-  int visibles = 0;
-  for (const Sprite* sprite : juego.World().Motor.Sprites()) visibles += sprite->Visible ? 1 : 0;
-  Json objetos = Json::object();
-  const auto porTipo = [&](const char* clave, const std::vector<TObjetoMapa*> TMapa::*lista) {
-    objetos[clave] = mapa ? (mapa->*lista).size() : 0;
+  int visible = 0;
+  for (const Sprite* sprite : game.World().Motor.Sprites()) visible += sprite->Visible ? 1 : 0;
+  Json objects = Json::object();
+  const auto byKind = [&](const char* key, const std::vector<TObjetoMapa*> TMapa::*list) {
+    objects[key] = stage ? (stage->*list).size() : 0;
   };
-  porTipo("collision", &TMapa::ObjetosColision);
-  porTipo("background", &TMapa::ObjetosFondo);
-  porTipo("wall", &TMapa::ObjetosMuro);
-  porTipo("stairs", &TMapa::ObjetosEscalera);
-  porTipo("platform", &TMapa::ObjetosPlataforma);
-  porTipo("death", &TMapa::ObjetosMuerte);
-  int fondos = 0, fondosVisibles = 0;
-  if (mapa != nullptr) {
-    for (int n = 1; n <= mapa->NumFondos && n < static_cast<int>(mapa->SpritesFondo.size()); ++n) {
-      if (const TFondo* fondo = mapa->SpritesFondo[n]) {
-        ++fondos;
-        fondosVisibles += fondo->Visible ? 1 : 0;
+  byKind("collision", &TMapa::ObjetosColision);
+  byKind("background", &TMapa::ObjetosFondo);
+  byKind("wall", &TMapa::ObjetosMuro);
+  byKind("stairs", &TMapa::ObjetosEscalera);
+  byKind("platform", &TMapa::ObjetosPlataforma);
+  byKind("death", &TMapa::ObjetosMuerte);
+  int layers = 0, layersVisible = 0;
+  if (stage != nullptr) {
+    for (int n = 1; n <= stage->NumFondos && n < static_cast<int>(stage->SpritesFondo.size());
+         ++n) {
+      if (const TFondo* layer = stage->SpritesFondo[n]) {
+        ++layers;
+        layersVisible += layer->Visible ? 1 : 0;
       }
     }
   }
-  j["sprites"] = {{"total", juego.World().Motor.Count()},
-                  {"visible", visibles},
-                  {"drawn_last_frame", juego.World().Motor.DrawCount()},
-                  {"objects", objetos},
-                  {"backgrounds", fondos},
-                  {"backgrounds_visible", fondosVisibles},
-                  {"enemies", juego.World().ListaEnemigos().size()},
-                  {"players", juego.World().ListaJugadores().size()}};
-  j["music"] = {{"current", Latin1AUtf8(juego.Sonido->MusicaActual())},
-                {"stage", juego.World().MusicaFase}};
-  j["limits"] = {{"left", juego.World().LimiteIzquierdo},
-                 {"right", juego.World().LimiteDerecho},
-                 {"top", juego.World().LimiteSuperior},
-                 {"bottom", juego.World().LimiteInferior},
-                 {"locked", juego.World().ScrollBloqueado}};
-  Json mensajes = Json::array();
-  for (const std::string& texto : avisador_.Mensajes()) mensajes.push_back(Latin1AUtf8(texto));
-  j["messages"] = mensajes;
-  j["frames_written"] = cuadros_;
+  j["sprites"] = {{"total", game.World().Motor.Count()},
+                  {"visible", visible},
+                  {"drawn_last_frame", game.World().Motor.DrawCount()},
+                  {"objects", objects},
+                  {"backgrounds", layers},
+                  {"backgrounds_visible", layersVisible},
+                  {"enemies", game.World().ListaEnemigos().size()},
+                  {"players", game.World().ListaJugadores().size()}};
+  j["music"] = {{"current", Latin1AUtf8(game.Sonido->MusicaActual())},
+                {"stage", game.World().MusicaFase}};
+  j["limits"] = {{"left", game.World().LimiteIzquierdo},
+                 {"right", game.World().LimiteDerecho},
+                 {"top", game.World().LimiteSuperior},
+                 {"bottom", game.World().LimiteInferior},
+                 {"locked", game.World().ScrollBloqueado}};
+  Json messages = Json::array();
+  for (const std::string& text : notifier_.Mensajes()) messages.push_back(Latin1AUtf8(text));
+  j["messages"] = messages;
+  j["frames_written"] = frames_;
+  j["players"] = PlayersState(game.World());
   if (!error_.empty()) j["error"] = error_;
   return j;
 }

@@ -1,15 +1,20 @@
 // One run of the game without a window: the game made with the simulator's own parts, its
 // start-up ticks up to the menu, a game started on the chosen stage through the menu and the
-// stage selection, then the counted ticks, frames written on the way, and the summary as JSON.
+// stage selection, the local players joined and equipped, then the counted ticks driven by the
+// input script, with the trace and the frames written on the way, and the summary as JSON.
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <QImage>
 
+#include "InputScript.h"
 #include "SimOptions.h"
+#include "SoundRecorder.h"
+#include "StateJson.h"
 #include "game/Notifier.h"
 #include "game/StandInServices.h"
 
@@ -19,41 +24,51 @@ class Juego;
 
 namespace vm::sim {
 
-using Json = nlohmann::ordered_json;
-
 class Simulator {
  public:
-  // `carpetaJuego`: the game folder, which must exist; the game writes its start-up files there
+  // `gameFolder`: the game folder, which must exist; the game writes its start-up files there
   // as the game does.
-  Simulator(SimOptions opciones, std::string carpetaJuego);
+  Simulator(SimOptions options, std::string gameFolder);
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
-  // Runs the whole simulation; the exit code: 0 when the stage loaded and every frame was
-  // written, 1 otherwise.
-  int Ejecutar();
+  // Runs the whole simulation; the exit code: 0 when the stage loaded and every frame and the
+  // trace were written, 1 otherwise.
+  int Run();
   // The summary of the game as it stands, with `error` when the run failed.
-  Json Resumen() const;
+  Json Summary() const;
 
  private:
   // Ticks of the start-up, outside the count, until the game reaches the menu.
-  bool LlegarAlMenu();
-  // Starts a game on catalogue entry `indice`: the menu's start, then the stage selection.
-  void Empezar(int indice);
-  bool EscribirCuadro(long tick);
+  bool ReachMenu();
+  // Starts a game on catalogue entry `index`: the menu's start, then the stage selection.
+  void StartGame(int index);
+  // The players of slots 1..N through the game's own join, then their gifts.
+  bool JoinPlayers();
+  bool OpenOutputs();
+  bool WriteTraceLine(long tick);
+  bool WriteFrame(long tick);
 
-  SimOptions opciones_;
-  std::string carpetaJuego_;
-  HeadlessWindow ventana_;
+  SimOptions options_;
+  std::string gameFolder_;
+  HeadlessWindow window_;
   StandInMenu menu_;
-  StandInSelection seleccion_;
-  ScriptedNotifier avisador_;
-  std::unique_ptr<Juego> juego_;
-  std::string faseEnDisco_;
+  StandInSelection selection_;
+  ScriptedNotifier notifier_;
+  ScriptedInputs inputs_;
+  // Made with the game's sound manager; it goes after the game, which plays through it.
+  std::unique_ptr<SoundRecorder> sounds_;
+  std::unique_ptr<Juego> game_;
+  std::ofstream trace_;
+  std::string stageOnDisk_;
   long ticks_ = 0;
-  long cuadros_ = 0;
+  long frames_ = 0;
   std::string error_;
 };
+
+// The frame as a file shows it: the surface's picture stretched, pixel by pixel, to the
+// display's size, whatever size the zoom gave the surface.
+QImage DisplayFrame(const QImage& image, int width, int height);
 
 }  // namespace vm::sim

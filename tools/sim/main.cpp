@@ -1,7 +1,8 @@
 // vespermoor-sim: the game without a window. Loads a stage through the game's own start-up, menu
-// and stage selection, runs a fixed number of ticks of fixed length, writes frames on request
-// and prints a JSON summary. Exit 0 when the stage loaded, 1 when it did not or a frame could not
-// be written, 2 for a usage error (the usage is printed on standard error).
+// and stage selection, joins scripted local players, runs a fixed number of ticks of fixed
+// length, writes a trace and frames on request and prints a JSON summary. Exit 0 when the stage
+// loaded, 1 when it did not or a frame or the trace could not be written, 2 for a usage error
+// (what is wrong and the usage are printed on standard error).
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -19,41 +20,46 @@
 #include "platform/Headless.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> argumentos(argv + 1, argv + argc);
-  const auto opciones = vm::sim::LeerOpciones(argumentos);
-  if (!opciones || opciones->Ayuda) {
-    (opciones ? std::cout : std::cerr) << vm::sim::kUso;
-    return opciones ? 0 : 2;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string usageError;
+  const auto options = vm::sim::ParseOptions(arguments, usageError);
+  if (!options) {
+    std::cerr << "vespermoor-sim: " << usageError << "\n" << vm::sim::kUsage;
+    return 2;
+  }
+  if (options->Help) {
+    std::cout << vm::sim::kUsage;
+    return 0;
   }
 
   vm::PrepareWithoutWindow();
-  QGuiApplication aplicacion(argc, argv);  // fonts and picture formats
+  QGuiApplication application(argc, argv);  // fonts and picture formats
   // A silent device that still takes the game's musics and effects; a driver chosen by the
   // caller is kept. Without a device the game runs silent by itself.
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   SDL_InitSubSystem(SDL_INIT_AUDIO);
 
-  const std::string carpeta = opciones->CarpetaJuego.empty()
-                                  ? QCoreApplication::applicationDirPath().toStdString()
-                                  : opciones->CarpetaJuego;
-  int codigo = 1;
-  std::error_code fallo;
-  if (!std::filesystem::is_directory(std::filesystem::path(carpeta), fallo)) {
+  const std::string folder = options->GameFolder.empty()
+                                 ? QCoreApplication::applicationDirPath().toStdString()
+                                 : options->GameFolder;
+  int code = 1;
+  std::error_code failure;
+  if (!std::filesystem::is_directory(std::filesystem::path(folder), failure)) {
     // The game's start-up makes its data folders: never in a folder that is not there.
     vm::sim::Json error;
-    error["game"] = carpeta;
+    error["game"] = folder;
     error["error"] = "the game folder does not exist";
     std::cout << error.dump(2) << "\n";
   } else {
     try {
-      vm::sim::Simulator simulador(*opciones, carpeta);
-      codigo = simulador.Ejecutar();
-      std::cout << simulador.Resumen().dump(2) << std::endl;
+      vm::sim::Simulator simulator(*options, folder);
+      code = simulator.Run();
+      std::cout << simulator.Summary().dump(2) << std::endl;
     } catch (const std::exception& e) {
       std::cerr << "vespermoor-sim: " << e.what() << "\n";
-      codigo = 1;
+      code = 1;
     }
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return codigo;
+  return code;
 }

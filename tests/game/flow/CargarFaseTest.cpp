@@ -460,6 +460,27 @@ TEST(CargaFase, TheSingleBlankUnloadsAndResetsThePlayersForANewStage) {
             (std::vector<std::string>{"eventos", "enviar '' reinicio", "anunciar"}));
 }
 
+// The stage's objects play through the world's sound, so a sound its owner installed there (the
+// simulator's recorder) hears a wall break as it hears the actors.
+TEST(CargaFase, TheStagesObjectsSoundThroughTheWorldsSound) {
+  Banco banco;
+  Juego& juego = banco.Crear();
+  RecordingSound sound;
+  juego.World().SetSound(&sound);
+  juego.CargarFase("Basico");
+  ASSERT_TRUE(juego.World().MapaActual());
+  const auto& walls = juego.World().MapaActual()->ObjetosMuro;
+  const auto onScreen = std::find_if(walls.begin(), walls.end(),
+                                     [](const TObjetoMapa* wall) { return wall->ScreenX() > 0; });
+  ASSERT_NE(onScreen, walls.end());
+  sound.Calls.clear();
+
+  (*onScreen)->Golpear();
+  juego.World().RemoveDead();
+
+  EXPECT_EQ(sound.Calls, std::vector<std::string>{"sound Wall"});
+}
+
 TEST(CargaFase, AHostTellsTheOthersAfterLettingTheWindowRun) {
   struct Caso {
     bool enLinea, anfitrion;

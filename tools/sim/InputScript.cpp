@@ -1,0 +1,133 @@
+#include "InputScript.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "SimOptions.h"
+
+namespace vm::sim {
+
+namespace {
+
+struct ControlName {
+  const char* Name;
+  bool PlayerControls::*Control;
+};
+
+constexpr ControlName kControls[] = {
+    {"up", &PlayerControls::Arriba},         {"down", &PlayerControls::Abajo},
+    {"left", &PlayerControls::Izquierda},    {"right", &PlayerControls::Derecha},
+    {"weapon", &PlayerControls::Arma},       {"jump", &PlayerControls::Salto},
+    {"subweapon", &PlayerControls::SubArma},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The words of a line, the comment already cut off.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// One line's change, or the reason it is not one.
+std::optional<InputScript::Change> ParseLine(const std::vector<std::string_view>& words,
+                                             std::string& reason) {
+  if (words.size() != 4) {
+    reason = "expected '<tick> <slot> <control> down|up'";
+    return std::nullopt;
+  }
+  InputScript::Change change;
+  const auto tick = WholeInteger<long>(words[0], 1, kMaxTicks);
+  if (!tick) {
+    reason = "tick '" + std::string(words[0]) + "' is not 1.." + std::to_string(kMaxTicks);
+    return std::nullopt;
+  }
+  change.Tick = *tick;
+  const auto slot = WholeInteger<int>(words[1], 1, kMaxPlayers);
+  if (!slot) {
+    reason = "slot '" + std::string(words[1]) + "' is not 1.." + std::to_string(kMaxPlayers);
+    return std::nullopt;
+  }
+  change.Slot = *slot;
+  for (const ControlName& control : kControls) {
+    if (words[2] == control.Name) change.Control = control.Control;
+  }
+  if (change.Control == nullptr) {
+    reason = "unknown control '" + std::string(words[2]) +
+             "' (up, down, left, right, weapon, jump, subweapon)";
+    return std::nullopt;
+  }
+  if (words[3] != "down" && words[3] != "up") {
+    reason = "'" + std::string(words[3]) + "' is neither down nor up";
+    return std::nullopt;
+  }
+  change.Down = words[3] == "down";
+  return change;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+  InputScript script;
+  const std::string_view all(text);
+  int number = 0;
+  for (std::size_t start = 0; start < all.size();) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view line = all.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    line = line.substr(0, line.find('#'));
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) continue;
+    std::string reason;
+    auto change = ParseLine(words, reason);
+    if (!change) {
+      error = "line " + std::to_string(number) + ": " + reason;
+      return std::nullopt;
+    }
+    change->Line = number;
+    script.changes_.push_back(*change);
+  }
+  std::stable_sort(script.changes_.begin(), script.changes_.end(),
+                   [](const Change& a, const Change& b) { return a.Tick < b.Tick; });
+  return script;
+}
+
+void InputScript::ApplyUntil(long tick) {
+  for (; next_ < changes_.size() && changes_[next_].Tick <= tick; ++next_) {
+    const Change& change = changes_[next_];
+    state_[change.Slot].*change.Control = change.Down;
+  }
+}
+
+PlayerControls InputScript::State(int slot) const {
+  return slot >= 1 && slot <= kMaxPlayers ? state_[slot] : PlayerControls{};
+}
+
+namespace {
+
+class ScriptedInput : public PlayerInput {
+ public:
+  ScriptedInput(const InputScript& script, int slot) : script_(script), slot_(slot) {}
+  PlayerControls Leer() override { return script_.State(slot_); }
+
+ private:
+  const InputScript& script_;
+  int slot_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlayerInput> ScriptedInputs::Crear(Juego&, const PlayerProfile&, int number) {
+  return std::make_unique<ScriptedInput>(script_, number);
+}
+
+}  // namespace vm::sim
