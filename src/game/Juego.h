@@ -197,9 +197,14 @@ class Juego : public WorldConsole, public ActorHost {
   bool TimerActivo = false;
 
   // --- display ---
+  // Ms the player panels stay hidden after the surface took a new size; counts down each frame.
+  int OcultarMarcadores = 0;
   double EscalaPantalla = 1.0;
   std::int16_t DesplazamientoX = 0;
   bool CambioPantalla = false;
+  // The owner placed the view and keeps it there (the simulator's fixed view): the camera moves
+  // neither the engine's offset nor the surface's size while it is set.
+  bool ViewPinned = false;
 
   // --- flow ---
   EstadoJuego Estado = EstadoInicio;
