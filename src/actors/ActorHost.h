@@ -27,7 +27,7 @@ struct ActorOptions {
 
 class ActorHost {
  public:
-  virtual ~ActorHost() = default;
+  virtual ~ActorHost();
 
   virtual const ImageList& Images() const = 0;
   virtual const Characters& CharacterSet() const = 0;

@@ -58,9 +58,11 @@ class Characters {
  public:
   static constexpr int kMaxTipoArma = 99;
 
-  // Reads the eight characters and their weapons below `carpetaPrograma`, adjusting `imagenes`.
-  // True when every item was read; an item that fails keeps its default and is reported through
-  // `log` (a line starting "ERROR"), and the rest are read as usual.
+  // Reads the eight characters and their weapons below `carpetaPrograma`, adjusting `imagenes`;
+  // the tables start again from their defaults. True when every item was read; an item that
+  // fails (a sheet that cannot be read or leaves no frame, a missing image entry, a weapon type
+  // outside 1..99) keeps its default and is reported through `log` (a line starting "ERROR"),
+  // and the rest are read as usual. `Grafico` keeps the name the file gives either way.
   bool Load(const std::string& carpetaPrograma, ImageList& imagenes,
             const std::function<void(const std::string&)>& log = {});
 

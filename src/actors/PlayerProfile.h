@@ -30,8 +30,10 @@ struct PlayerProfile {
   int TeclaSubArmaJoy = 3;
 };
 
-// The profile `nombre` from the folder `Jugadores` below `carpetaPrograma`, the file found
-// whatever its letter case; defaults for every key that is missing, and for a missing file.
+// The profile `nombre` from the folder `Jugadores` below `carpetaPrograma`: the file is named
+// after the upper-cased name and found whatever its letter case. Every missing key takes its
+// default; a missing or unreadable file gives the defaults with `Nombre` = `nombre`.
+// `IDJoystick` is kept within 0..15.
 PlayerProfile LoadPlayerProfile(const std::string& carpetaPrograma, const std::string& nombre);
 
 }  // namespace vm

@@ -79,4 +79,7 @@ class TEnemigo : public WorldEnemy {
   ActorHost& host_;
 };
 
+// Every enemy of the game's world is a TEnemigo.
+inline TEnemigo& AsEnemigo(WorldEnemy& enemigo) { return static_cast<TEnemigo&>(enemigo); }
+
 }  // namespace vm

@@ -4,26 +4,13 @@
 #include <utility>
 
 #include "actors/Characters.h"
+#include "actors/SessionText.h"
 #include "common/TextHelpers.h"
 #include "stage/Collision.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
 
 namespace vm {
-
-namespace {
-
-// The session's code of a message: kind x 9 + player number, as one wire character.
-std::string Cabecera(int tipo, int numero) { return NumeroACaracter(tipo * 9 + numero); }
-
-// A value 0..62499 as two wire characters (low, high).
-std::string DosCaracteres(long valor) {
-  if (valor < 0) valor = 0;
-  return NumeroACaracter(static_cast<int>(valor % 250)) +
-         NumeroACaracter(static_cast<int>(valor / 250));
-}
-
-}  // namespace
 
 TJugador::TJugador(SpriteEngine& motor, World& world, ActorHost& host, int numero, bool local,
                    std::string nombre, int idSesion)
@@ -146,7 +133,7 @@ std::string TJugador::MensajePosicion() {
   if (Agachado) bits += 2;
   if (Descendiendo) bits += 1;
   AtaqueIniciado = false;
-  return Cabecera(2, Numero) + DosCaracteres(x) + DosCaracteres(y) +
+  return MessageHeader(2, Numero) + TwoChars(x) + TwoChars(y) +
          NumeroACaracter(PosicionAnimacion()) + NumeroACaracter(bits);
 }
 
@@ -156,9 +143,9 @@ std::string TJugador::MensajeEstado() const {
   const int items = (Pluma ? 64 : 0) + (Botas ? 32 : 0) + (Llave ? 16 : 0);
   long p = static_cast<long>(PuntosFase) / 100;
   if (p > 62499) p = 62499;
-  return Cabecera(3, Numero) + NumeroACaracter(nivel + 8 * sub) + NumeroACaracter(items) +
+  return MessageHeader(3, Numero) + NumeroACaracter(nivel + 8 * sub) + NumeroACaracter(items) +
          NumeroACaracter(static_cast<int>(Vidas)) + NumeroACaracter(static_cast<int>(Corazones)) +
-         DosCaracteres(p);
+         TwoChars(p);
 }
 
 void TJugador::EnviarEstado() {
@@ -166,8 +153,23 @@ void TJugador::EnviarEstado() {
   host_.AppendMessage(MensajeEstado());
 }
 
-void TJugador::SoltarObjetos() {}
+bool TJugador::Derecha(const PlayerControls& c) const {
+  return Perfil.InvertirDireccion ? c.Izquierda : c.Derecha;
+}
 
-void TJugador::Mover(int ms) { ImageSpriteEx::Mover(ms); }
+bool TJugador::Izquierda(const PlayerControls& c) const {
+  return Perfil.InvertirDireccion ? c.Derecha : c.Izquierda;
+}
+
+void TJugador::PonerFrame(int frame) {
+  AnimStart = frame;
+  AnimPos = 0;
+}
+
+void TJugador::EnviarPosicionSiToca() {
+  if (Numero >= 1 && host_.SendDue() && (Local || host_.Hosting())) {
+    host_.AppendMessage(MensajePosicion());
+  }
+}
 
 }  // namespace vm

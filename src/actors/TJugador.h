@@ -17,6 +17,7 @@
 namespace vm {
 
 class TMapa;
+class TObjetoMapa;
 struct TDatosJugadores;
 
 // The switches of `TJugador::Reiniciar`.
@@ -141,7 +142,41 @@ class TJugador : public WorldPlayer {
   ImageSpriteEx* ArmaSprite = nullptr;
 
  private:
+  // Input with the profile's swap of left and right applied.
+  bool Derecha(const PlayerControls& c) const;
+  bool Izquierda(const PlayerControls& c) const;
+  // The frame shown, set directly (poses that bypass Fotograma).
+  void PonerFrame(int frame);
+  void EnviarPosicionSiToca();
+
+  // The steps of a tick (TJugadorMover.cpp); a step answering false ends the tick.
+  void MoverFlotando(int ms);
+  bool PasoGolpe(int ms);
+  void MoverMuriendo(int ms);
+  bool PasoHaciaEscalera(int ms);
+  void LeerEntrada(int ms);
+  void MoverEnSuelo(int ms);
+  void PulsarSalto();
+  void MoverEnSalto(int ms);
+  void MoverCayendo(int ms);
+  void ControlAereo(int ms, bool girar);
+  void Sondear();
+  void PasoEscalera();
+  void PasoAterrizaje(bool subiendoAntes);
+  // First n in 1..9 where both probes at the row `fila` - n are clear of the ground objects
+  // (Collision, plus Stairs on stairs or Platforms under the feet); 9 when none is.
+  int AlturaLibre(int fila) const;
+
+  // The attack (TJugadorAtaque.cpp).
+  void IniciarAtaque();
+  void MoverAtaque(int ms);
+  void TerminarAtaque();
+  void ColocarArma();
+  void Lanzar();
+
   ActorHost& host_;
+  int xSonda_ = 0, ySonda_ = 0;                  // the truncated position the probes were taken at
+  const TObjetoMapa* escaleraTocada_ = nullptr;  // the first stairs tile touched
 };
 
 // Every player of the game's world is a TJugador.

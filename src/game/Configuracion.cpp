@@ -79,7 +79,8 @@ void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   c.ASincrono = ini.ReadBool(kConnections, "ASincrono", c.ASincrono);
 
   Trucos.Invulnerable = ini.ReadBool(kTrucos, "Invulnerable", Trucos.Invulnerable);
-  Trucos.NumVidas = ini.ReadInteger(kTrucos, "NumVidas", Trucos.NumVidas);
+  // Life travels in one byte of the session's status message.
+  Trucos.NumVidas = std::clamp(ini.ReadInteger(kTrucos, "NumVidas", Trucos.NumVidas), 1, 249);
 
   Fonts.AlfabetoLetras = ini.ReadString(kFonts, "AlfabetoLetras", Fonts.AlfabetoLetras);
 

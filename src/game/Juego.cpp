@@ -52,6 +52,10 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
       provisionales_(std::make_unique<StandInServices>()),
       world_(Superficie, semilla) {
   provisionales_->Completar(Servicios);
+  if (Servicios.Enemigos == nullptr) {
+    enemigosProvisionales_ = std::make_unique<StandInEnemies>(*this);
+    Servicios.Enemigos = enemigosProvisionales_.get();
+  }
   EsperaEntrada.fill(3000);
   world_.SetSound(Sonido.get());
   world_.SetConsole(this);

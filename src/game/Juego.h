@@ -241,6 +241,7 @@ class Juego : public WorldConsole, public ActorHost {
   std::set<int> keysHeld_;
   // The parts not installed by the owner.
   std::unique_ptr<StandInServices> provisionales_;
+  std::unique_ptr<StandInEnemies> enemigosProvisionales_;
   vm::World world_;
 };
 

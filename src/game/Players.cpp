@@ -114,7 +114,6 @@ std::unique_ptr<PlayerInput> Juego::MakeInput(const PlayerProfile& perfil, int n
 }
 
 void Juego::PlayerDied(TJugador& jugador) {
-  AppendMessage(NumeroACaracter(4 * 9 + jugador.Numero) + "5");
   QuitarJugador(jugador.Numero, '5');
   if (!world_.HasLocalPlayer()) {
     Sonido->PararMusica(0);

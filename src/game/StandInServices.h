@@ -9,8 +9,11 @@
 #include "game/DeviceInput.h"
 #include "game/GameServices.h"
 #include "game/Notifier.h"
+#include "world/WorldServices.h"
 
 namespace vm {
+
+class ActorHost;
 
 class HeadlessWindow : public GameWindow {
  public:
@@ -90,6 +93,16 @@ class Offline : public GameNetwork {
 class AcceptedOptions : public GameOptions {
  public:
   bool MostrarOpciones(Juego&) override { return true; }
+};
+
+// Every enemy entry makes a still stand-in of its class (see StandInEnemy).
+class StandInEnemies : public EnemyFactory {
+ public:
+  explicit StandInEnemies(ActorHost& host) : host_(host) {}
+  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override;
+
+ private:
+  ActorHost& host_;
 };
 
 struct StandInServices {

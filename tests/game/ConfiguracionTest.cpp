@@ -115,7 +115,10 @@ TEST(Configuracion, ValuesAreBroughtWithinTheirLimits) {
       {"Configuracion", "Intervalo", "", intervalo, 15},
       {"Conexiones", "Puerto", "70000", puerto, 70000 - 65536},  // keeps its low 16 bits
       {"Conexiones", "Puerto", "-1", puerto, 65535},
-      {"Trucos", "NumVidas", "500", vidas, 500},  // no limit
+      // Life travels in one byte of the session's messages.
+      {"Trucos", "NumVidas", "500", vidas, 249},
+      {"Trucos", "NumVidas", "249", vidas, 249},
+      {"Trucos", "NumVidas", "0", vidas, 1},
   };
   for (const auto& c : casos) {
     test::TempFolder carpeta;

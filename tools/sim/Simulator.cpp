@@ -41,6 +41,8 @@ Simulator::Simulator(SimOptions opciones, std::string carpetaJuego)
   servicios.Menu = &menu_;
   servicios.Seleccion = &seleccion_;
   juego_ = std::make_unique<Juego>(carpetaJuego_, servicios, CreateSdlMixer(), opciones_.Semilla);
+  // Players join as the options say, not as a game started from the menu does.
+  juego_->EntradaAutomatica = false;
 }
 
 Simulator::~Simulator() = default;

@@ -534,6 +534,7 @@ TEST(CargaFase, StageMusicsLoadFromTheStageUntilOneFails) {
     juego.Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(
         mezclador,
         RecordingMixer::Options{.Records = RecordingMixer::kLoads | RecordingMixer::kMusic}));
+    juego.World().SetSound(juego.Sonido.get());
 
     juego.CargarFase("Basico");
 
@@ -601,6 +602,7 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   Juego& juego = banco.Crear();
   const auto mezclador = std::make_shared<RecordingMixer::Log>();
   juego.Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(mezclador));
+  juego.World().SetSound(juego.Sonido.get());
   banco.fixture.Escribir("Musica/Start.mp3", "ID3");
   ASSERT_TRUE(juego.Sonido->CargarMusica("Start", banco.fixture.Ruta("Musica/Start.mp3")));
   const int castillo = juego.Catalogo.Indice("CASTILLO");

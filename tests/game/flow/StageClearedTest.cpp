@@ -39,6 +39,7 @@ class FaseSuperadaTest : public ::testing::Test {
     // Any name loads as a music: the test needs no files.
     juego->Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(
         mezclador, RecordingMixer::Options{.Loads = RecordingMixer::LoadRule::AnyPath}));
+    juego->World().SetSound(juego->Sonido.get());
     ASSERT_TRUE(juego->Sonido->CargarMusica("StageClear", "clear"));
     ASSERT_TRUE(juego->Sonido->CargarMusica("Mapa1", "mapa1"));
     juego->World().SetStage(std::make_unique<TMapa>(juego->World().Motor, kVespermoorKind, false,

@@ -76,48 +76,53 @@ void Decorado(StageBuilder& f, int ancho, std::uint64_t semilla) {
   for (int x = 260; x < ancho; x += 640) f.Objeto({x, kSuelo - 48, 1, 1, -2, kAntorcha, 1, 80});
 }
 
+// What a player can do, taught left to right: walking, a low step, a block to jump, stairs up to
+// a ledge and a fall back down, a platform to jump onto and drop through, a wall to break, one
+// that grows back, lanterns that leave hearts, a knife, boots and the feather, a pit of spikes,
+// a wall only a double jump clears, and the way to the stage's end.
 void Tutorial(const Contexto& c) {
   StageBuilder f(c, "Tutorial");
   f.Nombre = "The Gate of Vespermoor";
   f.Observaciones =
-      "Every kind of floor, wall, stair and platform, and the events that stop and lock the view.";
+      "Learn to walk, jump, climb, drop, break walls, take what lanterns leave and cross a pit.";
   f.Nivel = 1;
   DibujarArteFase(f);
   const int ancho = 4800;
   CielosYMusica(c, f, ancho, 0, 2400, 2463);
   Decorado(f, ancho, 11);
+  for (int n = 1; n <= 8; ++n) f.Jugadores[static_cast<std::size_t>(n)] = {40 + 24 * n, kSuelo, 1};
 
-  Suelo(f, 0, 1280);
-  // Walls to break, one that grows back.
-  f.Objeto({640, kSuelo - 64, 1, 2, 1, kLadrillo, 2});
-  f.Objeto({900, kSuelo - 96, 1, 3, 1, kCristal, 3, 60});
-  // Stairs up to a ledge and back down.
+  // The ground, broken by a pit of spikes.
+  const int pozo = 2880, anchoPozo = 64;
+  Suelo(f, 0, pozo);
+  Suelo(f, pozo + anchoPozo, ancho);
+  f.Objeto({pozo, 464, anchoPozo / 32, 1, 0, kPinchos, 6, 20});
+  // A low step the player walks up, and a block to jump onto.
+  f.Objeto({416, kSuelo - 8, 7, 1, 0, kEscalon, 0});
+  f.Objeto({800, kSuelo - 32, 2, 1, 0, kPiedra, 0});
+  // Stairs up to a ledge whose far end the player falls from.
   for (int i = 0; i < 4; ++i)
-    f.Objeto({1120 + i * 32, kSuelo - 32 - i * 32, 1, 1, 0, kEscaleraD, 4});
-  Suelo(f, 1248, 1632, kPiedra);
-  f.Objeto({1248, kSuelo - 128, 12, 1, 0, kPiedra, 0});
-  for (int i = 0; i < 4; ++i)
-    f.Objeto({1632 + i * 32, kSuelo - 128 + i * 32, 1, 1, 0, kEscaleraI, 4});
-  Suelo(f, 1632, 2080);
-  // A pit of spikes crossed on planks.
-  f.Objeto({2080, 464, 12, 1, 0, kPinchos, 6, 20});
-  for (int i = 0; i < 3; ++i)
-    f.Objeto({2112 + i * 128, kSuelo - 40 - (i % 2) * 40, 2, 1, 0, kPlataforma, 5});
-  Suelo(f, 2464, ancho);
-  // An arena where the view stops for five seconds, then one locked on all four sides.
-  f.Evento(4, 2800, 3440, 5);
-  for (int cierre = 5; cierre <= 8; ++cierre) f.Evento(cierre, 3600, 4200, 0);
-  // The second half of the stage has its own music.
-  const std::string segunda = MusicaFase(c, 1);
-  if (!segunda.empty()) {
-    f.Musica(2, segunda);
-    f.Evento(1, 2464, ancho, 2);
+    f.Objeto({1056 + i * 32, kSuelo - 32 - i * 32, 1, 1, 0, kEscaleraD, 4});
+  f.Objeto({1184, kSuelo - 128, 8, 1, 0, kPiedra, 0});
+  // A platform to jump onto and drop through.
+  f.Objeto({1600, kSuelo - 48, 6, 1, 0, kPlataforma, 5});
+  // A wall to break, then one that grows back.
+  f.Objeto({2048, kSuelo - 64, 1, 2, 1, kLadrillo, 2});
+  f.Objeto({2240, kSuelo - 96, 1, 3, 1, kCristal, 3, 60});
+  // Lanterns that leave a large heart, a knife, boots and the feather.
+  const int regalos[] = {3, 12, 6, 5};
+  for (int i = 0; i < 4; ++i) {
+    TEvento& farol = f.Enemigo("B", 3, 2420 + 110 * i, kSuelo - 84, 2300, 2900, 10 + i);
+    farol.Capsula = static_cast<std::int16_t>(regalos[i]);
+    farol.Cantidad = 0;  // there from the start, and once only
   }
-  f.Objeto({4400, kSuelo - 32, 3, 1, 1, kLadrillo, 2});
-
-  f.Enemigo("N", 3, 1500, kSuelo - 128 - 18, 1200, 1600, 1).Capsula = 2;  // a crawler on the ledge
-  f.Enemigo("N", 2, 3000, 260, 2700, 3200, 2).Capsula = 3;                // a bat in the air
-  f.Enemigo("N", 8, 3800, kSuelo - 32, 3500, 4000, 3).Capsula = 9;        // a goblin on the ground
+  // A wall higher than a jump: the feather's second jump clears it.
+  f.Objeto({3200, kSuelo - 96, 2, 3, 0, kPiedra, 0});
+  // Past the wall, a lantern with small hearts to try the knife on, and the way out.
+  TEvento& farol = f.Enemigo("B", 3, 3700, kSuelo - 84, 3400, 3900, 20);
+  farol.Capsula = 2;
+  farol.Cantidad = 0;
+  f.Objeto({4600, kSuelo - 64, 1, 1, -2, kRuina, 1, 0, 0});
   f.Escribir();
 }
 

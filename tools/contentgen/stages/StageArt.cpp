@@ -57,6 +57,8 @@ Lienzo Cesped() {
   return l;
 }
 
+Lienzo Escalon() { return Bloque(32, 8, kPiedraBase, kPiedraLuz, kPiedraSombra, 9); }
+
 Lienzo Ladrillo() {
   Lienzo l(32, 32, kMortero);
   const Pixel luz = Aclarar(kLadrilloBase, 0.3), sombra = Oscurecer(kLadrilloBase, 0.4);
@@ -269,6 +271,7 @@ void DibujarArteFase(StageBuilder& fase) {
   using namespace arte;
   fase.Grafico(kPiedra, Piedra(), 1, 1, false, 0, 0);
   fase.Grafico(kCesped, Cesped(), 1, 1, false, 0, 0);
+  fase.Grafico(kEscalon, Escalon(), 1, 1, false, 0, 0);
   fase.Grafico(kLadrillo, Ladrillo(), 1, 1, false, 2, 0);
   fase.Grafico(kCristal, Cristal(), 4, 1, false, 3, 60);
   fase.Grafico(kEscaleraD, Escalera(true), 1, 1, true, 4, 0);

@@ -10,6 +10,7 @@ namespace vm::contenido {
 namespace arte {
 inline constexpr const char* kPiedra = "piedra.bmp";          // floor block 32x32, opaque
 inline constexpr const char* kCesped = "cesped.bmp";          // grassy floor top 32x32, opaque
+inline constexpr const char* kEscalon = "escalon.bmp";        // low step 32x8, opaque
 inline constexpr const char* kLadrillo = "ladrillo.bmp";      // breakable wall 32x32
 inline constexpr const char* kCristal = "cristal.bmp";        // regenerating wall 32x32, 4 frames
 inline constexpr const char* kEscaleraD = "escalera_d.bmp";   // stairs rising to the right 32x32

@@ -1,0 +1,7 @@
+#include "actors/TJugador.h"
+
+namespace vm {
+
+void TJugador::SoltarObjetos() {}
+
+}  // namespace vm

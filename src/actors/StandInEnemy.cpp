@@ -1,0 +1,79 @@
+#include "actors/StandInEnemy.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/Random.h"
+#include "stage/TEvento.h"
+#include "stage/TMapa.h"
+#include "world/World.h"
+
+namespace vm {
+
+namespace {
+
+// "Enemy07", "Boss_02", "Base_10": the picture of a class in the stage's enemy pictures.
+std::string NombreImagen(const std::string& clase, int numero) {
+  const char* prefijo = clase == "M" ? "Boss_" : clase == "B" ? "Base_" : "Enemy";
+  char nombre[32];
+  std::snprintf(nombre, sizeof nombre, "%s%02d", prefijo, numero);
+  return nombre;
+}
+
+const PictureCut* Corte(const TMapa& mapa, const std::string& clase, int numero,
+                        const std::string& variante) {
+  const int v = VariantIndex(variante);
+  if (v < 0 || numero < 1) return nullptr;
+  const auto n = static_cast<std::size_t>(numero);
+  if (clase == "N" && n < mapa.InfoEnemigos.size()) return &mapa.InfoEnemigos[n][v].Picture;
+  if (clase == "M" && n < mapa.Bosses.size()) return &mapa.Bosses[n][v].Picture;
+  if (clase == "B" && n < mapa.Bases.size()) return &mapa.Bases[n][v].Picture;
+  return nullptr;
+}
+
+}  // namespace
+
+StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada)
+    : TEnemigo(motor, world, host, &entrada, entrada.Id, entrada.Variante, entrada.Numero,
+               entrada.Clase) {
+  TMapa* mapa = world_.MapaActual();
+  if (mapa != nullptr) mapa->PrepararGraficosEnemigo(Clase, Numero, Variante);
+  SetImage(ImagenEnemigo(NombreImagen(Clase, Numero)));
+  if (mapa != nullptr) {
+    if (const PictureCut* corte = Corte(*mapa, Clase, Numero, Variante)) {
+      AnimSpeed = corte->FramesPerMs();
+      AnimLooped = corte->Animado && AnimCount > 1;
+      if (!AnimLooped) AnimSpeed = 0;
+    }
+  }
+  X = entrada.X;
+  Y = entrada.Y;
+  Z = entrada.Z;
+  Capsula = CapsulaDeEntrada(entrada.Capsula, world_.Chance);
+  Velocidad = entrada.Velocidad / 256.0;
+  Extra = entrada.Extra;
+  Param1 = entrada.Param1;
+  Param2 = entrada.Param2;
+  FinNivel = Clase == "M" && entrada.FinNivel;
+  Danino = false;
+  PuntosGolpe = 10;
+  PuntosMuerte = 100;
+  ExplosionGolpe = 0;
+  ExplosionMuerte = 1;
+}
+
+std::int16_t CapsulaDeEntrada(std::int16_t capsula, Random& azar) {
+  if (capsula != 1) return capsula;
+  static constexpr struct {
+    int hasta;
+    std::int16_t tipo;
+  } kTabla[] = {{900, 2},  {1100, 3},  {1125, 4},  {1175, 5},  {1225, 6},  {1300, 7},  {1350, 8},
+                {1425, 9}, {1475, 10}, {1500, 11}, {1550, 12}, {1600, 13}, {1650, 14}, {1700, 15}};
+  const int r = azar.Entero(1700);
+  for (const auto& fila : kTabla) {
+    if (r < fila.hasta) return fila.tipo;
+  }
+  return 15;
+}
+
+}  // namespace vm

@@ -1,0 +1,24 @@
+// The enemy an entry makes until its class has its own rules: the class's picture, standing
+// where the entry puts it and animating, with the energy, points and gift of the common root.
+// It hurts nobody; weapons break it, and then it leaves its capsule. A stage-ending boss of this
+// kind still ends the stage when it dies.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/TEnemigo.h"
+
+namespace vm {
+
+class Random;
+
+class StandInEnemy : public TEnemigo {
+ public:
+  StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada);
+};
+
+// The capsule an entry's enemy leaves: the entry's own, except that 1 draws one from the gift
+// table (hearts most often, equipment seldom).
+std::int16_t CapsulaDeEntrada(std::int16_t capsula, Random& azar);
+
+}  // namespace vm

@@ -1,0 +1,156 @@
+// The player's attack: a swing of the main weapon, whose sprite hits enemies and breaks walls,
+// or the throw of a sub-weapon for a heart.
+#include <algorithm>
+#include <vector>
+
+#include "actors/Characters.h"
+#include "actors/TEnemigo.h"
+#include "actors/TJugador.h"
+#include "actors/TSubArma.h"
+#include "stage/Collision.h"
+#include "stage/TMapa.h"
+#include "world/World.h"
+
+namespace vm {
+
+namespace {
+
+// A throw shows frames 0..6 for 50 ms each, then holds the last one; it lasts 500 ms.
+constexpr int kFinLanzamiento = 500;
+constexpr int kFramesArma = 7;
+
+int NivelDeArma(double nivelArma) { return std::clamp(static_cast<int>(nivelArma), 1, 3); }
+
+}  // namespace
+
+void TJugador::IniciarAtaque() {
+  if (Atacando) return;
+  const bool pulsado =
+      (Estado.Arma || Estado.SubArma) && !EstadoAnterior.Arma && !EstadoAnterior.SubArma;
+  const bool local = Local && !(Saltando && TiempoGolpe >= 1) && pulsado;
+  if (!local && !(!Local && AtaqueRemoto)) return;
+
+  const TDatosJugadores& d = Datos();
+  world_.Sound().ReproducirSonido(d.SonidosAtaque[1 + world_.Chance.Entero(3)]);
+  Multiplicador = 1;
+  TiempoAtaque = 0;
+  AtaqueIniciado = true;
+  Atacando = true;
+  Fotograma = 0;
+
+  const bool pideSubArma = Local ? Estado.SubArma : SubArmaRemota;
+  const int subArma = static_cast<int>(SubArma);
+  if (pideSubArma && static_cast<int>(Corazones) >= 1 && subArma >= 1 && subArma <= 4) {
+    if (subArma != 4) world_.Sound().ReproducirSonido(d.SubArmas[subArma].Sonido);
+    LanzandoSubArma = true;
+    SubArmaLanzada = false;
+    if (Local) {
+      SubArmaRemota = true;
+      Corazones -= 1.000002;
+      EnviarEstado();
+    }
+  } else {
+    world_.Sound().ReproducirSonido(d.Armas[NivelDeArma(NivelArma)].Sonido);
+    SubArmaRemota = false;
+    LanzandoSubArma = false;
+    if (ArmaSprite != nullptr) ArmaSprite->MarkDead();
+    ArmaSprite = &world_.Motor.Crear<ImageSpriteEx>();
+    ArmaSprite->Z = 12;
+    ArmaSprite->SetImage(
+        host_.Images().Find("Arma" + std::to_string(d.Armas[NivelDeArma(NivelArma)].Tipo)));
+    ArmaSprite->AnimSpeed = 0;
+    ArmaSprite->AnimLooped = false;
+    ColocarArma();
+  }
+  Pose = Agachado ? kPoseAtaqueAgachado : kPoseAtaque;
+}
+
+void TJugador::ColocarArma() {
+  if (ArmaSprite == nullptr) return;
+  const TDatosJugadorArmas& arma = Datos().Armas[NivelDeArma(NivelArma)];
+  ArmaSprite->AnimStart = static_cast<int>(Fotograma) + (MiraDerecha ? 0 : kFramesArma);
+  ArmaSprite->AnimPos = 0;
+  if (Agachado) {
+    ArmaSprite->X = X + (MiraDerecha ? arma.XDerArr : arma.XIzqArr);
+    ArmaSprite->Y = Y + arma.YArr;
+  } else {
+    ArmaSprite->X = X + (MiraDerecha ? arma.XDer : arma.XIzq);
+    ArmaSprite->Y = Y + arma.YPie;
+  }
+}
+
+void TJugador::Lanzar() {
+  SubArmaLanzada = true;
+  LanzarSubArma(world_, host_, *this, static_cast<int>(SubArma));
+}
+
+void TJugador::MoverAtaque(int) {
+  const int t = TiempoAtaque;
+  if (LanzandoSubArma) {
+    if (t >= kFinLanzamiento) {
+      // A throw whose release frame never came (a crouching one) lets go at its end.
+      if (!SubArmaLanzada) Lanzar();
+      TerminarAtaque();
+      return;
+    }
+    Fotograma = t < 350 ? t / 50 : (Agachado ? 6 : 7);
+    const int suelta = Datos().SubArmas[std::clamp(static_cast<int>(SubArma), 1, 4)].LanzarEnFrame;
+    if (!SubArmaLanzada && Fotograma >= suelta) Lanzar();
+    return;
+  }
+
+  const TDatosArmas& tipo = host_.CharacterSet().Arma(Datos().Armas[NivelDeArma(NivelArma)].Tipo);
+  if (t > tipo.Frame[6]) {
+    TerminarAtaque();
+    return;
+  }
+  Fotograma = 0;
+  for (int j = 5; j >= 0; --j) {
+    if (tipo.Frame[j] < t) {
+      Fotograma = j + 1;
+      break;
+    }
+  }
+  ColocarArma();
+  if (ArmaSprite == nullptr) return;
+
+  const int tipoColision = world_.MapaActual() ? world_.MapaActual()->TipoColision : 0;
+  // A copy: a hit may end an enemy, which may make others.
+  const std::vector<WorldEnemy*> enemigos = world_.ListaEnemigos();
+  for (WorldEnemy* uno : enemigos) {
+    TEnemigo& enemigo = AsEnemigo(*uno);
+    if (enemigo.Muerto || enemigo.IsDead()) continue;
+    int px = 0, py = 0;
+    if (ChoqueSprites(*ArmaSprite, 0, 0, 0, 0, enemigo, 0, 0, 0, 0, px, py, tipoColision)) {
+      enemigo.RecibirGolpe(this, px, static_cast<std::int16_t>(NivelArma), py);
+    }
+  }
+  if (TMapa* mapa = world_.MapaActual()) {
+    auto& muros = mapa->ObjetosMuro;
+    for (auto it = muros.begin(); it != muros.end(); ++it) {
+      TObjetoMapa& muro = **it;
+      int px = 0, py = 0;
+      if (!ChoqueSprites(*ArmaSprite, 0, 0, 0, 0, muro, 0, 0, 0, 0, px, py, tipoColision)) continue;
+      if (!muro.Golpear()) continue;
+      if (muro.Tipo != kObjetoRegenerable) muros.erase(it);
+      break;
+    }
+  }
+}
+
+void TJugador::TerminarAtaque() {
+  Atacando = false;
+  if (ArmaSprite != nullptr) {
+    ArmaSprite->MarkDead();
+    ArmaSprite = nullptr;
+  }
+  if (Agachado) {
+    Fotograma = 2;
+    Pose = kPoseAgachado;
+  } else {
+    Fotograma = 0;
+    Pose = kPoseQuieto;
+  }
+}
+
+}  // namespace vm
