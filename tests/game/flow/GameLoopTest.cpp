@@ -175,12 +175,13 @@ TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   EXPECT_EQ(IniFile(fixture.Ruta("Vespermoor Online.ini")).ReadString("Perfil", "Nombre", ""),
             "ANA");
 
-  juego.World().Jugador(1)->X = 333;
+  // Inside the 320 x 240 view one player gets without a stage (he floats within it).
+  juego.World().Jugador(1)->X = 233;
   juego.World().Jugador(1)->Y = 44;
   juego.Tick(100);
   ASSERT_NE(juego.World().Jugador(2), nullptr);
   // The second joins where the followed local player stands and is not followed.
-  EXPECT_EQ(juego.World().Jugador(2)->X, 333);
+  EXPECT_EQ(juego.World().Jugador(2)->X, 233);
   EXPECT_EQ(juego.World().Jugador(2)->Y, 44);
   EXPECT_FALSE(juego.World().Jugador(2)->Seguido);
   EXPECT_EQ(juego.PrimeraRanuraLocal, 1);
