@@ -9,11 +9,36 @@
 #include "platform/GameClock.h"
 #include "platform/VirtualKeys.h"
 #include "stage/TMapa.h"
+#include "world/Camera.h"
 #include "world/EnemyEntries.h"
 #include "world/StageEvents.h"
 #include "world/WorldEnemy.h"
 
 namespace vm {
+
+namespace {
+
+// A new surface size hides the player panels for this many ms.
+constexpr int kPanelsHiddenAfterResize = 1200;
+
+// The camera after the moves: the surface takes the size the zoom asks for (the panels hide
+// while the display settles at a new size) and the engine the offset.
+void PlaceView(Juego& juego, int ms) {
+  World& world = juego.World();
+  const CameraView vista =
+      PlaceCamera(CameraInputOf(world, juego.Config.Pantalla.Zoom, juego.EscalaPantalla, ms));
+  if (vista.Width != juego.Superficie.Width() || vista.Height != juego.Superficie.Height() ||
+      juego.CambioPantalla) {
+    juego.CambioPantalla = false;
+    juego.OcultarMarcadores = kPanelsHiddenAfterResize;
+    juego.Superficie.SetSize(vista.Width, vista.Height);
+  }
+  world.Motor.X = vista.X;
+  world.Motor.Y = vista.Y;
+  world.ScrollBloqueadoAntes = vista.ScrollBloqueadoAntes;
+}
+
+}  // namespace
 
 bool Juego::Tick(int ms) {
   ms = static_cast<int>(LimitTick(static_cast<std::uint32_t>(std::max(ms, 0))));
@@ -210,6 +235,9 @@ void Juego::QuitarMuertos() {
 void Juego::MoverYDibujar(int ms) {
   world_.Motor.Mover(ms);
   QuitarMuertos();
+  if (!ViewPinned) PlaceView(*this, ms);
+  // The panels come back once the display has kept its size for a while.
+  if (OcultarMarcadores > 0) OcultarMarcadores -= ms;
   Servicios.Dibujo->DibujarCuadro(*this);
 }
 

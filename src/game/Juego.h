@@ -197,6 +197,8 @@ class Juego : public WorldConsole, public ActorHost {
   bool TimerActivo = false;
 
   // --- display ---
+  // Ms the player panels stay hidden after the surface took a new size; counts down each frame.
+  int OcultarMarcadores = 0;
   double EscalaPantalla = 1.0;
   std::int16_t DesplazamientoX = 0;
   bool CambioPantalla = false;

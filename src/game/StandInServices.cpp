@@ -10,7 +10,6 @@
 #include "game/Notifier.h"
 #include "game/TSonido.h"
 #include "platform/VirtualKeys.h"
-#include "stage/TMapa.h"
 
 namespace vm {
 
@@ -49,17 +48,6 @@ void StandInSelection::Navegar(Juego& juego, int) {
 }
 
 void PlainDrawing::DibujarCuadro(Juego& juego) {
-  World& world = juego.World();
-  if (const TMapa* mapa = world.MapaActual()) {
-    constexpr int kPaso = 16;
-    const int dx = kPaso * (juego.VecesPulsada(vk::Right) - juego.VecesPulsada(vk::Left));
-    const int dy = kPaso * (juego.VecesPulsada(vk::Down) - juego.VecesPulsada(vk::Up));
-    const double maxX = std::max(0, mapa->AnchoMapa - juego.Superficie.Width());
-    const double maxY = std::max(0, mapa->AltoMapa - juego.Superficie.Height());
-    // The engine's offset is added to every sprite: looking right takes it below zero.
-    if (dx != 0) world.Motor.X = std::clamp(world.Motor.X - dx, -maxX, 0.0);
-    if (dy != 0) world.Motor.Y = std::clamp(world.Motor.Y - dy, -maxY, 0.0);
-  }
   juego.Superficie.Fill(Rgb(0, 0, 0));
   juego.World().Motor.Dibujar();
 }

@@ -62,8 +62,7 @@ class NoInput : public GameInput {
   bool ArranqueReforzado() const override { return false; }
 };
 
-// The frame: black, then every visible sprite. Until players steer the view, the arrows move it
-// within the stage.
+// The frame: black, then every visible sprite, where the camera placed the view.
 class PlainDrawing : public GameDrawing {
  public:
   void DibujarCuadro(Juego& juego) override;

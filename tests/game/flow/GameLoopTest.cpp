@@ -2,6 +2,7 @@
 
 #include "JuegoFixture.h"
 #include "common/IniFile.h"
+#include "platform/VirtualKeys.h"
 
 namespace vm::test {
 namespace {
@@ -44,6 +45,37 @@ class Opciones : public GameOptions {
   bool aceptar = false;
   int veces = 0;
 };
+
+// A player who walks right by 1 px per ms when moved.
+class Walker : public WorldPlayer {
+ public:
+  Walker(SpriteEngine& motor, World& world) : WorldPlayer(motor, world, 1, true, "W") {
+    Width = 32;
+    Height = 48;
+  }
+  void Mover(int ms) override { X += ms; }
+};
+
+// Writes down the view each frame is drawn with.
+class RecordingDrawing : public GameDrawing {
+ public:
+  struct Frame {
+    double x, y;
+    int w, h;
+  };
+  void DibujarCuadro(Juego& juego) override {
+    frames.push_back({juego.World().Motor.X, juego.World().Motor.Y, juego.Superficie.Width(),
+                      juego.Superficie.Height()});
+  }
+  std::vector<Frame> frames;
+};
+
+// An 8000 x 600 stage made in memory, player 1 starting at (2000, 200).
+void LongStage(Juego& juego) {
+  juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kVespermoorKind, 8000, 600));
+  juego.World().MapaActual()->JugadorX[1] = 2000;
+  juego.World().MapaActual()->JugadorY[1] = 200;
+}
 
 TEST(BucleJuego, FromStartToMenuThenAGameOpensTheSelection) {
   JuegoFixture fixture;
@@ -143,12 +175,13 @@ TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   EXPECT_EQ(IniFile(fixture.Ruta("Vespermoor Online.ini")).ReadString("Perfil", "Nombre", ""),
             "ANA");
 
-  juego.World().Jugador(1)->X = 333;
+  // Inside the 320 x 240 view one player gets without a stage (he floats within it).
+  juego.World().Jugador(1)->X = 233;
   juego.World().Jugador(1)->Y = 44;
   juego.Tick(100);
   ASSERT_NE(juego.World().Jugador(2), nullptr);
   // The second joins where the followed local player stands and is not followed.
-  EXPECT_EQ(juego.World().Jugador(2)->X, 333);
+  EXPECT_EQ(juego.World().Jugador(2)->X, 233);
   EXPECT_EQ(juego.World().Jugador(2)->Y, 44);
   EXPECT_FALSE(juego.World().Jugador(2)->Seguido);
   EXPECT_EQ(juego.PrimeraRanuraLocal, 1);
@@ -213,6 +246,101 @@ TEST(BucleJuego, NearestPlayerPrefersPlayersInTheStageAndTheLaterOnATie) {
   // Centres at 116 and 316: 216 lies exactly between them.
   EXPECT_EQ(juego.World().JugadorMasCercano(216, 24), 7);
   EXPECT_EQ(juego.World().JugadorMasCercano(0, 24), 2);
+}
+
+TEST(BucleJuego, EveryPlayingTickPlacesTheViewAfterTheMovesAndBeforeTheFrameIsDrawn) {
+  RecordingDrawing dibujo;
+  GameServices servicios;
+  servicios.Dibujo = &dibujo;
+  JuegoFixture fixture(servicios);
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  juego.Config.Pantalla.Zoom = 1;
+  LongStage(juego);
+  Walker& jugador = juego.World().Create<Walker>();
+  jugador.X = 1000;
+  jugador.Y = 300;
+  juego.World().Follow(&jugador);
+
+  // The player walked to 1015 in this tick: the view, 700 away, jumps to centre him there...
+  juego.Tick(15);
+  ASSERT_EQ(dibujo.frames.size(), 1u);
+  EXPECT_EQ(dibujo.frames[0].x, 320 - (1015 + 16));
+  EXPECT_EQ(dibujo.frames[0].y, 240 - (300 + 24));
+  EXPECT_EQ(dibujo.frames[0].w, 640);
+  EXPECT_EQ(dibujo.frames[0].h, 480);
+  // ...then glides 3.75 px after him each 15 ms tick.
+  juego.Tick(15);
+  EXPECT_EQ(dibujo.frames[1].x, 320 - (1015 + 16) - 3.75);
+
+  // Without a stage the view rests at 0, 0.
+  juego.World().RemoveStage();
+  juego.Tick(15);
+  EXPECT_EQ(dibujo.frames[2].x, 0);
+  EXPECT_EQ(dibujo.frames[2].y, 0);
+  // The arrows steer players, not the view.
+  LongStage(juego);
+  jugador.X = 2000;
+  juego.QueueKey(vk::Right);
+  juego.QueueKey(vk::Down);
+  juego.Tick(15);
+  EXPECT_EQ(juego.World().Motor.X, 320 - (2015 + 16));
+  EXPECT_EQ(juego.World().Motor.Y, 240 - (300 + 24));
+
+  // A view its owner pinned keeps its place and its size.
+  juego.ViewPinned = true;
+  juego.Config.Pantalla.Zoom = 2;
+  juego.World().Motor.X = -100;
+  juego.World().Motor.Y = -50;
+  juego.Tick(15);
+  EXPECT_EQ(juego.World().Motor.X, -100);
+  EXPECT_EQ(juego.World().Motor.Y, -50);
+  EXPECT_EQ(juego.Superficie.Width(), 640);
+}
+
+TEST(BucleJuego, TheSurfaceTakesANewSizeWhenItsWidthOrItsHeightChangesAndThePanelsHide) {
+  // Nobody in the stage at automatic zoom: the camera asks for 320 x 240.
+  struct Caso {
+    const char* nombre;
+    int ancho, alto;
+    bool cambioPantalla;
+    int oculto;  // OcultarMarcadores after one 15 ms tick
+  };
+  const Caso casos[] = {
+      {"the height only", 320, 480, false, 1200 - 15},
+      {"the width only", 640, 240, false, 1200 - 15},
+      {"the same size, asked again", 320, 240, true, 1200 - 15},
+      {"the same size", 320, 240, false, 0},
+  };
+  for (const Caso& c : casos) {
+    JuegoFixture fixture;
+    Juego& juego = fixture.Crear();
+    juego.Estado = EstadoJugando;
+    LongStage(juego);
+    juego.Superficie.SetSize(c.ancho, c.alto);
+    juego.CambioPantalla = c.cambioPantalla;
+    juego.Tick(15);
+    EXPECT_EQ(juego.Superficie.Width(), 320) << c.nombre;
+    EXPECT_EQ(juego.Superficie.Height(), 240) << c.nombre;
+    EXPECT_FALSE(juego.CambioPantalla) << c.nombre;
+    EXPECT_EQ(juego.OcultarMarcadores, c.oculto) << c.nombre;
+    // The view of player 1's start on the new size.
+    EXPECT_EQ(juego.World().Motor.X, 160 - 2025) << c.nombre;
+  }
+
+  // The panels come back 1.2 s after the change, and a size that holds keeps them.
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  int ticks = 0;
+  do {
+    juego.Tick(100);
+    ++ticks;
+  } while (juego.OcultarMarcadores > 0 && ticks < 100);
+  EXPECT_EQ(ticks, 12);
+  EXPECT_EQ(juego.OcultarMarcadores, 0);
+  juego.Tick(100);
+  EXPECT_EQ(juego.OcultarMarcadores, 0);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "shell/MessageWindow.h"
 #include "shell/TF_Principal.h"
 #include "shell/WindowNotifier.h"
-#include "stage/TMapa.h"
 #include "view/SurfaceView.h"
 
 namespace vm {
@@ -375,32 +374,20 @@ TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
   EXPECT_EQ(juego.World().MapaActual(), nullptr);
 }
 
-TEST_F(VentanaPrincipal, ArrowsLookAroundAStageInPlayWithinItsEdges) {
+TEST_F(VentanaPrincipal, AZoomedInSurfaceIsStretchedOverTheWholeWindow) {
+  EscribirIni(
+      "[Pantalla]\r\nPantallaCompleta=0\r\nPanoramico=0\r\nZoom=2\r\n"
+      "[Version]\r\nVersion=0.14\r\n");
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
-  juego.Estado = EstadoJugando;
-  Pulsar(ventana, Qt::Key_Right);  // no stage: nothing to look at
-  EXPECT_EQ(juego.World().Motor.X, 0);
-
-  juego.World().SetStage(std::make_unique<TMapa>(juego.World().Motor, kVespermoorKind, false, true,
-                                                 carpeta_.Fase("Basico")));
-  juego.World().MapaActual()->AnchoMapa = juego.Superficie.Width() + 40;
-  juego.World().MapaActual()->AltoMapa = 480 + 20;
-  juego.World().Motor.X = juego.World().Motor.Y = 0;
-  struct Paso {
-    Qt::Key tecla;
-    double x, y;
-  };
-  const Paso pasos[] = {
-      {Qt::Key_Left, 0, 0},     {Qt::Key_Right, -16, 0},  {Qt::Key_Right, -32, 0},
-      {Qt::Key_Right, -40, 0},  {Qt::Key_Down, -40, -16}, {Qt::Key_Down, -40, -20},
-      {Qt::Key_Left, -24, -20}, {Qt::Key_Up, -24, -4},    {Qt::Key_Up, -24, 0}};
-  for (const Paso& p : pasos) {
-    Pulsar(ventana, p.tecla);
-    EXPECT_EQ(juego.World().Motor.X, p.x) << p.tecla;
-    EXPECT_EQ(juego.World().Motor.Y, p.y) << p.tecla;
-  }
-  juego.World().RemoveStage();
+  Pulsar(ventana, Qt::Key_Return);
+  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
+  // The camera shows a quarter of the stage's area at twice the size.
+  ASSERT_TRUE(Esperar([&] { return juego.Superficie.Width() == 320; }));
+  EXPECT_EQ(juego.Superficie.Height(), 240);
+  EXPECT_EQ(ventana.size(), QSize(640, 480));
+  EXPECT_EQ(ventana.Vista()->TargetRect(), ventana.Vista()->rect());
+  EXPECT_EQ(ventana.Vista()->ToSurface(QPoint(639, 479)), QPoint(319, 239));
 }
 
 TEST_F(VentanaPrincipal, WindowedModeTakesTheSurfaceSizeAndDoubleClickGoesFullScreen) {
