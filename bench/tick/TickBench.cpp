@@ -126,9 +126,9 @@ int main(int argc, char** argv) {
   vm::bench::MedianReporter informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
   benchmark::Shutdown();
-  for (const auto& [nombre, figura] : {std::pair{"Tick/tutorial", "tick_ms_tutorial"},
-                                       std::pair{"Tick/stress", "tick_ms_stress"},
-                                       std::pair{"Tick/stress_8p", "tick_ms_stress_8p"}}) {
+  for (const auto& [nombre, figura] :
+       {std::pair{"Tick/tutorial", "tick_ms_tutorial"}, std::pair{"Tick/stress", "tick_ms_stress"},
+        std::pair{"Tick/stress_8p", "tick_ms_stress_8p"}}) {
     if (informe.medianas.count(nombre)) {
       std::cout << "figure " << figura << " " << informe.medianas[nombre] << " ms\n";
     }

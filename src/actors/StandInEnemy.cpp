@@ -46,6 +46,19 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, T
       if (!AnimLooped) AnimSpeed = 0;
     }
   }
+  // Bosses and bases are hit only inside the box their definition gives.
+  if (mapa != nullptr && VariantIndex(Variante) >= 0 && Numero >= 1) {
+    const auto n = static_cast<std::size_t>(Numero);
+    const int v = VariantIndex(Variante);
+    const auto caja = [this](const auto& info) {
+      ColisionX1 = info.ColisionX1;
+      ColisionX2 = info.ColisionX2;
+      ColisionY1 = info.ColisionY1;
+      ColisionY2 = info.ColisionY2;
+    };
+    if (Clase == "M" && n < mapa->Bosses.size()) caja(mapa->Bosses[n][v]);
+    if (Clase == "B" && n < mapa->Bases.size()) caja(mapa->Bases[n][v]);
+  }
   X = entrada.X;
   Y = entrada.Y;
   Z = entrada.Z;

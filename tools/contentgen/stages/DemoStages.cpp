@@ -119,7 +119,7 @@ void Tutorial(const Contexto& c) {
   // A wall higher than a jump: the feather's second jump clears it.
   f.Objeto({3200, kSuelo - 96, 2, 3, 0, kPiedra, 0});
   // Past the wall, a lantern with small hearts to try the knife on, and the way out.
-  TEvento& farol = f.Enemigo("B", 3, 3700, kSuelo - 84, 3400, 3900, 20);
+  TEvento& farol = f.Enemigo("B", 3, 3700, kSuelo - 48, 3400, 3900, 20);
   farol.Capsula = 2;
   farol.Cantidad = 0;
   f.Objeto({4600, kSuelo - 64, 1, 1, -2, kRuina, 1, 0, 0});
