@@ -63,8 +63,8 @@ TEST_F(Sim, LoadsTheStageThroughTheGamesFlow) {
   EXPECT_EQ(j["loaded"], true);
   EXPECT_EQ(j["ticks"], 3);
   EXPECT_EQ(j["extent"], nlohmann::json({{"width", 664}, {"height", 346}}));
-  // The stage is lower than the screen: the load centres it.
-  EXPECT_EQ(j["view"], nlohmann::json({{"x", 0.0}, {"y", -67.0}}));
+  // Nobody has joined: the camera shows player 1's start at double size (320 x 240).
+  EXPECT_EQ(j["view"], nlohmann::json({{"x", 0.0}, {"y", 105.0}}));
   EXPECT_EQ(j["sprites"]["objects"], nlohmann::json({{"collision", 1},
                                                      {"background", 1},
                                                      {"wall", 8},
@@ -110,8 +110,8 @@ TEST_F(Sim, WritesFramesAfterEveryKthTickAndTheLast) {
 }
 
 TEST_F(Sim, PlacesTheViewByItsTopLeftCorner) {
-  ASSERT_EQ(Run({"--stage", "Basico", "--render", t_ / "a"}).codigo, 0);
-  // 100 pixels further left than the load put it: the stage moves right on the screen.
+  ASSERT_EQ(Run({"--stage", "Basico", "--render", t_ / "a", "--view", "0,-67"}).codigo, 0);
+  // 100 pixels further left: the stage moves right on the screen.
   const Result r = Run({"--stage", "Basico", "--render", t_ / "b", "--view", "-100,-67"});
   ASSERT_EQ(r.codigo, 0) << r.errores;
   EXPECT_EQ(r.Json()["view"], nlohmann::json({{"x", -100.0}, {"y", -67.0}}));

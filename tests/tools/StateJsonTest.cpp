@@ -18,9 +18,10 @@ class StateJsonTest : public ::testing::Test {
     return world_.Create<TJugador>(host_, slot, true, "P" + std::to_string(slot), 0);
   }
 
+  // The host goes before the world and ends after it: the world's last moves still ask it.
+  PlainActorHost host_;
   Surface surface_{640, 480};
   World world_{surface_, 1};
-  PlainActorHost host_;
 };
 
 TEST_F(StateJsonTest, APlayerAsTheGameShowsIt) {
