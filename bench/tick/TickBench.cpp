@@ -74,6 +74,8 @@ void Tick(benchmark::State& state, const std::string& fase) {
     state.SkipWithError(("the stage " + fase + " does not load; build the game content").c_str());
     return;
   }
+  // The view is walked here, not placed by the camera.
+  juego->ViewPinned = true;
   const double ancho = juego->World().MapaActual()->AnchoMapa - juego->Superficie.Width();
   double x = 0;
   for (auto _ : state) {

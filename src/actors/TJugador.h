@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/ActorHost.h"
 #include "actors/PlayerControls.h"
@@ -177,6 +178,12 @@ class TJugador : public WorldPlayer {
   ActorHost& host_;
   int xSonda_ = 0, ySonda_ = 0;                  // the truncated position the probes were taken at
   const TObjetoMapa* escaleraTocada_ = nullptr;  // the first stairs tile touched
+  // The map objects of each kind that reach the probes' area this tick, in their lists' order:
+  // every point test of the tick looks only at these.
+  struct Cercanos {
+    std::vector<TObjetoMapa*> Colision, Muro, Plataforma, Escalera, Muerte;
+  };
+  Cercanos cercanos_;
 };
 
 // Every player of the game's world is a TJugador.

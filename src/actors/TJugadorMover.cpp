@@ -47,6 +47,18 @@ const TObjetoMapa* PrimeroEnLista(const std::vector<TObjetoMapa*>& lista, double
 
 double Entre(double v, double menor, double mayor) { return std::clamp(v, menor, mayor); }
 
+// The objects of `lista` whose rectangle meets [x0, x1] x [y0, y1], in the list's order.
+void Acercar(const std::vector<TObjetoMapa*>& lista, std::vector<TObjetoMapa*>& cerca, double x0,
+             double y0, double x1, double y1) {
+  cerca.clear();
+  for (TObjetoMapa* objeto : lista) {
+    if (objeto->X <= x1 && objeto->X + objeto->Width > x0 && objeto->Y <= y1 &&
+        objeto->Y + objeto->Height > y0) {
+      cerca.push_back(objeto);
+    }
+  }
+}
+
 }  // namespace
 
 void TJugador::Mover(int ms) {
@@ -95,6 +107,8 @@ void TJugador::Mover(int ms) {
     PasoEscalera();
     // 12. Landing, falling and steps.
     PasoAterrizaje(subiendoAntes);
+    // The objects near the probes are this tick's only: a wall may go before the next.
+    cercanos_ = {};
   } else if (TiempoSinDatos <= 1.2 * host_.SendInterval()) {
     // 13. Remote players are carried on by their last known speed for a while.
     X += t * VelocidadRemotaX;
@@ -464,16 +478,28 @@ void TJugador::Sondear() {
   const int xCD = x + d.ColCD, xD = x + d.ColD, xSD = x + d.ColSD;
   const int yZ = y + d.ColZ, yM = y + d.ColMedio, yA = y + d.ColA, yB = y + d.ColB;
 
+  // Every point the tick tests lies in this box (the step and snap rows reach 9 above the knee
+  // and foot rows).
+  const double x0 = std::min({xCI, xI, xSI, xC, xCD, xD, xSD});
+  const double x1 = std::max({xCI, xI, xSI, xC, xCD, xD, xSD});
+  const double y0 = std::min({yZ, yM, yA - 9, yB - 9});
+  const double y1 = std::max({yZ, yM, yA, yB});
+  Acercar(mapa.ObjetosColision, cercanos_.Colision, x0, y0, x1, y1);
+  Acercar(mapa.ObjetosMuro, cercanos_.Muro, x0, y0, x1, y1);
+  Acercar(mapa.ObjetosPlataforma, cercanos_.Plataforma, x0, y0, x1, y1);
+  Acercar(mapa.ObjetosEscalera, cercanos_.Escalera, x0, y0, x1, y1);
+  Acercar(mapa.ObjetosMuerte, cercanos_.Muerte, x0, y0, x1, y1);
+
   // Death objects strike whatever the life count, but not through the invincibility cheat.
   if (!(Local && host_.Options().Invulnerable) &&
-      (EnLista(mapa.ObjetosMuerte, xC, yM, tipo) || EnLista(mapa.ObjetosMuerte, xC, yA, tipo) ||
-       EnLista(mapa.ObjetosMuerte, xC, yZ, tipo))) {
+      (EnLista(cercanos_.Muerte, xC, yM, tipo) || EnLista(cercanos_.Muerte, xC, yA, tipo) ||
+       EnLista(cercanos_.Muerte, xC, yZ, tipo))) {
     Vidas = 1.0002;
     TiempoGolpe = 1;
   }
 
   const auto solido = [&](int px, int py) {
-    return EnLista(mapa.ObjetosColision, px, py, tipo) || EnLista(mapa.ObjetosMuro, px, py, tipo);
+    return EnLista(cercanos_.Colision, px, py, tipo) || EnLista(cercanos_.Muro, px, py, tipo);
   };
   CabezaIzq = solido(xCI, yZ);
   MedioIzq = solido(xSI, yM);
@@ -484,27 +510,25 @@ void TJugador::Sondear() {
   RodillaDer = solido(xD, yA);
   PieDer = solido(xD, yB);
 
-  const bool plataformaIzq = EnLista(mapa.ObjetosPlataforma, xI, yB, tipo);
-  const bool plataformaDer = EnLista(mapa.ObjetosPlataforma, xD, yB, tipo);
+  const bool plataformaIzq = EnLista(cercanos_.Plataforma, xI, yB, tipo);
+  const bool plataformaDer = EnLista(cercanos_.Plataforma, xD, yB, tipo);
   PiesEnPlataforma = plataformaIzq || plataformaDer;
   PieIzq = PieIzq || plataformaIzq;
   PieDer = PieDer || plataformaDer;
   if (!EnEscalera) {
-    RodillaIzq = RodillaIzq || EnLista(mapa.ObjetosPlataforma, xI, yA, tipo);
-    RodillaDer = RodillaDer || EnLista(mapa.ObjetosPlataforma, xD, yA, tipo);
+    RodillaIzq = RodillaIzq || EnLista(cercanos_.Plataforma, xI, yA, tipo);
+    RodillaDer = RodillaDer || EnLista(cercanos_.Plataforma, xD, yA, tipo);
   }
 
   for (const auto& [px, py] : {std::pair{xI, yA}, {xI, yB}, {xD, yA}, {xD, yB}}) {
-    if (const TObjetoMapa* tile = PrimeroEnLista(mapa.ObjetosEscalera, px, py, tipo)) {
+    if (const TObjetoMapa* tile = PrimeroEnLista(cercanos_.Escalera, px, py, tipo)) {
       TocaEscalera = true;
       escaleraTocada_ = tile;
       break;
     }
   }
   if (EnEscalera) {
-    const auto escalera = [&](int px, int py) {
-      return EnLista(mapa.ObjetosEscalera, px, py, tipo);
-    };
+    const auto escalera = [&](int px, int py) { return EnLista(cercanos_.Escalera, px, py, tipo); };
     MedioIzq = MedioIzq || escalera(xSI, yM);
     RodillaIzq = RodillaIzq || escalera(xI, yA);
     PieIzq = PieIzq || escalera(xI, yB);
@@ -595,9 +619,9 @@ int TJugador::AlturaLibre(int fila) const {
   const int xI = xSonda_ + d.ColI;
   const int xD = xSonda_ + d.ColD;
   const auto ocupado = [&](int px, int py) {
-    if (EnLista(mapa.ObjetosColision, px, py, tipo)) return true;
-    if (EnEscalera) return EnLista(mapa.ObjetosEscalera, px, py, tipo);
-    return PiesEnPlataforma && EnLista(mapa.ObjetosPlataforma, px, py, tipo);
+    if (EnLista(cercanos_.Colision, px, py, tipo)) return true;
+    if (EnEscalera) return EnLista(cercanos_.Escalera, px, py, tipo);
+    return PiesEnPlataforma && EnLista(cercanos_.Plataforma, px, py, tipo);
   };
   for (int n = 1; n <= 9; ++n) {
     if (!ocupado(xI, fila - n) && !ocupado(xD, fila - n)) return n;
