@@ -33,6 +33,7 @@ TEST_F(StateJsonTest, APlayerAsTheGameShowsIt) {
   p.Pose = TJugador::kPoseSalto;
   p.Fotograma = 2.9;
   p.MiraDerecha = false;
+  p.AnimStart = 66;  // the frame drawn: jump frame 2, facing left
   p.Vidas = 3.99;
   p.Corazones = 12.4;
   p.Puntos = 123456.8;

@@ -42,7 +42,7 @@ Json PlayerState(const TJugador& player) {
   j["w"] = player.Width;
   j["h"] = player.Height;
   j["pose"] = player.Pose;
-  j["frame"] = player.PosicionAnimacion();
+  j["frame"] = player.Frame();  // the frame drawn
   j["facing"] = player.MiraDerecha ? "right" : "left";
   j["lives"] = Shown(player.Vidas);
   j["hearts"] = Shown(player.Corazones);
