@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include <QGuiApplication>
 
@@ -16,10 +15,13 @@ void StartHeadlessQt() {
   static int argc = 1;
   static char nombre[] = "fuzz";
   static char* argv[] = {nombre, nullptr};
-  static std::unique_ptr<QGuiApplication> aplicacion;
+  // Never destroyed: the process ends inside libFuzzer, after Qt's own globals are gone.
+  static QGuiApplication* aplicacion = nullptr;
   if (aplicacion) return;
   PrepareWithoutWindow();
-  aplicacion = std::make_unique<QGuiApplication>(argc, argv);
+  // A damaged picture makes the image readers warn on every input.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  aplicacion = new QGuiApplication(argc, argv);
 }
 
 namespace {

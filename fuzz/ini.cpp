@@ -1,5 +1,5 @@
 // The INI class: a file loaded, every value read as each kind, written back and loaded again.
-// What the second load reads must be what the first one read.
+// What the second load reads must be what was written, and its text the same.
 #include <cstdlib>
 #include <string>
 
@@ -53,11 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& seccion : ini.ReadSections()) {
     for (const std::string& clave : ini.ReadSection(seccion)) {
       const Values v = ReadAll(ini, seccion, clave);
-      if (otra.ReadString(seccion, clave, "-") != v.texto) std::abort();
+      // A written value reads back as the file in memory reads it (blanks around it are
+      // trimmed either way, as the desktop's own INI files do).
+      if (otra.ReadString(seccion, clave, "-") != salida.ReadString(seccion, clave, "-")) {
+        std::abort();
+      }
       if (otra.ReadInteger(seccion + "#i", clave, -7) != v.entero) std::abort();
       if (otra.ReadBool(seccion + "#b", clave, !v.logico) != v.logico) std::abort();
     }
   }
+  if (otra.Texto() != salida.Texto()) std::abort();
   ini.DeleteKey("a", "b");
   (void)ini.Texto();
   return 0;
