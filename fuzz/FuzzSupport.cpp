@@ -29,7 +29,11 @@ namespace {
 struct Scratch {
   std::string ruta;
   Scratch() {
-    std::string plantilla = (fs::temp_directory_path() / "vm-fuzz-XXXXXX").string();
+    // Every input is written to files and synced; in memory that costs little.
+    std::error_code error;
+    const fs::path base =
+        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string plantilla = (base / "vm-fuzz-XXXXXX").string();
     if (!mkdtemp(plantilla.data())) std::abort();
     ruta = plantilla;
   }

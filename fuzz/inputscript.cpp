@@ -1,6 +1,6 @@
 // The simulator's input scripts: parsed, then every change applied and every slot's state read.
-#include "FuzzSupport.h"
 #include "InputScript.h"
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;
