@@ -2,6 +2,8 @@
 // file (.dxg, laid out in docs/formats.md).
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,8 @@ class ImageList {
   // Replaces the list with the images of a .dxg file. False, with the list left empty, when the
   // file is missing, truncated or not an image list.
   bool LoadFromFile(const std::string& ruta);
+  // The same from the bytes of a whole file.
+  bool LoadFromBytes(const std::string& bytes);
   // Writes the list as a .dxg file; false when it could not be written.
   bool SaveToFile(const std::string& ruta) const;
 
@@ -35,6 +39,8 @@ class ImageList {
   void Restore() const;
 
  private:
+  bool LoadFromStream(std::istream& entrada, std::uint64_t tamanyo);
+
   std::vector<std::unique_ptr<Image>> imagenes_;
 };
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/AtomicFile.h"
 #include "platform/ImageList.h"
@@ -137,13 +138,24 @@ bool WriteImage(std::string& salida, const Image& imagen) {
 
 bool ImageList::LoadFromFile(const std::string& ruta) {
   Clear();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ruta, error)) return false;
+  const std::uint64_t tamanyo = std::filesystem::file_size(ruta, error);
+  if (error) return false;
+  std::ifstream entrada(ruta, std::ios::binary);
+  if (!entrada) return false;
+  return LoadFromStream(entrada, tamanyo);
+}
+
+bool ImageList::LoadFromBytes(const std::string& bytes) {
+  Clear();
+  std::istringstream entrada(bytes);
+  return LoadFromStream(entrada, bytes.size());
+}
+
+bool ImageList::LoadFromStream(std::istream& entrada, std::uint64_t tamanyo) {
   try {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(ruta, error)) return false;
-    const std::uint64_t tamanyo = std::filesystem::file_size(ruta, error);
-    if (error || tamanyo < kHeader) return false;
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) return false;
+    if (tamanyo < kHeader) return false;
     Lector lector(entrada, tamanyo);
     ImageList leida;
     if (!ReadList(lector, leida)) return false;

@@ -132,6 +132,55 @@ TEST(IniFile, MalformedLinesStayOnTheirOwnLine) {
   EXPECT_EQ(ini.Texto().find('\0'), std::string::npos);
 }
 
+TEST(IniFile, WrittenValuesReadTheSameBeforeAndAfterTheFile) {
+  // Found by fuzzing: a value written with blanks around it read with them until the file was
+  // loaded again, and a line break inside a value wrote a key of its own into the file.
+  struct Caso {
+    std::string escrito;
+    std::string leido;
+  };
+  const Caso casos[] = {{"  con blancos  ", "con blancos"},
+                        {"\tTab\t", "Tab"},
+                        {"uno\r\nInyectada=1", "uno"},
+                        {"dos\nInyectada=1", "dos"},
+                        {std::string("tres\0Inyectada=1", 16), "tres"},
+                        {"   ", ""},
+                        {"\"  entre comillas  \"", "  entre comillas  "}};
+  test::TempFolder t;
+  const std::string ruta = t.Path() + "/valores.ini";
+  {
+    IniFile ini(ruta);
+    for (const Caso& c : casos) {
+      ini.WriteString("S", "Clave", c.escrito);
+      EXPECT_EQ(ini.ReadString("S", "Clave", "-"), c.leido) << c.escrito;
+      ini.WriteString("S", "K" + std::to_string(&c - casos), c.escrito);
+    }
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  const IniFile otra(ruta);
+  for (const Caso& c : casos) {
+    EXPECT_EQ(otra.ReadString("S", "K" + std::to_string(&c - casos), "-"), c.leido) << c.escrito;
+  }
+  EXPECT_FALSE(otra.ValueExists("S", "Inyectada"));
+
+  // The fixture the finding came from, copied key by key, reads back as it was.
+  const IniFile windows(kWindows);
+  IniFile copia(t.Path() + "/copia.ini");
+  for (const std::string& seccion : windows.ReadSections()) {
+    for (const std::string& clave : windows.ReadSection(seccion)) {
+      copia.WriteString(seccion, clave, windows.ReadString(seccion, clave, ""));
+    }
+  }
+  ASSERT_TRUE(copia.UpdateFile());
+  const IniFile releida(t.Path() + "/copia.ini");
+  for (const std::string& seccion : windows.ReadSections()) {
+    for (const std::string& clave : windows.ReadSection(seccion)) {
+      EXPECT_EQ(releida.ReadString(seccion, clave, "-"), copia.ReadString(seccion, clave, "-"))
+          << seccion << "/" << clave;
+    }
+  }
+}
+
 TEST(IniFile, MissingFileStartsEmptyAndIsCreated) {
   test::TempFolder t;
   IniFile ini(t / "Nuevo.ini");

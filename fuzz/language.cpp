@@ -1,0 +1,21 @@
+// Language files: loaded, written back (which keeps what else the file holds) and loaded again.
+#include <string>
+
+#include "FuzzSupport.h"
+#include "common/IniFile.h"
+#include "game/Language.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string ruta = vm::fuzz::ScratchFolder() + "/Idioma.lng";
+  vm::fuzz::WriteFile(ruta, {reinterpret_cast<const char*>(data), size});
+  vm::Language lenguaje;
+  lenguaje.Cargar(ruta);
+  {
+    const vm::IniFile fichero(ruta);
+    for (const auto& titulo : vm::TitlesOnCreate(fichero)) (void)titulo;
+  }
+  if (!lenguaje.Guardar(ruta)) return 0;
+  vm::Language otro;
+  otro.Cargar(ruta);
+  return 0;
+}
