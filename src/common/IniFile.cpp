@@ -130,13 +130,9 @@ void IniFile::WriteString(const std::string& seccion, const std::string& clave,
       break;
     }
   }
-  // The value is kept as the file will give it back: one line, without the blanks around it.
-  // A line break would start a key of its own in the written file.
-  std::string guardado = valor.substr(0, valor.find_first_of(std::string("\r\n\0", 3)));
-  const auto primero = guardado.find_first_not_of(" \t");
-  guardado = primero == std::string::npos
-                 ? std::string()
-                 : guardado.substr(primero, guardado.find_last_not_of(" \t") - primero + 1);
+  // A value is one line: a line break would start a key of its own in the written file. Blanks
+  // around it stay (texts of the language files begin with one).
+  const std::string guardado = valor.substr(0, valor.find_first_of(std::string("\r\n\0", 3)));
   datos_->ini.SetValue(seccion.c_str(), nombre.c_str(), guardado.c_str(), nullptr,
                        /*forceReplace=*/true);
 }
