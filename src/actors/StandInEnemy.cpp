@@ -1,9 +1,9 @@
 #include "actors/StandInEnemy.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/Random.h"
+#include "stage/EnemyTables.h"
 #include "stage/TEvento.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
@@ -11,14 +11,6 @@
 namespace vm {
 
 namespace {
-
-// "Enemy07", "Boss_02", "Base_10": the picture of a class in the stage's enemy pictures.
-std::string NombreImagen(const std::string& clase, int numero) {
-  const char* prefijo = clase == "M" ? "Boss_" : clase == "B" ? "Base_" : "Enemy";
-  char nombre[32];
-  std::snprintf(nombre, sizeof nombre, "%s%02d", prefijo, numero);
-  return nombre;
-}
 
 const PictureCut* Corte(const TMapa& mapa, const std::string& clase, int numero,
                         const std::string& variante) {
@@ -38,7 +30,7 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, T
                entrada.Clase) {
   TMapa* mapa = world_.MapaActual();
   if (mapa != nullptr) mapa->PrepararGraficosEnemigo(Clase, Numero, Variante);
-  SetImage(ImagenEnemigo(NombreImagen(Clase, Numero)));
+  SetImage(ImagenEnemigo(ClassPictureName(Clase, Numero)));
   if (mapa != nullptr) {
     if (const PictureCut* corte = Corte(*mapa, Clase, Numero, Variante)) {
       AnimSpeed = corte->FramesPerMs();

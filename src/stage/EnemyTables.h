@@ -75,4 +75,8 @@ using TInfoTodasBases = std::vector<std::array<TInfoBase, 4>>;
 // Index 0..3 of a variant letter A..D; -1 for anything else.
 int VariantIndex(const std::string& variante);
 
+// The name of a class's picture and table section ("Enemy07", "Boss_02", "Base_10") for class
+// letter N, M or B; empty for any other letter.
+std::string ClassPictureName(const std::string& clase, int numero);
+
 }  // namespace vm

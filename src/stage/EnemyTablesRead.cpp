@@ -189,6 +189,19 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
             [](TInfoEnemy& e, const Lector& l) { ReadShared(e, l); });
 }
 
+std::string ClassPictureName(const std::string& clase, int numero) {
+  const char* prefijo = nullptr;
+  switch (clase.empty() ? ' ' : clase[0]) {
+    case 'N': prefijo = "Enemy"; break;
+    case 'M': prefijo = "Boss_"; break;
+    case 'B': prefijo = "Base_"; break;
+    default: return std::string();
+  }
+  char nn[16];
+  std::snprintf(nn, sizeof nn, "%02d", numero);
+  return prefijo + std::string(nn);
+}
+
 void TMapa::CargarImagenEnemigo(Image& imagen, const std::string& fichero,
                                 const PictureCut& corte) {
   if (!imagen.LoadFromFile(fichero)) return;

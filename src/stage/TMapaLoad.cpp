@@ -1,6 +1,5 @@
 // Loading the object map and the event file into a constructed stage.
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -26,19 +25,6 @@ std::optional<std::string> ReadFile(const std::string& ruta) {
   std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
   if (entrada.bad()) return std::nullopt;
   return texto;
-}
-
-std::string SeccionClase(const std::string& clase, int numero) {
-  const char* prefijo = nullptr;
-  switch (clase.empty() ? ' ' : clase[0]) {
-    case 'N': prefijo = "Enemy"; break;
-    case 'M': prefijo = "Boss_"; break;
-    case 'B': prefijo = "Base_"; break;
-    default: return std::string();
-  }
-  char nn[16];
-  std::snprintf(nn, sizeof nn, "%02d", numero);
-  return prefijo + std::string(nn);
 }
 
 }  // namespace
@@ -164,7 +150,7 @@ bool TMapa::CargarEventos() {
     }
     MaxId = std::max(MaxId, evento->Id);
     MaxGrupo = std::max(MaxGrupo, evento->Grupo);
-    const std::string seccion = SeccionClase(evento->Clase, evento->Numero);
+    const std::string seccion = ClassPictureName(evento->Clase, evento->Numero);
     if (!leida->ConParam1)
       evento->Param1 = seccion.empty() ? 0 : comun.ReadInteger(seccion, "Parametro1Value", 0);
     if (!leida->ConParam2)
