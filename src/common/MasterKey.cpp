@@ -30,7 +30,12 @@ bool CoincideConClave(std::string_view texto, std::string_view digestoClave) {
 }
 
 std::string ReadMasterKey(const IniFile& ini, const char* defecto) {
-  std::string valor = ini.ReadString(kMasterKeySection, kMasterKeyKey, defecto);
+  return ReadDigestSetting(ini, kMasterKeySection, kMasterKeyKey, defecto);
+}
+
+std::string ReadDigestSetting(const IniFile& ini, const char* seccion, const char* clave,
+                              const char* defecto) {
+  std::string valor = ini.ReadString(seccion, clave, defecto);
   if (!IsHexDigest(valor)) return defecto;
   std::transform(valor.begin(), valor.end(), valor.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

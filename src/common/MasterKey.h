@@ -21,6 +21,11 @@ inline constexpr const char* kMasterKeyKey = "ClaveMaestra";
 // A digest of any other length never matches.
 bool CoincideConClave(std::string_view texto, std::string_view digestoClave);
 
+// A digest setting of an INI file: the value of `seccion`/`clave`, or `defecto` when it is missing
+// or is not a 32-character hexadecimal text (it is kept in lower case).
+std::string ReadDigestSetting(const IniFile& ini, const char* seccion, const char* clave,
+                              const char* defecto);
+
 // The key digest of a program's INI file, or `defecto` when the key is missing or is not a
 // 32-character hexadecimal text (it is kept in lower case).
 std::string ReadMasterKey(const IniFile& ini, const char* defecto);

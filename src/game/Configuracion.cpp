@@ -6,6 +6,7 @@
 #include "common/Geometry.h"
 #include "common/IniFile.h"
 #include "common/Latin1.h"
+#include "common/MasterKey.h"
 
 namespace vm {
 
@@ -81,6 +82,9 @@ void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   Trucos.Invulnerable = ini.ReadBool(kTrucos, "Invulnerable", Trucos.Invulnerable);
   // Life travels in one byte of the session's status message.
   Trucos.NumVidas = std::clamp(ini.ReadInteger(kTrucos, "NumVidas", Trucos.NumVidas), 1, 249);
+  ClaveMaestra = ReadMasterKey(ini, kDefaultGameMasterKey);
+  Trucos.CodigoInvulnerable =
+      ReadDigestSetting(ini, kTrucos, "CodigoInvulnerable", kDefaultInvulnerableCode);
 
   Fonts.AlfabetoLetras = ini.ReadString(kFonts, "AlfabetoLetras", Fonts.AlfabetoLetras);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/DesktopDate.h"
+#include "common/MasterKey.h"
 
 namespace vm {
 
@@ -50,6 +51,9 @@ inline constexpr const char* kConfigurationSubVersion = "A";
 
 // The web service's default base address; only its path is fixed by the service.
 inline constexpr const char* kDefaultServiceUrl = "http://localhost/vespermoor/online/";
+
+// The digest the invulnerability code is compared with when the main INI names none.
+inline constexpr const char* kDefaultInvulnerableCode = "e5479bab43017471455325d3af3284fd";
 
 class Configuracion {
  public:
@@ -95,6 +99,8 @@ class Configuracion {
   struct CheatsSection {
     bool Invulnerable = false;
     int NumVidas = 25;
+    // Digest of the code that, typed and followed by Enter, makes the players invulnerable.
+    std::string CodigoInvulnerable = kDefaultInvulnerableCode;
   };
   struct FontsSection {
     // The glyph order of the bitmap font (8-bit text: the two inverted marks are single bytes).
@@ -134,6 +140,8 @@ class Configuracion {
   ProfileSection Perfil;
   VersionSection Version;
   GraphicsSection Graficos;
+  // Digest of the master key: chat from a name that matches it always shows.
+  std::string ClaveMaestra = kDefaultGameMasterKey;
 
   // Every key of the file; a missing or unreadable value keeps its default, and the limited
   // values are brought within their limits. Wide mode is kept only when the display offers it

@@ -52,13 +52,9 @@ bool Juego::Tick(int ms) {
     red.ProcesarRed(*this, ms);
   }
   Servicios.Entrada->Actualizar();
-  keysThisTick_ = std::exchange(keysQueued_, {});
-  Servicios.Entrada->AtajosJoystick(*this);
-  if (Pulsada(vk::Escape)) {
-    TeclaSalir();
-    // Whatever else was pressed waited for a question or a stage that is no longer there.
-    keysThisTick_.clear();
-  }
+  AtenderTeclas();
+  // A paused game only listens to its keys: nothing moves and nothing is drawn.
+  if (Pausado) return true;
 
   bool seguir = true;
   switch (Estado) {
@@ -82,12 +78,6 @@ bool Juego::Tick(int ms) {
     }
   }
   return true;
-}
-
-void Juego::QueueKey(int tecla) { keysQueued_.push_back(tecla); }
-
-int Juego::VecesPulsada(int tecla) const {
-  return static_cast<int>(std::count(keysThisTick_.begin(), keysThisTick_.end(), tecla));
 }
 
 void Juego::TeclaSalir() {
@@ -159,6 +149,9 @@ bool Juego::TickReinicio() {
   PrimeraRanuraLocal = 0;
   for (std::string& perfil : PerfilPendiente) perfil.clear();
   EsperaEntrada.fill(3000);
+  CursorPerfilLibre = IndicePerfil;
+  Pausado = false;
+  MostrarChat(false);
   Catalogo.ListarFases(CarpetaPrograma);
   IndiceFaseActual = -1;
   Consola.clear();
@@ -197,6 +190,7 @@ bool Juego::TickComienzo() {
 }
 
 bool Juego::TickJugando(int ms) {
+  JugadorLocalMovido = false;
   Servicios.Red->AtenderRespuestaRegistro(*this);
   EntrarJugadoresPendientes(ms);
   if (world_.MapaActual() != nullptr && !FaseTerminada) {
@@ -236,9 +230,18 @@ void Juego::MoverYDibujar(int ms) {
   world_.Motor.Mover(ms);
   QuitarMuertos();
   if (!ViewPinned) PlaceView(*this, ms);
-  // The panels come back once the display has kept its size for a while.
-  if (OcultarMarcadores > 0) OcultarMarcadores -= ms;
-  Servicios.Dibujo->DibujarCuadro(*this);
+  Servicios.Dibujo->DibujarCuadro(*this, ms);
+  ContarFrame(ms);
+}
+
+void Juego::ContarFrame(int ms) {
+  ++framesSegundo_;
+  msSegundo_ += ms;
+  if (msSegundo_ >= 1000) {
+    fps_ = framesSegundo_;
+    framesSegundo_ = 0;
+    msSegundo_ %= 1000;
+  }
 }
 
 }  // namespace vm

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/DesktopDate.h"
 
@@ -36,6 +37,14 @@ class GameWindow {
   virtual void ProcesarEventos() = 0;
   // Opens an address with the desktop's handler (only http and https are opened).
   virtual void AbrirDireccion(const std::string& url) = 0;
+  // Shows (with the focus) or hides and empties the chat line.
+  virtual void MostrarChat(bool /*visible*/) {}
+  // The size the surface shows at on the screen; 0 x 0: its own size.
+  virtual std::pair<int, int> TamanoVista() const { return {0, 0}; }
+  // The joystick steering the desktop's pointer in the full-screen menu: a move, and a press or
+  // release of the left (1) or right (2) mouse button.
+  virtual void MoverPuntero(int /*dx*/, int /*dy*/) {}
+  virtual void BotonRaton(int /*boton*/, bool /*pulsado*/) {}
 };
 
 // The skinned main menu.
@@ -74,15 +83,14 @@ class GameInput {
   virtual void AtajosJoystick(Juego& juego) = 0;
   // Clears what was typed (the chat's buffer).
   virtual void LimpiarTecleado() = 0;
-  // Ctrl+Backspace was the last key chord: the next joining player gets the boosted start.
-  virtual bool ArranqueReforzado() const = 0;
 };
 
 // The frame and its on-screen display.
 class GameDrawing {
  public:
   virtual ~GameDrawing() = default;
-  virtual void DibujarCuadro(Juego& juego) = 0;
+  // The frame of a tick of `ms` milliseconds.
+  virtual void DibujarCuadro(Juego& juego, int ms) = 0;
 };
 
 // The players of the game: new local players.

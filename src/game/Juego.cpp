@@ -1,6 +1,7 @@
 #include "game/Juego.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "actors/TJugador.h"
 #include "common/Folders.h"
 #include "common/Latin1.h"
+#include "common/MasterKey.h"
 #include "common/PathResolver.h"
 #include "game/Language.h"
 #include "game/Mixer.h"
@@ -19,6 +21,18 @@
 #include "stage/TMapa.h"
 
 namespace vm {
+
+namespace {
+
+std::string PrefijoConsola(const std::string& nombre) { return nombre + ": "; }
+
+std::string TrimBlanks(const std::string& texto) {
+  const auto inicio = texto.find_first_not_of(' ');
+  if (inicio == std::string::npos) return {};
+  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+}  // namespace
 
 namespace {
 
@@ -165,9 +179,39 @@ void Juego::ListarPerfiles() {
   IndicePerfil = actual == Perfiles.end() ? 0 : static_cast<int>(actual - Perfiles.begin());
 }
 
+std::string ConsoleLine::Mostrado() const {
+  const std::string prefijo = PrefijoConsola(Nombre);
+  return (Continuacion ? std::string(prefijo.size(), ' ') : prefijo) + Texto;
+}
+
 void Juego::AnyadirLineaConsola(const std::string& nombre, const std::string& texto) {
-  Consola.push_back({nombre, texto});
   AnyadirLog(nombre + ": " + texto);
+  const bool error = EqualIgnoringCase(nombre, "error");
+  const bool cpu = EqualIgnoringCase(nombre, "cpu");
+  if (error) {
+    Sonido->ReproducirSonido("Error");
+  } else if (!cpu) {
+    Sonido->ReproducirSonido("Chat");
+  }
+  // With the chat view off, players' chat is hidden; the game's notices, errors and the holders
+  // of the master key still show.
+  if (!ChatVisible && !error && !cpu &&
+      !CoincideConClave(UpperLatin1(nombre), Config.ClaveMaestra)) {
+    return;
+  }
+  const int prefijo = static_cast<int>(PrefijoConsola(nombre).size());
+  const int ancho =
+      std::max(1, static_cast<int>(std::lround((Superficie.Width() - 50) / 8.0)) - prefijo);
+  std::string resto = texto;
+  bool continuacion = false;
+  do {
+    const std::string trozo = TrimBlanks(resto.substr(0, static_cast<std::size_t>(ancho)));
+    resto = resto.size() > static_cast<std::size_t>(ancho)
+                ? TrimBlanks(resto.substr(static_cast<std::size_t>(ancho)))
+                : std::string();
+    Consola.push_back({nombre, trozo, continuacion});
+    continuacion = true;
+  } while (!resto.empty());
 }
 
 void Juego::AnyadirLog(const std::string& linea) { Log.push_back(linea); }

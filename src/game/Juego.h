@@ -42,9 +42,28 @@ struct ResultRow {
   std::int16_t Numero = 0;
 };
 
-// One console line: who speaks and what.
+// One console line: who speaks and what; a long text goes on in lines that show blanks where
+// the name was.
 struct ConsoleLine {
   std::string Nombre;
+  std::string Texto;
+  bool Continuacion = false;
+  // What the display writes: "NAME: text", or the continuation's blanks and text.
+  std::string Mostrado() const;
+};
+
+// The modifier keys held with a key.
+struct KeyModifiers {
+  bool Ctrl = false;
+  bool Shift = false;
+  bool Alt = false;
+};
+
+// A key as the window reports it: its virtual-key code (0 for a key without one), the modifiers
+// held and the characters it typed.
+struct KeyPress {
+  int Tecla = 0;
+  KeyModifiers Modificadores;
   std::string Texto;
 };
 
@@ -83,8 +102,8 @@ class Juego : public WorldConsole, public ActorHost {
   void AplicarPantalla(bool pantallaCompleta);
 
   // --- keys from the window (acted on in the next tick, never inside a running one) ---
-  // A key pressed, by its virtual-key code.
-  void QueueKey(int tecla);
+  // A key pressed, by its virtual-key code, with the modifiers held and what it typed.
+  void QueueKey(int tecla, KeyModifiers modificadores = {}, std::string texto = {});
   // Whether the key was pressed since the previous tick (read during a tick), and how often.
   bool Pulsada(int tecla) const { return VecesPulsada(tecla) > 0; }
   int VecesPulsada(int tecla) const;
@@ -101,6 +120,35 @@ class Juego : public WorldConsole, public ActorHost {
   // Leaves the game, asking first when `preguntar`: leave, restart or go on (offline or host),
   // leave or stay (client). Ends in the reset to the menu.
   void SalirDeSesion(bool preguntar);
+
+  // --- hotkeys, typing and the chat line (Hotkeys.cpp) ---
+  // A key pressed: the hotkeys of the main INI, the function keys that bring in players,
+  // Alt+Enter. Called by the tick for the keys the window queued and by the joystick's buttons.
+  void FormKeyDown(int tecla, KeyModifiers modificadores);
+  // A character typed: the cheat buffer.
+  void FormKeyPress(char caracter);
+  // The view follows the next (or previous) player in a stage.
+  void CambiarJugadorSeguido(bool adelante);
+  // The next profile a function key offers after `actual`; empty (and a console line) when every
+  // profile plays or waits.
+  std::string SiguientePerfilLibre(const std::string& actual);
+  // Saves the display as it shows into `Snapshots/SnapshotNNN.jpg`; the file's path, or empty
+  // when it could not be written.
+  std::string CapturarPantalla();
+  // The pause key: the game stands still or goes on.
+  void AlternarPausa();
+  // Shows or hides the chat line (the window's edit box).
+  void MostrarChat(bool visible);
+  // Enter in the chat line: a text is sent under the first local player and the line closes;
+  // an empty one only empties the line.
+  void EnviarLineaChat(const std::string& texto);
+  // A chat of player `numero`: private ("/NAME text") or for everybody, queued for the session
+  // and shown here offline, on the host or when private.
+  void EnviarChat(int numero, const std::string& texto);
+  // The exit key was pressed in this tick: it is acted on once the tick's other keys are.
+  bool SalidaPedida() const { return salidaPedida_; }
+  // The digits of the frame counter: frames drawn in the last whole second.
+  int FramesPorSegundo() const { return fps_; }
 
   // --- players (Players.cpp) ---
   // The function-key join of one slot with a profile, now: the player is made, announced and
@@ -228,16 +276,44 @@ class Juego : public WorldConsole, public ActorHost {
   // A game started from the menu brings in the current profile as player 1 (the simulator joins
   // its own players).
   bool EntradaAutomatica = true;
-  // The chat line is open (players read no keys).
+  // The chat line is open (players read no keys, letter hotkeys are typed, not obeyed).
   bool ChatAbierto = false;
+  // Player chat shows on the console (the chat-view key).
+  bool ChatVisible = true;
+  // The game stands still: nothing moves or draws; keys still reach the hotkeys.
+  bool Pausado = false;
+  TDateTime InicioPausa = 0;
+  // The last key pressed with Ctrl held (a blank: none); the boosted join and the chosen gift
+  // read it.
+  std::uint8_t UltimaTeclaCtrl = ' ';
+  // What was typed since the last Enter (the cheat entry), at most its last 64 characters.
+  std::string TextoTecleado;
+  // Invulnerability won by the cheat code, for the rest of the run.
+  bool InvulnerableTruco = false;
+  // Where the function keys' search for a free profile goes on from (not the menu's profile).
+  int CursorPerfilLibre = 0;
+  // Blink clock of the display, 0..1023.
+  int Parpadeo = 0;
+  // How long the first console line has shown.
+  int TiempoLineaConsola = 0;
+  // Ms of the stage's fade while the results show not yet turned into alpha steps.
+  int FundidoPendiente = 0;
   // A local player moved in the tick that runs.
   bool JugadorLocalMovido = false;
   // The session's outgoing messages of this batch, in order (the session sends and empties it).
   std::vector<std::string> TramaSalida;
 
  private:
-  std::vector<int> keysQueued_;
-  std::vector<int> keysThisTick_;
+  // The hotkeys of the keys a tick takes, the exit key last.
+  void AtenderTeclas();
+  void ContarFrame(int ms);
+
+  std::vector<KeyPress> keysQueued_;
+  std::vector<KeyPress> keysThisTick_;
+  bool salidaPedida_ = false;
+  int fps_ = 0;
+  int framesSegundo_ = 0;
+  int msSegundo_ = 0;
   std::set<int> keysHeld_;
   // The parts not installed by the owner.
   std::unique_ptr<StandInServices> provisionales_;

@@ -10,6 +10,23 @@
 
 namespace vm {
 
+namespace {
+
+// Ctrl+Backspace before a join: the player starts with everything.
+constexpr std::uint8_t kTeclaRetroceso = 8;
+
+// Counters as the capsules of the top levels leave them (the fraction is the counter's mark).
+void DarArranqueReforzado(TJugador& jugador) {
+  jugador.NivelArma = 3.9;
+  jugador.SubArma = 3.4;
+  jugador.Corazones = 100.4;
+  jugador.Pluma = true;
+  jugador.Botas = true;
+  jugador.Llave = true;
+}
+
+}  // namespace
+
 TJugador* Juego::EntrarJugador(int ranura, const std::string& perfil) {
   if (ranura < 1 || ranura > 8 || world_.Jugador(ranura) != nullptr) return nullptr;
   if (world_.MusicaFase == 0) world_.MusicaFase = -1;
@@ -28,6 +45,7 @@ TJugador* Juego::EntrarJugador(int ranura, const std::string& perfil) {
   }
   TJugador* nuevo = Servicios.Jugadores->CrearJugadorLocal(*this, ranura, perfil);
   if (nuevo == nullptr) return nullptr;
+  if (UltimaTeclaCtrl == kTeclaRetroceso) DarArranqueReforzado(*nuevo);
   if (EnLinea()) Servicios.Red->AnunciarJugador(*this, *nuevo);
   if (primerLocal != nullptr) {
     const WorldPlayer* seguido = world_.JugadorSeguido();
@@ -86,7 +104,7 @@ ActorOptions Juego::Options() const {
   ActorOptions opciones;
   opciones.CanalAlpha = Config.Pantalla.CanalAlpha != 0;
   opciones.Transparencias = Config.Pantalla.Transparencias;
-  opciones.Invulnerable = Config.Trucos.Invulnerable;
+  opciones.Invulnerable = Config.Trucos.Invulnerable || InvulnerableTruco;
   opciones.NumVidas = Config.Trucos.NumVidas;
   return opciones;
 }

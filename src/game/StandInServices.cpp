@@ -38,20 +38,6 @@ StageSelection::Eleccion StandInSelection::Elegir(Juego& juego, int seleccionada
   return eleccion;
 }
 
-void StandInSelection::Navegar(Juego& juego, int) {
-  const int paso = juego.Pulsada(vk::Next) ? 1 : juego.Pulsada(vk::Prior) ? -1 : 0;
-  const int total = static_cast<int>(juego.Catalogo.Entradas.size());
-  if (paso == 0 || total == 0) return;
-  Forzada = ((std::max(juego.IndiceFaseActual, 0) + paso) % total + total) % total;
-  juego.ElegirFase();
-  Forzada = -1;
-}
-
-void PlainDrawing::DibujarCuadro(Juego& juego) {
-  juego.Superficie.Fill(Rgb(0, 0, 0));
-  juego.World().Motor.Dibujar();
-}
-
 TJugador* LocalPlayers::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
   return &juego.World().Create<TJugador>(static_cast<ActorHost&>(juego), ranura, true, perfil, 0);
 }

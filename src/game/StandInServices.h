@@ -1,6 +1,7 @@
 // The parts a game gets when its owner installs none: a game without a window, a menu that waits
 // for the owner to start a game, a stage selection that takes the selected entry, no input, the
-// sprites drawn on black, no enemy creator, players without their movement, no session.
+// sprites drawn on black with the display over them, no enemy creator, players without their
+// movement, no session.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/DeviceInput.h"
 #include "game/GameServices.h"
 #include "game/Notifier.h"
+#include "game/OnScreenDisplay.h"
 #include "world/WorldServices.h"
 
 namespace vm {
@@ -24,10 +26,12 @@ class HeadlessWindow : public GameWindow {
   void Cerrar() override { CierrePedido = true; }
   void ProcesarEventos() override {}
   void AbrirDireccion(const std::string& url) override { Direcciones.push_back(url); }
+  void MostrarChat(bool visible) override { ChatMostrado = visible; }
 
   bool Panoramico = false;
   bool CursorVisible = true;
   bool CierrePedido = false;
+  bool ChatMostrado = false;
   std::vector<std::string> Direcciones;
 };
 
@@ -42,13 +46,13 @@ class StandInMenu : public GameMenu {
 };
 
 // Loads the entry it is asked to select (or `Forzada` when set); continues on an empty catalogue.
-// Asked for the stage already loaded, it answers as the window's exit button would. While a
-// stage is played, Page Up and Page Down choose the previous or the next stage.
+// Asked for the stage already loaded, it answers as the window's exit button would. It is never
+// open while a stage is played.
 class StandInSelection : public StageSelection {
  public:
   Eleccion Elegir(Juego& juego, int seleccionada) override;
-  bool Abierta() const override { return true; }
-  void Navegar(Juego& juego, int ms) override;
+  bool Abierta() const override { return false; }
+  void Navegar(Juego&, int) override {}
 
   int Forzada = -1;
   int Veces = 0;
@@ -59,13 +63,6 @@ class NoInput : public GameInput {
   void Actualizar() override {}
   void AtajosJoystick(Juego&) override {}
   void LimpiarTecleado() override {}
-  bool ArranqueReforzado() const override { return false; }
-};
-
-// The frame: black, then every visible sprite, where the camera placed the view.
-class PlainDrawing : public GameDrawing {
- public:
-  void DibujarCuadro(Juego& juego) override;
 };
 
 // A local player of the game, steered by the input component the game makes for its profile.
@@ -110,7 +107,7 @@ struct StandInServices {
   StandInMenu Menu;
   StandInSelection Seleccion;
   NoInput Entrada;
-  PlainDrawing Dibujo;
+  OnScreenDisplay Dibujo;
   LocalPlayers Jugadores;
   DeviceInputs Controles;
   Offline Red;

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,6 +24,7 @@
 #include "game/Language.h"
 #include "game/Mixer.h"
 #include "platform/VirtualKeys.h"
+#include "shell/QtKeys.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowNotifier.h"
 #include "stage/TMapa.h"
@@ -32,36 +36,6 @@ namespace {
 
 constexpr const char* kTitulo = "Vespermoor Online";
 
-// The virtual-key code of a key (what profiles and hotkeys store); 0 for keys the game has no
-// code for.
-int TeclaVirtual(int teclaQt) {
-  if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) return 'A' + (teclaQt - Qt::Key_A);
-  if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9) return '0' + (teclaQt - Qt::Key_0);
-  if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F12) return 0x70 + (teclaQt - Qt::Key_F1);
-  switch (teclaQt) {
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: return 0x09;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_Escape: return vk::Escape;
-    case Qt::Key_Space: return vk::Space;
-    case Qt::Key_PageUp: return vk::Prior;
-    case Qt::Key_PageDown: return vk::Next;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return vk::Left;
-    case Qt::Key_Up: return vk::Up;
-    case Qt::Key_Right: return vk::Right;
-    case Qt::Key_Down: return vk::Down;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    default: return 0;
-  }
-}
 // How long the start-up waits at most for the splash to reach the screen.
 constexpr int kStartWaitMs = 300;
 
@@ -90,6 +64,17 @@ TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<M
   disposicion->setContentsMargins(0, 0, 0, 0);
   disposicion->addWidget(vista_);
   resize(juego_->Superficie.Width(), juego_->Superficie.Height());
+
+  // The chat line floats over the surface; hidden until the chat key opens it.
+  chat_ = new QLineEdit(this);
+  chat_->setObjectName(QStringLiteral("e_chat"));
+  chat_->setGeometry(92, 49, 465, 20);
+  chat_->setStyleSheet(QStringLiteral(
+      "QLineEdit { color: white; background-color: #404040; border: 1px solid #808080; }"));
+  chat_->hide();
+  chat_->installEventFilter(this);
+  connect(chat_, &QLineEdit::returnPressed, this,
+          [this] { juego_->EnviarLineaChat(chat_->text().toLatin1().toStdString()); });
 
   temporizador_.setInterval(0);
   connect(&temporizador_, &QTimer::timeout, this, &TF_Principal::AlTemporizador);
@@ -250,19 +235,49 @@ void TF_Principal::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TF_Principal::PasarTecla(QKeyEvent* event) {
+  const int tecla = TeclaVirtual(event->key(), event->modifiers());
+  if (tecla != 0) juego_->KeyDown(tecla);
+  if (event->isAutoRepeat()) return;
+  KeyModifiers modificadores;
+  modificadores.Ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+  modificadores.Shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+  modificadores.Alt = (event->modifiers() & Qt::AltModifier) != 0;
+  std::string texto = event->text().toLatin1().toStdString();
+  // Control characters other than Enter are not typing.
+  texto.erase(
+      std::remove_if(texto.begin(), texto.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\r'; }),
+      texto.end());
+  if (tecla != 0 || !texto.empty()) juego_->QueueKey(tecla, modificadores, std::move(texto));
+}
+
 void TF_Principal::keyPressEvent(QKeyEvent* event) {
   // Keys are the game's to act on, in its next tick: a key pressed while a tick, a stage load or
   // one of the game's windows runs never starts anything in the middle of it.
-  if (const int tecla = TeclaVirtual(event->key()); tecla != 0 && creado_) {
-    juego_->KeyDown(tecla);
-    if (!event->isAutoRepeat()) juego_->QueueKey(tecla);
+  if (!creado_) {
+    QWidget::keyPressEvent(event);
     return;
   }
-  QWidget::keyPressEvent(event);
+  PasarTecla(event);
+  // The open chat line takes what is typed even when the focus went elsewhere.
+  if (chat_->isVisible() && !chat_->hasFocus() && isActiveWindow()) chat_->setFocus();
+}
+
+bool TF_Principal::eventFilter(QObject* objeto, QEvent* event) {
+  if (objeto == chat_ && creado_) {
+    if (event->type() == QEvent::KeyPress) {
+      PasarTecla(static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::KeyRelease) {
+      keyReleaseEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, event);
 }
 
 void TF_Principal::keyReleaseEvent(QKeyEvent* event) {
-  if (const int tecla = TeclaVirtual(event->key()); tecla != 0 && creado_) {
+  if (const int tecla = TeclaVirtual(event->key(), event->modifiers()); tecla != 0 && creado_) {
     // A held key repeats as release and press pairs; only the real release lets go.
     if (!event->isAutoRepeat()) juego_->KeyUp(tecla);
     return;
@@ -327,6 +342,37 @@ void TF_Principal::Cerrar() {
 }
 
 void TF_Principal::ProcesarEventos() { QCoreApplication::processEvents(); }
+
+void TF_Principal::MostrarChat(bool visible) {
+  chat_->clear();
+  chat_->setVisible(visible);
+  if (visible) {
+    chat_->raise();
+    chat_->setFocus();
+  } else {
+    setFocus();
+  }
+}
+
+std::pair<int, int> TF_Principal::TamanoVista() const {
+  return {vista_->width(), vista_->height()};
+}
+
+void TF_Principal::MoverPuntero(int dx, int dy) {
+  QCursor::setPos(QCursor::pos() + QPoint(dx, dy));
+}
+
+void TF_Principal::BotonRaton(int boton, bool pulsado) {
+  // The press goes to whatever lies under the pointer: a button of the menu or of a message.
+  const QPoint global = QCursor::pos();
+  QWidget* destino = QApplication::widgetAt(global);
+  if (destino == nullptr) return;
+  const Qt::MouseButton cual = boton == 2 ? Qt::RightButton : Qt::LeftButton;
+  const QPointF local = destino->mapFromGlobal(QPointF(global));
+  QMouseEvent evento(pulsado ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local,
+                     QPointF(global), cual, pulsado ? cual : Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(destino, &evento);
+}
 
 void TF_Principal::AbrirDireccion(const std::string& url) {
   if (!IsOpenableWebAddress(url)) return;

@@ -13,6 +13,8 @@
 #include "game/GameServices.h"
 #include "platform/GameClock.h"
 
+class QLineEdit;
+
 namespace vm {
 
 class WindowNotifier;
@@ -60,6 +62,10 @@ class TF_Principal : public QWidget, public GameWindow {
   void Cerrar() override;
   void ProcesarEventos() override;
   void AbrirDireccion(const std::string& url) override;
+  void MostrarChat(bool visible) override;
+  std::pair<int, int> TamanoVista() const override;
+  void MoverPuntero(int dx, int dy) override;
+  void BotonRaton(int boton, bool pulsado) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -68,6 +74,8 @@ class TF_Principal : public QWidget, public GameWindow {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Keys typed in the chat line reach the game too: its hotkeys and the cheat entry.
+  bool eventFilter(QObject* objeto, QEvent* event) override;
 
  private:
   // The splash with the logo named in the main INI; false after the error box.
@@ -78,11 +86,14 @@ class TF_Principal : public QWidget, public GameWindow {
   // The exit question; true when the player confirmed (or it could not be asked).
   bool ConfirmarSalida();
   void Centrar();
+  // A key for the game: held, and queued with its modifiers and text unless it repeats.
+  void PasarTecla(QKeyEvent* event);
 
   CaptionMenu menu_;
   std::unique_ptr<Juego> juego_;
   std::unique_ptr<WindowNotifier> avisos_;
   SurfaceView* vista_;
+  QLineEdit* chat_ = nullptr;
   QWidget* inicio_ = nullptr;  // the splash, only during the start-up
   QTimer temporizador_;
   GameClock ritmo_;

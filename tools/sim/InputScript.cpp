@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "SimOptions.h"
+#include "game/KeyNames.h"
 
 namespace vm::sim {
 
@@ -36,9 +37,57 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// A key line: `<tick> key <name...> down|up`, the name with its modifiers in front.
+std::optional<InputScript::Change> ParseKeyLine(const std::vector<std::string_view>& words,
+                                                long tick, std::string& reason) {
+  InputScript::Change change;
+  change.Tick = tick;
+  if (words.size() < 4 || (words.back() != "down" && words.back() != "up")) {
+    reason = "expected '<tick> key <name> down|up'";
+    return std::nullopt;
+  }
+  change.Down = words.back() == "down";
+  std::string name;
+  for (std::size_t i = 2; i + 1 < words.size(); ++i) {
+    if (!name.empty()) name += ' ';
+    name += words[i];
+  }
+  const std::string whole = name;
+  for (;;) {
+    const auto plus = name.find('+');
+    if (plus == std::string::npos || plus + 1 == name.size()) break;
+    const std::string modifier = name.substr(0, plus);
+    if (modifier == "ctrl") {
+      change.Modifiers.Ctrl = true;
+    } else if (modifier == "shift") {
+      change.Modifiers.Shift = true;
+    } else if (modifier == "alt") {
+      change.Modifiers.Alt = true;
+    } else {
+      reason = "unknown modifier '" + modifier + "' (ctrl, shift, alt)";
+      return std::nullopt;
+    }
+    name = name.substr(plus + 1);
+  }
+  change.Key = TeclaDeNombre(name);
+  if (change.Key == 0) {
+    reason = "unknown key '" + whole + "'";
+    return std::nullopt;
+  }
+  return change;
+}
+
 // One line's change, or the reason it is not one.
 std::optional<InputScript::Change> ParseLine(const std::vector<std::string_view>& words,
                                              std::string& reason) {
+  if (words.size() >= 2 && words[1] == "key") {
+    const auto tick = WholeInteger<long>(words[0], 1, kMaxTicks);
+    if (!tick) {
+      reason = "tick '" + std::string(words[0]) + "' is not 1.." + std::to_string(kMaxTicks);
+      return std::nullopt;
+    }
+    return ParseKeyLine(words, *tick, reason);
+  }
   if (words.size() != 4) {
     reason = "expected '<tick> <slot> <control> down|up'";
     return std::nullopt;
@@ -101,11 +150,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   return script;
 }
 
-void InputScript::ApplyUntil(long tick) {
+std::vector<InputScript::Change> InputScript::ApplyUntil(long tick) {
+  std::vector<Change> keys;
   for (; next_ < changes_.size() && changes_[next_].Tick <= tick; ++next_) {
     const Change& change = changes_[next_];
-    state_[change.Slot].*change.Control = change.Down;
+    if (change.Control == nullptr) {
+      keys.push_back(change);
+    } else {
+      state_[change.Slot].*change.Control = change.Down;
+    }
   }
+  return keys;
+}
+
+bool InputScript::PressesKey(int key) const {
+  return std::any_of(changes_.begin(), changes_.end(),
+                     [key](const Change& c) { return c.Control == nullptr && c.Key == key; });
 }
 
 PlayerControls InputScript::State(int slot) const {

@@ -1,7 +1,9 @@
-// The players' controls of a simulated run, from a script with one change per line:
-// `<tick> <slot> <control> down|up`, `#` starting a comment. The changes apply in tick order
-// (lines of one tick in file order) before their tick runs; every local player the game makes
-// reads its slot's state through `ScriptedInputs`.
+// The players' controls and the game's keys of a simulated run, from a script with one change
+// per line: `<tick> <slot> <control> down|up` or `<tick> key <name> down|up` (a key by the name
+// the help text gives it, with `ctrl+`, `shift+` or `alt+` in front when held), `#` starting a
+// comment. The changes apply in tick order (lines of one tick in file order) before their tick
+// runs; every local player the game makes reads its slot's state through `ScriptedInputs`, and
+// the keys go to the game as the window would hand them over.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 
 #include "actors/PlayerControls.h"
 #include "game/GameServices.h"
+#include "game/Juego.h"
 
 namespace vm::sim {
 
@@ -21,7 +24,9 @@ class InputScript {
   struct Change {
     long Tick = 1;
     int Slot = 1;
-    bool PlayerControls::*Control = nullptr;
+    bool PlayerControls::*Control = nullptr;  // null for a key
+    int Key = 0;                              // virtual-key code of a key line
+    KeyModifiers Modifiers;
     bool Down = false;
     int Line = 0;  // in the script, from 1
   };
@@ -29,8 +34,11 @@ class InputScript {
   // The script of `text`, or null with `error` naming the first malformed line ("line 3: ...").
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
 
-  // Applies every change of a tick up to `tick` not yet applied.
-  void ApplyUntil(long tick);
+  // Applies every change of a tick up to `tick` not yet applied; answers the key lines among
+  // them, in order, for the caller to hand to the game.
+  std::vector<Change> ApplyUntil(long tick);
+  // The keys pressed from the script (the function keys bring in players).
+  bool PressesKey(int key) const;
   // The controls of a slot as the changes applied so far left them; none pressed outside 1..8.
   PlayerControls State(int slot) const;
   // In tick order.

@@ -7,6 +7,11 @@
 
 namespace vm::sim {
 
+namespace {
+// F1: the key that brings a player into slot 1 (F2 slot 2...).
+constexpr int kFirstJoinKey = 112;
+}  // namespace
+
 const char* const kUsage =
     "usage: vespermoor-sim --stage <id> [options]\n"
     "  --game <folder>     game folder (default: the program's own folder)\n"
@@ -218,10 +223,13 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& arguments
       return fail("--give: " + NoPlayer(gift.Slot, o.Players));
     }
   }
-  // The first line in the file that names a slot without a player.
+  // The first line in the file that names a slot without a player (a slot its function key
+  // brings in may have one later).
   const InputScript::Change* orphan = nullptr;
   for (const InputScript::Change& change : o.Input.Changes()) {
-    if (change.Slot > o.Players && (orphan == nullptr || change.Line < orphan->Line)) {
+    if (change.Control == nullptr) continue;
+    const bool joins = o.Input.PressesKey(kFirstJoinKey + change.Slot - 1);
+    if (change.Slot > o.Players && !joins && (orphan == nullptr || change.Line < orphan->Line)) {
       orphan = &change;
     }
   }

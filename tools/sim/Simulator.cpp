@@ -96,7 +96,7 @@ int Simulator::Run() {
   // What the start-up and the joins played belongs to no counted tick.
   sounds_->TakeStarted();
   for (long tick = 1; tick <= options_.Ticks; ++tick) {
-    options_.Input.ApplyUntil(tick);
+    for (const InputScript::Change& key : options_.Input.ApplyUntil(tick)) PressKey(key);
     game_->Tick(options_.Ms);
     ticks_ = tick;
     if (!WriteTraceLine(tick)) return 1;
@@ -114,6 +114,27 @@ int Simulator::Run() {
     }
   }
   return 0;
+}
+
+void Simulator::PressKey(const InputScript::Change& key) {
+  if (!key.Down) {
+    game_->KeyUp(key.Key);
+    return;
+  }
+  game_->KeyDown(key.Key);
+  // What the key types, as a keyboard would: letters, digits, the space and Enter.
+  std::string text;
+  const KeyModifiers& held = key.Modifiers;
+  if (!held.Ctrl && !held.Alt) {
+    if (key.Key >= 'A' && key.Key <= 'Z') {
+      text = std::string(1, static_cast<char>(held.Shift ? key.Key : key.Key - 'A' + 'a'));
+    } else if ((key.Key >= '0' && key.Key <= '9') || key.Key == ' ') {
+      text = std::string(1, static_cast<char>(key.Key));
+    } else if (key.Key == 13) {
+      text = "\r";
+    }
+  }
+  game_->QueueKey(key.Key, held, text);
 }
 
 bool Simulator::ReachMenu() {

@@ -49,6 +49,8 @@ class Simulator {
   bool OpenOutputs();
   bool WriteTraceLine(long tick);
   bool WriteFrame(long tick);
+  // A key line of the script: held or let go, and a press queued as the window queues one.
+  void PressKey(const InputScript::Change& key);
 
   SimOptions options_;
   std::string gameFolder_;

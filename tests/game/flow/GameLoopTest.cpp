@@ -63,7 +63,7 @@ class RecordingDrawing : public GameDrawing {
     double x, y;
     int w, h;
   };
-  void DibujarCuadro(Juego& juego) override {
+  void DibujarCuadro(Juego& juego, int) override {
     frames.push_back({juego.World().Motor.X, juego.World().Motor.Y, juego.Superficie.Width(),
                       juego.Superficie.Height()});
   }

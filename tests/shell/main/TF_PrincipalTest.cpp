@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -41,22 +42,6 @@ bool Esperar(const std::function<bool()>& condicion, int ms = 5000) {
   }
   return true;
 }
-
-// Writes down the waits shown and hidden, and runs `AlEsperar` once inside the first wait.
-class AvisadorDeEsperas : public ScriptedNotifier {
- public:
-  void MostrarEspera(const std::string& texto) override {
-    Pasos.push_back("espera " + texto);
-    ScriptedNotifier::MostrarEspera(texto);
-    if (AlEsperar) std::exchange(AlEsperar, nullptr)();
-  }
-  void OcultarEspera() override {
-    if (HayEspera()) Pasos.push_back("oculta");
-    ScriptedNotifier::OcultarEspera();
-  }
-  std::function<void()> AlEsperar;
-  std::vector<std::string> Pasos;
-};
 
 class VentanaPrincipal : public ::testing::Test {
  protected:
@@ -308,45 +293,31 @@ TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
   EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando; }));
 }
 
-TEST_F(VentanaPrincipal, PageKeysWalkThroughTheCatalogueWhilePlaying) {
+TEST_F(VentanaPrincipal, TheChatLineTakesTypingWithoutObeyingLetterHotkeysAndSendsOnEnter) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
   Pulsar(ventana, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
-  ASSERT_EQ(juego.Catalogo.Entradas.size(), 2u);
-  EXPECT_EQ(juego.IndiceFaseActual, 0);
-  Pulsar(ventana, Qt::Key_PageDown);
-  EXPECT_EQ(juego.IndiceFaseActual, 1);
-  EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(1));
-  Pulsar(ventana, Qt::Key_PageDown);  // round to the first
-  EXPECT_EQ(juego.IndiceFaseActual, 0);
-  Pulsar(ventana, Qt::Key_PageUp);
-  EXPECT_EQ(juego.IndiceFaseActual, 1);
-  EXPECT_NE(juego.World().MapaActual(), nullptr);
-}
+  ASSERT_TRUE(Esperar([&] { return juego.World().Jugador(1) != nullptr; }));
 
-TEST_F(VentanaPrincipal, PageDownDuringAStageLoadLoadsOnceTheLoadIsOver) {
-  TF_Principal& ventana = ArrancarHastaMenu();
-  Juego& juego = ventana.Partida();
-  Pulsar(ventana, Qt::Key_Return);
-  ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
-  ASSERT_EQ(juego.IndiceFaseActual, 0);
-
-  AvisadorDeEsperas esperas;
-  juego.SetAnswerer(&esperas);
-  // The player presses Page Down again while the next stage is loading.
-  esperas.AlEsperar = [&] { QTest::keyClick(&ventana, Qt::Key_PageDown); };
-  Pulsar(ventana, Qt::Key_PageDown);
-  ASSERT_TRUE(Esperar([&] { return esperas.Pasos.size() == 4u; }));
-
-  const auto cargando = [&](int indice) {
-    return "espera " + juego.Texts.Texto("m54") + juego.Catalogo.CarpetaEnDisco(indice) + "...";
-  };
-  EXPECT_EQ(esperas.Pasos,
-            (std::vector<std::string>{cargando(1), "oculta", cargando(0), "oculta"}));
-  EXPECT_EQ(juego.IndiceFaseActual, 0);
-  EXPECT_NE(juego.World().MapaActual(), nullptr);
-  juego.SetAnswerer(&guion_);
+  Pulsar(ventana, Qt::Key_F9);
+  auto* linea = ventana.findChild<QLineEdit*>(QStringLiteral("e_chat"));
+  ASSERT_NE(linea, nullptr);
+  ASSERT_TRUE(juego.ChatAbierto);
+  EXPECT_TRUE(linea->isVisible());
+  // "c" is the chat-view key and "p" the pause key: in the chat line they are letters.
+  QTest::keyClicks(linea, "cp hola");
+  ASSERT_TRUE(Esperar([&] { return !juego.KeysPending(); }));
+  EXPECT_EQ(linea->text(), QStringLiteral("cp hola"));
+  EXPECT_TRUE(juego.ChatVisible);
+  EXPECT_FALSE(juego.Pausado);
+  juego.Consola.clear();
+  QTest::keyClick(linea, Qt::Key_Return);
+  ASSERT_TRUE(Esperar([&] { return !juego.KeysPending(); }));
+  EXPECT_FALSE(juego.ChatAbierto);
+  EXPECT_FALSE(linea->isVisible());
+  ASSERT_FALSE(juego.Consola.empty());
+  EXPECT_EQ(juego.Consola.back().Texto, "cp hola");
 }
 
 TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
@@ -354,16 +325,16 @@ TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
   Juego& juego = ventana.Partida();
   Pulsar(ventana, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
-  Pulsar(ventana, Qt::Key_PageDown);
-  ASSERT_EQ(juego.IndiceFaseActual, 1);
+  ASSERT_EQ(juego.IndiceFaseActual, 0);
 
   guion_.AnadirRespuesta(3);  // go on
   Pulsar(ventana, Qt::Key_Escape);
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
   EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(94));
-  EXPECT_EQ(juego.IndiceFaseActual, 1);
+  EXPECT_EQ(juego.IndiceFaseActual, 0);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
 
-  guion_.AnadirRespuesta(2);  // restart: the first stage again
+  guion_.AnadirRespuesta(2);  // restart: the stage choice again, the same stage
   Pulsar(ventana, Qt::Key_Escape);
   EXPECT_EQ(juego.IndiceFaseActual, 0);
   EXPECT_EQ(juego.Estado, EstadoJugando);

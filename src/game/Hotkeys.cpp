@@ -1,0 +1,339 @@
+// The keys of the game's window: the hotkeys of the main INI, the function keys that bring in
+// local players, the cheat entry, the chat line, following another player and snapshots.
+#include <QImage>
+#include <QImageWriter>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "actors/SessionText.h"
+#include "actors/TJugador.h"
+#include "common/Latin1.h"
+#include "common/MasterKey.h"
+#include "common/Md5.h"
+#include "common/TextHelpers.h"
+#include "game/Juego.h"
+#include "game/KeyNames.h"
+#include "game/TSonido.h"
+#include "platform/VirtualKeys.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int kTeclaCtrl = 0x11;
+constexpr int kTeclaF1 = 112;
+constexpr int kTeclaF8 = 119;
+// A function key's player waits this long before entering, so a second press can change the
+// profile.
+constexpr int kEsperaEntrada = 2600;
+constexpr std::size_t kMaxTecleado = 64;
+constexpr int kCalidadCaptura = 80;
+
+// A key that types a character: while the chat line is open it writes, it does not command.
+bool EscribeTexto(int tecla) {
+  return tecla == vk::Space || (tecla >= '0' && tecla <= '9') || (tecla >= 'A' && tecla <= 'Z') ||
+         (tecla >= 0x60 && tecla <= 0x6F) || tecla >= 0xBA;
+}
+
+constexpr std::array<const char*, kNumAtajos> kEtiquetasAyuda = {
+    "   PAUSE",        "   HELP",      "   CHAT VIEW",   "   CHAT WRITE",      "   ZOOM",
+    "   SHOW FPS/OSD", "   SNAPSHOOT", "   NEXT PLAYER", "   PREVIOUS PLAYER", "   EXIT"};
+// The help lists the keys in this order.
+constexpr std::array<Atajo, kNumAtajos> kOrdenAyuda = {kAtajoPause,
+                                                       kAtajoAyuda,
+                                                       kAtajoVChat,
+                                                       kAtajoChat,
+                                                       kAtajoZoom,
+                                                       kAtajoVerFrames,
+                                                       kAtajoCaptura,
+                                                       kAtajoSalir,
+                                                       kAtajoJugadorAnterior,
+                                                       kAtajoJugadorSiguiente};
+
+std::string TextoAyuda(const Configuracion& config) {
+  std::string texto = "KEYS\r\r";
+  for (const Atajo atajo : kOrdenAyuda) {
+    texto += NombreTecla(config.Teclas[atajo]) + kEtiquetasAyuda[atajo] + "\r";
+  }
+  return texto + "alt + return   FULL SCREEN";
+}
+
+// Accented letters travel as their plain ones.
+std::string SinAcentos(const std::string& texto) {
+  static const std::pair<const char*, char> kCambios[] = {{"\xE1\xE0\xE4\xE2", 'a'},
+                                                          {"\xE9\xE8\xEB\xEA", 'e'},
+                                                          {"\xED\xEC\xEF\xEE", 'i'},
+                                                          {"\xF3\xF2\xF6\xF4", 'o'},
+                                                          {"\xFA\xF9\xFC\xFB", 'u'},
+                                                          {"\xF1", 'n'},
+                                                          {"\xE7", 'c'},
+                                                          {"\xC1\xC0\xC4\xC2", 'A'},
+                                                          {"\xC9\xC8\xCB\xCA", 'E'},
+                                                          {"\xCD\xCC\xCF\xCE", 'I'},
+                                                          {"\xD3\xD2\xD6\xD4", 'O'},
+                                                          {"\xDA\xD9\xDC\xDB", 'U'},
+                                                          {"\xD1", 'N'},
+                                                          {"\xC7", 'C'}};
+  std::string salida = texto;
+  for (char& c : salida) {
+    for (const auto& [acentos, llana] : kCambios) {
+      if (c != '\0' && std::string_view(acentos).find(c) != std::string_view::npos) c = llana;
+    }
+  }
+  return salida;
+}
+
+std::string Recortado(const std::string& texto) {
+  const auto inicio = texto.find_first_not_of(" \t\r\n");
+  if (inicio == std::string::npos) return {};
+  const auto fin = texto.find_last_not_of(" \t\r\n");
+  return texto.substr(inicio, fin - inicio + 1);
+}
+
+}  // namespace
+
+void Juego::QueueKey(int tecla, KeyModifiers modificadores, std::string texto) {
+  keysQueued_.push_back({tecla, modificadores, std::move(texto)});
+}
+
+int Juego::VecesPulsada(int tecla) const {
+  return static_cast<int>(std::count_if(keysThisTick_.begin(), keysThisTick_.end(),
+                                        [tecla](const KeyPress& k) { return k.Tecla == tecla; }));
+}
+
+void Juego::AtenderTeclas() {
+  salidaPedida_ = false;
+  keysThisTick_ = std::exchange(keysQueued_, {});
+  for (const KeyPress& tecla : keysThisTick_) {
+    if (tecla.Tecla != 0) FormKeyDown(tecla.Tecla, tecla.Modificadores);
+    for (const char c : tecla.Texto) FormKeyPress(c);
+  }
+  Servicios.Entrada->AtajosJoystick(*this);
+  if (salidaPedida_) {
+    salidaPedida_ = false;
+    TeclaSalir();
+    // Whatever else was pressed waited for a question or a stage that is no longer there.
+    keysThisTick_.clear();
+  }
+}
+
+void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
+  const auto& teclas = Config.Teclas;
+  const auto es = [&](Atajo atajo) {
+    return tecla == teclas[atajo] && !(ChatAbierto && EscribeTexto(tecla));
+  };
+  const bool jugando = Estado == EstadoJugando;
+
+  if (mods.Ctrl && tecla != kTeclaCtrl) UltimaTeclaCtrl = static_cast<std::uint8_t>(tecla);
+  if (jugando && tecla >= kTeclaF1 && tecla <= kTeclaF8) {
+    const int ranura = tecla - kTeclaF1 + 1;
+    if (world_.Jugador(ranura) == nullptr) {
+      PerfilPendiente[ranura] = SiguientePerfilLibre(PerfilPendiente[ranura]);
+      EsperaEntrada[ranura] = kEsperaEntrada;
+    }
+  }
+  if (mods.Alt && tecla == vk::Return) AplicarPantalla(!Servicios.Ventana->PantallaCompleta());
+  if (es(kAtajoVerFrames)) {
+    auto& pantalla = Config.Pantalla;
+    // (counters, invitations): (no, yes) → (yes, no) → (yes, yes) → (no, no) → (no, yes).
+    if (!pantalla.VerFrames && pantalla.VerMarcadores) {
+      pantalla.VerFrames = true;
+      pantalla.VerMarcadores = false;
+    } else if (pantalla.VerFrames && !pantalla.VerMarcadores) {
+      pantalla.VerMarcadores = true;
+    } else if (pantalla.VerFrames) {
+      pantalla.VerFrames = false;
+      pantalla.VerMarcadores = false;
+    } else {
+      pantalla.VerMarcadores = true;
+    }
+  }
+  if (es(kAtajoCaptura)) CapturarPantalla();
+  if (es(kAtajoPause) && jugando && !EnLinea() && !ChatAbierto) AlternarPausa();
+  if (es(kAtajoZoom) && jugando) {
+    Config.Pantalla.Zoom = (Config.Pantalla.Zoom + 1) % 3;
+    static constexpr const char* kZoom[] = {"Zoom Auto", "Zoom 1X", "Zoom 2X"};
+    AnyadirLineaConsola("CPU", kZoom[Config.Pantalla.Zoom]);
+  }
+  if (es(kAtajoChat) && jugando) MostrarChat(!ChatAbierto);
+  if (es(kAtajoJugadorSiguiente)) CambiarJugadorSeguido(true);
+  if (es(kAtajoJugadorAnterior)) CambiarJugadorSeguido(false);
+  if (es(kAtajoAyuda) && !ChatAbierto) Mensaje(TextoAyuda(Config), "", Texts.Texto("b1"), "");
+  if (es(kAtajoVChat)) {
+    if (ChatVisible) {
+      Consola.clear();
+      AnyadirLineaConsola("CPU", Texts.Mensaje(40));
+      ChatVisible = false;
+    } else {
+      ChatVisible = true;
+      AnyadirLineaConsola("CPU", Texts.Mensaje(41));
+    }
+  }
+  // The exit needs the game running; it is acted on once the other keys of the tick are.
+  if (tecla == teclas[kAtajoSalir] && !Pausado) {
+    if (jugando && ChatAbierto) {
+      MostrarChat(false);
+    } else {
+      salidaPedida_ = true;
+    }
+  }
+}
+
+void Juego::FormKeyPress(char caracter) {
+  if (caracter == '\r' || caracter == '\n') {
+    if (CoincideConClave(TextoTecleado, Config.Trucos.CodigoInvulnerable)) {
+      InvulnerableTruco = true;
+      Sonido->ReproducirSonido("CogerCorazon");
+    }
+    TextoTecleado.clear();
+    return;
+  }
+  TextoTecleado.push_back(caracter);
+  if (TextoTecleado.size() > kMaxTecleado) {
+    TextoTecleado.erase(0, TextoTecleado.size() - kMaxTecleado);
+  }
+}
+
+void Juego::CambiarJugadorSeguido(bool adelante) {
+  const auto& lista = world_.ListaJugadores();
+  const int total = static_cast<int>(lista.size());
+  if (total == 0) return;
+  const WorldPlayer* seguido = world_.JugadorSeguido();
+  const auto donde = std::find(lista.begin(), lista.end(), seguido);
+  int posicion = donde != lista.end() ? static_cast<int>(donde - lista.begin()) : total - 1;
+  const int paso = adelante ? 1 : -1;
+  for (int vueltas = 0; vueltas < 2 * total; ++vueltas) {
+    posicion = ((posicion + paso) % total + total) % total;
+    WorldPlayer* candidato = lista[static_cast<std::size_t>(posicion)];
+    if (candidato != seguido && candidato->EnFase) {
+      world_.Follow(candidato);
+      return;
+    }
+  }
+}
+
+std::string Juego::SiguientePerfilLibre(const std::string& actual) {
+  const int total = static_cast<int>(Perfiles.size());
+  if (actual.empty()) {
+    Sonido->ReproducirSonido("Credito");
+    --CursorPerfilLibre;
+  }
+  for (int intento = 0; total > 0 && intento <= total; ++intento) {
+    CursorPerfilLibre =
+        CursorPerfilLibre + 1 >= total || CursorPerfilLibre + 1 < 0 ? 0 : CursorPerfilLibre + 1;
+    const std::string& nombre = Perfiles[static_cast<std::size_t>(CursorPerfilLibre)];
+    const std::string mayusculas = UpperLatin1(nombre);
+    bool libre = true;
+    for (const WorldPlayer* jugador : world_.ListaJugadores()) {
+      if (UpperLatin1(jugador->Nombre) == mayusculas) libre = false;
+    }
+    for (int ranura = 1; ranura <= 8; ++ranura) {
+      const std::string& pendiente = PerfilPendiente[ranura];
+      if (!pendiente.empty() && pendiente != actual && UpperLatin1(pendiente) == mayusculas) {
+        libre = false;
+      }
+    }
+    if (libre) return nombre;
+  }
+  AnyadirLineaConsola("CPU", Texts.Mensaje(107));
+  return {};
+}
+
+std::string Juego::CapturarPantalla() {
+  namespace fs = std::filesystem;
+  const fs::path carpeta = fs::path(CarpetaPrograma) / "Snapshots";
+  std::error_code fallo;
+  fs::create_directories(carpeta, fallo);
+  fs::path ruta;
+  for (int n = 1;; ++n) {
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "Snapshot%03d.jpg", n);
+    ruta = carpeta / nombre;
+    if (!fs::exists(ruta, fallo)) break;
+  }
+  MostrarEspera(Texts.Mensaje(55));
+  QImage imagen = Superficie.AsQImage().convertToFormat(QImage::Format_RGB32);
+  // The snapshot is what the player sees: the surface at the size the window shows it.
+  const auto [ancho, alto] = Servicios.Ventana->TamanoVista();
+  if (ancho > 0 && alto > 0 && (ancho != imagen.width() || alto != imagen.height())) {
+    imagen = imagen.scaled(ancho, alto, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
+  QImageWriter escritor(QString::fromStdString(ruta.string()), "jpg");
+  escritor.setQuality(kCalidadCaptura);
+  const bool escrito = escritor.write(imagen);
+  OcultarEspera();
+  if (!escrito) {
+    AnyadirLineaConsola("ERROR", escritor.errorString().toStdString());
+    return {};
+  }
+  return ruta.string();
+}
+
+void Juego::AlternarPausa() {
+  Pausado = !Pausado;
+  if (Pausado) {
+    InicioPausa = Ahora();
+    Sonido->PausarMusica();
+    Sonido->ReproducirSonido("Pause");
+  } else {
+    Sonido->ReanudarMusica();
+  }
+}
+
+void Juego::MostrarChat(bool visible) {
+  if (ChatAbierto == visible) return;
+  ChatAbierto = visible;
+  if (visible) CambioPantalla = true;
+  try {
+    Servicios.Ventana->MostrarChat(visible);
+  } catch (...) {
+    // A chat line that cannot show leaves the game as it was.
+  }
+}
+
+void Juego::EnviarLineaChat(const std::string& texto) {
+  const std::string recortado = Recortado(texto);
+  if (recortado.empty()) {
+    Servicios.Ventana->MostrarChat(true);  // emptied, still open
+    return;
+  }
+  EnviarChat(PrimeraRanuraLocal, texto);
+  MostrarChat(false);
+}
+
+void Juego::EnviarChat(int numero, const std::string& texto) {
+  const auto nombreDe = [this](int n) -> std::string {
+    const WorldPlayer* jugador = n > 0 ? world_.Jugador(n) : nullptr;
+    return jugador != nullptr ? jugador->Nombre : "???";
+  };
+  const bool privado = !texto.empty() && texto[0] == '/';
+  std::string destino;
+  std::string resto;
+  if (privado) {
+    const auto blanco = texto.find(' ');
+    destino = texto.substr(1, blanco == std::string::npos ? std::string::npos : blanco - 1);
+    resto = blanco == std::string::npos ? std::string() : texto.substr(blanco);
+    const std::string buscado = UpperLatin1(destino);
+    const auto& lista = world_.ListaJugadores();
+    if (std::none_of(lista.begin(), lista.end(),
+                     [&](const WorldPlayer* j) { return UpperLatin1(j->Nombre) == buscado; })) {
+      Mensaje(Texts.Mensaje(37) + destino, "", Texts.Texto("b1"), "");
+      return;
+    }
+  }
+  const std::string limpio = SinAcentos(Reemplazar("$$", "", texto));
+  if (EnLinea()) {
+    TramaSalida.push_back(MessageHeader(8, numero) + limpio + "$$");
+    if (!Hosting()) TiempoDesdeTrama = Config.Conexiones.TiempoTramas;
+  }
+  if (!EnLinea() || Hosting() || privado) {
+    AnyadirLineaConsola(nombreDe(numero), privado ? "(" + destino + ")" + resto : texto);
+  }
+}
+
+}  // namespace vm

@@ -1,0 +1,17 @@
+// The names keys go by in the help text and in the simulator's scripts, for the virtual-key
+// codes every file of the game stores keys as.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vm {
+
+// "page down", "f1", "esc"...; any other code gives the one character with that code.
+std::string NombreTecla(int tecla);
+
+// The code of a name `NombreTecla` gives (letters in any case, so "p" is the P key); 0 when the
+// name is no key's.
+int TeclaDeNombre(std::string_view nombre);
+
+}  // namespace vm

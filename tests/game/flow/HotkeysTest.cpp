@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+
+#include "JuegoFixture.h"
+#include "common/Md5.h"
+#include "game/KeyNames.h"
+#include "platform/VirtualKeys.h"
+
+namespace vm::test {
+namespace {
+
+constexpr int kF1 = 112;
+constexpr int kF2 = 113;
+constexpr int kF9 = 120;
+constexpr int kF10 = 121;
+constexpr int kF11 = 122;
+constexpr int kF12 = 123;
+
+// A session that is always open, for the keys that behave otherwise online.
+class Online : public Offline {
+ public:
+  bool EnLinea() const override { return true; }
+  bool EsAnfitrion() const override { return true; }
+};
+
+GameServices WithWindow(GameServices servicios, HeadlessWindow* ventana) {
+  servicios.Ventana = ventana;
+  return servicios;
+}
+
+// What a key changed in the game, one field per hotkey.
+struct Seen {
+  int zoom = 0;
+  bool pausado = false;
+  bool chat = false;
+  bool verFrames = false;
+  bool verMarcadores = false;
+  bool cerrar = false;
+  std::size_t mensajes = 0;
+  bool chatVisible = true;
+  std::string pendiente1;
+  int seguido = 0;
+  std::uint8_t ctrl = ' ';
+  bool operator==(const Seen&) const = default;
+};
+
+enum class Action { None, Zoom, Pause, Chat, Frames, Exit, Help, ChatView, Join, Follow, CtrlKey };
+
+const char* Name(Action a) {
+  static const char* kNames[] = {"none", "zoom",     "pause", "chat",   "frames", "exit",
+                                 "help", "chatview", "join",  "follow", "ctrl"};
+  return kNames[static_cast<int>(a)];
+}
+
+class Hotkeys : public JuegoFixture {
+ public:
+  explicit Hotkeys(GameServices servicios = {}) : JuegoFixture(WithWindow(servicios, &ventana)) {}
+
+  Seen Look() {
+    Juego& j = juego();
+    Seen s;
+    s.zoom = j.Config.Pantalla.Zoom;
+    s.pausado = j.Pausado;
+    s.chat = j.ChatAbierto;
+    s.verFrames = j.Config.Pantalla.VerFrames;
+    s.verMarcadores = j.Config.Pantalla.VerMarcadores;
+    s.cerrar = j.SalidaPedida();
+    s.mensajes = avisador.Mensajes().size();
+    s.chatVisible = j.ChatVisible;
+    s.pendiente1 = j.PerfilPendiente[1];
+    s.seguido = j.World().JugadorSeguido() ? j.World().JugadorSeguido()->Numero : 0;
+    s.ctrl = j.UltimaTeclaCtrl;
+    return s;
+  }
+
+  HeadlessWindow ventana;
+};
+
+// Which hotkey acted, from what changed.
+Action Acted(const Seen& a, const Seen& b) {
+  if (a == b) return Action::None;
+  if (a.zoom != b.zoom) return Action::Zoom;
+  if (a.pausado != b.pausado) return Action::Pause;
+  if (a.chat != b.chat) return Action::Chat;
+  if (a.verFrames != b.verFrames || a.verMarcadores != b.verMarcadores) return Action::Frames;
+  if (a.cerrar != b.cerrar) return Action::Exit;
+  if (a.mensajes != b.mensajes) return Action::Help;
+  if (a.chatVisible != b.chatVisible) return Action::ChatView;
+  if (a.pendiente1 != b.pendiente1) return Action::Join;
+  if (a.seguido != b.seguido) return Action::Follow;
+  return Action::CtrlKey;
+}
+
+TEST(Atajos, EachKeyActsOnlyInTheStatesAndSessionsItBelongsTo) {
+  struct Case {
+    int key;
+    KeyModifiers mods;
+    EstadoJuego state;
+    bool online;
+    bool chatOpen;
+    Action expected;
+  };
+  const KeyModifiers none;
+  const KeyModifiers ctrl{true, false, false};
+  const Case cases[] = {
+      {'P', none, EstadoJugando, false, false, Action::Pause},
+      {'P', none, EstadoJugando, true, false, Action::None},  // never during a session
+      {'P', none, EstadoMenu, false, false, Action::None},    // only while playing
+      {'P', none, EstadoJugando, false, true, Action::None},  // typed into the chat line
+      {'H', none, EstadoMenu, false, false, Action::Help},
+      {'H', none, EstadoJugando, false, true, Action::None},
+      {'C', none, EstadoMenu, false, false, Action::ChatView},
+      {'C', none, EstadoJugando, false, true, Action::None},  // "c" in a chat line
+      {kF9, none, EstadoJugando, false, false, Action::Chat},
+      {kF9, none, EstadoJugando, false, true, Action::Chat},  // closes it again
+      {kF9, none, EstadoMenu, false, false, Action::None},
+      {kF10, none, EstadoJugando, false, false, Action::Zoom},
+      {kF10, none, EstadoMenu, false, false, Action::None},
+      {kF11, none, EstadoMenu, false, false, Action::Frames},
+      {kF11, none, EstadoJugando, true, true, Action::Frames},
+      {vk::Next, none, EstadoJugando, false, false, Action::Follow},
+      {vk::Prior, none, EstadoMenu, false, false, Action::Follow},
+      {vk::Escape, none, EstadoMenu, false, false, Action::Exit},
+      {vk::Escape, none, EstadoJugando, false, true, Action::Chat},  // Esc closes the line
+      {kF1, none, EstadoJugando, false, false, Action::Join},
+      {kF1, none, EstadoMenu, false, false, Action::None},
+      {'Q', ctrl, EstadoMenu, false, false, Action::CtrlKey},
+      {0x11, ctrl, EstadoMenu, false, false, Action::None},  // Ctrl alone is no chord
+      {'Q', none, EstadoJugando, false, false, Action::None},
+  };
+  for (const Case& c : cases) {
+    Online red;
+    GameServices servicios;
+    if (c.online) servicios.Red = &red;
+    Hotkeys fixture(servicios);
+    fixture.Escribir("Jugadores/ANA.ini", "[Controles]\r\n");
+    Juego& juego = fixture.Crear();
+    juego.Estado = c.state;
+    TJugador& a = fixture.Jugador(2, 100, 100);
+    fixture.Jugador(3, 200, 100);
+    juego.World().Follow(&a);
+    juego.ChatAbierto = c.chatOpen;
+    const Seen before = fixture.Look();
+    juego.FormKeyDown(c.key, c.mods);
+    const Seen after = fixture.Look();
+    juego.World().RemovePlayers();
+    EXPECT_STREQ(Name(Acted(before, after)), Name(c.expected))
+        << "key " << c.key << " state " << c.state << (c.online ? " online" : "")
+        << (c.chatOpen ? " chat open" : "");
+  }
+}
+
+TEST(Atajos, AReboundExitKeyLeavesAndEscapeThenDoesNot) {
+  Hotkeys fixture;
+  Juego& juego = fixture.Crear();
+  juego.Config.Teclas[kAtajoSalir] = 'Q';
+  juego.Estado = EstadoMenu;
+  juego.QueueKey(vk::Escape);
+  juego.Tick(15);
+  EXPECT_FALSE(fixture.ventana.CierrePedido);
+  juego.QueueKey('Q');
+  juego.Tick(15);
+  EXPECT_TRUE(fixture.ventana.CierrePedido);
+}
+
+TEST(Atajos, TheFramesKeyCyclesFourStatesBackToTheStart) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  auto& p = juego.Config.Pantalla;
+  p.VerFrames = false;
+  p.VerMarcadores = true;
+  const std::pair<bool, bool> expected[] = {
+      {true, false}, {true, true}, {false, false}, {false, true}};
+  for (const auto& [frames, panels] : expected) {
+    juego.FormKeyDown(kF11, {});
+    EXPECT_EQ(p.VerFrames, frames);
+    EXPECT_EQ(p.VerMarcadores, panels);
+  }
+}
+
+TEST(Atajos, APausedGameNeitherMovesNorDrawsNorLeavesUntilThePauseKey) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  TJugador& jugador = fixture.Jugador(1, 100, 100);
+  jugador.Visible = false;
+  juego.QueueKey('P');
+  juego.Tick(15);
+  ASSERT_TRUE(juego.Pausado);
+  const double x = jugador.X;
+  const int frames = juego.World().Motor.DrawCount();
+  juego.QueueKey(vk::Escape);  // needs the game running
+  for (int i = 0; i < 5; ++i) juego.Tick(15);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  EXPECT_EQ(jugador.X, x);
+  EXPECT_EQ(juego.World().Motor.DrawCount(), frames);
+  juego.QueueKey('P');
+  juego.Tick(15);
+  EXPECT_FALSE(juego.Pausado);
+}
+
+TEST(Atajos, TheCheatCodeMakesInvulnerableAndAWrongTryStartsClean) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Config.Trucos.CodigoInvulnerable = MD5Hex(MD5Texto("moor"));
+  const auto type = [&](const std::string& text) {
+    for (char c : text) juego.FormKeyPress(c);
+  };
+  type("mor\r");
+  EXPECT_FALSE(juego.Options().Invulnerable);
+  EXPECT_TRUE(juego.TextoTecleado.empty());
+  type("moor\r");
+  EXPECT_TRUE(juego.Options().Invulnerable);
+  // The buffer keeps only its last 64 characters.
+  type(std::string(100, 'x') + "abc");
+  EXPECT_EQ(juego.TextoTecleado.size(), 64u);
+  EXPECT_EQ(juego.TextoTecleado.substr(61), "abc");
+}
+
+TEST(Atajos, TheChatLineSendsUnderTheFirstLocalPlayerAndAnEmptyLineStaysOpen) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  fixture.Jugador(3, 100, 100);
+  juego.PrimeraRanuraLocal = 3;
+  juego.MostrarChat(true);
+  juego.EnviarLineaChat("   ");
+  EXPECT_TRUE(juego.ChatAbierto);
+  juego.Consola.clear();
+  juego.EnviarLineaChat("hola $$a\xF1o");
+  EXPECT_FALSE(juego.ChatAbierto);
+  ASSERT_FALSE(juego.Consola.empty());
+  EXPECT_EQ(juego.Consola.back().Nombre, "P3");
+  // A private chat to nobody is not sent: a message says so.
+  const std::size_t mensajes = fixture.avisador.Mensajes().size();
+  juego.EnviarChat(3, "/NADIE hola");
+  EXPECT_EQ(fixture.avisador.Mensajes().size(), mensajes + 1);
+}
+
+TEST(Atajos, TheChatViewKeyHidesPlayersChatButNotTheGamesNotices) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.AnyadirLineaConsola("ANA", "hola");
+  juego.FormKeyDown('C', {});
+  EXPECT_FALSE(juego.ChatVisible);
+  ASSERT_EQ(juego.Consola.size(), 1u);  // emptied, then the notice that it is off
+  EXPECT_EQ(juego.Consola[0].Nombre, "CPU");
+  juego.AnyadirLineaConsola("ANA", "hola");
+  juego.AnyadirLineaConsola("ERROR", "disco");
+  juego.AnyadirLineaConsola("CPU", "Zoom 1X");
+  EXPECT_EQ(juego.Consola.size(), 3u);
+  juego.FormKeyDown('C', {});
+  juego.AnyadirLineaConsola("ANA", "hola");
+  EXPECT_EQ(juego.Consola.back().Texto, "hola");
+}
+
+TEST(Atajos, ALongConsoleLineWrapsUnderBlanksAsWideAsItsName) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Superficie.SetSize(640, 480);  // (640 - 50) / 8 = 74 characters, less "ANA: "
+  juego.Consola.clear();
+  juego.AnyadirLineaConsola("ANA", std::string(69, 'a') + "  " + std::string(10, 'b'));
+  ASSERT_EQ(juego.Consola.size(), 2u);
+  EXPECT_EQ(juego.Consola[0].Mostrado(), "ANA: " + std::string(69, 'a'));
+  EXPECT_EQ(juego.Consola[1].Mostrado(), "     " + std::string(10, 'b'));
+}
+
+TEST(Atajos, FollowingSkipsPlayersOutsideTheStageAndWraps) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  TJugador& a = fixture.Jugador(1, 0, 0);
+  TJugador& b = fixture.Jugador(2, 0, 0);
+  TJugador& c = fixture.Jugador(3, 0, 0);
+  b.EnFase = false;
+  juego.World().Follow(&a);
+  juego.CambiarJugadorSeguido(true);
+  EXPECT_EQ(juego.World().JugadorSeguido(), &c);
+  EXPECT_TRUE(c.Seguido);
+  EXPECT_FALSE(a.Seguido);
+  juego.CambiarJugadorSeguido(true);
+  EXPECT_EQ(juego.World().JugadorSeguido(), &a);
+  juego.CambiarJugadorSeguido(false);
+  EXPECT_EQ(juego.World().JugadorSeguido(), &c);
+}
+
+TEST(PerfilLibre, TheNextFreeProfileSkipsPlayersAndOtherSlotsAndKeepsTheMenusProfile) {
+  struct Case {
+    std::vector<std::string> playing;  // names of players in the game
+    std::vector<std::pair<int, std::string>> pending;
+    int cursor;
+    std::string actual;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{}, {}, 0, "", "ANA"},  // an empty slot starts at the current profile
+      {{}, {}, 1, "", "BEA"},
+      {{"ana"}, {}, 0, "", "BEA"},           // names compare in upper case
+      {{}, {{2, "BEA"}}, 0, "ANA", "CIRO"},  // another slot's waiting profile is taken
+      {{}, {{1, "BEA"}}, 1, "BEA", "CIRO"},  // the asking slot's own does not count
+      {{}, {}, 2, "CIRO", "ANA"},            // wraps after the last
+      {{"ANA", "BEA", "CIRO"}, {}, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    JuegoFixture fixture;
+    for (const char* name : {"ANA", "BEA", "CIRO"}) {
+      fixture.Escribir(std::string("Jugadores/") + name + ".ini", "");
+    }
+    Juego& juego = fixture.Crear();
+    juego.IndicePerfil = 0;
+    int numero = 1;
+    for (const std::string& name : c.playing) {
+      fixture.Jugador(numero, 0, 0).Nombre = name;
+      ++numero;
+    }
+    for (const auto& [slot, name] : c.pending) juego.PerfilPendiente[slot] = name;
+    juego.CursorPerfilLibre = c.cursor;
+    juego.Consola.clear();
+    EXPECT_EQ(juego.SiguientePerfilLibre(c.actual), c.expected) << c.actual << " " << c.cursor;
+    EXPECT_EQ(juego.IndicePerfil, 0);
+    if (c.expected.empty()) {
+      ASSERT_EQ(juego.Consola.size(), 1u);
+      EXPECT_EQ(juego.Consola[0].Texto.substr(0, 10), juego.Texts.Mensaje(107).substr(0, 10));
+    }
+  }
+}
+
+TEST(PerfilLibre, PressingF1TwiceChangesTheProfileAndRestartsTheCountdown) {
+  JuegoFixture fixture;
+  for (const char* name : {"ANA", "BEA"}) {
+    fixture.Escribir(std::string("Jugadores/") + name + ".ini", "");
+  }
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  juego.CursorPerfilLibre = 0;
+  juego.FormKeyDown(kF1, {});
+  EXPECT_EQ(juego.PerfilPendiente[1], "ANA");
+  EXPECT_EQ(juego.EsperaEntrada[1], 2600);
+  juego.EsperaEntrada[1] = 1000;
+  juego.FormKeyDown(kF1, {});
+  EXPECT_EQ(juego.PerfilPendiente[1], "BEA");
+  EXPECT_EQ(juego.EsperaEntrada[1], 2600);
+}
+
+TEST(Captura, SnapshotsTakeTheFirstFreeNumber) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Superficie.SetSize(64, 48);
+  juego.Superficie.Fill(Rgb(200, 10, 10));
+  fixture.Escribir("Snapshots/Snapshot001.jpg", "x");
+  fixture.Escribir("Snapshots/Snapshot003.jpg", "x");
+  const std::string ruta = juego.CapturarPantalla();
+  EXPECT_EQ(std::filesystem::path(ruta).filename(), "Snapshot002.jpg");
+  QImage imagen(QString::fromStdString(ruta));
+  ASSERT_FALSE(imagen.isNull());
+  EXPECT_EQ(imagen.size(), QSize(64, 48));
+  EXPECT_GT(qRed(imagen.pixel(32, 24)), 150);
+  EXPECT_EQ(std::filesystem::path(juego.CapturarPantalla()).filename(), "Snapshot004.jpg");
+  EXPECT_FALSE(fixture.avisador.HayEspera());
+}
+
+TEST(NombresTeclas, NamesAndCodesGoBothWays) {
+  const std::pair<int, const char*> cases[] = {
+      {8, "back space"}, {27, "esc"},   {33, "page up"}, {34, "page down"}, {112, "f1"},
+      {123, "f12"},      {32, "space"}, {40, "down"},    {'P', "P"},        {'7', "7"}};
+  for (const auto& [code, name] : cases) {
+    EXPECT_EQ(NombreTecla(code), name);
+    EXPECT_EQ(TeclaDeNombre(name), code) << name;
+  }
+  EXPECT_EQ(TeclaDeNombre("p"), 'P');
+  EXPECT_EQ(TeclaDeNombre("F10"), 121);
+  EXPECT_EQ(TeclaDeNombre("f13"), 0);
+  EXPECT_EQ(TeclaDeNombre("fire"), 0);
+}
+
+}  // namespace
+}  // namespace vm::test
