@@ -37,8 +37,13 @@ std::string NombreTecla(int tecla) {
 int TeclaDeNombre(std::string_view nombre) {
   const std::string buscado = Minusculas(nombre);
   if (buscado.empty()) return 0;
+  // "page down" may also be written "pagedown".
+  const auto sinBlancos = [](std::string texto) {
+    std::erase(texto, ' ');
+    return texto;
+  };
   for (const auto& [codigo, texto] : kNombres) {
-    if (buscado == texto) return codigo;
+    if (buscado == texto || sinBlancos(buscado) == sinBlancos(texto)) return codigo;
   }
   if (buscado.size() >= 2 && buscado[0] == 'f') {
     int numero = 0;

@@ -78,6 +78,10 @@ TEST(InputScript, AMalformedLineIsRefusedByItsNumber) {
       {"1 1 Jump down", "unknown control 'Jump'"},  // names are lower case
       {"1 1 jump pressed", "'pressed' is neither down nor up"},
       {"1 1 jump#down", "expected"},  // the comment takes the rest of the line
+      {"1 key down", "expected '<tick> key <name> down|up'"},
+      {"1 key fire down", "unknown key 'fire'"},
+      {"1 key meta+p down", "unknown modifier 'meta'"},
+      {"1 key f1 pressed", "expected '<tick> key"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -87,6 +91,27 @@ TEST(InputScript, AMalformedLineIsRefusedByItsNumber) {
     EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << c.line << " -> " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << " -> " << error;
   }
+}
+
+TEST(InputScript, KeyLinesNameTheKeyWithItsModifiersAndComeBackInOrder) {
+  std::string error;
+  auto script = InputScript::Parse(
+      "3 key page down down\n1 key ctrl+back space down\n1 1 jump down\n2 key F12 up\n", error);
+  ASSERT_TRUE(script.has_value()) << error;
+  const auto first = script->ApplyUntil(2);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].Key, 8);
+  EXPECT_TRUE(first[0].Modifiers.Ctrl);
+  EXPECT_FALSE(first[0].Modifiers.Shift);
+  EXPECT_TRUE(first[0].Down);
+  EXPECT_EQ(first[1].Key, 123);
+  EXPECT_FALSE(first[1].Down);
+  EXPECT_TRUE(script->State(1).Salto);
+  const auto later = script->ApplyUntil(3);
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0].Key, 34);
+  EXPECT_TRUE(script->PressesKey(34));
+  EXPECT_FALSE(script->PressesKey(112));
 }
 
 TEST(InputScript, ChangesApplyByTickAndInFileOrderWithinATick) {

@@ -182,7 +182,8 @@ TEST_F(Sim, TracesEveryTickWithThePlayersAndThePinnedView) {
     return names;
   };
   const std::vector<std::string> lineKeys = {"tick",    "state",    "view",        "players",
-                                             "enemies", "capsules", "projectiles", "sounds"};
+                                             "enemies", "capsules", "projectiles", "sounds",
+                                             "waiting", "paused",   "zoom"};
   const std::vector<std::string> playerKeys = {"slot",   "x",         "y",        "w",
                                                "h",      "pose",      "frame",    "facing",
                                                "lives",  "hearts",    "points",   "stage_points",

@@ -122,6 +122,16 @@ Json TickState(const Juego& game, long tick, const std::vector<std::string>& sou
   Json started = Json::array();
   for (const std::string& name : sounds) started.push_back(Latin1AUtf8(name));
   j["sounds"] = started;
+  Json waiting = Json::array();
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (game.PerfilPendiente[slot].empty()) continue;
+    waiting.push_back({{"slot", slot},
+                       {"profile", Latin1AUtf8(game.PerfilPendiente[slot])},
+                       {"ms", game.EsperaEntrada[slot]}});
+  }
+  j["waiting"] = waiting;
+  j["paused"] = game.Pausado;
+  j["zoom"] = game.Config.Pantalla.Zoom;
   return j;
 }
 

@@ -370,6 +370,8 @@ TEST(NombresTeclas, NamesAndCodesGoBothWays) {
     EXPECT_EQ(TeclaDeNombre(name), code) << name;
   }
   EXPECT_EQ(TeclaDeNombre("p"), 'P');
+  EXPECT_EQ(TeclaDeNombre("backspace"), 8);
+  EXPECT_EQ(TeclaDeNombre("Page Down"), 34);
   EXPECT_EQ(TeclaDeNombre("F10"), 121);
   EXPECT_EQ(TeclaDeNombre("f13"), 0);
   EXPECT_EQ(TeclaDeNombre("fire"), 0);
