@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "game/Joysticks.h"
 #include "game/Juego.h"
 
 namespace vm {
@@ -13,20 +14,12 @@ namespace {
 // Half the axis range: a stick pushed halfway counts as a direction.
 constexpr int kUmbralEje = 16384;
 
-// Whether SDL's joystick part could start; tried once per process.
-bool JoysticksDisponibles() {
-  static const bool disponibles = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
-  return disponibles;
-}
-
 }  // namespace
 
 DeviceInput::DeviceInput(const Juego& juego, PlayerProfile perfil)
-    : juego_(juego), perfil_(std::move(perfil)) {}
+    : juego_(juego), perfil_(std::move(perfil)), joystick_(perfil_.IDJoystick) {}
 
-DeviceInput::~DeviceInput() {
-  if (joystick_ != nullptr) SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick_));
-}
+DeviceInput::~DeviceInput() = default;
 
 PlayerControls DeviceInput::Leer() {
   PlayerControls estado;
@@ -54,22 +47,9 @@ PlayerControls DeviceInput::Leer() {
 
 PlayerControls DeviceInput::LeerJoystick() {
   PlayerControls estado;
-  if (!joystickProbado_) {
-    joystickProbado_ = true;
-    if (JoysticksDisponibles() && perfil_.IDJoystick < SDL_NumJoysticks()) {
-      joystick_ = SDL_JoystickOpen(perfil_.IDJoystick);
-    }
-  }
-  auto* joystick = static_cast<SDL_Joystick*>(joystick_);
+  // Unplugged or not yet plugged in: the player goes on with the keyboard.
+  SDL_Joystick* joystick = joystick_.Abrir();
   if (joystick == nullptr) return estado;
-  if (SDL_JoystickGetAttached(joystick) != SDL_TRUE) {
-    // Unplugged: the player goes on with the keyboard; a joystick plugged in again is opened anew.
-    SDL_JoystickClose(joystick);
-    joystick_ = nullptr;
-    joystickProbado_ = false;
-    return estado;
-  }
-  SDL_JoystickUpdate();
   const int x = SDL_JoystickGetAxis(joystick, 0);
   const int y = SDL_JoystickGetAxis(joystick, 1);
   estado.Izquierda = x < -kUmbralEje;

@@ -8,6 +8,7 @@
 #include "actors/PlayerControls.h"
 #include "actors/PlayerProfile.h"
 #include "game/GameServices.h"
+#include "game/Joysticks.h"
 
 namespace vm {
 
@@ -27,8 +28,7 @@ class DeviceInput : public PlayerInput {
 
   const Juego& juego_;
   PlayerProfile perfil_;
-  void* joystick_ = nullptr;  // SDL_Joystick, opened on first use
-  bool joystickProbado_ = false;
+  JoystickSlot joystick_;
 };
 
 // Makes a DeviceInput for every local player.

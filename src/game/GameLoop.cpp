@@ -52,7 +52,7 @@ bool Juego::Tick(int ms) {
     red.ProcesarRed(*this, ms);
   }
   Servicios.Entrada->Actualizar();
-  AtenderTeclas();
+  AtenderTeclas(ms);
   // A paused game only listens to its keys: nothing moves and nothing is drawn.
   if (Pausado) return true;
 

@@ -79,8 +79,8 @@ class GameInput {
   virtual ~GameInput() = default;
   // Keeps the previous states and reads the current ones.
   virtual void Actualizar() = 0;
-  // Joystick hotkeys and the joystick-driven menu pointer.
-  virtual void AtajosJoystick(Juego& juego) = 0;
+  // Joystick hotkeys and the joystick-driven menu pointer, in a tick of `ms` milliseconds.
+  virtual void AtajosJoystick(Juego& juego, int ms) = 0;
   // Clears what was typed (the chat's buffer).
   virtual void LimpiarTecleado() = 0;
 };

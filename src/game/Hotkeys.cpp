@@ -106,14 +106,14 @@ int Juego::VecesPulsada(int tecla) const {
                                         [tecla](const KeyPress& k) { return k.Tecla == tecla; }));
 }
 
-void Juego::AtenderTeclas() {
+void Juego::AtenderTeclas(int ms) {
   salidaPedida_ = false;
   keysThisTick_ = std::exchange(keysQueued_, {});
   for (const KeyPress& tecla : keysThisTick_) {
     if (tecla.Tecla != 0) FormKeyDown(tecla.Tecla, tecla.Modificadores);
     for (const char c : tecla.Texto) FormKeyPress(c);
   }
-  Servicios.Entrada->AtajosJoystick(*this);
+  Servicios.Entrada->AtajosJoystick(*this, ms);
   if (salidaPedida_) {
     salidaPedida_ = false;
     TeclaSalir();

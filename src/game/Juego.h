@@ -305,7 +305,7 @@ class Juego : public WorldConsole, public ActorHost {
 
  private:
   // The hotkeys of the keys a tick takes, the exit key last.
-  void AtenderTeclas();
+  void AtenderTeclas(int ms);
   void ContarFrame(int ms);
 
   std::vector<KeyPress> keysQueued_;

@@ -61,7 +61,7 @@ class StandInSelection : public StageSelection {
 class NoInput : public GameInput {
  public:
   void Actualizar() override {}
-  void AtajosJoystick(Juego&) override {}
+  void AtajosJoystick(Juego&, int) override {}
   void LimpiarTecleado() override {}
 };
 

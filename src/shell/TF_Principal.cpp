@@ -47,6 +47,7 @@ TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<M
   GameServices servicios;
   servicios.Ventana = this;
   servicios.Menu = &menu_;
+  servicios.Entrada = &entrada_;
   juego_ = std::make_unique<Juego>(carpetaPrograma, servicios, std::move(mixer), semilla);
 
   setObjectName(QStringLiteral("F_Principal"));

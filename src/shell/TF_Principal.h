@@ -11,6 +11,7 @@
 
 #include "game/CaptionMenu.h"
 #include "game/GameServices.h"
+#include "game/ShellInput.h"
 #include "platform/GameClock.h"
 
 class QLineEdit;
@@ -90,6 +91,7 @@ class TF_Principal : public QWidget, public GameWindow {
   void PasarTecla(QKeyEvent* event);
 
   CaptionMenu menu_;
+  ShellInput entrada_;
   std::unique_ptr<Juego> juego_;
   std::unique_ptr<WindowNotifier> avisos_;
   SurfaceView* vista_;

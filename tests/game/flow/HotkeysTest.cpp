@@ -7,6 +7,7 @@
 #include "JuegoFixture.h"
 #include "common/Md5.h"
 #include "game/KeyNames.h"
+#include "game/ShellInput.h"
 #include "platform/VirtualKeys.h"
 
 namespace vm::test {
@@ -375,6 +376,87 @@ TEST(NombresTeclas, NamesAndCodesGoBothWays) {
   EXPECT_EQ(TeclaDeNombre("F10"), 121);
   EXPECT_EQ(TeclaDeNombre("f13"), 0);
   EXPECT_EQ(TeclaDeNombre("fire"), 0);
+}
+
+}  // namespace
+}  // namespace vm::test
+
+namespace vm::test {
+namespace {
+
+// Joystick states handed in by the test, one per tick.
+class ScriptedShellInput : public ShellInput {
+ public:
+  InputStates next;
+
+ protected:
+  InputStates Leer() override { return next; }
+};
+
+// A full-screen window that writes down the pointer's moves and clicks.
+class PointerWindow : public HeadlessWindow {
+ public:
+  bool PantallaCompleta() const override { return true; }
+  void MoverPuntero(int dx, int dy) override {
+    x += dx;
+    y += dy;
+  }
+  void BotonRaton(int boton, bool pulsado) override {
+    clicks.push_back((pulsado ? "down " : "up ") + std::to_string(boton));
+  }
+  int x = 0, y = 0;
+  std::vector<std::string> clicks;
+};
+
+TEST(MandoAtajos, AHeldButtonRunsItsHotkeyOnceAndButtonsOutside1To32BindNothing) {
+  ScriptedShellInput entrada;
+  GameServices servicios;
+  servicios.Entrada = &entrada;
+  JuegoFixture fixture(servicios);
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  juego.Config.Joystick[kAtajoZoom] = 4;
+  juego.Config.Joystick[kAtajoVerFrames] = 0;  // none, not button 1
+  juego.Config.Joystick[kAtajoPause] = 33;
+  juego.Config.Pantalla.Zoom = 0;
+  const bool frames = juego.Config.Pantalla.VerFrames;
+  entrada.next.Botones[4] = true;
+  entrada.next.Botones[1] = true;
+  for (int i = 0; i < 5; ++i) juego.Tick(15);
+  EXPECT_EQ(juego.Config.Pantalla.Zoom, 1);
+  EXPECT_EQ(juego.Config.Pantalla.VerFrames, frames);
+  EXPECT_FALSE(juego.Pausado);
+  entrada.next.Botones[4] = false;
+  juego.Tick(15);
+  entrada.next.Botones[4] = true;
+  juego.Tick(15);
+  EXPECT_EQ(juego.Config.Pantalla.Zoom, 2);
+}
+
+TEST(MandoAtajos, InTheFullScreenMenuTheStickMovesThePointerFasterAndTheButtonsClick) {
+  ScriptedShellInput entrada;
+  PointerWindow ventana;
+  GameServices servicios;
+  servicios.Entrada = &entrada;
+  servicios.Ventana = &ventana;
+  JuegoFixture fixture(servicios);
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoMenu;
+  entrada.next.Derecha = true;
+  // 0.018 px per tick gained per ms: after 100 ms of 10 ms ticks the pointer moves 1 px a tick.
+  for (int i = 0; i < 20; ++i) juego.Tick(10);
+  EXPECT_GT(ventana.x, 0);
+  EXPECT_EQ(ventana.y, 0);
+  const int antes = ventana.x;
+  juego.Tick(10);
+  EXPECT_EQ(ventana.x - antes, static_cast<int>(entrada.VelocidadRaton() - 10 * 0.018));
+  entrada.next = {};
+  entrada.next.Botones[1] = true;
+  juego.Tick(10);
+  entrada.next.Botones[1] = false;
+  juego.Tick(10);
+  EXPECT_EQ(ventana.clicks, (std::vector<std::string>{"down 1", "up 1"}));
+  EXPECT_EQ(entrada.VelocidadRaton(), 0);
 }
 
 }  // namespace
