@@ -15,6 +15,7 @@
 #include "common/Latin1.h"
 #include "common/MasterKey.h"
 #include "common/Md5.h"
+#include "common/PathResolver.h"
 #include "common/TextHelpers.h"
 #include "game/Juego.h"
 #include "game/KeyNames.h"
@@ -246,7 +247,8 @@ std::string Juego::SiguientePerfilLibre(const std::string& actual) {
 
 std::string Juego::CapturarPantalla() {
   namespace fs = std::filesystem;
-  const fs::path carpeta = fs::path(CarpetaPrograma) / "Snapshots";
+  // The data folder made at start-up, whatever the letter case it was made with.
+  const fs::path carpeta = ResolvePath(CarpetaPrograma, "Snapshots");
   std::error_code fallo;
   fs::create_directories(carpeta, fallo);
   fs::path ruta;

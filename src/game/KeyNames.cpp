@@ -27,7 +27,7 @@ std::string Minusculas(std::string_view texto) {
 }  // namespace
 
 std::string NombreTecla(int tecla) {
-  if (tecla >= kF1 && tecla <= kF12) return "f" + std::to_string(tecla - kF1 + 1);
+  if (tecla >= kF1 && tecla <= kF12) return std::string("f") + std::to_string(tecla - kF1 + 1);
   for (const auto& [codigo, nombre] : kNombres) {
     if (codigo == tecla) return nombre;
   }

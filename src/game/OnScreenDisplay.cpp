@@ -89,7 +89,7 @@ void PanelJugador(Juego& juego, const TJugador& jugador, const PanelPlace& p) {
   }
   Texto(juego, p.X - 6, p.T + 10, Numero("%06ld", static_cast<long>(jugador.PuntosFase)));
   const long corazones = std::min(99L, static_cast<long>(jugador.Corazones));
-  Texto(juego, p.X + 44, p.T + 10, "^" + Numero("%02ld", corazones));
+  Texto(juego, p.X + 44, p.T + 10, Numero("^%02ld", corazones));
   const auto icono = [&](const std::string& nombre, int dx) {
     if (transparencias) {
       PintarAlpha(juego, nombre, 0, {p.X + dx, filaIconos, 16, 12}, 150);
@@ -114,7 +114,7 @@ void PanelPendiente(Juego& juego, int n, const PanelPlace& p) {
     PintarAlpha(juego, "Marcador", 0, {p.X, p.T, kAnchoMarcador, kAltoMarcador}, 100);
   }
   Texto(juego, p.X - 4, p.T + 2, Centrar(juego.PerfilPendiente[n], 9));
-  Texto(juego, p.X - 4, p.T + 10, "F" + std::to_string(n) + " Change");
+  Texto(juego, p.X - 4, p.T + 10, Numero("F%ld Change", n));
   char espera[16];
   std::snprintf(espera, sizeof espera, "%.1f", std::max(0, juego.EsperaEntrada[n]) / 1000.0);
   Texto(juego, p.X - 4, p.T + 18, std::string("Wait  ") + espera);

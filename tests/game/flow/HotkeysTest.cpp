@@ -350,10 +350,12 @@ TEST(Captura, SnapshotsTakeTheFirstFreeNumber) {
   Juego& juego = fixture.Crear();
   juego.Superficie.SetSize(64, 48);
   juego.Superficie.Fill(Rgb(200, 10, 10));
-  fixture.Escribir("Snapshots/Snapshot001.jpg", "x");
-  fixture.Escribir("Snapshots/Snapshot003.jpg", "x");
+  // Into the folder the start-up made, whatever its letter case.
+  fixture.Escribir("SnapShots/Snapshot001.jpg", "x");
+  fixture.Escribir("SnapShots/Snapshot003.jpg", "x");
   const std::string ruta = juego.CapturarPantalla();
   EXPECT_EQ(std::filesystem::path(ruta).filename(), "Snapshot002.jpg");
+  EXPECT_EQ(std::filesystem::path(ruta).parent_path().filename(), "SnapShots");
   QImage imagen(QString::fromStdString(ruta));
   ASSERT_FALSE(imagen.isNull());
   EXPECT_EQ(imagen.size(), QSize(64, 48));
