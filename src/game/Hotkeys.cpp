@@ -164,7 +164,7 @@ void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
   if (es(kAtajoChat) && jugando) MostrarChat(!ChatAbierto);
   if (es(kAtajoJugadorSiguiente)) CambiarJugadorSeguido(true);
   if (es(kAtajoJugadorAnterior)) CambiarJugadorSeguido(false);
-  if (es(kAtajoAyuda) && !ChatAbierto) Mensaje(TextoAyuda(Config), "", Texts.Texto("b1"), "");
+  if (es(kAtajoAyuda) && !ChatAbierto) Avisar(TextoAyuda(Config), 0, 1, 0);
   if (es(kAtajoVChat)) {
     if (ChatVisible) {
       Consola.clear();
@@ -324,7 +324,7 @@ void Juego::EnviarChat(int numero, const std::string& texto) {
     const auto& lista = world_.ListaJugadores();
     if (std::none_of(lista.begin(), lista.end(),
                      [&](const WorldPlayer* j) { return UpperLatin1(j->Nombre) == buscado; })) {
-      Mensaje(Texts.Mensaje(37) + destino, "", Texts.Texto("b1"), "");
+      Avisar(Texts.Mensaje(37) + destino, 0, 1, 0);
       return;
     }
   }
