@@ -301,6 +301,33 @@ TEST_F(OrdinaryEnemies, ADyingClassPlaysItsDyingRowThenLeavesItsCapsule) {
   }
 }
 
+TEST_F(OrdinaryEnemies, AWalkingGhoulStandsStillForTwoHundredMsAfterEachHit) {
+  Block(kObjetoColision, 0, 320, 4000, 40);
+  Player(1, 100, 200);
+  TEvento& entrada = Entry(6, 1000, 300);
+  entrada.Param1 = 5000;
+  OrdinaryEnemy& ghoul = Spawn(entrada);
+  for (int i = 0; i < 100 && ghoul.Estado < 2; ++i) MoveTicks(ghoul, 15);
+  ASSERT_EQ(ghoul.Estado, 2);
+  ghoul.Energia = 100;
+  MoveTicks(ghoul, 15, 4);
+  const double x = ghoul.X;
+  ASSERT_GT(ghoul.RecibirGolpe(nullptr, ghoul.CentroX(), 1, ghoul.CentroY()), 0);
+  struct Caso {
+    int ms;  // since the hit
+    bool quieto;
+  };
+  // The walk resumes on the first tick that starts with its clock at 200 ms or more.
+  const Caso casos[] = {{15, true}, {105, true}, {210, true}, {225, false}, {300, false}};
+  int pasado = 0;
+  for (const Caso& c : casos) {
+    MoveTicks(ghoul, 15, (c.ms - pasado) / 15);
+    pasado = c.ms;
+    EXPECT_EQ(ghoul.X == x, c.quieto) << c.ms;
+  }
+  EXPECT_LT(ghoul.X, x) << "walks on towards the player";
+}
+
 TEST_F(OrdinaryEnemies, TheHomingFlyerClosesInFromEverySideAndKeepsItsHeadingInATurn) {
   struct Caso {
     double x, y;  // where it starts, the target standing at 1000, 300

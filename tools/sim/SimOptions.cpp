@@ -207,10 +207,10 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& arguments
       if (!ParseGifts(value, o.Gifts, why)) return fail(why);
     } else if (a == "--place") {
       const auto colon = value.find(':');
-      const auto slot = colon == std::string::npos
-                            ? std::nullopt
-                            : WholeInteger<int>(std::string_view(value).substr(0, colon), 1,
-                                                kMaxPlayers);
+      const auto slot =
+          colon == std::string::npos
+              ? std::nullopt
+              : WholeInteger<int>(std::string_view(value).substr(0, colon), 1, kMaxPlayers);
       const auto pieces = colon == std::string::npos
                               ? std::vector<std::string_view>{}
                               : Pieces(std::string_view(value).substr(colon + 1));

@@ -48,9 +48,9 @@ struct SimOptions {
   int Players = 0;        // local players in slots 1..Players
   std::string InputFile;  // empty: no control is ever pressed
   InputScript Input;
-  std::vector<Gift> Gifts;  // in the order given
+  std::vector<Gift> Gifts;        // in the order given
   std::vector<Placement> Places;  // in the order given
-  std::string TraceFile;    // empty: no trace
+  std::string TraceFile;          // empty: no trace
   bool Help = false;
 };
 
