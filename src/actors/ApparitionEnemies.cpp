@@ -24,7 +24,7 @@ void TEnemigo1::MoverClase(int ms) {
   if (Estado == 0) {
     // Held on its first frame while hidden.
     Fila(0, true);
-    if (TiempoEstado < Param2 * 1000) return;
+    if (TiempoEstado < std::int64_t{Param2} * 1000) return;
     Estado = 1;
     Visible = true;
     Danino = true;
@@ -81,7 +81,7 @@ void TEnemigo12::MoverClase(int ms) {
       Fila(1, true);
       return;
     case 1:
-      if (TiempoEstado <= Param1 * 1000) return;
+      if (TiempoEstado <= std::int64_t{Param1} * 1000) return;
       Estado = 2;
       Fila(2, true);
       return;

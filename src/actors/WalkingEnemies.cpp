@@ -18,6 +18,9 @@ constexpr std::int32_t kStunMs = 200;
 // A turn is not looked for again this soon.
 constexpr std::int32_t kTurnRestMs = 500;
 
+// A leap's parameter from an entry: at least 1, and small enough that 128 times it is a clock.
+std::int32_t ParametroSalto(std::int32_t param1) { return std::clamp(param1, 1, 1 << 20); }
+
 }  // namespace
 
 double PasoSalto(std::int32_t tiempo, std::int32_t param1) {
@@ -57,7 +60,7 @@ TEnemigo16::TEnemigo16(SpriteEngine& motor, World& world, ActorHost& host, TEven
 void TEnemigo16::Colocar(const TJugador* objetivo) {
   OrdinaryEnemy::Colocar(objetivo);
   MirarHacia(*this, objetivo, 3);
-  Param1 = std::max(Param1, 1);
+  Param1 = ParametroSalto(Param1);
 }
 
 void TEnemigo16::Andar(int ms, const TJugador* objetivo) {
@@ -122,7 +125,7 @@ TEnemigo17::TEnemigo17(SpriteEngine& motor, World& world, ActorHost& host, TEven
 void TEnemigo17::Colocar(const TJugador* objetivo) {
   OrdinaryEnemy::Colocar(objetivo);
   Sentido = objetivo != nullptr && objetivo->CentroX() > X ? 1 : -1;
-  Param1 = std::max(Param1, 1);
+  Param1 = ParametroSalto(Param1);
 }
 
 void TEnemigo17::MoverClase(int ms) {
