@@ -120,7 +120,9 @@ TEST_F(OrdinaryEnemies, EachClassIsMadeWhereItsEntrySaysAndItsEntryKnowsItLives)
     entrada.Param1 = 3;
     entrada.Param2 = 1;
     entrada.Extra = 44;
+    entrada.FinNivel = true;  // only a boss's death ends the stage
     OrdinaryEnemy& enemigo = Spawn(entrada);
+    EXPECT_FALSE(enemigo.FinNivel) << n;
     EXPECT_EQ(enemigo.Numero, n);
     EXPECT_EQ(enemigo.Clase, "N");
     EXPECT_EQ(enemigo.X, 400 + n);
