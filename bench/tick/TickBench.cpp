@@ -1,8 +1,9 @@
 // One playing tick of the game (entries, events, every sprite moved, the frame drawn) on the
 // generated stages, with the view walked across the stage so that every part of it is drawn; and
 // the stress stage with eight local players walking, jumping, swinging and throwing, the camera
-// following them. Figures: tick_ms_tutorial, tick_ms_stress, tick_ms_stress_8p (medians of the
-// mean tick).
+// following them; and the same with every enemy entry of the stress stage firing again as soon as
+// its enemy is gone, as if players stood everywhere. Figures: tick_ms_tutorial, tick_ms_stress,
+// tick_ms_stress_8p, tick_ms_stress_enemies (medians of the mean tick).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -15,8 +16,10 @@
 #include "game/Juego.h"
 #include "game/Notifier.h"
 #include "platform/Headless.h"
+#include "stage/TEvento.h"
 #include "stage/TMapa.h"
 #include "support/MedianReporter.h"
+#include "world/World.h"
 
 namespace {
 
@@ -102,6 +105,33 @@ void TickEightPlayers(benchmark::State& state) {
   state.counters["sprites"] = juego->World().Motor.Count();
 }
 
+// Eight players on the stress stage whose 320 entries all make their enemy again whenever it has
+// gone (its projectiles and flyers leave, the dying are replaced): walkers, fliers, risers,
+// fighters and shots move, look for players and the ground, and touch the players all at once.
+void TickEnemies(benchmark::State& state) {
+  auto juego = JuegoConFase("Estres");
+  if (!juego) {
+    state.SkipWithError("the stage Estres does not load; build the game content");
+    return;
+  }
+  for (int ranura = 1; ranura <= 8; ++ranura)
+    juego->EntrarJugador(ranura, "BENCH" + std::to_string(ranura));
+  vm::World& world = juego->World();
+  const auto disparar = [&] {
+    for (const auto& entrada : world.MapaActual()->Enemigos) {
+      if (entrada->EsEnemigo() && !entrada->Vivo) world.CrearEnemigo(*entrada);
+    }
+  };
+  std::size_t menos = SIZE_MAX;
+  for (auto _ : state) {
+    disparar();
+    juego->Tick(15);
+    menos = std::min(menos, world.ListaEnemigos().size());
+  }
+  state.counters["enemies_least"] = static_cast<double>(menos);
+  state.counters["sprites"] = world.Motor.Count();
+}
+
 BENCHMARK_CAPTURE(Tick, tutorial, std::string("Tutorial"))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -119,6 +149,13 @@ BENCHMARK(TickEightPlayers)
     ->Iterations(400)
     ->Repetitions(5);
 
+BENCHMARK(TickEnemies)
+    ->Name("Tick/stress_enemies")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1000)
+    ->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,7 +167,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (const auto& [nombre, figura] :
        {std::pair{"Tick/tutorial", "tick_ms_tutorial"}, std::pair{"Tick/stress", "tick_ms_stress"},
-        std::pair{"Tick/stress_8p", "tick_ms_stress_8p"}}) {
+        std::pair{"Tick/stress_8p", "tick_ms_stress_8p"},
+        std::pair{"Tick/stress_enemies", "tick_ms_stress_enemies"}}) {
     if (informe.medianas.count(nombre)) {
       std::cout << "figure " << figura << " " << informe.medianas[nombre] << " ms\n";
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/Random.h"
 #include "stage/EnemyTables.h"
 #include "stage/TEvento.h"
 #include "stage/TMapa.h"
@@ -25,7 +24,8 @@ const PictureCut* Corte(const TMapa& mapa, const std::string& clase, int numero,
 
 }  // namespace
 
-StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada)
+StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+                           std::int16_t capsula)
     : TEnemigo(motor, world, host, &entrada, entrada.Id, entrada.Variante, entrada.Numero,
                entrada.Clase) {
   TMapa* mapa = world_.MapaActual();
@@ -54,7 +54,7 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, T
   X = entrada.X;
   Y = entrada.Y;
   Z = entrada.Z;
-  Capsula = CapsulaDeEntrada(entrada.Capsula, world_.Chance);
+  Capsula = capsula;
   Velocidad = entrada.Velocidad / 256.0;
   Extra = entrada.Extra;
   Param1 = entrada.Param1;
@@ -65,20 +65,6 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, T
   PuntosMuerte = 100;
   ExplosionGolpe = 0;
   ExplosionMuerte = 1;
-}
-
-std::int16_t CapsulaDeEntrada(std::int16_t capsula, Random& azar) {
-  if (capsula != 1) return capsula;
-  static constexpr struct {
-    int hasta;
-    std::int16_t tipo;
-  } kTabla[] = {{900, 2},  {1100, 3},  {1125, 4},  {1175, 5},  {1225, 6},  {1300, 7},  {1350, 8},
-                {1425, 9}, {1475, 10}, {1500, 11}, {1550, 12}, {1600, 13}, {1650, 14}, {1700, 15}};
-  const int r = azar.Entero(1700);
-  for (const auto& fila : kTabla) {
-    if (r < fila.hasta) return fila.tipo;
-  }
-  return 15;
 }
 
 }  // namespace vm

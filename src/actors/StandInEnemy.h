@@ -10,15 +10,11 @@
 
 namespace vm {
 
-class Random;
-
 class StandInEnemy : public TEnemigo {
  public:
-  StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada);
+  // `capsula`: the gift the entry's creation chose.
+  StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+               std::int16_t capsula);
 };
-
-// The capsule an entry's enemy leaves: the entry's own, except that 1 draws one from the gift
-// table (hearts most often, equipment seldom).
-std::int16_t CapsulaDeEntrada(std::int16_t capsula, Random& azar);
 
 }  // namespace vm

@@ -67,8 +67,8 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
       world_(Superficie, semilla) {
   provisionales_->Completar(Servicios);
   if (Servicios.Enemigos == nullptr) {
-    enemigosProvisionales_ = std::make_unique<StandInEnemies>(*this);
-    Servicios.Enemigos = enemigosProvisionales_.get();
+    creador_ = std::make_unique<EnemyCreator>(*this);
+    Servicios.Enemigos = creador_.get();
   }
   EsperaEntrada.fill(3000);
   world_.SetSound(Sonido.get());

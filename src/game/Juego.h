@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actors/ActorHost.h"
+#include "actors/EnemyCreator.h"
 #include "actors/Characters.h"
 #include "common/IniFile.h"
 #include "game/Configuracion.h"
@@ -213,6 +214,9 @@ class Juego : public WorldConsole, public ActorHost {
   // The stage in play with everything on it.
   vm::World& World() { return world_; }
   const vm::World& World() const { return world_; }
+  // The game's own spawning (the gift keys pressed with Ctrl go to it); null when the owner
+  // installed another.
+  EnemyCreator* Creador() const { return creador_.get(); }
 
   // --- parts ---
   const std::string CarpetaPrograma;
@@ -317,7 +321,8 @@ class Juego : public WorldConsole, public ActorHost {
   std::set<int> keysHeld_;
   // The parts not installed by the owner.
   std::unique_ptr<StandInServices> provisionales_;
-  std::unique_ptr<StandInEnemies> enemigosProvisionales_;
+  // The game's own spawning, unless the owner installed one.
+  std::unique_ptr<EnemyCreator> creador_;
   vm::World world_;
 };
 

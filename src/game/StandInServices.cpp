@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actors/StandInEnemy.h"
 #include "actors/TJugador.h"
 #include "common/TextHelpers.h"
 #include "game/Juego.h"
@@ -40,10 +39,6 @@ StageSelection::Eleccion StandInSelection::Elegir(Juego& juego, int seleccionada
 
 TJugador* LocalPlayers::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
   return &juego.World().Create<TJugador>(static_cast<ActorHost&>(juego), ranura, true, perfil, 0);
-}
-
-WorldEnemy* StandInEnemies::CrearEnemigo(World& world, TEvento& entrada) {
-  return &world.Create<StandInEnemy>(host_, entrada);
 }
 
 void StandInServices::Completar(GameServices& servicios) {

@@ -92,16 +92,6 @@ class AcceptedOptions : public GameOptions {
   bool MostrarOpciones(Juego&) override { return true; }
 };
 
-// Every enemy entry makes a still stand-in of its class (see StandInEnemy).
-class StandInEnemies : public EnemyFactory {
- public:
-  explicit StandInEnemies(ActorHost& host) : host_(host) {}
-  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override;
-
- private:
-  ActorHost& host_;
-};
-
 struct StandInServices {
   HeadlessWindow Ventana;
   StandInMenu Menu;

@@ -92,6 +92,26 @@ TEST(SimOptions, ABadGiftSaysWhatIsWrong) {
   EXPECT_TRUE(Parse({"--give", "2:key", "--players", "2"}, error)) << error;
 }
 
+TEST(SimOptions, PlacesInTheOrderGivenAndBadOnesSayWhatIsWrong) {
+  std::string error;
+  const auto o = Parse({"--players", "2", "--place", "2:1500,416", "--place", "1:-20,-5"}, error);
+  ASSERT_TRUE(o) << error;
+  ASSERT_EQ(o->Places.size(), 2u);
+  EXPECT_EQ(o->Places[0].Slot, 2);
+  EXPECT_EQ(o->Places[0].X, 1500);
+  EXPECT_EQ(o->Places[0].Feet, 416);
+  EXPECT_EQ(o->Places[1].Slot, 1);
+  EXPECT_EQ(o->Places[1].X, -20);
+  EXPECT_EQ(o->Places[1].Feet, -5);
+  for (const char* bad :
+       {"1500,416", "0:1,2", "9:1,2", "1:1", "1:1,2,3", "1:a,2", "1:1,", ":1,2"}) {
+    EXPECT_FALSE(Parse({"--players", "2", "--place", bad}, error)) << bad;
+    EXPECT_NE(error.find("<slot 1..8>:X,FEET"), std::string::npos) << bad << " -> " << error;
+  }
+  EXPECT_FALSE(Parse({"--players", "1", "--place", "2:1,2"}, error));
+  EXPECT_NE(error.find("slot 2 has no player (players 1..1)"), std::string::npos) << error;
+}
+
 TEST(SimOptions, TheInputScriptIsReadAndItsSlotsNeedPlayers) {
   test::TempFolder t;
   const std::string script = t.Write("in.txt",

@@ -76,7 +76,8 @@ TEST_F(StateJsonTest, AnEnemyByItsRecord) {
   enemy.Muerto = true;
   EXPECT_EQ(EnemiesState(world_).dump(),
             R"([{"id":417,"class":"M","number":6,"variant":"C","x":-3.142,"y":100.0,)"
-            R"("energy":7,"damage":2,"dead":true}])");
+            R"("energy":7,"damage":2,"dead":true,"w":0,"h":0,"frame":0,"angle":0,)"
+            R"("visible":true,"harmful":true}])");
 }
 
 TEST(Rounded, ThreeDecimalsAndNoNegativeZero) {

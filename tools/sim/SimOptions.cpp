@@ -29,6 +29,8 @@ const char* const kUsage =
     "                      controls up down left right weapon jump subweapon, '#' comments\n"
     "  --give S:W[,W...]   before the first tick give the player of slot S: key, feather,\n"
     "                      boots, weapon=1..3, subweapon=0..4, hearts=0..249 (repeatable)\n"
+    "  --place S:X,FEET    before the first tick put the player of slot S with its left\n"
+    "                      edge at X and its feet on the row FEET (repeatable)\n"
     "  --trace <file>      one JSON line per tick: view, players, enemies, capsules,\n"
     "                      projectiles and the sounds started\n"
     "  --help              this text\n";
@@ -208,6 +210,23 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& arguments
     } else if (a == "--give") {
       std::string why;
       if (!ParseGifts(value, o.Gifts, why)) return fail(why);
+    } else if (a == "--place") {
+      const auto colon = value.find(':');
+      const auto slot =
+          colon == std::string::npos
+              ? std::nullopt
+              : WholeInteger<int>(std::string_view(value).substr(0, colon), 1, kMaxPlayers);
+      const auto pieces = colon == std::string::npos
+                              ? std::vector<std::string_view>{}
+                              : Pieces(std::string_view(value).substr(colon + 1));
+      const auto coordinate = [&](std::size_t n) {
+        return pieces.size() == 2
+                   ? WholeInteger<std::int32_t>(pieces[n], -kMaxCoordinate, kMaxCoordinate)
+                   : std::nullopt;
+      };
+      const auto x = coordinate(0), feet = coordinate(1);
+      if (!slot || !x || !feet) return bad("<slot 1..8>:X,FEET");
+      o.Places.push_back({*slot, *x, *feet});
     } else if (a == "--trace") {
       if (value.empty()) return bad("a file");
       o.TraceFile = value;
@@ -222,6 +241,9 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& arguments
     if (gift.Slot > o.Players) {
       return fail("--give: " + NoPlayer(gift.Slot, o.Players));
     }
+  }
+  for (const Placement& place : o.Places) {
+    if (place.Slot > o.Players) return fail("--place: " + NoPlayer(place.Slot, o.Players));
   }
   // The first line in the file that names a slot without a player (a slot its function key
   // brings in may have one later).

@@ -27,6 +27,13 @@ struct Gift {
   int Value = 0;  // the weapon level 1..3, the sub-weapon 0..4 or the hearts 0..249
 };
 
+// Where a local player stands before the first counted tick: its left edge and its feet.
+struct Placement {
+  int Slot = 1;
+  std::int32_t X = 0;
+  std::int32_t Feet = 0;
+};
+
 struct SimOptions {
   std::string GameFolder;  // empty: the program's own folder
   std::string Stage;       // stage folder name under Mapas, any letter case
@@ -41,8 +48,9 @@ struct SimOptions {
   int Players = 0;        // local players in slots 1..Players
   std::string InputFile;  // empty: no control is ever pressed
   InputScript Input;
-  std::vector<Gift> Gifts;  // in the order given
-  std::string TraceFile;    // empty: no trace
+  std::vector<Gift> Gifts;        // in the order given
+  std::vector<Placement> Places;  // in the order given
+  std::string TraceFile;          // empty: no trace
   bool Help = false;
 };
 

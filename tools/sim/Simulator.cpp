@@ -163,6 +163,11 @@ bool Simulator::JoinPlayers() {
   for (const Gift& gift : options_.Gifts) {
     Give(AsJugador(*game_->World().Jugador(gift.Slot)), gift);
   }
+  for (const Placement& place : options_.Places) {
+    WorldPlayer& player = *game_->World().Jugador(place.Slot);
+    player.X = place.X;
+    player.Y = place.Feet - player.Height;
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/OrdinaryEnemy.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "common/Latin1.h"
@@ -83,7 +84,17 @@ Json EnemiesState(const World& world) {
                     {"y", Rounded(enemy->Y)},
                     {"energy", enemy->Energia},
                     {"damage", enemy->Danyo},
-                    {"dead", enemy->Muerto}});
+                    {"dead", enemy->Muerto},
+                    {"w", enemy->Width},
+                    {"h", enemy->Height},
+                    {"frame", enemy->Frame()},
+                    {"angle", enemy->Angle},
+                    {"visible", enemy->Visible},
+                    {"harmful", enemy->Danino}});
+    if (const auto* ordinary = dynamic_cast<const OrdinaryEnemy*>(enemy)) {
+      list.back()["state"] = ordinary->Estado;
+      list.back()["direction"] = Rounded(ordinary->Sentido);
+    }
   }
   return list;
 }

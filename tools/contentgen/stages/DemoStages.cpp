@@ -126,27 +126,70 @@ void Tutorial(const Contexto& c) {
   f.Escribir();
 }
 
+// One enemy of the bestiary: its class, the gap before it, its height above the ground (0:
+// standing on it) and its entry's settings.
+struct Bestia {
+  int Numero;
+  int Hueco;  // px after the one before; a rest between groups is a larger gap
+  int Altura;
+  int Velocidad, Disparo, Param1, Param2;
+  int Capsula;
+  int Cantidad = 1, Cada = 0;
+  int Cerca = 600;  // it comes when the player is this close (and 150 px away at least)
+};
+
+// The ordinary enemies grouped by what they do, each group after a short rest: walkers, risers
+// from the ground, apparitions, flyers, thrown shots, hunters, and the goblin fighter last.
 void Enemigos(const Contexto& c) {
   StageBuilder f(c, "Enemigos");
   f.Nombre = "Bestiary Road";
-  f.Observaciones = "Every ordinary enemy, one after another.";
+  f.Observaciones = "Every ordinary enemy, family by family, with a rest between families.";
   f.Nivel = 2;
   DibujarArteFase(f);
-  const int ancho = 18 * 400 + 1200;
+  // Frame heights of the creatures: walkers stand with their feet on the ground.
+  const int altos[] = {0, 48, 18, 18, 24, 28, 32, 32, 32, 16, 14, 12, 40, 12, 12, 20, 20, 20, 14};
+  const int descanso = 700;
+  const Bestia bestias[] = {
+      {3, 900, 0, 16, 0, 0, 0, 2},         // the crawler
+      {17, 450, 0, 24, 0, 6, 0, 1},        // the slime
+      {16, 450, 0, 32, 0, 8, 0, 3},        // the toad
+      {6, descanso, 0, 12, 0, 200, 0, 2},  // the ghoul rises
+      {7, 450, 0, 0, 0, 160, 0, 1},        // the snapjaw
+      // Those that stay where they are come when the player is about to see them.
+      {4, descanso, 0, 0, 0, 120, 0, 0, 1, 0, 320},  // the puffball
+      {1, 350, 0, 0, 0, 99, 2, 0, 1, 0, 320},        // the geyser
+      {12, 350, 0, 0, 0, 3, 0, 0, 1, 0, 320},        // the tentacle
+      {2, descanso, 150, 32, 10, 32, 0, 2},          // the bat, waving
+      {9, 450, 120, 40, 0, 0, 0, 0},                 // the soul
+      {5, 450, 140, 24, 20, 48, 300, 12},            // the wraith
+      {10, descanso, 30, 50, 0, 0, 0, 0, 3, 1200},   // daggers thrown from the dark
+      {11, 450, 60, 32, 0, 120, 120, 0, 2, 1500},    // lobbed stones
+      {14, 450, 160, 48, 0, 0, 0, 0, 2, 1500},       // embers
+      {18, 450, 200, 64, 0, 0, 0, 0, 2, 1500},       // bones
+      {13, descanso, 40, 40, 10, 0, 0, 1},           // the minnow
+      {15, 500, 220, 24, 10, 0, 0, 13},              // the wasp
+      {8, descanso, 0, 20, 40, 1, 1, 1},             // the goblin fighter, who leaves its soul
+  };
+  int x = 0;
+  for (const Bestia& b : bestias) x += b.Hueco;
+  const int ancho = x + 900;
   CielosYMusica(c, f, ancho, 1, ancho / 2);
   Decorado(f, ancho, 12);
   Suelo(f, 0, ancho);
-  const int regalos[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2, 3, 1};
-  // Frame heights of the creatures: walkers stand with their feet on the ground.
-  const int altos[] = {0, 48, 18, 18, 24, 28, 32, 32, 32, 16, 14, 12, 40, 12, 12, 20, 20, 20, 14};
-  for (int n = 1; n <= 18; ++n) {
-    const int x = 600 + n * 400;
-    // Flyers and thrown things keep to the air, the others stand on the ground.
-    const bool aire = n == 2 || n == 5 || n == 9 || n == 10 || n == 11 || n == 13 || n == 14 ||
-                      n == 15 || n == 18;
-    TEvento& e = f.Enemigo("N", n, x, aire ? 260 : kSuelo - altos[n], x - 500, x - 100, n);
-    e.Capsula = static_cast<std::int16_t>(regalos[n - 1]);
-    e.Cantidad = 1;
+  x = 0;
+  int id = 1;
+  for (const Bestia& b : bestias) {
+    x += b.Hueco;
+    const int y = kSuelo - altos[b.Numero] - b.Altura;
+    // It comes when the player is 150 px to `Cerca` before it, from the screen's right.
+    TEvento& e = f.Enemigo("N", b.Numero, x, y, x - b.Cerca, x - 150, id++);
+    e.Velocidad = static_cast<std::int16_t>(b.Velocidad);
+    e.Disparo = static_cast<std::int16_t>(b.Disparo);
+    e.Param1 = b.Param1;
+    e.Param2 = b.Param2;
+    e.Capsula = static_cast<std::int16_t>(b.Capsula);
+    e.Cantidad = b.Cantidad;
+    e.Cada = b.Cada;
   }
   f.Escribir();
 }

@@ -1,0 +1,127 @@
+#include "actors/EnemyCreator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "actors/ApparitionEnemies.h"
+#include "actors/FlyingEnemies.h"
+#include "actors/HuntingEnemies.h"
+#include "actors/RisingEnemies.h"
+#include "actors/ShotEnemies.h"
+#include "actors/StandInEnemy.h"
+#include "actors/TEnemigo8.h"
+#include "actors/TJugador.h"
+#include "actors/WalkingEnemies.h"
+#include "common/Random.h"
+#include "stage/TEvento.h"
+#include "world/World.h"
+
+namespace vm {
+
+namespace {
+
+// The random capsule: hearts up to 900 of 1700, large hearts to 1100, then the rarer gifts.
+constexpr int kGiftDraw = 1700;
+
+template <class T>
+TEnemigo* Hacer(World& world, ActorHost& host, TEvento& entrada, std::int16_t capsula) {
+  return &world.Create<T>(host, &entrada, entrada.Id, entrada.Variante, capsula);
+}
+
+}  // namespace
+
+bool ClaseConocida(const std::string& clase, std::int32_t numero) {
+  const std::int32_t ultimo = clase == "N" ? 18 : clase == "M" ? 4 : clase == "B" ? 10 : 0;
+  return numero >= 1 && numero <= ultimo;
+}
+
+std::int16_t RegaloSorteado(int r) {
+  static constexpr struct {
+    int hasta;
+    std::int16_t tipo;
+  } kTabla[] = {{900, 2},  {1100, 3},  {1125, 4},  {1175, 5},  {1225, 6},  {1300, 7}, {1350, 8},
+                {1425, 9}, {1475, 10}, {1500, 11}, {1550, 12}, {1600, 13}, {1650, 14}};
+  for (const auto& fila : kTabla) {
+    if (r < fila.hasta) return fila.tipo;
+  }
+  return 15;
+}
+
+std::int16_t RegaloDeTecla(char tecla) {
+  static constexpr struct {
+    char tecla;
+    std::int16_t tipo;
+  } kTeclas[] = {{'1', 9},  {'2', 10}, {'3', 11}, {'B', 6}, {'C', 12}, {'G', 15},
+                 {'H', 13}, {'L', 4},  {'M', 7},  {'P', 5}, {'R', 14}};
+  for (const auto& fila : kTeclas) {
+    if (fila.tecla == tecla) return fila.tipo;
+  }
+  return 0;
+}
+
+std::int16_t CapsulaDeEntrada(std::int16_t capsula, char& ultimaTeclaCtrl, Random& azar) {
+  if (capsula != 1) return capsula;
+  std::int16_t tipo = RegaloDeTecla(ultimaTeclaCtrl);
+  if (tipo == 0) tipo = RegaloSorteado(azar.Entero(kGiftDraw));
+  ultimaTeclaCtrl = ' ';
+  return tipo;
+}
+
+std::int16_t DivisorDeDisparo(std::int32_t disparo) {
+  const std::int32_t d = std::clamp(disparo, 0, 100);
+  return static_cast<std::int16_t>(d == 0 ? 0 : 404 - 4 * d);
+}
+
+WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
+  if (!ClaseConocida(entrada.Clase, entrada.Numero)) {
+    // Not marked alive: the entry may fire again, and says so again.
+    world.AnyadirLineaConsola("ERROR", "Unknown enemy class " + entrada.Clase +
+                                           std::to_string(entrada.Numero) + " (entry " +
+                                           std::to_string(entrada.Id) + ")");
+    return nullptr;
+  }
+  const std::int16_t capsula = CapsulaDeEntrada(entrada.Capsula, UltimaTeclaCtrl, world.Chance);
+  TEnemigo* enemigo = entrada.Clase == "N" ? CrearOrdinario(world, entrada, capsula)
+                                           : &world.Create<StandInEnemy>(host_, entrada, capsula);
+  enemigo->DivisorDisparo = DivisorDeDisparo(entrada.Disparo);
+  enemigo->Grupo = 0;
+  enemigo->Objetivo = entrada.Objetivo;
+  if (auto* ordinario = dynamic_cast<OrdinaryEnemy*>(enemigo)) {
+    ordinario->X = entrada.X;
+    ordinario->Y = entrada.Y;
+    ordinario->Z = entrada.Z;
+    ordinario->Velocidad = entrada.Velocidad / 256.0;
+    ordinario->Extra = entrada.Extra;
+    ordinario->Param1 = entrada.Param1;
+    ordinario->Param2 = entrada.Param2;
+    WorldPlayer* objetivo = world.Jugador(entrada.Objetivo);
+    ordinario->Colocar(objetivo != nullptr ? &AsJugador(*objetivo) : nullptr);
+  }
+  return enemigo;
+}
+
+TEnemigo* EnemyCreator::CrearOrdinario(World& world, TEvento& entrada, std::int16_t capsula) {
+  switch (entrada.Numero) {
+    case 1: return Hacer<TEnemigo1>(world, host_, entrada, capsula);
+    case 2: return Hacer<TEnemigo2>(world, host_, entrada, capsula);
+    case 3: return Hacer<TEnemigo3>(world, host_, entrada, capsula);
+    case 4: return Hacer<TEnemigo4>(world, host_, entrada, capsula);
+    case 5: return Hacer<TEnemigo5>(world, host_, entrada, capsula);
+    case 6: return Hacer<TEnemigo6>(world, host_, entrada, capsula);
+    case 7: return Hacer<TEnemigo7>(world, host_, entrada, capsula);
+    case 8: return Hacer<TEnemigo8>(world, host_, entrada, capsula);
+    case 9: return Hacer<TEnemigo9>(world, host_, entrada, capsula);
+    case 10: return Hacer<TEnemigo10>(world, host_, entrada, capsula);
+    case 11: return Hacer<TEnemigo11>(world, host_, entrada, capsula);
+    case 12: return Hacer<TEnemigo12>(world, host_, entrada, capsula);
+    case 13: return Hacer<TEnemigo13>(world, host_, entrada, capsula);
+    case 14: return Hacer<TEnemigo14>(world, host_, entrada, capsula);
+    case 15: return Hacer<TEnemigo15>(world, host_, entrada, capsula);
+    case 16: return Hacer<TEnemigo16>(world, host_, entrada, capsula);
+    case 17: return Hacer<TEnemigo17>(world, host_, entrada, capsula);
+    case 18: return Hacer<TEnemigo18>(world, host_, entrada, capsula);
+    default: return nullptr;
+  }
+}
+
+}  // namespace vm

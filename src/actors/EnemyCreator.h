@@ -1,0 +1,50 @@
+// The spawning of an entry's enemy (`CrearEnemigo`): its gift, shot chance and speed from the
+// entry, the class of its letter and number, placed where the entry says and turned or aimed at
+// its target. Ordinary enemies ("N") are made by their classes; bosses ("M") and bases ("B") by
+// the stand-in until theirs come. An entry of no known class makes nothing, is not marked alive
+// and is reported on the console under "ERROR".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "world/WorldServices.h"
+
+namespace vm {
+
+class ActorHost;
+class Random;
+class TEnemigo;
+
+// Whether a class letter and number name a class: "N" 1..18, "M" 1..4, "B" 1..10.
+bool ClaseConocida(const std::string& clase, std::int32_t numero);
+// The gift of the random capsule for the draw r of random(1700): hearts most often, equipment
+// seldom.
+std::int16_t RegaloSorteado(int r);
+// The capsule a held gift key gives ('1', '2', '3', 'B', 'C', 'G', 'H', 'L', 'M', 'P', 'R'); 0
+// for any other key.
+std::int16_t RegaloDeTecla(char tecla);
+// The capsule an entry's enemy leaves: the entry's own, except that 1 is a random one: the gift
+// key pressed last with Ctrl when there is one, otherwise a draw. Either way the key is spent
+// (it becomes a blank).
+std::int16_t CapsulaDeEntrada(std::int16_t capsula, char& ultimaTeclaCtrl, Random& azar);
+// The shot chance divisor of an entry's `Disparo` (taken within 0..100): 404 - 4 x Disparo, 0
+// when it is 0 (never shoots).
+std::int16_t DivisorDeDisparo(std::int32_t disparo);
+
+class EnemyCreator : public EnemyFactory {
+ public:
+  explicit EnemyCreator(ActorHost& host) : host_(host) {}
+  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override;
+
+  // The last gift key pressed with Ctrl (a blank: none); the next random capsule takes it.
+  char UltimaTeclaCtrl = ' ';
+
+ private:
+  // The ordinary enemy of class number `numero`; null for a number without a class.
+  TEnemigo* CrearOrdinario(World& world, TEvento& entrada, std::int16_t capsula);
+
+  ActorHost& host_;
+};
+
+}  // namespace vm
