@@ -39,6 +39,9 @@ class ActorHost {
   virtual bool ResultsShown() const { return false; }
   // A local player moved in this tick (the empty panels show only when none did).
   virtual void LocalPlayerMoved() {}
+  // The last key pressed with Ctrl held (a blank: none): the next random capsule of an enemy
+  // takes it as its gift key and spends it.
+  virtual char& TeclaCtrl() { return teclaCtrl_; }
 
   // --- the session ---
   virtual bool Online() const { return false; }
@@ -67,6 +70,9 @@ class ActorHost {
   // A player's death sequence ended: the game removes it (its console line, the music of a game
   // over when no local player is left). The player is marked dead before this is called.
   virtual void PlayerDied(TJugador& jugador) { (void)jugador; }
+
+ private:
+  char teclaCtrl_ = ' ';
 };
 
 // The offline host of tests and tools: the lists and options it holds, no session, no input.

@@ -80,7 +80,7 @@ WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
                                            std::to_string(entrada.Id) + ")");
     return nullptr;
   }
-  const std::int16_t capsula = CapsulaDeEntrada(entrada.Capsula, UltimaTeclaCtrl, world.Chance);
+  const std::int16_t capsula = CapsulaDeEntrada(entrada.Capsula, host_.TeclaCtrl(), world.Chance);
   TEnemigo* enemigo = entrada.Clase == "N" ? CrearOrdinario(world, entrada, capsula)
                                            : &world.Create<StandInEnemy>(host_, entrada, capsula);
   enemigo->DivisorDisparo = DivisorDeDisparo(entrada.Disparo);

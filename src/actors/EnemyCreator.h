@@ -37,9 +37,6 @@ class EnemyCreator : public EnemyFactory {
   explicit EnemyCreator(ActorHost& host) : host_(host) {}
   WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override;
 
-  // The last gift key pressed with Ctrl (a blank: none); the next random capsule takes it.
-  char UltimaTeclaCtrl = ' ';
-
  private:
   // The ordinary enemy of class number `numero`; null for a number without a class.
   TEnemigo* CrearOrdinario(World& world, TEvento& entrada, std::int16_t capsula);

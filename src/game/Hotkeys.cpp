@@ -130,7 +130,7 @@ void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
   };
   const bool jugando = Estado == EstadoJugando;
 
-  if (mods.Ctrl && tecla != kTeclaCtrl) UltimaTeclaCtrl = static_cast<std::uint8_t>(tecla);
+  if (mods.Ctrl && tecla != kTeclaCtrl) UltimaTeclaCtrl = static_cast<char>(tecla);
   if (jugando && tecla >= kTeclaF1 && tecla <= kTeclaF8) {
     const int ranura = tecla - kTeclaF1 + 1;
     if (world_.Jugador(ranura) == nullptr) {

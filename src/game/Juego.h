@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "actors/ActorHost.h"
-#include "actors/EnemyCreator.h"
 #include "actors/Characters.h"
+#include "actors/EnemyCreator.h"
 #include "common/IniFile.h"
 #include "game/Configuracion.h"
 #include "game/EstadoJuego.h"
@@ -169,6 +169,7 @@ class Juego : public WorldConsole, public ActorHost {
   bool ChatOpen() const override { return ChatAbierto; }
   bool ResultsShown() const override { return FaseTerminada; }
   void LocalPlayerMoved() override { JugadorLocalMovido = true; }
+  char& TeclaCtrl() override { return UltimaTeclaCtrl; }
   bool Online() const override { return EnLinea(); }
   bool Hosting() const override;
   void AppendMessage(const std::string& texto) override;
@@ -289,7 +290,7 @@ class Juego : public WorldConsole, public ActorHost {
   TDateTime InicioPausa = 0;
   // The last key pressed with Ctrl held (a blank: none); the boosted join and the chosen gift
   // read it.
-  std::uint8_t UltimaTeclaCtrl = ' ';
+  char UltimaTeclaCtrl = ' ';
   // What was typed since the last Enter (the cheat entry), at most its last 64 characters.
   std::string TextoTecleado;
   // Invulnerability won by the cheat code, for the rest of the run.

@@ -13,7 +13,7 @@ namespace vm {
 namespace {
 
 // Ctrl+Backspace before a join: the player starts with everything.
-constexpr std::uint8_t kTeclaRetroceso = 8;
+constexpr char kTeclaRetroceso = 8;
 
 // Counters as the capsules of the top levels leave them (the fraction is the counter's mark).
 void DarArranqueReforzado(TJugador& jugador) {

@@ -44,7 +44,7 @@ struct Seen {
   bool chatVisible = true;
   std::string pendiente1;
   int seguido = 0;
-  std::uint8_t ctrl = ' ';
+  char ctrl = ' ';
   bool operator==(const Seen&) const = default;
 };
 
