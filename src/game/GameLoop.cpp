@@ -159,7 +159,10 @@ bool Juego::TickReinicio() {
   PrimeraRanuraLocal = 0;
   for (std::string& perfil : PerfilPendiente) perfil.clear();
   EsperaEntrada.fill(3000);
-  Catalogo.ListarFases(CarpetaPrograma);
+  StageCatalogue::ScanOptions lista;
+  lista.PreviewDefecto = Imagenes.Find("PreviewDefecto");
+  lista.Hoy = static_cast<std::int32_t>(Servicios.Hoy ? Servicios.Hoy() : vm::Hoy());
+  Catalogo.ListarFases(CarpetaPrograma, lista);
   IndiceFaseActual = -1;
   Consola.clear();
   world_.Motor.X = 0;
