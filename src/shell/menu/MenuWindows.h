@@ -1,0 +1,22 @@
+// The menu's windows the game program installs into its game: the stage selection window (and,
+// with it, the options window and the skinned menu). The main window's own tests run without
+// them, on the plain parts of `StandInServices`.
+#pragma once
+
+#include "shell/menu/TF_ElegirMapa.h"
+
+namespace vm {
+
+class Juego;
+
+class MenuWindows {
+ public:
+  explicit MenuWindows(QWidget* principal);
+  // Makes `juego` use these parts from now on (before its start-up).
+  void Instalar(Juego& juego);
+
+ private:
+  WindowSelection seleccion_;
+};
+
+}  // namespace vm
