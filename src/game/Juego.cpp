@@ -1,6 +1,7 @@
 #include "game/Juego.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "game/Notifier.h"
 #include "game/StandInServices.h"
 #include "game/TSonido.h"
+#include "game/menu/OptionRules.h"
 #include "stage/TMapa.h"
 
 namespace vm {
@@ -75,6 +77,11 @@ void Juego::Crear() {
   std::sort(Paises.begin(), Paises.end());
   Config.General.Idioma = Ini.ReadString("Configuracion", "Idioma", Config.General.Idioma);
   Lenguajes = ListaLenguajes(CarpetaPrograma);
+  // A first start speaks the desktop's language when the game ships it.
+  if (!Ini.ValueExists("Configuracion", "Idioma")) {
+    Config.General.Idioma =
+        DesktopLanguage(Lenguajes, std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  }
   std::error_code error;
   if (Lenguajes.empty() ||
       !fs::exists(fs::path(LanguagePath(CarpetaPrograma, "Espa\xF1ol")), error)) {

@@ -1,11 +1,16 @@
 #include "shell/menu/MenuWindows.h"
 
+#include "actors/PlayerProfile.h"
 #include "game/Juego.h"
 
 namespace vm {
 
-MenuWindows::MenuWindows(QWidget* principal) : seleccion_(principal) {}
+MenuWindows::MenuWindows(QWidget* principal) : seleccion_(principal), opciones_(principal) {}
 
-void MenuWindows::Instalar(Juego& juego) { juego.Servicios.Seleccion = &seleccion_; }
+void MenuWindows::Instalar(Juego& juego) {
+  juego.Servicios.Seleccion = &seleccion_;
+  juego.Servicios.Opciones = &opciones_;
+  UpgradeClearPasswords(juego.CarpetaPrograma);
+}
 
 }  // namespace vm

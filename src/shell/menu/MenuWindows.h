@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/menu/TF_ElegirMapa.h"
+#include "shell/menu/TF_Opciones.h"
 
 namespace vm {
 
@@ -12,11 +13,13 @@ class Juego;
 class MenuWindows {
  public:
   explicit MenuWindows(QWidget* principal);
-  // Makes `juego` use these parts from now on (before its start-up).
+  // Makes `juego` use these parts from now on (before its start-up); profiles that still keep a
+  // password in clear get its digest form.
   void Instalar(Juego& juego);
 
  private:
   WindowSelection seleccion_;
+  WindowOptions opciones_;
 };
 
 }  // namespace vm
