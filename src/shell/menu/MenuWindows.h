@@ -1,8 +1,9 @@
-// The menu's windows the game program installs into its game: the stage selection window (and,
-// with it, the options window and the skinned menu). The main window's own tests run without
+// The menu's parts the game program installs into its game: the skinned main menu, the stage
+// selection window and the options window. The main window's own tests run without
 // them, on the plain parts of `StandInServices`.
 #pragma once
 
+#include "game/menu/SkinMenu.h"
 #include "shell/menu/TF_ElegirMapa.h"
 #include "shell/menu/TF_Opciones.h"
 
@@ -20,6 +21,7 @@ class MenuWindows {
  private:
   WindowSelection seleccion_;
   WindowOptions opciones_;
+  SkinMenu menu_;
 };
 
 }  // namespace vm
