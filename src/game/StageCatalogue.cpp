@@ -1,6 +1,10 @@
 #include "game/StageCatalogue.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "common/IniFile.h"
 #include "common/Latin1.h"
@@ -18,38 +22,54 @@ namespace {
 // follows them.
 constexpr std::array<const char*, 6> kFicheros = {"Info.ini",    "Config.ini",   "mapa.pmg",
                                                   "eventos.pme", "Enemigos.ini", "Graficos.ini"};
+constexpr std::size_t kInfo = 0;
+constexpr std::size_t kConfig = 1;
+constexpr std::size_t kMapa = 2;
+constexpr std::size_t kEventos = 3;
 constexpr std::size_t kPrimeroDelDigest = 1;
 constexpr std::size_t kSelloPreview = kFicheros.size();
 
-FileStamp Sello(const std::optional<std::string>& ruta) {
+FileStamp Sello(const std::string& ruta) {
   FileStamp sello;
-  if (!ruta) return sello;
-  std::error_code error;
-  const fs::path camino(*ruta);
-  const auto tamanyo = fs::file_size(camino, error);
-  if (error) return sello;
-  const auto hora = fs::last_write_time(camino, error);
-  if (error) return sello;
+  struct stat info {};
+  if (ruta.empty() || ::stat(ruta.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return sello;
   sello.Existe = true;
-  sello.Tamanyo = tamanyo;
-  sello.Hora = hora;
+  sello.Tamanyo = static_cast<std::int64_t>(info.st_size);
+  sello.Nanosegundos =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
   return sello;
 }
 
-// The preview shown for a stage: its own picture, else a copy of the default one.
-std::shared_ptr<const Image> CargarPreview(const std::string& ruta, const Image* defecto) {
-  auto imagen = std::make_shared<Image>();
-  if (ruta.empty() || !imagen->LoadFromFile(ruta)) {
-    imagen = std::make_shared<Image>();
-    if (defecto != nullptr) imagen->Assign(*defecto);
+// The names of one folder, listed once: each file found as the game finds it (its exact name,
+// else the first name in byte order that differs only in letter case).
+class FolderNames {
+ public:
+  explicit FolderNames(const std::string& carpeta) : carpeta_(carpeta) {
+    DIR* dir = ::opendir(carpeta.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entrada = ::readdir(dir)) {
+      const std::string nombre = entrada->d_name;
+      if (nombre == "." || nombre == "..") continue;
+      nombres_.push_back(nombre);
+      const std::string clave = UpperLatin1(Utf8ALatin1(nombre));
+      auto& elegido = porClave_[clave];
+      if (elegido.empty() || nombre < elegido) elegido = nombre;
+    }
+    ::closedir(dir);
   }
-  imagen->SetPatternWidth(StageCatalogue::kPreviewWidth);
-  imagen->SetPatternHeight(StageCatalogue::kPreviewHeight);
-  imagen->SetSkipWidth(0);
-  imagen->SetSkipHeight(0);
-  imagen->SetTransparent(false);
-  return imagen;
-}
+  // The path of `nombre` (ASCII) in the folder; empty when there is none.
+  std::string Ruta(const std::string& nombre) const {
+    if (std::find(nombres_.begin(), nombres_.end(), nombre) != nombres_.end())
+      return carpeta_ + "/" + nombre;
+    const auto hallado = porClave_.find(UpperLatin1(nombre));
+    return hallado == porClave_.end() ? std::string() : carpeta_ + "/" + hallado->second;
+  }
+
+ private:
+  std::string carpeta_;
+  std::vector<std::string> nombres_;
+  std::map<std::string, std::string> porClave_;
+};
 
 }  // namespace
 
@@ -87,7 +107,7 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanO
   struct Par {
     TInfoMapa info;
     std::string enDisco;
-    std::shared_ptr<const Image> preview;
+    std::shared_ptr<const PreviewSlot> preview;
   };
   std::vector<Par> pares;
   std::map<std::string, Known> vistos;
@@ -95,13 +115,17 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanO
   for (const auto& entrada : fs::directory_iterator(fs::path(*mapas), error)) {
     if (!entrada.is_directory(error)) continue;
     const std::string ruta = entrada.path().string();
-    if (!IsStageFolder(ruta)) continue;
-
-    std::array<std::optional<std::string>, kFicheros.size()> rutas;
+    const FolderNames nombres(ruta);
+    std::array<std::string, kFicheros.size()> rutas;
     Known nuevo;
     for (std::size_t i = 0; i < kFicheros.size(); ++i) {
-      rutas[i] = FindPath(ruta, kFicheros[i]);
+      rutas[i] = nombres.Ruta(kFicheros[i]);
       nuevo.Sellos[i] = Sello(rutas[i]);
+    }
+    // A stage needs Info.ini, mapa.pmg and eventos.pme.
+    if (!nuevo.Sellos[kInfo].Existe || !nuevo.Sellos[kMapa].Existe ||
+        !nuevo.Sellos[kEventos].Existe) {
+      continue;
     }
     const auto anterior = known_.find(ruta);
     const bool ficherosIguales =
@@ -115,8 +139,8 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanO
       nuevo.PreviewPath = anterior->second.PreviewPath;
     } else {
       TInfoMapa& info = nuevo.Info;
-      if (rutas[0]) {
-        const IniFile ini(*rutas[0]);
+      if (!rutas[kInfo].empty()) {
+        const IniFile ini(rutas[kInfo]);
         info.Nombre = ini.ReadString("Datos", "Nombre", info.Nombre);
         info.Autor = ini.ReadString("Autor", "Nombre", info.Autor);
         info.Observaciones = ini.ReadString("Info", "Observaciones", info.Observaciones);
@@ -124,8 +148,8 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanO
         info.Fecha = ini.ReadInteger("Datos", "FechaActualizacion", 0);
         nuevo.PreviewPath = PreviewPath(ruta, ini.ReadString("Datos", "Preview", ""));
       }
-      if (rutas[1]) {
-        const IniFile ini(*rutas[1]);
+      if (!rutas[kConfig].empty()) {
+        const IniFile ini(rutas[kConfig]);
         info.Version = ini.ReadString("Datos", "Version", info.Version);
         info.Nivel =
             static_cast<std::int16_t>(std::clamp(ini.ReadInteger("Datos", "Nivel", 1), 1, 32767));
@@ -152,7 +176,8 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanO
         anterior->second.Preview) {
       nuevo.Preview = anterior->second.Preview;
     } else {
-      nuevo.Preview = CargarPreview(nuevo.PreviewPath, opciones.PreviewDefecto);
+      nuevo.Preview =
+          std::make_shared<const PreviewSlot>(nuevo.PreviewPath, opciones.PreviewDefecto);
     }
 
     Par par;
@@ -175,6 +200,21 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanO
     enDisco_.push_back(std::move(par.enDisco));
     previews_.push_back(std::move(par.preview));
   }
+}
+
+const Image& StageCatalogue::PreviewSlot::Imagen() const {
+  if (imagen_) return *imagen_;
+  imagen_ = std::make_unique<vm::Image>();
+  if (ruta_.empty() || !imagen_->LoadFromFile(ruta_)) {
+    imagen_ = std::make_unique<vm::Image>();
+    if (defecto_ != nullptr) imagen_->Assign(*defecto_);
+  }
+  imagen_->SetPatternWidth(kPreviewWidth);
+  imagen_->SetPatternHeight(kPreviewHeight);
+  imagen_->SetSkipWidth(0);
+  imagen_->SetSkipHeight(0);
+  imagen_->SetTransparent(false);
+  return *imagen_;
 }
 
 int StageCatalogue::Indice(const std::string& carpeta) const {

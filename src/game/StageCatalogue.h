@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,8 +31,8 @@ struct TInfoMapa {
 // The size and time of one file; a missing file has neither.
 struct FileStamp {
   bool Existe = false;
-  std::uintmax_t Tamanyo = 0;
-  std::filesystem::file_time_type Hora{};
+  std::int64_t Tamanyo = 0;
+  std::int64_t Nanosegundos = 0;  // last change
   bool operator==(const FileStamp&) const = default;
 };
 
@@ -58,8 +57,8 @@ class StageCatalogue {
   int Indice(const std::string& carpeta) const;
   // The folder as it is on disk for entry `indice`.
   const std::string& CarpetaEnDisco(int indice) const { return enDisco_.at(indice); }
-  // The preview of entry `indice` (120 x 96 frame at its top left).
-  const Image& Preview(int indice) const { return *previews_.at(indice); }
+  // The preview of entry `indice` (120 x 96 frame at its top left), decoded when first asked.
+  const Image& Preview(int indice) const { return previews_.at(indice)->Imagen(); }
   void BorrarSuperadas();
   // How many digests the last scan computed (the others came from what earlier scans kept).
   int DigestsComputed() const { return digestsComputed_; }
@@ -67,17 +66,30 @@ class StageCatalogue {
   std::vector<TInfoMapa> Entradas;
 
  private:
+  // A stage's preview: its file (empty: the default picture), read the first time it shows.
+  class PreviewSlot {
+   public:
+    PreviewSlot(std::string ruta, const Image* defecto)
+        : ruta_(std::move(ruta)), defecto_(defecto) {}
+    const Image& Imagen() const;
+
+   private:
+    std::string ruta_;
+    const Image* defecto_;
+    mutable std::unique_ptr<vm::Image> imagen_;
+  };
+
   // What one folder gave the last time, with the stamps of every file it was read from.
   struct Known {
     std::array<FileStamp, 7> Sellos;  // the six files, then the preview
     std::string PreviewPath;
     TInfoMapa Info;
     bool FechaDefecto = false;
-    std::shared_ptr<const Image> Preview;
+    std::shared_ptr<const PreviewSlot> Preview;
   };
 
   std::vector<std::string> enDisco_;  // parallel to Entradas
-  std::vector<std::shared_ptr<const Image>> previews_;
+  std::vector<std::shared_ptr<const PreviewSlot>> previews_;
   std::map<std::string, Known> known_;  // by the folder's path
   int digestsComputed_ = 0;
 };

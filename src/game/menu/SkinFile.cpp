@@ -60,7 +60,7 @@ Skin LeerSkin(const IniFile& ini) {
       imagen.Puntos = k + 1;
     }
     imagen.Bmp = ini.ReadString(seccion, "bmp", "");
-    imagen.Alpha = ini.ReadInteger(seccion, "alpha", 255);
+    imagen.Alpha = std::clamp(ini.ReadInteger(seccion, "alpha", 255), 0, 255);
     // Values below 1 become 1; beyond any picture's width they could only overflow.
     imagen.FramesH = std::clamp(ini.ReadInteger(seccion, "frames_h", 1), 1, 4096);
     imagen.FramesV = std::clamp(ini.ReadInteger(seccion, "frames_v", 1), 1, 4096);

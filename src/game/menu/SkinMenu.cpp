@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "common/IniFile.h"
 #include "common/Latin1.h"
@@ -110,6 +111,7 @@ void SkinMenu::CargarSkin(Juego& juego) {
 }
 
 void SkinMenu::Reiniciar() {
+  raton_ = {};
   tiempo_ = 0;
   colorFondo_ = 0;
 }
@@ -159,9 +161,10 @@ void SkinMenu::PasoImagen(int n, int ms) {
   if (estado.Imagen == nullptr || tiempo_ < imagen.TimeIn) {
     estado.Alpha = 0;
   } else if (tiempo_ < imagen.TimeOut) {
-    estado.Alpha = std::min<double>(estado.Alpha + ms * imagen.RateIn(), imagen.Alpha);
+    // A negative fade would run the other way: the alpha stays within 0 and its own limit.
+    estado.Alpha = std::clamp(estado.Alpha + ms * imagen.RateIn(), 0.0, 1.0 * imagen.Alpha);
   } else if (estado.Alpha > 0) {
-    estado.Alpha = std::max(0.0, estado.Alpha - ms * imagen.RateOut());
+    estado.Alpha = std::clamp(estado.Alpha - ms * imagen.RateOut(), 0.0, 1.0 * imagen.Alpha);
   }
   if (estado.Alpha <= 0) {
     VolverAlInicio(estado, imagen);
@@ -227,6 +230,13 @@ void SkinMenu::SaltarIntro(WorldSound& sonido, std::int16_t& musicaFase) {
   }
 }
 
+void SkinMenu::Raton(int x, int y, bool pulsado) {
+  raton_.X = x;
+  raton_.Y = y;
+  raton_.Movido = true;
+  raton_.Pulsado = raton_.Pulsado || pulsado;
+}
+
 void SkinMenu::Mover(int paso) {
   opcion_ = ((opcion_ + paso) % SkinItems::kItems + SkinItems::kItems) % SkinItems::kItems;
 }
@@ -251,10 +261,25 @@ bool SkinMenu::Tick(Juego& juego, int ms) {
   mandoAnterior_[1] = joystick.Abajo;
   mandoAnterior_[2] = joystick.Arma;
 
-  const bool alguna = Alguna(juego, kArriba, false) || Alguna(juego, kAbajo, false) ||
-                      Alguna(juego, kBoton1, false) || Alguna(juego, kOtras, false) ||
-                      joystick.Arriba || joystick.Abajo || joystick.Izquierda || joystick.Derecha ||
-                      joystick.Arma || joystick.Salto || joystick.SubArma;
+  const Pointer raton = std::exchange(raton_, Pointer{});
+  int apuntado = -1;
+  for (int i = 0; raton.Movido && visibles && i < SkinItems::kItems; ++i) {
+    const Rect& zona = zonas_[i];
+    if (raton.X >= zona.X && raton.X < zona.Right() && raton.Y >= zona.Y &&
+        raton.Y < zona.Bottom()) {
+      apuntado = i;
+    }
+  }
+  if (apuntado >= 0 && apuntado != opcion_) {
+    juego.Sonido->ReproducirSonido("MenuMover");
+    opcion_ = apuntado;
+  }
+
+  const bool alguna = raton.Pulsado || Alguna(juego, kArriba, false) ||
+                      Alguna(juego, kAbajo, false) || Alguna(juego, kBoton1, false) ||
+                      Alguna(juego, kOtras, false) || joystick.Arriba || joystick.Abajo ||
+                      joystick.Izquierda || joystick.Derecha || joystick.Arma || joystick.Salto ||
+                      joystick.SubArma;
   if (!alguna) return true;
   tiempo_ = skin_.Menu.TimeIn;
   if (!visibles) {
@@ -267,7 +292,7 @@ bool SkinMenu::Tick(Juego& juego, int ms) {
   if (arriba || abajo) juego.Sonido->ReproducirSonido("MenuMover");
   if (abajo) Mover(1);
   if (arriba) Mover(-1);
-  if (Alguna(juego, kBoton1, true) || botonJoy) {
+  if (Alguna(juego, kBoton1, true) || botonJoy || (raton.Pulsado && apuntado >= 0)) {
     juego.Sonido->ReproducirSonido("MenuAceptar");
     Accion(juego);
   }
@@ -339,8 +364,10 @@ void SkinMenu::Dibujar(Juego& juego, bool visibles) const {
     }
     for (int i = 0; i < SkinItems::kItems; ++i) {
       lienzo.SetColor(PixelFromColour(i == opcion_ ? menu.Color3 : menu.Color1));
-      lienzo.TextOut(menu.X[i] + juego.DesplazamientoX - lienzo.TextWidth(item(i)) / 2, menu.Y[i],
-                     item(i));
+      const int ancho = lienzo.TextWidth(item(i));
+      const int x = menu.X[i] + juego.DesplazamientoX - ancho / 2;
+      lienzo.TextOut(x, menu.Y[i], item(i));
+      zonas_[i] = {x, menu.Y[i], ancho, lienzo.TextHeight(item(i))};
     }
   }
   lienzo.SetFont("Verdana", 8);

@@ -11,6 +11,7 @@
 
 #include "game/GameServices.h"
 #include "game/menu/SkinFile.h"
+#include "platform/Pixel.h"
 
 namespace vm {
 
@@ -52,6 +53,9 @@ class SkinMenu : public GameMenu {
   // The press that skips the sequence: the items show at once, everything starts again.
   void SaltarIntro(WorldSound& sonido, std::int16_t& musicaFase);
   void Mover(int paso);
+  // The mouse on the surface, acted on in the next tick: over an item it selects it, a click
+  // there also chooses it; a click elsewhere counts as any other input.
+  void Raton(int x, int y, bool pulsado);
 
   double Tiempo() const { return tiempo_; }
   int Opcion() const { return opcion_; }
@@ -76,6 +80,14 @@ class SkinMenu : public GameMenu {
   TColor colorFondo_ = 0;
   std::vector<bool> sonando_;
   std::vector<PictureState> imagenes_;
+  // Where the items were drawn last (surface pixels), for the mouse.
+  mutable std::array<Rect, SkinItems::kItems> zonas_{};
+  struct Pointer {
+    int X = 0;
+    int Y = 0;
+    bool Movido = false;
+    bool Pulsado = false;
+  } raton_;
   std::unique_ptr<DeviceInput> mando_;
   bool mandoAnterior_[3] = {false, false, false};  // up, down, first button
 };

@@ -11,17 +11,22 @@ namespace vm {
 
 class Juego;
 
-class MenuWindows {
+class MenuWindows : public QObject {
  public:
   explicit MenuWindows(QWidget* principal);
   // Makes `juego` use these parts from now on (before its start-up); profiles that still keep a
   // password in clear get its digest form.
   void Instalar(Juego& juego);
 
+ protected:
+  // The mouse over the main window's surface goes to the menu, which acts on it in its tick.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
   WindowSelection seleccion_;
   WindowOptions opciones_;
   SkinMenu menu_;
+  QWidget* principal_;
 };
 
 }  // namespace vm

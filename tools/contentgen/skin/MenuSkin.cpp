@@ -30,6 +30,7 @@ struct Punto {
   int X, Y;
   int Espera = 0;     // seconds at this point before moving on
   int Velocidad = 0;  // towards this point, 1/512 pixel per millisecond
+  bool Anima = true;  // the frames run on the way to this point and while waiting there
 };
 
 struct ImagenMenu {
@@ -111,7 +112,9 @@ std::vector<ImagenMenu> Secuencia() {
   s.push_back(murcielago(
       24,
       {{-40, 140}, {120, 210, 0, 60}, {260, 150, 0, 70}, {520, 240, 0, 70}, {700, 180, 0, 80}}));
-  s.push_back(murcielago(40, {{680, 90}, {600, 180, 1, 60}, {470, 130, 0, 70}, {-60, 230, 0, 90}}));
+  // The last bat glides to a perch with its wings still, rests a second, and flaps off.
+  s.push_back(murcielago(
+      40, {{680, 90}, {600, 180, 1, 60, false}, {470, 130, 0, 70}, {-60, 230, 0, 90}}));
   s.emplace_back("MenuTitulo.bmp", std::vector<Punto>{{66, -90}, {66, 24, 0, 48}}, 4, 2);
   return s;
 }
@@ -126,7 +129,7 @@ void WriteImage(IniFile& skin, int n, const ImagenMenu& imagen) {
     skin.WriteInteger(seccion, "y" + i, p.Y);
     skin.WriteInteger(seccion, "wait" + i, p.Espera);
     skin.WriteInteger(seccion, "speed" + i, p.Velocidad);
-    skin.WriteBool(seccion, "animate" + i, true);
+    skin.WriteBool(seccion, "animate" + i, p.Anima);
   }
   skin.WriteString(seccion, "bmp", imagen.Bmp);
   skin.WriteInteger(seccion, "alpha", imagen.Alpha);
