@@ -30,6 +30,11 @@ constexpr const char* kAutor = "Vespermoor team";
 constexpr const char* kAviso = "a free game: copy it and share it with your friends";
 constexpr const char* kPaginaRecords = "vespermoor/jugadores.php?publi=n";
 
+// A cue's fade in milliseconds; a skin's seconds may be any number.
+int FadeMs(int segundos) {
+  return static_cast<int>(std::clamp<long long>(segundos * 1000LL, 0, 3'600'000));
+}
+
 std::string DosCifras(int n) {
   char texto[8];
   std::snprintf(texto, sizeof texto, "%02d", n);
@@ -140,12 +145,12 @@ bool SkinMenu::Avanzar(int ms, WorldSound& sonido, std::int16_t& musicaFase) {
       sonando_[n] = false;
     } else if (tiempo_ < cue.TimeOut) {
       if (!sonando_[n]) {
-        sonido.TocarMusica("Menu" + std::to_string(n), cue.Loop, cue.Volumen, cue.FadeIn * 1000);
+        sonido.TocarMusica("Menu" + std::to_string(n), cue.Loop, cue.Volumen, FadeMs(cue.FadeIn));
         sonando_[n] = true;
         musicaFase = 0;
       }
     } else if (sonando_[n]) {
-      sonido.PararMusica(cue.FadeOut * 1000);
+      sonido.PararMusica(FadeMs(cue.FadeOut));
       sonando_[n] = false;
       musicaFase = -1;
     }
@@ -174,7 +179,7 @@ void SkinMenu::PasoImagen(int n, int ms) {
   // Along the way points: each axis moves until it reaches the point, then the picture waits.
   const int k = estado.K;
   const int desde = std::max(k - 1, 0);
-  const double paso = imagen.Speed[k] * ms / 512.0;
+  const double paso = static_cast<double>(imagen.Speed[k]) * ms / 512.0;
   bool movido = false;
   auto eje = [&](double& valor, int inicio, int destino) {
     if (destino > inicio && valor < destino) {

@@ -166,6 +166,19 @@ TEST_F(SkinMenuTest, ItemsWrapAtBothEnds) {
   EXPECT_EQ(menu.Opcion(), SkinMenu::Offline);
 }
 
+TEST_F(SkinMenuTest, ExtremeValuesStayWithinTheirLimits) {
+  Usar("Extreme.ini");
+  EXPECT_EQ(menu.Datos().Pictures[0].Alpha, 255);
+  Correr(3000, 16);
+  const auto& estado = menu.Imagen(0);
+  EXPECT_GE(estado.Alpha, 0);
+  EXPECT_LE(estado.Alpha, 255);
+  EXPECT_GE(estado.Frame, 0);
+  EXPECT_LT(estado.Frame, 4);
+  ASSERT_FALSE(musica.Llamadas.empty());
+  EXPECT_EQ(musica.Llamadas[0], "tocar Menu0 bucle 80 3600000");
+}
+
 TEST(SkinFileTest, PointsFollowThePreviousOneAndValuesKeepTheirLimits) {
   IniFile ini("/nonexistent/skin.ini");
   ini.WriteString("menu_picture_00", "x0", "10");
