@@ -95,8 +95,8 @@ TF_Opciones::TF_Opciones(Juego& juego, QWidget* parent) : SmallWindow(parent), j
            16, 88, 80);
   e_Contrasenya = Linea("e_Contrasenya", 100, 86, 108);
   e_Contrasenya->setEchoMode(QLineEdit::Password);
-  bcb_Recordar = Caja("bcb_Recordar", 100, 112);
-  Etiqueta("l_Recordar", "recordar", 120, 112, 110);
+  bcb_Recordar = Caja("bcb_Recordar", 16, 112);
+  Etiqueta("l_Recordar", "recordar", 36, 112, 190);
   Etiqueta("l_Pais", "pais", 16, 140, 80);
   e_Pais = Linea("e_Pais", 100, 138, 34);
   e_Pais->setMaxLength(2);
