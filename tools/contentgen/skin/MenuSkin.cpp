@@ -113,8 +113,8 @@ std::vector<ImagenMenu> Secuencia() {
       24,
       {{-40, 140}, {120, 210, 0, 60}, {260, 150, 0, 70}, {520, 240, 0, 70}, {700, 180, 0, 80}}));
   // The last bat glides to a perch with its wings still, rests a second, and flaps off.
-  s.push_back(murcielago(
-      40, {{680, 90}, {600, 180, 1, 60, false}, {470, 130, 0, 70}, {-60, 230, 0, 90}}));
+  s.push_back(
+      murcielago(40, {{680, 90}, {600, 180, 1, 60, false}, {470, 130, 0, 70}, {-60, 230, 0, 90}}));
   s.emplace_back("MenuTitulo.bmp", std::vector<Punto>{{66, -90}, {66, 24, 0, 48}}, 4, 2);
   return s;
 }
