@@ -152,7 +152,10 @@ bool Juego::TickReinicio() {
   CursorPerfilLibre = IndicePerfil;
   Pausado = false;
   MostrarChat(false);
-  Catalogo.ListarFases(CarpetaPrograma);
+  StageCatalogue::ScanOptions lista;
+  lista.PreviewDefecto = Imagenes.Find("PreviewDefecto");
+  lista.Hoy = static_cast<std::int32_t>(Servicios.Hoy ? Servicios.Hoy() : vm::Hoy());
+  Catalogo.ListarFases(CarpetaPrograma, lista);
   IndiceFaseActual = -1;
   Consola.clear();
   world_.Motor.X = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "game/Notifier.h"
 #include "game/StandInServices.h"
 #include "game/TSonido.h"
+#include "game/menu/OptionRules.h"
 #include "stage/TMapa.h"
 
 namespace vm {
@@ -89,6 +91,11 @@ void Juego::Crear() {
   std::sort(Paises.begin(), Paises.end());
   Config.General.Idioma = Ini.ReadString("Configuracion", "Idioma", Config.General.Idioma);
   Lenguajes = ListaLenguajes(CarpetaPrograma);
+  // A first start speaks the desktop's language when the game ships it.
+  if (!Ini.ValueExists("Configuracion", "Idioma")) {
+    Config.General.Idioma =
+        DesktopLanguage(Lenguajes, std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  }
   std::error_code error;
   if (Lenguajes.empty() ||
       !fs::exists(fs::path(LanguagePath(CarpetaPrograma, "Espa\xF1ol")), error)) {

@@ -1,39 +1,104 @@
-// The stage catalogue: every folder under `Mapas` that holds a complete stage, sorted by level and
-// name. So far an entry holds what the game flow reads (folder, name, level, cleared mark); the
-// stage selection adds its pictures and details.
+// The stage catalogue: every folder under `Mapas` that holds a complete stage, with what its
+// Info.ini and Config.ini say, its integrity digest and its preview, sorted by level and name.
+// The catalogue is scanned again at every return to the menu; what a scan learnt about a folder
+// is kept with the size and time of its files, so an unchanged stage is neither digested nor
+// decoded again.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/Image.h"
 
 namespace vm {
 
 struct TInfoMapa {
   std::string Carpeta;  // the folder's name, upper case
   std::string Nombre = "Desconocido";
-  std::int16_t Nivel = 1;
+  std::string Autor = "Desconocido";
+  std::string Version = "1";
+  std::string Observaciones;
+  std::string Digest;  // 32 hexadecimal characters
   bool Superada = false;
+  std::int16_t Nivel = 1;
+  std::int32_t Fecha = 0;  // whole day number
+};
+
+// The size and time of one file; a missing file has neither.
+struct FileStamp {
+  bool Existe = false;
+  std::int64_t Tamanyo = 0;
+  std::int64_t Nanosegundos = 0;  // last change
+  bool operator==(const FileStamp&) const = default;
 };
 
 class StageCatalogue {
  public:
+  // The preview frame every entry shows.
+  static constexpr int kPreviewWidth = 120;
+  static constexpr int kPreviewHeight = 96;
+
+  struct ScanOptions {
+    // What a stage without its own preview shows (copied); null: an empty picture.
+    const Image* PreviewDefecto = nullptr;
+    // The day a stage without a date is dated.
+    std::int32_t Hoy = 0;
+  };
+
   // Lists the stage folders of `Mapas` below the program folder (folders holding Info.ini,
-  // mapa.pmg and eventos.pme, found whatever their case).
-  void ListarFases(const std::string& carpetaPrograma);
+  // mapa.pmg and eventos.pme, found whatever their case); the cleared marks start again.
+  void ListarFases(const std::string& carpetaPrograma, const ScanOptions& opciones);
+  void ListarFases(const std::string& carpetaPrograma) { ListarFases(carpetaPrograma, {}); }
   // Position of a folder name (compared without regard to case); -1 when absent.
   int Indice(const std::string& carpeta) const;
   // The folder as it is on disk for entry `indice`.
   const std::string& CarpetaEnDisco(int indice) const { return enDisco_.at(indice); }
+  // The preview of entry `indice` (120 x 96 frame at its top left), decoded when first asked.
+  const Image& Preview(int indice) const { return previews_.at(indice)->Imagen(); }
   void BorrarSuperadas();
+  // How many digests the last scan computed (the others came from what earlier scans kept).
+  int DigestsComputed() const { return digestsComputed_; }
 
   std::vector<TInfoMapa> Entradas;
 
  private:
+  // A stage's preview: its file (empty: the default picture), read the first time it shows.
+  class PreviewSlot {
+   public:
+    PreviewSlot(std::string ruta, const Image* defecto)
+        : ruta_(std::move(ruta)), defecto_(defecto) {}
+    const Image& Imagen() const;
+
+   private:
+    std::string ruta_;
+    const Image* defecto_;
+    mutable std::unique_ptr<vm::Image> imagen_;
+  };
+
+  // What one folder gave the last time, with the stamps of every file it was read from.
+  struct Known {
+    std::array<FileStamp, 7> Sellos;  // the six files, then the preview
+    std::string PreviewPath;
+    TInfoMapa Info;
+    bool FechaDefecto = false;
+    std::shared_ptr<const PreviewSlot> Preview;
+  };
+
   std::vector<std::string> enDisco_;  // parallel to Entradas
+  std::vector<std::shared_ptr<const PreviewSlot>> previews_;
+  std::map<std::string, Known> known_;  // by the folder's path
+  int digestsComputed_ = 0;
 };
 
 // Whether a stage folder holds the three files a stage needs.
 bool IsStageFolder(const std::string& carpeta);
+
+// The picture a stage's `Preview` key names inside its folder: only a bare file name counts
+// (no folder part, not `.` or `..`); empty when there is none or it does not exist.
+std::string PreviewPath(const std::string& carpeta, const std::string& preview);
 
 }  // namespace vm

@@ -12,6 +12,7 @@
 #include "game/Mixer.h"
 #include "shell/Fonts.h"
 #include "shell/TF_Principal.h"
+#include "shell/menu/MenuWindows.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   int resultado = 1;
   {
     vm::TF_Principal principal(carpeta, vm::CreateSdlMixer(), semilla);
+    vm::MenuWindows menu(&principal);
+    menu.Instalar(principal.Partida());
     if (principal.FormCreate()) {
       principal.show();
       resultado = QApplication::exec();

@@ -26,6 +26,10 @@ inline constexpr int kMurcielagoAlto = 14;
 // Frames laid out across the picture files.
 inline constexpr int kAntorchaFrames = 4;
 inline constexpr int kMurcielagoFrames = 4;
+// The glint on the title: frames in rows of kDestelloFramesH, kDestelloFramesV rows.
+inline constexpr int kDestelloLado = 16;
+inline constexpr int kDestelloFramesH = 4;
+inline constexpr int kDestelloFramesV = 2;
 
 // Night palette shared by the pictures.
 inline constexpr Pixel kSilueta = Rgb(12, 7, 22);
@@ -53,5 +57,6 @@ Lienzo Castillo();    // 720 x kCastilloAlto, the crag and hills included
 Lienzo Antorcha();    // kAntorchaFrames frames across
 Lienzo Murcielago();  // kMurcielagoFrames frames across
 Lienzo Titulo();      // "VESPERMOOR"
+Lienzo Destello();    // a star that flares and goes out, the last frame empty
 
 }  // namespace vm::contenido::menu

@@ -30,6 +30,7 @@ struct Punto {
   int X, Y;
   int Espera = 0;     // seconds at this point before moving on
   int Velocidad = 0;  // towards this point, 1/512 pixel per millisecond
+  bool Anima = true;  // the frames run on the way to this point and while waiting there
 };
 
 struct ImagenMenu {
@@ -44,7 +45,8 @@ struct ImagenMenu {
   int FundidoSalida = 2;
   int Alpha = 255;
   bool Transparente = true;
-  int FramesH = 1, VelocidadAnim = 0;
+  int FramesH = 1, FramesV = 1, VelocidadAnim = 0;
+  int Pasadas = 0;  // passes of the frames before they stop on the last; 0: forever
   std::string ColorFondo;
 };
 
@@ -54,9 +56,11 @@ struct Dibujo {
 };
 
 const Dibujo kDibujos[] = {
-    {"MenuCielo.bmp", Cielo},           {"MenuLuna.bmp", Luna},         {"MenuNubes.bmp", Nubes},
-    {"MenuCastillo.bmp", Castillo},     {"MenuAntorcha.bmp", Antorcha}, {"MenuNiebla.bmp", Niebla},
+    {"MenuCielo.bmp", Cielo},           {"MenuLuna.bmp", Luna},
+    {"MenuNubes.bmp", Nubes},           {"MenuCastillo.bmp", Castillo},
+    {"MenuAntorcha.bmp", Antorcha},     {"MenuNiebla.bmp", Niebla},
     {"MenuMurcielago.bmp", Murcielago}, {"MenuTitulo.bmp", Titulo},
+    {"MenuDestello.bmp", Destello},
 };
 
 // Frame speeds in 1/8192 frame per millisecond.
@@ -111,8 +115,18 @@ std::vector<ImagenMenu> Secuencia() {
   s.push_back(murcielago(
       24,
       {{-40, 140}, {120, 210, 0, 60}, {260, 150, 0, 70}, {520, 240, 0, 70}, {700, 180, 0, 80}}));
-  s.push_back(murcielago(40, {{680, 90}, {600, 180, 1, 60}, {470, 130, 0, 70}, {-60, 230, 0, 90}}));
+  // The last bat glides to a perch with its wings still, rests a second, and flaps off.
+  s.push_back(
+      murcielago(40, {{680, 90}, {600, 180, 1, 60, false}, {470, 130, 0, 70}, {-60, 230, 0, 90}}));
   s.emplace_back("MenuTitulo.bmp", std::vector<Punto>{{66, -90}, {66, 24, 0, 48}}, 4, 2);
+  // Once the title has landed, a glint flares on its last letter, once each time round.
+  ImagenMenu destello{"MenuDestello.bmp", {{558, 26}}, 7, 0};
+  destello.FundidoSalida = 1;
+  destello.FramesH = kDestelloFramesH;
+  destello.FramesV = kDestelloFramesV;
+  destello.VelocidadAnim = kLlama;
+  destello.Pasadas = 1;
+  s.push_back(destello);
   return s;
 }
 
@@ -126,14 +140,14 @@ void WriteImage(IniFile& skin, int n, const ImagenMenu& imagen) {
     skin.WriteInteger(seccion, "y" + i, p.Y);
     skin.WriteInteger(seccion, "wait" + i, p.Espera);
     skin.WriteInteger(seccion, "speed" + i, p.Velocidad);
-    skin.WriteBool(seccion, "animate" + i, true);
+    skin.WriteBool(seccion, "animate" + i, p.Anima);
   }
   skin.WriteString(seccion, "bmp", imagen.Bmp);
   skin.WriteInteger(seccion, "alpha", imagen.Alpha);
   skin.WriteInteger(seccion, "frames_h", imagen.FramesH);
-  skin.WriteInteger(seccion, "frames_v", 1);
+  skin.WriteInteger(seccion, "frames_v", imagen.FramesV);
   skin.WriteInteger(seccion, "anim_spd", imagen.VelocidadAnim);
-  skin.WriteInteger(seccion, "loops", 0);
+  skin.WriteInteger(seccion, "loops", imagen.Pasadas);
   skin.WriteBool(seccion, "transparent", imagen.Transparente);
   if (!imagen.ColorFondo.empty()) skin.WriteString(seccion, "bkcolor", imagen.ColorFondo);
   skin.WriteInteger(seccion, "time_in", imagen.Desde);

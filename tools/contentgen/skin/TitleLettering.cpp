@@ -137,4 +137,32 @@ Lienzo Titulo() {
   return l;
 }
 
+Lienzo Destello() {
+  // The arms grow, the diagonals join them at the peak, and the star goes out.
+  constexpr int kBrazos[kDestelloFramesH * kDestelloFramesV] = {1, 2, 4, 6, 7, 5, 2, 0};
+  Lienzo l(kDestelloLado * kDestelloFramesH, kDestelloLado * kDestelloFramesV);
+  for (int f = 0; f < kDestelloFramesH * kDestelloFramesV; ++f) {
+    const int brazo = kBrazos[f];
+    if (brazo == 0) continue;
+    const int cx = (f % kDestelloFramesH) * kDestelloLado + kDestelloLado / 2;
+    const int cy = (f / kDestelloFramesH) * kDestelloLado + kDestelloLado / 2;
+    for (int d = 1; d <= brazo; ++d) {
+      const Pixel p = d <= brazo / 3 ? kLuz0 : d <= 2 * brazo / 3 ? kLuz1 : kLuz2;
+      l.Set(cx + d, cy, p);
+      l.Set(cx - d, cy, p);
+      l.Set(cx, cy + d, p);
+      l.Set(cx, cy - d, p);
+      if (brazo >= 5 && d <= brazo / 3) {
+        l.Set(cx + d, cy + d, kLuz1);
+        l.Set(cx - d, cy - d, kLuz1);
+        l.Set(cx + d, cy - d, kLuz1);
+        l.Set(cx - d, cy + d, kLuz1);
+      }
+    }
+    l.Set(cx, cy, Rgb(255, 255, 255));
+  }
+  MarcarClave(l, kDestelloLado);
+  return l;
+}
+
 }  // namespace vm::contenido::menu

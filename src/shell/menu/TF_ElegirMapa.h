@@ -1,0 +1,116 @@
+// TF_ElegirMapa: the stage selection window. Eight stages a page with their previews, the locked
+// and cleared overlays, the highlight of the selected and the playing stage, long names that
+// scroll, a panel with the selected stage's details; the keyboard, a joystick and the mouse move
+// the selection, and the window answers load, continue or exit. The rules are `StageChooser`'s.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "game/GameServices.h"
+#include "game/menu/StageChooser.h"
+#include "view/SmallWindow.h"
+
+class QFrame;
+
+namespace vm {
+
+class Juego;
+class DeviceInput;
+
+// A label whose text, when wider than the label, scrolls from right to left.
+class MarqueeLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit MarqueeLabel(QWidget* parent = nullptr);
+  void PonerTexto(const QString& texto);
+  void Tick(int ms);
+  const Marquee& Marquesina() const { return marquesina_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString texto_;
+  Marquee marquesina_;
+};
+
+class TF_ElegirMapa : public SmallWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kAncho = 600;
+  static constexpr int kAlto = 413;
+
+  TF_ElegirMapa(Juego& juego, int seleccion, QWidget* parent = nullptr);
+  ~TF_ElegirMapa() override;
+
+  StageSelection::Result Resultado() const { return resultado_; }
+  const StageChooser& Chooser() const { return chooser_; }
+
+  // What the buttons and the cells do, also for the keys, the joystick and the tests.
+  void CambiarMapa();
+  void Continuar();
+  void Salir();
+  void Anterior();
+  void Siguiente();
+  void Mover(StageChooser::Move direccion);
+  void PulsarCelda(int n, bool doble);
+  // One pass of the window's clock: the marquees and the joystick.
+  void Tick(int ms);
+
+  QLabel* Celda(int n) const { return i_Mapa[n]; }
+  MarqueeLabel* Etiqueta(int n) const { return l_Mapa[n + 1]; }
+  QLabel* Bloqueo(int n) const { return i_Mascara[n]; }
+  QLabel* Superada(int n) const { return i_Pass[n]; }
+  QFrame* Marco(int n) const { return sh_Mapa[n]; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void RefrescarSeleccion();
+  void Terminar(StageSelection::Result resultado);
+
+  Juego& juego_;
+  StageChooser chooser_;
+  StageSelection::Result resultado_ = StageSelection::Result::Continuar;
+  std::array<QFrame*, 8> sh_Mapa{};
+  std::array<QLabel*, 8> i_Mapa{};
+  std::array<QLabel*, 8> i_Mascara{};
+  std::array<QLabel*, 8> i_Pass{};
+  std::array<MarqueeLabel*, 9> l_Mapa{};  // 0 is the remarks of the panel
+  QLabel* l_Nombre;
+  QLabel* l_Autor;
+  QLabel* l_Version;
+  QLabel* l_Nivel;
+  QLabel* l_Fecha;
+  QPushButton* sb_Anterior;
+  QPushButton* sb_Siguiente;
+  QPushButton* sb_CambiarMapa;
+  QPushButton* sb_Continuar;
+  QPushButton* sb_Salir;
+  QTimer reloj_;
+  qint64 ultimoTick_ = 0;
+  std::unique_ptr<DeviceInput> mando_;
+  int mandoAnterior_ = 0;
+};
+
+// The stage selection the main window installs: the window above, shown modally.
+class WindowSelection : public StageSelection {
+ public:
+  explicit WindowSelection(QWidget* principal) : principal_(principal) {}
+  Eleccion Elegir(Juego& juego, int seleccionada) override;
+  bool Abierta() const override { return false; }
+  void Navegar(Juego&, int) override {}
+
+ private:
+  QWidget* principal_;
+};
+
+}  // namespace vm

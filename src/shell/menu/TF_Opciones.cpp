@@ -1,0 +1,628 @@
+#include "shell/menu/TF_Opciones.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <fstream>
+
+#include "common/IniFile.h"
+#include "common/Latin1.h"
+#include "common/PathResolver.h"
+#include "game/Juego.h"
+#include "game/KeyNames.h"
+#include "game/Language.h"
+#include "game/TSonido.h"
+#include "game/menu/WindowCaptions.h"
+#include "shell/QtKeys.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int kAncho = 660;
+constexpr int kAlto = 470;
+constexpr int kMensajeEspacioNombre = 69;
+constexpr int kMensajeEspacioClave = 70;
+constexpr int kMensajeNombreNoValido = 79;
+constexpr int kMensajeSinServidor = 76;
+
+QString Q(const std::string& texto) { return QString::fromStdString(Latin1AUtf8(texto)); }
+std::string S(const QString& texto) { return Utf8ALatin1(texto.toStdString()); }
+
+// The default keys of a new profile.
+constexpr std::array<int, 7> kTeclasDefecto = {38, 40, 37, 39, 17, 18, 32};
+
+// A picture drawn in grey: each pixel's colour values replaced by their average.
+QPixmap Gris(const QPixmap& imagen) {
+  QImage gris = imagen.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < gris.height(); ++y) {
+    auto* fila = reinterpret_cast<QRgb*>(gris.scanLine(y));
+    for (int x = 0; x < gris.width(); ++x) {
+      const int media = (qRed(fila[x]) + qGreen(fila[x]) + qBlue(fila[x])) / 3;
+      fila[x] = qRgba(media, media, media, qAlpha(fila[x]));
+    }
+  }
+  return QPixmap::fromImage(gris);
+}
+
+bool Legible(const std::string& ruta) { return std::ifstream(ruta, std::ios::binary).is_open(); }
+
+}  // namespace
+
+KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setAlignment(Qt::AlignCenter);
+}
+
+void KeyBox::PonerCodigo(int codigo) {
+  codigo_ = codigo;
+  setText(Q(NombreTecla(codigo)));
+}
+
+void KeyBox::keyPressEvent(QKeyEvent* event) {
+  const int codigo = TeclaVirtual(event->key(), event->modifiers());
+  if (codigo == 0 || event->isAutoRepeat()) return;
+  PonerCodigo(codigo);
+  emit Capturada();
+}
+
+TF_Opciones::TF_Opciones(Juego& juego, QWidget* parent) : SmallWindow(parent), juego_(juego) {
+  setObjectName(QStringLiteral("F_Opciones"));
+  setFixedSize(kAncho, kAlto);
+  SetTranslucent(juego.Config.Pantalla.VTransparentes);
+  setStyleSheet(QStringLiteral(
+      "QWidget{color:white;font-family:Verdana;font-size:11px}"
+      "QLineEdit,QComboBox{background:#1c1c24;border:1px solid #50505c;padding:1px 3px}"
+      "QLineEdit:focus{border:1px solid #e0b050}"
+      "QPushButton{background:#22222a;border:1px solid #50505c;padding:3px}"
+      "QPushButton:hover{border:1px solid #e0b050}"
+      "QLabel#l_Online,QLabel#l_Controles,QLabel#l_Opciones,QLabel#l_Lenguaje"
+      "{color:#ffc060;font-weight:bold;font-size:13px}"));
+
+  // The online part.
+  Etiqueta("l_Online", "informaci\xF3n online", 16, 10);
+  cb_Jugadores = new QComboBox(this);
+  cb_Jugadores->setObjectName(QStringLiteral("cb_Jugadores"));
+  cb_Jugadores->setGeometry(16, 32, 130, 22);
+  sb_Nuevo = Boton("sb_Nuevo", "nuevo", QRect(152, 32, 56, 22));
+  Etiqueta("l_Usuario", "usuario", 16, 62, 80);
+  e_Nombre = Linea("e_Nombre", 100, 60, 108);
+  e_Nombre->setMaxLength(9);
+  Etiqueta("l_Contrasenya",
+           "contrase\xF1"
+           "a",
+           16, 88, 80);
+  e_Contrasenya = Linea("e_Contrasenya", 100, 86, 108);
+  e_Contrasenya->setEchoMode(QLineEdit::Password);
+  bcb_Recordar = Caja("bcb_Recordar", 16, 112);
+  Etiqueta("l_Recordar", "recordar", 36, 112, 190);
+  Etiqueta("l_Pais", "pais", 16, 140, 80);
+  e_Pais = Linea("e_Pais", 100, 138, 34);
+  e_Pais->setMaxLength(2);
+  i_Pais = new QLabel(this);
+  i_Pais->setObjectName(QStringLiteral("i_Pais"));
+  i_Pais->setGeometry(142, 136, 40, 26);
+  Etiqueta("l_Nueva", "nueva cont.", 16, 172, 80);
+  e_Nueva = Linea("e_Nueva", 100, 170, 108);
+  e_Nueva->setEchoMode(QLineEdit::Password);
+  Etiqueta("l_Confirmar", "confirmar", 16, 198, 80);
+  e_Confirmar = Linea("e_Confirmar", 100, 196, 108);
+  e_Confirmar->setEchoMode(QLineEdit::Password);
+  sb_Cambiar = Boton("sb_Cambiar",
+                     "cambiar contrase\xF1"
+                     "a",
+                     QRect(16, 224, 192, 24));
+  sb_Registrarse =
+      Boton("sb_Registrarse", "click aqu\xED para registrarse", QRect(16, 254, 192, 24));
+
+  // The controls.
+  Etiqueta("l_Controles", "controles", 232, 10);
+  bcb_Teclado = Caja("bcb_Teclado", 232, 34);
+  Etiqueta("l_Teclado", "teclado", 252, 34, 100);
+  bcb_Joystick = Caja("bcb_Joystick", 232, 58);
+  Etiqueta("l_Joystick", "joystick id", 252, 58, 90);
+  e_Joystick = Linea("e_Joystick", 350, 56, 40);
+  bcb_Invertir = Caja("bcb_Invertir", 232, 82);
+  Etiqueta("l_Invertir", "invertir direc.", 252, 82, 140);
+  const char* nombresTecla[] = {"e_Arriba", "e_Abajo", "e_Izquierda", "e_Derecha",
+                                "e_Arma",   "e_Salto", "e_SubArma"};
+  const char* etiquetasTecla[][2] = {{"l_Arriba", "arriba"},       {"l_Abajo", "abajo"},
+                                     {"l_Izquierda", "izquierda"}, {"l_Derecha", "derecha"},
+                                     {"l_Arma", "arma"},           {"l_Salto", "salto"},
+                                     {"l_SubArma", "subarma"}};
+  for (int i = 0; i < 7; ++i) {
+    Etiqueta(etiquetasTecla[i][0], etiquetasTecla[i][1], 232, 112 + i * 26, 90);
+    e_Teclas[i] = new KeyBox(this);
+    e_Teclas[i]->setObjectName(QString::fromLatin1(nombresTecla[i]));
+    e_Teclas[i]->setGeometry(320, 110 + i * 26, 90, 22);
+    connect(e_Teclas[i], &KeyBox::Capturada, this, [this, i] {
+      // up -> down -> ... -> sub-weapon -> the profile choice
+      if (i + 1 < 7) {
+        e_Teclas[i + 1]->setFocus();
+      } else {
+        cb_Jugadores->setFocus();
+      }
+    });
+  }
+
+  // The game-wide options.
+  Etiqueta("l_Opciones", "opciones", 440, 10);
+  bcb_Subir = Caja("bcb_Subir", 440, 34);
+  Etiqueta("l_Subir", "subir records de offline", 460, 34, 190);
+  bcb_Musica = Caja("bcb_Musica", 440, 58);
+  Etiqueta("l_Musica", "musica", 460, 58, 120);
+  e_Musica = Linea("e_Musica", 600, 56, 40);
+  bcb_Sonidos = Caja("bcb_Sonidos", 440, 82);
+  Etiqueta("l_Sonidos", "volumen sonidos", 460, 82, 130);
+  e_Volumen = Linea("e_Volumen", 600, 80, 40);
+  bcb_do3D = Caja("bcb_do3D", 440, 106);
+  Etiqueta("l_do3d", "aceleraci\xF3n hardware", 460, 106, 190);
+  bcb_Alpha = Caja("bcb_Alpha", 440, 130);
+  Etiqueta("l_Alpha", "efectos de luces", 460, 130, 190);
+  bcb_Transparencias = Caja("bcb_Transparencias", 440, 154);
+  Etiqueta("l_Transparencias", "objetos transparentes", 460, 154, 190);
+  bcb_VTransparentes = Caja("bcb_VTransparentes", 440, 178);
+  Etiqueta("l_VTransparentes", "ventanas transparentes", 460, 178, 190);
+  bcb_Prioridad = Caja("bcb_Prioridad", 440, 202);
+  Etiqueta("l_Prioridad", "alta prioridad", 460, 202, 190);
+  bcb_Panoramico = Caja("bcb_Panoramico", 440, 226);
+  Etiqueta("l_Panoramico", "panor\xE1mico 16:9", 460, 226, 190);
+  const char* zooms[][2] = {{"bcb_ZoomAuto", "auto"}, {"bcb_Zoom2X", "2x"}, {"bcb_Zoom1X", "1x"}};
+  for (int i = 0; i < 3; ++i) {
+    bcb_Zoom[i] = Caja(zooms[i][0], 440 + i * 70, 252);
+    bcb_Zoom[i]->setText(QString::fromLatin1(zooms[i][1]));
+    bcb_Zoom[i]->resize(68, 20);
+    connect(bcb_Zoom[i], &QCheckBox::clicked, this,
+            [this, i](bool marcada) { MarcarZoom(i, marcada); });
+  }
+  Etiqueta("l_Puerto", "puerto TCP", 460, 280, 120);
+  e_Puerto = Linea("e_Puerto", 590, 278, 50);
+
+  // The languages.
+  Etiqueta("l_Lenguaje", "lenguaje", 16, 320);
+  for (int i = 0; i < 9; ++i) {
+    i_Bandera[i] = new QLabel(this);
+    i_Bandera[i]->setObjectName(QStringLiteral("i_Bandera%1").arg(i + 1));
+    i_Bandera[i]->setGeometry(16 + i * 70, 346, 40, 26);
+    i_Bandera[i]->setCursor(Qt::PointingHandCursor);
+    i_Bandera[i]->installEventFilter(this);
+    l_Bandera[i] = new QLabel(this);
+    l_Bandera[i]->setObjectName(QStringLiteral("l_Bandera%1").arg(i + 1));
+    l_Bandera[i]->setGeometry(8 + i * 70, 374, 64, 16);
+    l_Bandera[i]->setAlignment(Qt::AlignHCenter);
+  }
+  sb_Guardar = Boton("sb_Guardar", "guardar", QRect(kAncho / 2 - 190, 420, 180, 30));
+  sb_Cancelar = Boton("sb_Cancelar", "cancelar", QRect(kAncho / 2 + 10, 420, 180, 30));
+
+  connect(sb_Nuevo, &QPushButton::clicked, this, &TF_Opciones::Nuevo);
+  connect(sb_Guardar, &QPushButton::clicked, this, &TF_Opciones::Guardar);
+  connect(sb_Cancelar, &QPushButton::clicked, this, &TF_Opciones::Cancelar);
+  connect(sb_Cambiar, &QPushButton::clicked, this, &TF_Opciones::CambiarContrasenya);
+  connect(sb_Registrarse, &QPushButton::clicked, this, &TF_Opciones::Registrarse);
+  connect(e_Nombre, &QLineEdit::editingFinished, this, &TF_Opciones::SalirDeNombre);
+  connect(e_Pais, &QLineEdit::editingFinished, this, &TF_Opciones::SalirDePais);
+  connect(e_Joystick, &QLineEdit::editingFinished, this,
+          [this] { e_Joystick->setText(Q(ClampJoystickText(S(e_Joystick->text())))); });
+  for (QLineEdit* volumen : {e_Volumen, e_Musica}) {
+    connect(volumen, &QLineEdit::editingFinished, this,
+            [volumen] { volumen->setText(Q(ClampVolumeText(S(volumen->text())))); });
+  }
+  connect(e_Puerto, &QLineEdit::editingFinished, this,
+          [this] { e_Puerto->setText(Q(ClampPortText(S(e_Puerto->text())))); });
+  connect(cb_Jugadores, &QComboBox::activated, this, &TF_Opciones::ElegirPerfil);
+  connect(bcb_Musica, &QCheckBox::clicked, this, [this](bool on) {
+    juego_.Sonido->PonerMusicaOn(on);
+    if (on) {
+      juego_.Sonido->TocarMusica("Menu", true, 80, 0);
+    } else {
+      juego_.Sonido->PararMusica(0);
+    }
+  });
+  connect(bcb_do3D, &QCheckBox::clicked, this,
+          [this](bool on) { juego_.Config.Pantalla.do3D = on; });
+  for (QLineEdit* caja : {e_Nombre, e_Contrasenya, e_Nueva, e_Confirmar}) {
+    caja->installEventFilter(this);
+  }
+
+  // Opening: the texts, the profiles, the game-wide options, the flags.
+  Traducir();
+  for (const std::string& perfil : juego.Perfiles) cb_Jugadores->addItem(Q(perfil));
+  if (cb_Jugadores->count() > 0) {
+    cb_Jugadores->setCurrentIndex(0);
+    CargarPerfil(juego.Perfiles.front());
+  } else {
+    Nuevo();
+  }
+  MostrarOpcionesGenerales();
+  MostrarBanderas();
+}
+
+QLabel* TF_Opciones::Etiqueta(const char* nombre, const char* defecto, int x, int y, int ancho) {
+  auto* etiqueta = new QLabel(Q(defecto), this);
+  etiqueta->setObjectName(QString::fromLatin1(nombre));
+  etiqueta->setGeometry(x, y, ancho, 18);
+  traducibles_[nombre] = etiqueta;
+  return etiqueta;
+}
+
+QCheckBox* TF_Opciones::Caja(const char* nombre, int x, int y) {
+  auto* caja = new QCheckBox(this);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  caja->setGeometry(x, y, 18, 18);
+  return caja;
+}
+
+QLineEdit* TF_Opciones::Linea(const char* nombre, int x, int y, int ancho) {
+  auto* linea = new QLineEdit(this);
+  linea->setObjectName(QString::fromLatin1(nombre));
+  linea->setGeometry(x, y, ancho, 22);
+  return linea;
+}
+
+QPushButton* TF_Opciones::Boton(const char* nombre, const char* defecto, const QRect& lugar) {
+  auto* boton = new QPushButton(Q(defecto), this);
+  boton->setObjectName(QString::fromLatin1(nombre));
+  boton->setGeometry(lugar);
+  boton->setAutoDefault(false);
+  traducibles_[nombre] = boton;
+  return boton;
+}
+
+void TF_Opciones::Traducir() {
+  for (const auto& [control, texto] : WindowCaptions(juego_, "Opciones")) {
+    const auto widget = traducibles_.find(control);
+    if (widget == traducibles_.end()) continue;
+    if (auto* etiqueta = qobject_cast<QLabel*>(widget->second)) etiqueta->setText(Q(texto));
+    if (auto* boton = qobject_cast<QPushButton*>(widget->second)) boton->setText(Q(texto));
+  }
+}
+
+void TF_Opciones::MostrarOpcionesGenerales() {
+  const Configuracion& config = juego_.Config;
+  e_Volumen->setText(Q(ClampVolumeText(std::to_string(juego_.Sonido->VolumenSonidos()))));
+  e_Musica->setText(Q(ClampVolumeText(std::to_string(juego_.Sonido->VolumenMusica()))));
+  bcb_Musica->setChecked(juego_.Sonido->MusicaOn());
+  bcb_Sonidos->setChecked(juego_.Sonido->SonidosOn());
+  bcb_Prioridad->setChecked(config.General.Prioridad);
+  const bool panoramicoPosible = juego_.Servicios.Ventana->HayModoPanoramico();
+  bcb_Panoramico->setChecked(config.Pantalla.Panoramico);
+  bcb_Panoramico->setEnabled(panoramicoPosible);
+  if (!panoramicoPosible) {
+    // The unticked box of a mode the display lacks is drawn in grey.
+    QPixmap caja(bcb_Panoramico->size());
+    caja.fill(Qt::transparent);
+    bcb_Panoramico->render(&caja, QPoint(), QRegion(), QWidget::DrawChildren);
+    auto* gris = new QLabel(this);
+    gris->setObjectName(QStringLiteral("i_PanoramicoGris"));
+    gris->setPixmap(Gris(caja));
+    gris->setGeometry(bcb_Panoramico->geometry());
+    gris->show();
+  }
+  zoom_ = ZoomChoice::De(config.Pantalla.Zoom);
+  bcb_Zoom[0]->setChecked(zoom_.Auto);
+  bcb_Zoom[1]->setChecked(zoom_.Doble);
+  bcb_Zoom[2]->setChecked(zoom_.Uno);
+  bcb_do3D->setChecked(config.Pantalla.do3D);
+  bcb_Alpha->setChecked(config.Pantalla.CanalAlpha != 0);
+  bcb_Transparencias->setChecked(config.Pantalla.Transparencias);
+  bcb_VTransparentes->setChecked(config.Pantalla.VTransparentes);
+  e_Puerto->setText(QString::number(config.Conexiones.Puerto));
+}
+
+bool TF_Opciones::MostrarBandera(QLabel* destino, const std::string& codigo) {
+  const std::string relativa = "Paises/" + Latin1AUtf8(codigo) + ".gif";
+  const auto ruta = FindPath(juego_.CarpetaPrograma, relativa);
+  QPixmap bandera;
+  if (!ruta || !bandera.load(QString::fromStdString(*ruta))) {
+    FatalBandera(juego_.CarpetaPrograma + relativa);
+    return false;
+  }
+  destino->setPixmap(bandera.scaled(destino->size(), Qt::KeepAspectRatio));
+  return true;
+}
+
+void TF_Opciones::FatalBandera(const std::string& ruta) {
+  if (fatal_) return;
+  fatal_ = true;
+  // The game cannot go on without its pictures: the message, then the program ends.
+  Avisar(juego_.Texts.Mensaje(1) + Utf8ALatin1(ruta));
+  juego_.SalidaConfirmada = true;
+  juego_.Servicios.Ventana->Cerrar();
+  QMetaObject::invokeMethod(
+      this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+}
+
+bool TF_Opciones::MostrarBanderas() {
+  banderas_.clear();
+  for (int i = 0; i < 9; ++i) {
+    const bool hay = i < static_cast<int>(juego_.Lenguajes.size());
+    i_Bandera[i]->setVisible(hay);
+    l_Bandera[i]->setVisible(hay);
+    if (!hay) continue;
+    const std::string& lenguaje = juego_.Lenguajes[i];
+    banderas_.push_back(lenguaje);
+    const IniFile fichero(LanguagePath(juego_.CarpetaPrograma, lenguaje));
+    const std::string codigo =
+        CountryCode(fichero.ReadString("Idioma", "Bandera", "xx"), juego_.Paises);
+    if (!MostrarBandera(i_Bandera[i], codigo)) return false;
+    l_Bandera[i]->setText(Q(LowerLatin1(lenguaje)));
+  }
+  return true;
+}
+
+void TF_Opciones::MostrarTeclas() {
+  for (KeyBox* caja : e_Teclas) caja->PonerCodigo(caja->Codigo());
+}
+
+bool TF_Opciones::CargarPerfil(const std::string& fichero) {
+  if (fichero.empty()) return true;
+  const auto ruta =
+      FindPath(juego_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(UpperLatin1(fichero)) + ".ini");
+  if (!ruta || !Legible(*ruta)) return false;
+  const PlayerProfile perfil = LoadPlayerProfile(juego_.CarpetaPrograma, fichero);
+  cargando_ = true;
+  e_Nombre->setText(Q(perfil.Nombre));
+  e_Contrasenya->setText(Q(perfil.Contrasenya));
+  bcb_Recordar->setChecked(!perfil.Contrasenya.empty());
+  e_Nueva->clear();
+  e_Confirmar->clear();
+  bcb_Subir->setChecked(perfil.SubirOffline);
+  e_Pais->setText(Q(perfil.Pais));
+  SalirDePais();
+  const std::array<int, 7> teclas = {perfil.TeclaArriba,  perfil.TeclaAbajo, perfil.TeclaIzquierda,
+                                     perfil.TeclaDerecha, perfil.TeclaArma,  perfil.TeclaSalto,
+                                     perfil.TeclaSubArma};
+  for (int i = 0; i < 7; ++i) e_Teclas[i]->PonerCodigo(teclas[i]);
+  botonesJoystick_ = {perfil.TeclaArmaJoy, perfil.TeclaSaltoJoy, perfil.TeclaSubArmaJoy};
+  bcb_Teclado->setChecked(perfil.Teclado);
+  bcb_Joystick->setChecked(perfil.Joystick);
+  bcb_Invertir->setChecked(perfil.InvertirDireccion);
+  e_Joystick->setText(Q(ClampJoystickText(std::to_string(perfil.IDJoystick))));
+  editando_ = UpperLatin1(fichero);
+  cargando_ = false;
+  return true;
+}
+
+bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
+  if (fichero.empty()) return true;
+  PlayerProfile perfil;
+  perfil.Nombre = S(e_Nombre->text());
+  perfil.Contrasenya = bcb_Recordar->isChecked() ? S(e_Contrasenya->text()) : std::string();
+  perfil.Pais = CountryCode(S(e_Pais->text()), juego_.Paises);
+  perfil.SubirOffline = bcb_Subir->isChecked();
+  perfil.Teclado = bcb_Teclado->isChecked();
+  perfil.Joystick = bcb_Joystick->isChecked();
+  perfil.IDJoystick = std::clamp(NumberOr(S(e_Joystick->text()), 0), 0, 15);
+  perfil.InvertirDireccion = bcb_Invertir->isChecked();
+  perfil.TeclaArriba = e_Teclas[0]->Codigo();
+  perfil.TeclaAbajo = e_Teclas[1]->Codigo();
+  perfil.TeclaIzquierda = e_Teclas[2]->Codigo();
+  perfil.TeclaDerecha = e_Teclas[3]->Codigo();
+  perfil.TeclaArma = e_Teclas[4]->Codigo();
+  perfil.TeclaSalto = e_Teclas[5]->Codigo();
+  perfil.TeclaSubArma = e_Teclas[6]->Codigo();
+  perfil.TeclaArmaJoy = botonesJoystick_[0];
+  perfil.TeclaSaltoJoy = botonesJoystick_[1];
+  perfil.TeclaSubArmaJoy = botonesJoystick_[2];
+  return SavePlayerProfile(juego_.CarpetaPrograma, fichero, perfil);
+}
+
+void TF_Opciones::Nuevo() {
+  nuevo_ = true;
+  cb_Jugadores->setCurrentIndex(-1);
+  e_Nombre->clear();
+  e_Contrasenya->clear();
+  e_Nueva->clear();
+  e_Confirmar->clear();
+  bcb_Recordar->setChecked(false);
+  for (int i = 0; i < 7; ++i) e_Teclas[i]->PonerCodigo(kTeclasDefecto[i]);
+  botonesJoystick_ = {1, 2, 3};
+  bcb_Teclado->setChecked(true);
+  bcb_Joystick->setChecked(true);
+  bcb_Invertir->setChecked(false);
+  if (e_Pais->text().isEmpty()) {
+    e_Pais->setText(QStringLiteral("es"));
+    SalirDePais();
+  }
+  if (e_Joystick->text().isEmpty()) e_Joystick->setText(QStringLiteral("00"));
+  bcb_Subir->setChecked(true);
+  if (isVisible()) e_Nombre->setFocus();
+}
+
+void TF_Opciones::Avisar(const std::string& texto) {
+  // The message takes the focus away from the box that asked; that is not leaving the box.
+  avisando_ = true;
+  juego_.Avisar(texto, 1, 0, 0);
+  avisando_ = false;
+}
+
+void TF_Opciones::SalirDeNombre() {
+  if (!nuevo_ || cargando_ || avisando_) return;
+  const std::string nombre = S(e_Nombre->text());
+  if (nombre.empty()) return;
+  if (!ValidProfileName(nombre)) {
+    // The name is the file's name: nothing that could leave the profiles' folder.
+    Avisar(juego_.Texts.Mensaje(kMensajeNombreNoValido));
+    return;
+  }
+  const std::string fichero = UpperLatin1(nombre);
+  const int existente = cb_Jugadores->findText(Q(fichero), Qt::MatchFixedString);
+  if (existente < 0) {
+    nuevo_ = false;
+    cb_Jugadores->addItem(Q(fichero));
+    cb_Jugadores->setCurrentIndex(cb_Jugadores->count() - 1);
+    editando_ = fichero;
+    GuardarPerfil(fichero);
+    return;
+  }
+  Avisar("ya existe el perfil " + fichero + ".");
+  nuevo_ = false;
+  cb_Jugadores->setCurrentIndex(existente);
+  CargarPerfil(fichero);
+}
+
+void TF_Opciones::ElegirPerfil(int indice) {
+  if (indice < 0) return;
+  const std::string elegido = S(cb_Jugadores->itemText(indice));
+  if (elegido == editando_ && !nuevo_) return;
+  GuardarPerfil(editando_);
+  nuevo_ = false;
+  CargarPerfil(elegido);
+}
+
+void TF_Opciones::SalirDePais() {
+  const std::string codigo = CountryCode(S(e_Pais->text()), juego_.Paises);
+  e_Pais->setText(Q(codigo));
+  MostrarBandera(i_Pais, codigo);
+}
+
+void TF_Opciones::MarcarZoom(int caja, bool marcada) {
+  zoom_.Marcar(caja, marcada);
+  bcb_Zoom[0]->setChecked(zoom_.Auto);
+  bcb_Zoom[1]->setChecked(zoom_.Doble);
+  bcb_Zoom[2]->setChecked(zoom_.Uno);
+}
+
+void TF_Opciones::ElegirLenguaje(int n) {
+  if (n < 0 || n >= static_cast<int>(banderas_.size())) return;
+  juego_.MostrarEspera(juego_.Texts.Mensaje(7));
+  GuardarLenguaje(juego_.Texts, juego_.CarpetaPrograma, juego_.Config.General.Idioma);
+  juego_.Config.General.Idioma = banderas_[n];
+  CargarLenguaje(juego_.Texts, juego_.CarpetaPrograma, banderas_[n]);
+  juego_.LanguageIndex = LanguageIndex(juego_.Lenguajes, banderas_[n]);
+  Traducir();
+  juego_.OcultarEspera();
+}
+
+void TF_Opciones::CambiarContrasenya() {
+  struct Regla {
+    bool falla;
+    int mensaje;
+    QLineEdit* caja;
+  };
+  const Regla reglas[] = {{e_Nombre->text().isEmpty(), 2, e_Nombre},
+                          {e_Contrasenya->text().isEmpty(), 3, e_Contrasenya},
+                          {e_Nueva->text().isEmpty(), 4, e_Nueva},
+                          {e_Nueva->text() != e_Confirmar->text(), 5, e_Confirmar}};
+  for (const Regla& regla : reglas) {
+    if (!regla.falla) continue;
+    Avisar(juego_.Texts.Mensaje(regla.mensaje));
+    regla.caja->setFocus();
+    return;
+  }
+  // The web service's client is not part of this game yet: it answers as an unreachable one.
+  Avisar(juego_.Texts.Mensaje(kMensajeSinServidor));
+}
+
+void TF_Opciones::Registrarse() {
+  const std::string raiz = ServiceRoot(juego_.Config.Conexiones.URL);
+  if (!raiz.empty()) juego_.Servicios.Ventana->AbrirDireccion(raiz + "vespermoor/registro.php");
+}
+
+void TF_Opciones::Guardar() {
+  juego_.Sonido->ReproducirSonido("MenuAceptar");
+  if (editando_.empty() && cb_Jugadores->currentIndex() < 0 && !nuevo_) {
+    Avisar(juego_.Texts.Mensaje(6));
+    Nuevo();
+    return;
+  }
+  if (e_Nombre->text().trimmed().isEmpty()) {
+    Avisar(juego_.Texts.Mensaje(6));
+    e_Nombre->setFocus();
+    return;
+  }
+  // A new name typed and never left: confirm it now, as leaving the box would.
+  if (nuevo_) SalirDeNombre();
+  if (nuevo_ || editando_.empty()) return;
+  if (!GuardarPerfil(editando_)) return;
+
+  Configuracion& config = juego_.Config;
+  config.General.Prioridad = bcb_Prioridad->isChecked();
+  juego_.Sonido->PonerMusicaOn(bcb_Musica->isChecked());
+  juego_.Sonido->PonerSonidosOn(bcb_Sonidos->isChecked());
+  juego_.Sonido->PonerVolumenSonidos(std::clamp(NumberOr(S(e_Volumen->text()), 25), 0, 100));
+  juego_.Sonido->PonerVolumenMusica(std::clamp(NumberOr(S(e_Musica->text()), 100), 0, 100));
+  config.Volumen.MusicaOn = juego_.Sonido->MusicaOn();
+  config.Volumen.SonidosOn = juego_.Sonido->SonidosOn();
+  config.Volumen.Sonido = juego_.Sonido->VolumenSonidos();
+  config.Volumen.Musica = juego_.Sonido->VolumenMusica();
+  const bool panoramico = bcb_Panoramico->isEnabled() && bcb_Panoramico->isChecked();
+  if (panoramico != config.Pantalla.Panoramico) {
+    config.Pantalla.Panoramico = panoramico;
+    juego_.AplicarPantalla(juego_.Servicios.Ventana->PantallaCompleta());
+  }
+  config.Pantalla.Zoom = zoom_.Zoom();
+  config.Pantalla.Transparencias = bcb_Transparencias->isChecked();
+  config.Pantalla.VTransparentes = bcb_VTransparentes->isChecked();
+  config.Pantalla.CanalAlpha = bcb_Alpha->isChecked() ? 1 : 0;
+  config.Conexiones.Puerto = static_cast<std::uint16_t>(ClampPort(S(e_Puerto->text())));
+  config.Perfil.Nombre = editando_;
+  juego_.Ini.WriteString("Perfil", "Nombre", editando_);
+  config.Guardar(juego_.Ini);
+  ApplyPriority(config.General.Prioridad);
+  accept();
+}
+
+void TF_Opciones::Cancelar() {
+  juego_.Sonido->ReproducirSonido("MenuCancelar");
+  reject();
+}
+
+void TF_Opciones::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Cancelar();
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  SmallWindow::keyPressEvent(event);
+}
+
+bool TF_Opciones::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonPress) {
+    for (int i = 0; i < 9; ++i) {
+      if (objeto == i_Bandera[i]) {
+        ElegirLenguaje(i);
+        return true;
+      }
+    }
+  }
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const QString texto = tecla->text();
+    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+      // Enter leaves the box for the next control.
+      if (objeto == e_Nombre) SalirDeNombre();
+      focusNextChild();
+      return true;
+    }
+    if (objeto == e_Nombre && !texto.isEmpty() && texto.at(0).isPrint()) {
+      if (texto.contains(QChar(' '))) {
+        Avisar(juego_.Texts.Mensaje(kMensajeEspacioNombre));
+        return true;
+      }
+      if (!ValidProfileName(S(texto))) {
+        Avisar(juego_.Texts.Mensaje(kMensajeNombreNoValido));
+        return true;
+      }
+    } else if ((objeto == e_Contrasenya || objeto == e_Nueva || objeto == e_Confirmar) &&
+               texto.contains(QChar(' '))) {
+      Avisar(juego_.Texts.Mensaje(kMensajeEspacioClave));
+      return true;
+    }
+  }
+  return SmallWindow::eventFilter(objeto, evento);
+}
+
+bool WindowOptions::MostrarOpciones(Juego& juego) {
+  TF_Opciones ventana(juego, principal_);
+  juego.Servicios.Ventana->MostrarCursor(true);
+  const bool aceptada = ventana.exec() == QDialog::Accepted;
+  juego.Servicios.Ventana->MostrarCursor(false);
+  return aceptada && !ventana.Fatal();
+}
+
+}  // namespace vm

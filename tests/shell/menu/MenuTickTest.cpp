@@ -1,0 +1,82 @@
+// The skinned menu inside a game: keys and the mouse move through the items and choose them,
+// each item does what it says, and the first press only skips the title sequence.
+#include <gtest/gtest.h>
+
+#include "MenuWindowFixture.h"
+#include "game/Language.h"
+#include "game/menu/SkinMenu.h"
+#include "platform/VirtualKeys.h"
+
+namespace vm {
+namespace {
+
+class MenuTickTest : public ::testing::Test, public test::MenuWindowFixture {
+ protected:
+  // A game in the menu, with no skin file: the items at x 275 from y 240, always shown.
+  Juego& EnMenu() {
+    Juego& juego = Crear();
+    juego.Estado = EstadoMenu;
+    juego.Servicios.Menu = &menu;
+    menu.Tick(juego, 15);
+    return juego;
+  }
+  void Pulsar(Juego& juego, int tecla) {
+    juego.QueueKey(tecla);
+    juego.Tick(15);
+  }
+
+  SkinMenu menu;
+};
+
+TEST_F(MenuTickTest, KeysMoveThroughTheItemsAndChooseThem) {
+  Juego& juego = EnMenu();
+  Pulsar(juego, vk::Down);
+  EXPECT_EQ(menu.Opcion(), SkinMenu::Join);
+  Pulsar(juego, 'Z');
+  ASSERT_EQ(avisos.Mensajes().size(), 1u);
+  EXPECT_EQ(avisos.Mensajes()[0], juego.Texts.Mensaje(76));  // no server to reach yet
+  Pulsar(juego, vk::Down);
+  Pulsar(juego, vk::Down);
+  Pulsar(juego, vk::Space);
+  ASSERT_EQ(escritorio.Direcciones.size(), 1u);
+  EXPECT_EQ(escritorio.Direcciones[0], "http://localhost/vespermoor/jugadores.php?publi=n");
+  Pulsar(juego, vk::Up);
+  Pulsar(juego, vk::Up);
+  Pulsar(juego, vk::Up);
+  Pulsar(juego, vk::Up);
+  EXPECT_EQ(menu.Opcion(), SkinMenu::Exit);
+  Pulsar(juego, vk::Space);
+  EXPECT_TRUE(escritorio.CierrePedido);
+}
+
+TEST_F(MenuTickTest, TheMouseSelectsTheItemUnderItAndAClickChoosesIt) {
+  Juego& juego = EnMenu();
+  menu.Raton(275, 335, false);  // over "RECORDS"
+  juego.Tick(15);
+  EXPECT_EQ(menu.Opcion(), SkinMenu::Records);
+  EXPECT_TRUE(escritorio.Direcciones.empty());
+  menu.Raton(10, 10, true);  // a click beside the items chooses nothing
+  juego.Tick(15);
+  EXPECT_EQ(menu.Opcion(), SkinMenu::Records);
+  EXPECT_TRUE(escritorio.Direcciones.empty());
+  menu.Raton(275, 245, true);
+  juego.Tick(15);
+  EXPECT_EQ(juego.Estado, EstadoComienzo);
+}
+
+TEST_F(MenuTickTest, TheFirstPressOnlySkipsTheTitleSequence) {
+  Escribir("Skins/Default.ini",
+           "[config]\r\ntime_loop=60\r\n[menu]\r\ntime_in=8\r\ntime_out=50\r\n");
+  Juego& juego = EnMenu();
+  EXPECT_FALSE(menu.ItemsVisibles());
+  Pulsar(juego, vk::Down);
+  EXPECT_EQ(menu.Opcion(), SkinMenu::Offline);
+  EXPECT_EQ(menu.Tiempo(), 8);
+  juego.Tick(15);
+  EXPECT_TRUE(menu.ItemsVisibles());
+  Pulsar(juego, vk::Down);
+  EXPECT_EQ(menu.Opcion(), SkinMenu::Join);
+}
+
+}  // namespace
+}  // namespace vm
