@@ -63,7 +63,9 @@ std::uint16_t EditorDocument::Open(const std::string& id, bool nuevo, const Pass
   opciones.SkipIntegrityCheck = nuevo;
   opciones.Folder = CarpetaFase();
   opciones.Services = servicios_;
-  mapa_ = LoadStage(motor_, opciones);
+  // A stage just made has no object map or events yet: only its folder is read.
+  mapa_ = nuevo ? std::make_unique<TMapa>(motor_, tipoJuego_, true, true, CarpetaFase(), servicios_)
+                : LoadStage(motor_, opciones);
   std::uint16_t estado = mapa_->Estado;
   if (estado == kFaseCorrecta && !Trim(mapa_->Password).empty()) {
     const std::optional<std::string> tecleado =
@@ -225,7 +227,11 @@ std::vector<TMapa::SavedFile> EditorDocument::FilesToSave() {
   fuentes.Config = WorkingCopy("Config_temp.ini");
   fuentes.Enemigos = WorkingCopy("Enemigos_temp.ini");
   fuentes.Graficos = WorkingCopy("Graficos_temp.ini");
-  return mapa_->ContenidoAGuardar(fuentes);
+  auto ficheros = mapa_->ContenidoAGuardar(fuentes);
+  // The save renumbered the entries in their class order; the list shows them by position.
+  std::stable_sort(mapa_->Enemigos.begin(), mapa_->Enemigos.end(),
+                   [](const auto& a, const auto& b) { return CompararEventos(*a, *b) < 0; });
+  return ficheros;
 }
 
 WriteOutcome EditorDocument::Save() {
