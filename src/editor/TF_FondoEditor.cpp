@@ -25,6 +25,7 @@
 #include "common/PathResolver.h"
 #include "editor/EditorDialogs.h"
 #include "editor/GameKinds.h"
+#include "editor/StageViewFrame.h"
 #include "editor/TF_ControlesEditor.h"
 #include "stage/StageRender.h"
 #include "stage/TSpriteEvento.h"
@@ -427,24 +428,16 @@ void TF_FondoEditor::FollowRevision() {
 
 void TF_FondoEditor::DXTimerTimer(int ms) {
   FollowRevision();
-  const bool abierto = doc_ && doc_->IsOpen();
-  superficie_.Fill(Rgb(0, 0, 0));
-  if (abierto) {
-    SpriteEngine& motor = doc_->Motor();
-    motor.SetSurface(&superficie_);
-    if (panel_->cb_AnimacionesMapa->isChecked()) {
-      motor.Mover(ms);
-    } else {
-      for (TObjetoMapa* o : doc_->Mapa()->Objetos) o->ActualizarPantalla();
-    }
-    motor.RemoveDead();
-    motor.Dibujar();
-  }
   parpadeo_ += ms;
   while (parpadeo_ >= kBlinkCycle) parpadeo_ -= kBlinkCycle;
-  if (abierto) DrawOverlays();
+  if (doc_) {
+    DrawViewFrame(*doc_, superficie_, ms, panel_->cb_AnimacionesMapa->isChecked(), Overlays());
+  } else {
+    superficie_.Fill(Rgb(0, 0, 0));
+  }
   vista_->update();
 
+  const bool abierto = doc_ && doc_->IsOpen();
   if (abierto &&
       AutosaveDue(Autoguardado, !doc_->Guardado(), Reloj(), doc_->UltimaEdicion, ultimaCopia_)) {
     ultimaCopia_ = Reloj();
@@ -455,38 +448,28 @@ void TF_FondoEditor::DXTimerTimer(int ms) {
   }
 }
 
-void TF_FondoEditor::DrawOverlays() {
-  Surface& s = superficie_;
+ViewOverlays TF_FondoEditor::Overlays() const {
+  ViewOverlays capas;
+  capas.ScreenLines = panel_->cb_AreaPantalla->isChecked();
+  capas.HalfLines = TipoJuegoActual != kOrvantaKind;
+  capas.SelectedColour = BlinkColour(parpadeo_);
+  if (!doc_ || !doc_->IsOpen() || !raton_) return capas;
   const SpriteEngine& motor = doc_->Motor();
-  if (panel_->cb_AreaPantalla->isChecked()) {
-    const Pixel amarillo = Rgb(255, 255, 0);
-    s.Line(639, 0, 639, 479, amarillo);
-    s.Line(719, 0, 719, 479, amarillo);
-    s.Line(0, 479, 719, 479, amarillo);
-    if (TipoJuegoActual != kOrvantaKind) {
-      const Pixel rojo = Rgb(255, 0, 0);
-      s.Line(319, 0, 319, 239, rojo);
-      s.Line(359, 0, 359, 239, rojo);
-      s.Line(0, 239, 359, 239, rojo);
-    }
-  }
-  const Pixel color = BlinkColour(parpadeo_);
   const PanelPage pagina = panel_->CurrentPage();
   if (pagina == PanelPage::Enemies && panel_->cb_EnemigoSel->isChecked()) {
     if (const TEvento* e = doc_->Entry(raton_->SelectedEntry()); e && e->Sprite) {
-      s.FrameRect(
-          {static_cast<int>(std::floor(e->X + motor.X)),
-           static_cast<int>(std::floor(e->Y + motor.Y)), e->Sprite->Width, e->Sprite->Height},
-          color);
+      capas.Selected =
+          Rect{static_cast<int>(std::floor(e->X + motor.X)),
+               static_cast<int>(std::floor(e->Y + motor.Y)), e->Sprite->Width, e->Sprite->Height};
     }
   }
   if (pagina == PanelPage::Objects && panel_->cb_ObjetoSel->isChecked()) {
     if (const TObjetoMapa* o = doc_->Object(raton_->SelectedObject())) {
-      s.FrameRect({static_cast<int>(std::floor(o->ScreenX())),
-                   static_cast<int>(std::floor(o->ScreenY())), o->Width, o->Height},
-                  color);
+      capas.Selected = Rect{static_cast<int>(std::floor(o->ScreenX())),
+                            static_cast<int>(std::floor(o->ScreenY())), o->Width, o->Height};
     }
   }
+  return capas;
 }
 
 bool TF_FondoEditor::eventFilter(QObject* objeto, QEvent* event) {

@@ -17,6 +17,7 @@
 #include "editor/EditorSettings.h"
 #include "editor/MouseEditing.h"
 #include "editor/RecoveryStore.h"
+#include "editor/StageViewFrame.h"
 #include "platform/ImageList.h"
 #include "platform/Surface.h"
 #include "stage/StageServices.h"
@@ -99,7 +100,7 @@ class TF_FondoEditor : public QWidget, private StageNotices {
   void AlTemporizador();
   void FormMouseMove(Qt::MouseButtons botones, Qt::KeyboardModifiers teclas, QPoint punto);
   void EdgeScroll(QPoint punto);
-  void DrawOverlays();
+  ViewOverlays Overlays() const;
   void FollowRevision();
   void UpdateScrollRanges();
   void OfferRecovery(const std::string& id);
