@@ -150,16 +150,17 @@ void MouseEditing::FollowMouse(const MouseState& raton) {
   if (!fantasma_) return;
   const Image* imagen = fantasma_->GetImage();
   if (modo_ == Mode::PlacingObject && arrastrando_ && !raton.Ctrl && imagen) {
-    // The ghost covers the drag in whole images, the anchor's cell included.
+    // The ghost covers the drag in whole images, the anchor's cell included. The drag is
+    // measured from where the button went down, so a click places one cell whatever the grid.
     const int fw = std::max(1, imagen->PatternWidth());
     const int fh = std::max(1, imagen->PatternHeight());
     const auto cells = [](double desde, double hasta, int tam) {
       return static_cast<int>(std::trunc(std::fabs(hasta - desde) / tam));
     };
-    const int kx = cells(anclaX_, raton.X, fw);
-    const int ky = cells(anclaY_, raton.Y, fh);
-    fantasma_->X = raton.X >= anclaX_ ? anclaX_ : anclaX_ - kx * fw;
-    fantasma_->Y = raton.Y >= anclaY_ ? anclaY_ : anclaY_ - ky * fh;
+    const int kx = cells(pulsadoX_, raton.X, fw);
+    const int ky = cells(pulsadoY_, raton.Y, fh);
+    fantasma_->X = raton.X >= pulsadoX_ ? anclaX_ : anclaX_ - kx * fw;
+    fantasma_->Y = raton.Y >= pulsadoY_ ? anclaY_ : anclaY_ - ky * fh;
     ShowGhost(imagen, kx + 1, ky + 1);
     return;
   }
@@ -196,6 +197,8 @@ void MouseEditing::Handle(const MouseState& raton) {
       arrastrando_ = true;
       anclaX_ = fantasma_->X;
       anclaY_ = fantasma_->Y;
+      pulsadoX_ = raton.X;
+      pulsadoY_ = raton.Y;
     }
     return;
   }

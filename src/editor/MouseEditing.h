@@ -92,7 +92,8 @@ class MouseEditing {
   Mode modo_ = Mode::None;
   BackgroundSprite* fantasma_ = nullptr;
   bool arrastrando_ = false;
-  double anclaX_ = 0, anclaY_ = 0;
+  double anclaX_ = 0, anclaY_ = 0;      // the ghost's corner when the drag began
+  double pulsadoX_ = 0, pulsadoY_ = 0;  // the pointer then
   std::vector<int> pulsados_;
   ItemId objetoSel_ = 0, entradaSel_ = 0;
   ItemId movido_ = 0;

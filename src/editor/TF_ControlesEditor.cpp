@@ -98,7 +98,7 @@ TF_ControlesEditor::TF_ControlesEditor(TF_FondoEditor& fondo, QWidget* parent)
   connect(pc_controles, &QTabWidget::currentChanged, this,
           [this](int p) { pc_controlesChange(p); });
   SetHint(PanelPage::LoadSave);
-  resize(420, 520);
+  resize(640, 520);
 }
 
 QWidget* TF_ControlesEditor::PaginaCargar() {
@@ -698,10 +698,8 @@ void TF_ControlesEditor::RefreshLists() {
     cb_objeto->addItem(QString("%1-").arg(i++, 4, 10, QChar('0')) + Q(o->Imagen));
   for (const auto& e : m.Enemigos)
     cb_enemigo->addItem(QString("%1-").arg(e->Id, 4, 10, QChar('0')) + Q(e->NombreImagen));
-  const int sel = doc->ObjectIndex(fondo_.Raton()->SelectedObject());
-  if (sel >= 0) cb_objeto->setCurrentIndex(sel);
-  const int selE = doc->EntryIndex(fondo_.Raton()->SelectedEntry());
-  if (selE >= 0) cb_enemigo->setCurrentIndex(selE);
+  cb_objeto->setCurrentIndex(doc->ObjectIndex(fondo_.Raton()->SelectedObject()));
+  cb_enemigo->setCurrentIndex(doc->EntryIndex(fondo_.Raton()->SelectedEntry()));
 }
 
 void TF_ControlesEditor::RefillFromStage() {

@@ -204,6 +204,7 @@ void TF_FondoEditor::cb_NombreJuegoChange(int indice) {
   CarpetaJuego = WithSlash(ReadGameFolder(ini_, kind.Kind));
   Escala = kind.InitialEscala;
   panel_->cb_NombreJuego->setCurrentIndex(indice);
+  panel_->pc_controles->setTabVisible(static_cast<int>(PanelPage::Lasers), kind.LasersPage);
 
   if (CarpetaJuego.empty() || !FindGameProgram(CarpetaJuego, kind)) {
     if (!Arrancando && sb_GameClick()) return;

@@ -111,9 +111,10 @@ TEST_F(StageView, DraggingPlacesWholeImagesInEitherDirection) {
   ChooseImage("bloque.bmp");
   Panel().sb_AddObjeto->click();
   ASSERT_EQ(Raton().CurrentMode(), MouseEditing::Mode::PlacingObject);
-  // Pressed with the mouse at 116 the ghost's corner, the anchor, is at 100.
+  // Pressed with the mouse at 116 the ghost's corner, the anchor, is at 100; the drag counts
+  // whole images from the press: 86 pixels left or 74 right are two more.
   Drag(116, 116, 30, 116);
-  Drag(116, 116, 170, 116);
+  Drag(116, 116, 190, 116);
   const auto& objetos = Doc().Mapa()->Objetos;
   ASSERT_EQ(objetos.size(), 2u);
   EXPECT_EQ(objetos[0]->XMundo, 36);
@@ -129,6 +130,19 @@ TEST_F(StageView, DraggingPlacesWholeImagesInEitherDirection) {
   fondo->UndoEdit();
   EXPECT_TRUE(Doc().Mapa()->Objetos.empty());
   EXPECT_TRUE(Doc().Guardado());
+}
+
+TEST_F(StageView, AClickPlacesOneCellWhateverTheGrid) {
+  Doc().Mapa()->XGrid = 16;
+  Doc().Mapa()->YGrid = 16;
+  Page(PanelPage::Objects);
+  ChooseImage("bloque.bmp");
+  Panel().sb_AddObjeto->click();
+  Click(125, 125);  // ghost at 109: snapped 13 pixels left of the pointer's cell
+  ASSERT_EQ(Doc().Mapa()->Objetos.size(), 1u);
+  EXPECT_EQ(Doc().Mapa()->Objetos[0]->XMundo, 96);
+  EXPECT_EQ(Doc().Mapa()->Objetos[0]->Columnas, 1);
+  EXPECT_EQ(Doc().Mapa()->Objetos[0]->Filas, 1);
 }
 
 TEST_F(StageView, TheGridSnapsWhatIsPlaced) {
