@@ -238,6 +238,7 @@ WriteOutcome EditorDocument::Save() {
   if (!mapa_) return {false, "First you has to load a stage."};
   WriteOutcome resultado = WriteStageFiles(CarpetaFase(), FilesToSave());
   if (resultado.Ok) {
+    mapa_->FechaActualizacion = mapa_->Today();  // as the save stamped it
     historia_.MarkSaved();
     cambiadoFuera_ = false;
     UltimaEdicion = 0;

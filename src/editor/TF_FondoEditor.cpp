@@ -65,6 +65,8 @@ TF_FondoEditor::TF_FondoEditor(const std::string& carpetaEditor,
   vista_->setMinimumSize(kClientWidth, kClientHeight);
   vista_->resize(kClientWidth, kClientHeight);
   vista_->setMouseTracking(true);
+  // Keys of the view (scrolling, Delete, undo) go to the window once the stage was clicked.
+  vista_->setFocusPolicy(Qt::StrongFocus);
   vista_->installEventFilter(this);
   sb_ScrollH = new QScrollBar(Qt::Horizontal, this);
   sb_ScrollH->setObjectName(QStringLiteral("sb_ScrollH"));
@@ -104,6 +106,8 @@ TF_FondoEditor::TF_FondoEditor(const std::string& carpetaEditor,
           [this] { SetScroll(en_ScrollH->value(), sb_ScrollV->value()); });
   connect(en_ScrollV, &QSpinBox::editingFinished, this,
           [this] { SetScroll(sb_ScrollH->value(), en_ScrollV->value()); });
+  for (QSpinBox* s : {en_ScrollH, en_ScrollV})
+    connect(s, &QAbstractSpinBox::editingFinished, vista_, [this] { vista_->setFocus(); });
 
   timer_.setInterval(kTimerMs);
   connect(&timer_, &QTimer::timeout, this, [this] { AlTemporizador(); });
@@ -480,6 +484,7 @@ bool TF_FondoEditor::eventFilter(QObject* objeto, QEvent* event) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease: {
         auto* raton = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress) vista_->setFocus();
         FormMouseMove(raton->buttons(), raton->modifiers(), raton->position().toPoint());
         return true;
       }
