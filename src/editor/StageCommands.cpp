@@ -9,11 +9,15 @@
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
 #include "stage/PictureCut.h"
+#include "stage/TSpriteEvento.h"
 
 namespace vm {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Enemy pictures larger than this in either side are refused.
+constexpr int kMaxEnemyPicture = 1023;
 
 // Names of the files in `carpeta` with one of the extensions (lower case, with the dot).
 std::vector<std::string> FilesWith(const std::string& carpeta,
@@ -153,6 +157,59 @@ UnusedResources FindUnusedResources(const TMapa& mapa, const std::string& enemig
     if (!Named(usados, f)) r.Musics.push_back(musicas + "/" + f);
   }
   return r;
+}
+
+std::vector<std::string> EnemyPictureChoices(const TMapa& mapa) {
+  std::vector<std::string> nombres;
+  const std::string carpeta = mapa.RutaEnFase("Enemigos");
+  for (const std::string& f : FilesWith(carpeta, {".bmp"})) {
+    Image prueba;
+    if (prueba.LoadFromFile(carpeta + "/" + f) && prueba.Width() <= kMaxEnemyPicture &&
+        prueba.Height() <= kMaxEnemyPicture)
+      nombres.push_back(Utf8ALatin1(f));
+  }
+  return nombres;
+}
+
+std::string ReplaceEnemyPicture(TMapa& mapa, const std::string& variante, const std::string& fuente,
+                                const std::string& grafico, bool separador,
+                                const std::string& enemigosIni) {
+  if (variante.size() < 2) return "First select an enemy.";
+  IniFile copia(enemigosIni);
+  const IniFile comun(ResolvePath(mapa.Carpeta + "../../", "Enemigos/Enemigos.ini"));
+  const std::string clase = variante.substr(0, variante.size() - 1);
+  const int framesH =
+      std::max(1, copia.ReadInteger(variante, "FramesH", comun.ReadInteger(clase, "FramesH", 1)));
+  const int framesV =
+      std::max(1, copia.ReadInteger(variante, "FramesV", comun.ReadInteger(clase, "FramesV", 1)));
+  Image nueva;
+  if (!nueva.LoadFromFile(fuente)) return "The picture cannot be read.";
+  if (nueva.Width() % framesH != 0)
+    return "Image width not divisible by " + std::to_string(framesH) + " frames horizontal.";
+  if (nueva.Height() % framesV != 0)
+    return "Image height not divisible by " + std::to_string(framesV) + " frames vertical.";
+  if (nueva.Width() > kMaxEnemyPicture || nueva.Height() > kMaxEnemyPicture)
+    return "Image can be min of 1024 pixels.";
+
+  Image* imagen = mapa.ImagenesEnemigos.Find(variante);
+  if (!imagen) imagen = &mapa.ImagenesEnemigos.Add(variante);
+  if (!imagen->LoadFromFile(fuente)) return "The picture cannot be read.";
+  const int s = separador ? 1 : 0;
+  PictureCut corte;
+  corte.FramesH = framesH;
+  corte.FramesV = framesV;
+  corte.SeparadorSprite = s;
+  CutImage(*imagen, corte);
+  imagen->PickTransparentColor();
+  imagen->Restore();
+
+  copia.WriteString(variante, "Grafico", grafico);
+  copia.WriteInteger(variante, "SeparadorSprite", s);
+  copia.UpdateFile();
+  for (const auto& e : mapa.Enemigos) {
+    if (e->Sprite && e->Sprite->GetImage() == imagen) e->Sprite->SetImage(imagen);
+  }
+  return "";
 }
 
 std::string DescribeResources(const UnusedResources& r, const std::string& carpetaFase) {

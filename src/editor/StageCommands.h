@@ -21,6 +21,19 @@ std::string CreateStageFolder(const std::string& carpetaJuego, const std::string
 // of the working copy `graficosIni`, whose keys for them are written back. Their names.
 std::vector<std::string> ScanNewPictures(TMapa& mapa, const std::string& graficosIni);
 
+// The enemy pictures of the stage's Enemigos folder an enemy variant may take (no side above
+// 1023 pixels), sorted.
+std::vector<std::string> EnemyPictureChoices(const TMapa& mapa);
+
+// The picture of an enemy variant ("Enemy03B") replaced from the file `fuente`, cut into the
+// frames the working copy `enemigosIni` (or the shared table) gives the variant, with a one-pixel
+// separator or none; `grafico` (the stage's file name, empty for the shared picture) and the
+// separator are written into the variant's section of the working copy, and the sprites of the
+// entries that show it take the new frame size. Empty on success, else the warning to show.
+std::string ReplaceEnemyPicture(TMapa& mapa, const std::string& variante, const std::string& fuente,
+                                const std::string& grafico, bool separador,
+                                const std::string& enemigosIni);
+
 // Files of the stage folder's Graficos, Enemigos, Lasers and Musicas that nothing names.
 struct UnusedResources {
   std::vector<std::string> Graphics, Enemies, Lasers, Musics;  // full paths

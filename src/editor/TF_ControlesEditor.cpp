@@ -31,6 +31,7 @@
 #include "editor/StageCommands.h"
 #include "editor/StageDataFields.h"
 #include "editor/TF_FondoEditor.h"
+#include "stage/EnemyTables.h"
 #include "stage/TSpriteEvento.h"
 #include "stage/Vocabulary.h"
 
@@ -257,6 +258,15 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
   forma->addRow(botones);
   cb_enemigo = Named(new QComboBox(pagina), "cb_enemigo");
   forma->addRow(QStringLiteral("Entry"), cb_enemigo);
+  auto* grafico = new QHBoxLayout;
+  cb_GraficoAux = Named(new QComboBox(pagina), "cb_GraficoAux");
+  cb_Separador = Check(pagina, "cb_Separador", "Sep.");
+  sb_UpdateAux = Button(pagina, "sb_UpdateAux", "Update");
+  grafico->addWidget(cb_GraficoAux, 1);
+  grafico->addWidget(cb_Separador);
+  grafico->addWidget(sb_UpdateAux);
+  forma->addRow(QStringLiteral("Picture"), grafico);
+  connect(sb_UpdateAux, &QPushButton::clicked, this, [this] { sb_UpdateAuxClick(); });
   connect(sb_AddEnemigo, &QPushButton::clicked, this, [this] { AddEnemyClick(); });
   connect(sb_MoverEnemigo, &QPushButton::clicked, this,
           [this] { fondo_.Raton()->StartMovingSelected(); });
@@ -650,6 +660,32 @@ void TF_ControlesEditor::AddEnemyClick() {
   if (!aviso.empty()) fondo_.Dialogos().Warn(aviso);
 }
 
+void TF_ControlesEditor::sb_UpdateAuxClick() {
+  EditorDocument* doc = fondo_.Documento();
+  if (!doc || !doc->IsOpen()) return;
+  doc->MarkChanged();
+  static const char* const kLetras[] = {"N", "B", "M"};
+  const std::string variante = ClassPictureName(kLetras[std::clamp(cb_Clase->currentIndex(), 0, 2)],
+                                                cb_GraficoEnemigo->currentIndex() + 1) +
+                               VarianteElegida();
+  const std::string elegido = L(cb_GraficoAux->currentText());
+  std::string fuente;
+  if (!elegido.empty()) {
+    fuente = doc->Mapa()->RutaEnFase("Enemigos/" + Latin1AUtf8(elegido));
+  } else {
+    // The shared picture the load left in the editor's picture folder.
+    const std::string temp = fondo_.CarpetaEditor() + "Temp/";
+    fuente = temp + Latin1AUtf8(variante) + ".bmp";
+    if (!std::filesystem::exists(fuente))
+      fuente = temp + Latin1AUtf8(variante.substr(0, variante.size() - 1)) + "A.bmp";
+  }
+  const std::string aviso =
+      ReplaceEnemyPicture(*doc->Mapa(), variante, fuente, elegido, cb_Separador->isChecked(),
+                          doc->WorkingCopy("Enemigos_temp.ini"));
+  if (!aviso.empty()) fondo_.Dialogos().Warn(aviso);
+  RefreshLists();
+}
+
 void TF_ControlesEditor::DeleteClick() {
   EditorDocument* doc = fondo_.Documento();
   MouseEditing* raton = fondo_.Raton();
@@ -720,6 +756,9 @@ void TF_ControlesEditor::RefillFromStage() {
       lb_datos->addItem(QString::fromLatin1(item.Texto));
     for (int i = 0; i < m.ImagenesMapa.Count(); ++i)
       cb_ImagenObjeto->addItem(Q(m.ImagenesMapa[i].Name()));
+    cb_GraficoAux->clear();
+    cb_GraficoAux->addItem(QString());
+    for (const std::string& f : EnemyPictureChoices(m)) cb_GraficoAux->addItem(Q(f));
     en_XGrid->setValue(m.XGrid);
     en_YGrid->setValue(m.YGrid);
     en_XGridDesp->setValue(m.XGridDesp);

@@ -85,6 +85,12 @@ class TF_ControlesEditor : public QWidget {
   QRadioButton *rb_a, *rb_b, *rb_c, *rb_d;
   QSpinBox *en_IEnemigoDefecto, *en_VelocidadEnemigo, *en_DisparoDefecto;
   QPushButton *sb_AddEnemigo, *sb_MoverEnemigo, *sb_BorrarEnemigo;
+  // The chosen variant's picture replaced from a file of the stage's Enemigos folder (first
+  // entry: the shared picture).
+  QComboBox* cb_GraficoAux;
+  QCheckBox* cb_Separador;
+  QPushButton* sb_UpdateAux;
+  void sb_UpdateAuxClick();
   // Options.
   QCheckBox *cb_Fondos, *cb_Objetos, *cb_Enemigos, *cb_Jugadores, *cb_AreaPantalla, *cb_ObjetoSel,
       *cb_EnemigoSel, *cb_AreaEnemigo, *cb_AreaEvento, *cb_Animaciones, *cb_AnimacionesMapa,

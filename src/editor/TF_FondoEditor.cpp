@@ -298,6 +298,10 @@ bool TF_FondoEditor::AbrirMapa(const std::string& id, bool nuevo) {
   }
   OfferRecovery(id);
   raton_->Attach();
+  if (!doc_->IsOpen()) {
+    panel_->RefillFromStage();
+    return false;
+  }
   doc_->Motor().SetSurface(&superficie_);
   SetScroll(0, 0);
   UpdateScrollRanges();
@@ -329,7 +333,9 @@ void TF_FondoEditor::OfferRecovery(const std::string& id) {
   BorrarCarpeta(trabajo, true);
   if (estado != kFaseCorrecta) {
     dialogos_->Error("The recovery copy could not be read; the stage opens as it was saved.");
-    doc_->Open(id, true);
+    doc_->Open(
+        id, false, [this] { return dialogos_->AskPassword(); },
+        ReadMasterKey(IniFile(ini_), kDefaultEditorMasterKey));
   }
 }
 

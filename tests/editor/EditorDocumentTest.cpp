@@ -12,6 +12,7 @@
 #include "editor/MouseEditing.h"
 #include "editor/RecoveryStore.h"
 #include "editor/StageDataFields.h"
+#include "editor/StageViewFrame.h"
 #include "stage/TSpriteEvento.h"
 
 namespace vm {
@@ -37,7 +38,7 @@ ItemId PlaceObject(EditorDocument& doc, const std::string& imagen, double x, dou
 }
 
 // An enemy placed with the mouse: press and release at one spot.
-void PlaceEnemy(EditorDocument& doc, MouseEditing& raton, int x, int y, int instancias = 0,
+void PlaceEnemy(MouseEditing& raton, int x, int y, int instancias = 0,
                 const std::string& clase = "N", int numero = 1) {
   raton.SetPage(PanelPage::Enemies);
   EnemyChoice c;
@@ -58,8 +59,8 @@ class SavedStage : public ::testing::Test {
     PlaceObject(doc, "bloque.bmp", 0, 400, 10, 1);
     PlaceObject(doc, "piedra.bmp", 64, 300, 1, 2, 1);
     PlaceObject(doc, "bloque.bmp", 320, 368);
-    PlaceEnemy(doc, raton, 400, 300, 3);
-    PlaceEnemy(doc, raton, 900, 200, 0, "M", 1);
+    PlaceEnemy(raton, 400, 300, 3);
+    PlaceEnemy(raton, 900, 200, 0, "M", 1);
     raton.SetPage(PanelPage::LoadSave);
     WriteDataItem(*doc.Mapa(), DataItem::Author, "Tester");
     WriteDataItem(*doc.Mapa(), DataItem::Name, "Round trip");
@@ -129,7 +130,7 @@ TEST_F(SavedStage, EveryKindOfEditUndoesToTheSavedBytes) {
        }},
       {"delete object",
        [&] { doc.Apply(std::make_unique<RemoveObjectsStep>(doc, std::vector<ItemId>{primero})); }},
-      {"place enemies", [&] { PlaceEnemy(doc, raton, 1500, 250, 2); }},
+      {"place enemies", [&] { PlaceEnemy(raton, 1500, 250, 2); }},
       {"move enemy",
        [&] {
          TEvento despues = EditorDocument::RecordOf(*doc.Entry(entrada));
@@ -272,6 +273,25 @@ TEST_F(SavedStage, RecoveryKeepsAFewCopiesAndOffersNoneOlderThanTheStage) {
   EXPECT_FALSE(copias.Offer(kVespermoorKind, stage.Id(), stage.Fase()));
   copias.Remove(kVespermoorKind, stage.Id());
   EXPECT_TRUE(copias.Copies(kVespermoorKind, stage.Id()).empty());
+}
+
+TEST_F(SavedStage, TheViewDrawsTheScreenLinesOfItsGameKind) {
+  Surface superficie(720, 480);
+  ViewOverlays capas;
+  capas.Selected = Rect{10, 10, 20, 20};
+  capas.SelectedColour = Rgb(0, 255, 0);
+  DrawViewFrame(doc, superficie, 30, false, capas);
+  EXPECT_EQ(superficie.GetPixel(639, 5), Rgb(255, 255, 0));
+  EXPECT_EQ(superficie.GetPixel(719, 5), Rgb(255, 255, 0));
+  EXPECT_EQ(superficie.GetPixel(5, 479), Rgb(255, 255, 0));
+  EXPECT_EQ(superficie.GetPixel(319, 5), Rgb(255, 0, 0));
+  EXPECT_EQ(superficie.GetPixel(5, 239), Rgb(255, 0, 0));
+  EXPECT_EQ(superficie.GetPixel(10, 15), Rgb(0, 255, 0));
+  // Orvanta's screens are only the wide ones.
+  capas.HalfLines = false;
+  DrawViewFrame(doc, superficie, 30, false, capas);
+  EXPECT_NE(superficie.GetPixel(319, 5), Rgb(255, 0, 0));
+  EXPECT_EQ(superficie.GetPixel(639, 5), Rgb(255, 255, 0));
 }
 
 TEST(StagePassword, TypedTextMatchesTheDigestOrTheMasterText) {

@@ -133,3 +133,38 @@ TEST(StageDataFields, ValuesAreStoredByTheirRules) {
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST(StageCommands, AnEnemyPictureIsReplacedOnlyWhenItsFramesFit) {
+  EditorStage stage;
+  const std::string fase = stage.Fase();
+  test::WritePicture(fase + "Enemigos/ancho.bmp", 90, 40, Qt::green);     // 90 / 2 frames fits
+  test::WritePicture(fase + "Enemigos/impar.bmp", 91, 40, Qt::green);     // 91 does not
+  test::WritePicture(fase + "Enemigos/grande.bmp", 1030, 40, Qt::green);  // too wide
+  EditorDocument doc(kVespermoorKind, stage.Carpeta(), EditorStage::Servicios());
+  ASSERT_EQ(doc.Open(stage.Id(), true), kFaseCorrecta);
+  TMapa& m = *doc.Mapa();
+  EXPECT_EQ(EnemyPictureChoices(m), (std::vector<std::string>{"ancho.bmp", "impar.bmp"}));
+  {
+    IniFile copia(doc.WorkingCopy("Enemigos_temp.ini"));
+    copia.WriteInteger("Enemy01A", "FramesH", 2);
+    copia.UpdateFile();
+  }
+  const std::string ini = doc.WorkingCopy("Enemigos_temp.ini");
+  EXPECT_EQ(
+      ReplaceEnemyPicture(m, "Enemy01A", fase + "Enemigos/impar.bmp", "impar.bmp", false, ini),
+      "Image width not divisible by 2 frames horizontal.");
+  EXPECT_EQ(ReplaceEnemyPicture(m, "Enemy01A", fase + "Enemigos/ancho.bmp", "ancho.bmp", true, ini),
+            "");
+  const Image* imagen = m.ImagenesEnemigos.Find("Enemy01A");
+  ASSERT_NE(imagen, nullptr);
+  EXPECT_EQ(imagen->PatternWidth(), 44);  // 90 / 2 less the separator
+  const IniFile copia(ini);
+  EXPECT_EQ(copia.ReadString("Enemy01A", "Grafico", ""), "ancho.bmp");
+  EXPECT_EQ(copia.ReadInteger("Enemy01A", "SeparadorSprite", 0), 1);
+}
+
+}  // namespace
+}  // namespace vm
