@@ -309,9 +309,9 @@ bool TF_FondoEditor::AbrirMapa(const std::string& id, bool nuevo) {
   panel_->RefillFromStage();
   panel_->pc_controles->setCurrentIndex(static_cast<int>(PanelPage::StageData));
   panel_->SetHint(PanelPage::StageData);
-  setWindowTitle(
-      Q(doc_->Mapa()->Nombre.empty() ? doc_->Mapa()->Identificador : doc_->Mapa()->Nombre));
-  revisionVista_ = doc_->Revision();
+  // The caption is set by the first look at the revision; a restored copy shows as changed.
+  revisionVista_ = doc_->Revision() - 1;
+  FollowRevision();
   ultimaCopia_ = Reloj();
   return true;
 }
