@@ -28,6 +28,8 @@ std::string ReadWhole(const std::string& ruta) {
 bool TMapa::Guardar() {
   if (!ModoEditor) return false;
   for (const SavedFile& fichero : ContenidoAGuardar({})) {
+    // The enemy and picture tables are the stage's own, unchanged: they stay as they are.
+    if (fichero.Nombre == "Enemigos.ini" || fichero.Nombre == "Graficos.ini") continue;
     if (!WriteFileAtomically(RutaEnFase(fichero.Nombre), fichero.Bytes)) return false;
   }
   return true;
