@@ -22,6 +22,7 @@
 
 namespace vm {
 
+class IniFile;
 class SolidIndex;
 struct ObjectLine;
 
@@ -71,6 +72,21 @@ class TMapa {
   bool CargarEventos();
   // Editor mode only: writes mapa.pmg, eventos.pme, Config.ini and Info.ini.
   bool Guardar();
+
+  // Where a save takes the INI files the editor keeps working copies of; empty: the stage's own.
+  struct SaveSources {
+    std::string Config;  // the file Config.ini is rebuilt on
+    std::string Enemigos;
+    std::string Graficos;
+  };
+  struct SavedFile {
+    std::string Nombre;  // as named in the stage folder
+    std::string Bytes;
+  };
+  // What a save would write, without writing anything: mapa.pmg, eventos.pme, Config.ini,
+  // Enemigos.ini, Graficos.ini, then Info.ini, whose digest covers the five before it. Renumbers
+  // the enemy entries as a save does. Empty when the stage is not open in editor mode.
+  std::vector<SavedFile> ContenidoAGuardar(const SaveSources& fuentes);
 
   // Makes sure the images of an enemy, boss or base variant exist in ImagenesEnemigos.
   void PrepararGraficosEnemigo(const std::string& clase, int numero, const std::string& variante);
@@ -171,8 +187,8 @@ class TMapa {
   // One map object from a line of mapa.pmg, set up and put in its list.
   TObjetoMapa& CrearObjeto(const ObjectLine& linea, Image& imagen, double x, double y, int columnas,
                            int filas);
-  void EscribirConfig() const;
-  void EscribirInfo() const;
+  void EscribirConfig(IniFile& config) const;
+  void EscribirInfo(IniFile& info, const std::string& crc) const;
   // Loads a stage picture into an enemy image cut as the table says.
   void CargarImagenEnemigo(Image& imagen, const std::string& fichero, const PictureCut& corte);
 

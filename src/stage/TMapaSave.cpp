@@ -1,10 +1,13 @@
 // Saving a stage opened in the editor: the object map and the event file from the model, then
-// Config.ini and Info.ini, whose integrity digest covers the files written before it.
+// Config.ini and Info.ini, whose integrity digest covers the files written before it. The bytes
+// are made first, so the editor can write them all or none.
 #include <fstream>
-#include <stdexcept>
+#include <iterator>
 
+#include "common/AtomicFile.h"
 #include "common/DesktopDate.h"
 #include "common/IniFile.h"
+#include "common/Md5.h"
 #include "stage/EventConversion.h"
 #include "stage/EventFile.h"
 #include "stage/ObjectMapFile.h"
@@ -14,18 +17,28 @@
 namespace vm {
 namespace {
 
-bool WriteFile(const std::string& ruta, const std::string& contenido) {
-  std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
-  salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-  return static_cast<bool>(salida.flush());
+// A missing file reads as empty, as the digest counts it.
+std::string ReadWhole(const std::string& ruta) {
+  std::ifstream entrada(ruta, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
 
 bool TMapa::Guardar() {
   if (!ModoEditor) return false;
+  for (const SavedFile& fichero : ContenidoAGuardar({})) {
+    // The enemy and picture tables are the stage's own, unchanged: they stay as they are.
+    if (fichero.Nombre == "Enemigos.ini" || fichero.Nombre == "Graficos.ini") continue;
+    if (!WriteFileAtomically(RutaEnFase(fichero.Nombre), fichero.Bytes)) return false;
+  }
+  return true;
+}
 
-  // The two text files; a failure here still lets the INI files be written.
+std::vector<TMapa::SavedFile> TMapa::ContenidoAGuardar(const SaveSources& fuentes) {
+  std::vector<SavedFile> ficheros;
+  if (!ModoEditor) return ficheros;
+
   std::string mapa = WriteMapHeader(VersionEditor, TipoJuego);
   for (const TObjetoMapa* objeto : Objetos) {
     ObjectLine linea;
@@ -41,22 +54,30 @@ bool TMapa::Guardar() {
     mapa += WriteObjectLine(objeto->XMundo, objeto->YMundo, linea);
     mapa += kLineEnd;
   }
-  WriteFile(RutaEnFase("mapa.pmg"), mapa);
+  ficheros.push_back({"mapa.pmg", std::move(mapa)});
 
   RenumberEnemies(Enemigos, Eventos);
-  WriteFile(RutaEnFase("eventos.pme"), WriteEvents(EventsForSaving(Enemigos, Eventos)));
+  ficheros.push_back({"eventos.pme", WriteEvents(EventsForSaving(Enemigos, Eventos))});
 
-  try {
-    EscribirConfig();
-    EscribirInfo();
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+  const auto origen = [&](const std::string& dado, const char* propio) {
+    return dado.empty() ? RutaEnFase(propio) : dado;
+  };
+  IniFile config(origen(fuentes.Config, "Config.ini"));
+  EscribirConfig(config);
+  ficheros.push_back({"Config.ini", config.Texto()});
+  ficheros.push_back({"Enemigos.ini", ReadWhole(origen(fuentes.Enemigos, "Enemigos.ini"))});
+  ficheros.push_back({"Graficos.ini", ReadWhole(origen(fuentes.Graficos, "Graficos.ini"))});
+
+  // Last: the digest covers every file before it, as the folder will hold them.
+  std::string juntos;
+  for (const SavedFile& fichero : ficheros) juntos += MD5Hex(MD5Texto(fichero.Bytes));
+  IniFile info(RutaEnFase("Info.ini"));
+  EscribirInfo(info, MD5Hex(MD5Texto(juntos)));
+  ficheros.push_back({"Info.ini", info.Texto()});
+  return ficheros;
 }
 
-void TMapa::EscribirConfig() const {
-  IniFile config(RutaEnFase("Config.ini"));
+void TMapa::EscribirConfig(IniFile& config) const {
   config.WriteString("Datos", "Password",
                      PasswordEnClaro ? StoredPasswordForm(Password) : Password);
   config.WriteInteger("Datos", "Version", Version);
@@ -115,11 +136,9 @@ void TMapa::EscribirConfig() const {
     config.WriteFloat("Planos", "MultY" + k, MultY[p], ',');
     config.WriteInteger("Planos", "MultZ" + k, MultZ[p]);
   }
-  if (!config.UpdateFile()) throw std::runtime_error("Config.ini");
 }
 
-void TMapa::EscribirInfo() const {
-  IniFile info(RutaEnFase("Info.ini"));
+void TMapa::EscribirInfo(IniFile& info, const std::string& crc) const {
   info.WriteString("Datos", "Nombre", Nombre.empty() ? Identificador : Nombre);
   info.WriteInteger("Datos", "FechaCreacion", static_cast<int>(FechaCreacion));
   info.WriteInteger("Datos", "FechaActualizacion", Today());
@@ -133,8 +152,7 @@ void TMapa::EscribirInfo() const {
   info.WriteInteger("Configuracion", "XGridDesp", XGridDesp);
   info.WriteInteger("Configuracion", "YGridDesp", YGridDesp);
   // Last: the digest covers every file written before.
-  info.WriteString("Configuracion", "CRC", ComputeStageCRC(Carpeta));
-  if (!info.UpdateFile()) throw std::runtime_error("Info.ini");
+  info.WriteString("Configuracion", "CRC", crc);
 }
 
 }  // namespace vm

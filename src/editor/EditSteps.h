@@ -1,0 +1,148 @@
+// The steps of the undo history that the stage view and the stage commands make: objects and
+// enemy entries placed, deleted and changed, the whole stage displaced, and one value of the
+// model set. Later pages add steps of their own the same way, or use ValueStep.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/EditorDocument.h"
+#include "editor/UndoHistory.h"
+#include "stage/TEvento.h"
+
+namespace vm {
+
+// Objects made (placing); undone, they go.
+class AddObjectsStep : public EditStep {
+ public:
+  struct Item {
+    ItemId Id;
+    ObjectRecord Registro;
+    int Indice;
+  };
+  AddObjectsStep(std::string nombre, std::vector<Item> items)
+      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  std::vector<Item> items_;
+};
+
+// Objects deleted; undone, they come back at their places in the list.
+class RemoveObjectsStep : public EditStep {
+ public:
+  // Takes what the objects are now.
+  RemoveObjectsStep(const EditorDocument& d, const std::vector<ItemId>& ids);
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return "Delete object"; }
+
+ private:
+  std::vector<AddObjectsStep::Item> items_;
+};
+
+// One object from one state to another (moved, a field changed).
+class ChangeObjectStep : public EditStep {
+ public:
+  ChangeObjectStep(std::string nombre, ItemId id, ObjectRecord antes, ObjectRecord despues)
+      : nombre_(std::move(nombre)),
+        id_(id),
+        antes_(std::move(antes)),
+        despues_(std::move(despues)) {}
+  void Redo(EditorDocument& d) override { d.SetObject(id_, despues_); }
+  void Undo(EditorDocument& d) override { d.SetObject(id_, antes_); }
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  ItemId id_;
+  ObjectRecord antes_, despues_;
+};
+
+// Enemy entries made (placing one with its copies).
+class AddEntriesStep : public EditStep {
+ public:
+  struct Item {
+    ItemId Id;
+    TEvento Registro;
+    int Indice;
+  };
+  AddEntriesStep(std::string nombre, std::vector<Item> items)
+      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  std::vector<Item> items_;
+};
+
+class RemoveEntriesStep : public EditStep {
+ public:
+  RemoveEntriesStep(const EditorDocument& d, const std::vector<ItemId>& ids);
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return "Delete enemy"; }
+
+ private:
+  std::vector<AddEntriesStep::Item> items_;
+};
+
+// Enemy entries from one state to another: a move, a field, a field spread over a group.
+class ChangeEntriesStep : public EditStep {
+ public:
+  struct Item {
+    ItemId Id;
+    TEvento Antes, Despues;
+  };
+  ChangeEntriesStep(std::string nombre, std::vector<Item> items)
+      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  std::vector<Item> items_;
+};
+
+// The whole stage displaced by (dx, dy); undone by the opposite displacement.
+class DisplaceStep : public EditStep {
+ public:
+  DisplaceStep(int dx, int dy) : dx_(dx), dy_(dy) {}
+  void Redo(EditorDocument& d) override { d.Displace(dx_, dy_); }
+  void Undo(EditorDocument& d) override { d.Displace(-dx_, -dy_); }
+  std::string Name() const override { return "Displace stage"; }
+
+ private:
+  int dx_, dy_;
+};
+
+// One value of the model set: the setter reaches the value from the document (by identity when
+// it belongs to an item), never through a pointer kept in the step.
+template <class T>
+class ValueStep : public EditStep {
+ public:
+  using Setter = std::function<void(EditorDocument&, const T&)>;
+  ValueStep(std::string nombre, Setter poner, T antes, T despues)
+      : nombre_(std::move(nombre)),
+        poner_(std::move(poner)),
+        antes_(std::move(antes)),
+        despues_(std::move(despues)) {}
+  void Redo(EditorDocument& d) override { poner_(d, despues_); }
+  void Undo(EditorDocument& d) override { poner_(d, antes_); }
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  Setter poner_;
+  T antes_, despues_;
+};
+
+}  // namespace vm

@@ -1,0 +1,233 @@
+// The mouse in the real stage view: picking through overlapping objects, placing by dragging
+// either way, a right click that cancels a move, an enemy placed with its copies. The view shows
+// the stage at 200 %: a stage pixel is two pixels of the widget.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "EditorFixture.h"
+#include "ScriptedDialogs.h"
+#include "editor/EditSteps.h"
+#include "editor/TF_ControlesEditor.h"
+#include "editor/TF_FondoEditor.h"
+#include "stage/TSpriteEvento.h"
+#include "view/SurfaceView.h"
+
+namespace vm {
+namespace {
+
+using test::EditorStage;
+
+class StageView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto guion = std::make_unique<test::ScriptedDialogs>();
+    dialogos = guion.get();
+    fondo = std::make_unique<TF_FondoEditor>(stage.Carpeta(), std::move(guion));
+    fondo->FormCreate();
+    fondo->show();
+    const auto items = Panel().lb_Mapas->findItems("Prueba", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    Panel().lb_Mapas->setCurrentItem(items.front());
+    Panel().sb_cargar->click();
+    ASSERT_TRUE(Doc().IsOpen());
+    ASSERT_EQ(fondo->Escala, 0.5);
+  }
+  void TearDown() override {
+    dialogos->Respuestas = {true};
+    fondo->RequestExit();
+  }
+
+  TF_ControlesEditor& Panel() { return *fondo->Panel(); }
+  EditorDocument& Doc() { return *fondo->Documento(); }
+  MouseEditing& Raton() { return *fondo->Raton(); }
+  void Page(PanelPage p) { Panel().pc_controles->setCurrentIndex(static_cast<int>(p)); }
+
+  // One mouse event at a stage point; `boton` is what changed, `botones` what is held after.
+  void Mouse(QEvent::Type tipo, double x, double y, Qt::MouseButton boton, Qt::MouseButtons botones,
+             Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    QWidget* vista = fondo->Vista();
+    const QPointF punto(x / fondo->Escala, y / fondo->Escala);
+    QMouseEvent evento(tipo, punto, vista->mapToGlobal(punto), boton, botones, teclas);
+    QApplication::sendEvent(vista, &evento);
+  }
+  void Click(double x, double y, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    Mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton, teclas);
+    Mouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton, teclas);
+  }
+  void Drag(double x0, double y0, double x1, double y1) {
+    Mouse(QEvent::MouseButtonPress, x0, y0, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, (x0 + x1) / 2, (y0 + y1) / 2, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, x1, y1, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, x1, y1, Qt::LeftButton, Qt::NoButton);
+  }
+  ItemId Place(const std::string& imagen, double x, double y) {
+    ObjectRecord r;
+    r.Imagen = imagen;
+    r.XMundo = x;
+    r.YMundo = y;
+    const ItemId id = Doc().NewItemId();
+    Doc().Apply(std::make_unique<AddObjectsStep>(
+        "Place object", std::vector<AddObjectsStep::Item>{
+                            {id, r, static_cast<int>(Doc().Mapa()->Objetos.size())}}));
+    return id;
+  }
+  void ChooseImage(const char* nombre) {
+    Panel().cb_ImagenObjeto->setCurrentIndex(Panel().cb_ImagenObjeto->findText(nombre));
+  }
+
+  EditorStage stage;
+  test::ScriptedDialogs* dialogos = nullptr;
+  std::unique_ptr<TF_FondoEditor> fondo;
+};
+
+TEST_F(StageView, ThreeOverlappingObjectsArePickedInTurn) {
+  const ItemId a = Place("bloque.bmp", 100, 100);
+  const ItemId b = Place("bloque.bmp", 110, 100);
+  const ItemId c = Place("bloque.bmp", 105, 110);
+  Page(PanelPage::Objects);
+  std::vector<ItemId> elegidos;
+  const int pitidos = Raton().Beeps();
+  for (int i = 0; i < 4; ++i) {
+    Click(120, 115);
+    elegidos.push_back(Raton().SelectedObject());
+  }
+  EXPECT_EQ(elegidos, (std::vector<ItemId>{a, b, c, a}));
+  EXPECT_EQ(Raton().Beeps(), pitidos + 4);
+  EXPECT_EQ(Panel().cb_objeto->currentIndex(), 0);
+  // A spot outside them picks nothing new.
+  Click(400, 400);
+  EXPECT_EQ(Raton().SelectedObject(), a);
+}
+
+TEST_F(StageView, DraggingPlacesWholeImagesInEitherDirection) {
+  Page(PanelPage::Objects);
+  ChooseImage("bloque.bmp");
+  Panel().sb_AddObjeto->click();
+  ASSERT_EQ(Raton().CurrentMode(), MouseEditing::Mode::PlacingObject);
+  // Pressed with the mouse at 116 the ghost's corner, the anchor, is at 100; the drag counts
+  // whole images from the press: 86 pixels left or 74 right are two more.
+  Drag(116, 116, 30, 116);
+  Drag(116, 116, 190, 116);
+  const auto& objetos = Doc().Mapa()->Objetos;
+  ASSERT_EQ(objetos.size(), 2u);
+  EXPECT_EQ(objetos[0]->XMundo, 36);
+  EXPECT_EQ(objetos[0]->Columnas, 3);
+  EXPECT_EQ(objetos[0]->YMundo, 100);
+  EXPECT_EQ(objetos[0]->Filas, 1);
+  EXPECT_EQ(objetos[1]->XMundo, 100);
+  EXPECT_EQ(objetos[1]->Columnas, 3);
+  EXPECT_EQ(Raton().CurrentMode(), MouseEditing::Mode::PlacingObject);
+  // Each drag is one step.
+  fondo->UndoEdit();
+  EXPECT_EQ(Doc().Mapa()->Objetos.size(), 1u);
+  fondo->UndoEdit();
+  EXPECT_TRUE(Doc().Mapa()->Objetos.empty());
+  EXPECT_TRUE(Doc().Guardado());
+}
+
+TEST_F(StageView, AClickPlacesOneCellWhateverTheGrid) {
+  Doc().Mapa()->XGrid = 16;
+  Doc().Mapa()->YGrid = 16;
+  Page(PanelPage::Objects);
+  ChooseImage("bloque.bmp");
+  Panel().sb_AddObjeto->click();
+  Click(125, 125);  // ghost at 109: snapped 13 pixels left of the pointer's cell
+  ASSERT_EQ(Doc().Mapa()->Objetos.size(), 1u);
+  EXPECT_EQ(Doc().Mapa()->Objetos[0]->XMundo, 96);
+  EXPECT_EQ(Doc().Mapa()->Objetos[0]->Columnas, 1);
+  EXPECT_EQ(Doc().Mapa()->Objetos[0]->Filas, 1);
+}
+
+TEST_F(StageView, TheGridSnapsWhatIsPlaced) {
+  Doc().Mapa()->XGrid = 20;
+  Doc().Mapa()->XGridDesp = 5;
+  Page(PanelPage::Objects);
+  ChooseImage("piedra.bmp");
+  Panel().sb_AddObjeto->click();
+  Click(55, 40);  // ghost at 47: snapped to 45
+  ASSERT_EQ(Doc().Mapa()->Objetos.size(), 1u);
+  EXPECT_EQ(Doc().Mapa()->Objetos[0]->XMundo, 45);
+}
+
+TEST_F(StageView, ARightClickCancelsAMove) {
+  const ItemId id = Place("bloque.bmp", 200, 200);
+  Page(PanelPage::Objects);
+  Click(210, 210, Qt::ControlModifier);
+  ASSERT_EQ(Raton().CurrentMode(), MouseEditing::Mode::MovingObject);
+  EXPECT_FALSE(Doc().Object(id)->Visible);
+  Mouse(QEvent::MouseMove, 400, 300, Qt::NoButton, Qt::NoButton);
+  Mouse(QEvent::MouseButtonPress, 400, 300, Qt::RightButton, Qt::RightButton);
+  Mouse(QEvent::MouseButtonRelease, 400, 300, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(Raton().CurrentMode(), MouseEditing::Mode::None);
+  EXPECT_TRUE(Doc().Object(id)->Visible);
+  EXPECT_EQ(Doc().Object(id)->XMundo, 200);
+  EXPECT_EQ(Doc().History().UndoName(), "Place object");
+}
+
+TEST_F(StageView, AMoveIsDroppedByTheNextClickAndUndoneInOneStep) {
+  const ItemId id = Place("bloque.bmp", 200, 200);
+  Page(PanelPage::Objects);
+  Click(210, 210, Qt::ControlModifier);  // caught 10 pixels into it
+  Mouse(QEvent::MouseMove, 310, 250, Qt::NoButton, Qt::NoButton);
+  Click(310, 250);
+  EXPECT_EQ(Doc().Object(id)->XMundo, 300);
+  EXPECT_EQ(Doc().Object(id)->YMundo, 240);
+  EXPECT_TRUE(Doc().Object(id)->Visible);
+  fondo->UndoEdit();
+  EXPECT_EQ(Doc().Object(id)->XMundo, 200);
+}
+
+TEST_F(StageView, AnEnemyWithThreeDefaultInstancesComesWithTwoCopies) {
+  Page(PanelPage::Enemies);
+  Panel().cb_Clase->setCurrentIndex(0);
+  Panel().cb_GraficoEnemigo->setCurrentIndex(0);
+  Panel().en_IEnemigoDefecto->setValue(3);
+  Panel().sb_AddEnemigo->click();
+  ASSERT_EQ(Raton().CurrentMode(), MouseEditing::Mode::PlacingEnemy) << dialogos->Mostrados.back();
+  Click(300, 200);
+  const auto& entradas = Doc().Mapa()->Enemigos;
+  ASSERT_EQ(entradas.size(), 3u);
+  const int ancho = entradas[0]->Sprite->Width;
+  for (std::size_t j = 0; j < 3; ++j) {
+    EXPECT_EQ(entradas[j]->X, entradas[0]->X + static_cast<int>(j) * (ancho + 8)) << j;
+    EXPECT_EQ(entradas[j]->Grupo, entradas[0]->Grupo);
+    EXPECT_EQ(entradas[j]->PosXIni, std::max(0, entradas[0]->X - 660));
+    EXPECT_EQ(entradas[j]->Clase, "N");
+  }
+  EXPECT_GT(entradas[0]->Grupo, 0);
+  EXPECT_NE(entradas[0]->Id, entradas[1]->Id);
+  EXPECT_NE(entradas[1]->Id, entradas[2]->Id);
+  EXPECT_EQ(Panel().cb_enemigo->count(), 3);
+  EXPECT_EQ(Panel().cb_enemigo->currentIndex(), 2);
+  fondo->UndoEdit();
+  EXPECT_TRUE(entradas.empty());
+}
+
+TEST_F(StageView, AnEntryMovedTakesItsAreaAlong) {
+  Page(PanelPage::Enemies);
+  Panel().sb_AddEnemigo->click();
+  Click(1000, 700);
+  ASSERT_EQ(Doc().Mapa()->Enemigos.size(), 1u);
+  TEvento& e = *Doc().Mapa()->Enemigos[0];
+  const int ancho = e.PosXFin - e.PosXIni;
+  Raton().Cancel();
+  Click(e.X + 2, e.Y + 2, Qt::ControlModifier);
+  ASSERT_EQ(Raton().CurrentMode(), MouseEditing::Mode::MovingEnemy);
+  Mouse(QEvent::MouseMove, e.X + 402, e.Y + 2, Qt::NoButton, Qt::NoButton);
+  const int x0 = e.X;
+  Click(x0 + 402, e.Y + 2);
+  EXPECT_EQ(e.X, x0 + 400);
+  EXPECT_EQ(e.PosXIni, e.X - 650);
+  EXPECT_EQ(e.PosXFin - e.PosXIni, ancho);
+  EXPECT_TRUE(e.Sprite->Visible);
+}
+
+}  // namespace
+}  // namespace vm

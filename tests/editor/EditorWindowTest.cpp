@@ -1,0 +1,270 @@
+// The editor's windows as a user meets them: the first start, the game kinds, the options kept
+// across starts, the zoom buttons, the stage commands and the recovery of unsaved changes.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "EditorFixture.h"
+#include "ScriptedDialogs.h"
+#include "common/IniFile.h"
+#include "editor/EditSteps.h"
+#include "editor/TF_ControlesEditor.h"
+#include "editor/TF_FondoEditor.h"
+#include "view/SurfaceView.h"
+
+namespace vm {
+namespace {
+
+using test::EditorStage;
+using test::ScriptedDialogs;
+
+// An editor program folder apart from the game folder, so its INI starts missing.
+struct Editor {
+  explicit Editor(const std::string& carpeta) {
+    auto guion = std::make_unique<ScriptedDialogs>();
+    dialogos = guion.get();
+    fondo = std::make_unique<TF_FondoEditor>(carpeta, std::move(guion));
+    fondo->FormCreate();
+  }
+  TF_ControlesEditor& Panel() { return *fondo->Panel(); }
+  std::unique_ptr<TF_FondoEditor> fondo;
+  ScriptedDialogs* dialogos;
+};
+
+void WriteIni(const std::string& carpeta, const std::string& texto) {
+  std::ofstream(carpeta + "/Mapwright.ini", std::ios::binary) << texto;
+}
+
+TEST(EditorWindow, FirstStartWithoutIniHasNoKindAndNoStageCommands) {
+  test::TempFolder programa;
+  Editor e(programa.Path());
+  EXPECT_EQ(e.Panel().cb_NombreJuego->currentIndex(), -1);
+  EXPECT_TRUE(e.fondo->TipoJuegoActual.empty());
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{e.Panel().sb_Game, e.Panel().lb_Mapas, e.Panel().sb_cargar,
+                                       e.Panel().sb_Grabar, e.Panel().sb_crear})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(e.Panel().cb_Fondos->isChecked());
+  EXPECT_FALSE(e.Panel().cb_BorrarNoUsados->isChecked());
+  EXPECT_EQ(e.Panel().en_VelocidadScroll->value(), 16);
+  EXPECT_EQ(e.Panel().en_MarcoScroll->value(), 20);
+  EXPECT_EQ(e.Panel().l_Hint->text(), "Load/Save/New Stage");
+  EXPECT_EQ(e.Panel().l_VersionEditor->text(), "V 1.5");
+}
+
+TEST(EditorWindow, AKindTheListDoesNotOfferIsClearedAtExit) {
+  test::TempFolder programa;
+  WriteIni(programa.Path(), "[Configuracion]\r\nNombreJuego=Pinball\r\n");
+  {
+    Editor e(programa.Path());
+    EXPECT_EQ(e.Panel().cb_NombreJuego->currentIndex(), -1);
+    EXPECT_FALSE(e.Panel().sb_cargar->isEnabled());
+    EXPECT_TRUE(e.fondo->RequestExit());
+  }
+  EXPECT_EQ(IniFile(programa / "Mapwright.ini").ReadString("Configuracion", "NombreJuego", "?"),
+            "");
+}
+
+TEST(EditorWindow, ANewIniBesideTheGamePointsItsKindThere) {
+  EditorStage stage;
+  // The program file may come in any letter case.
+  std::filesystem::rename(stage.Carpeta() + "vespermoor", stage.Carpeta() + "VesperMoor");
+  Editor e(stage.Carpeta());
+  EXPECT_EQ(e.fondo->TipoJuegoActual, kVespermoorKind);
+  EXPECT_EQ(e.fondo->CarpetaJuego, stage.Carpeta());
+  EXPECT_TRUE(e.Panel().sb_cargar->isEnabled());
+  ASSERT_EQ(e.Panel().lb_Mapas->count(), 3);  // Basico, CASTILLO, Prueba
+  EXPECT_EQ(e.fondo->Escala, 0.5);
+}
+
+TEST(EditorWindow, OptionsAreKeptAcrossStarts) {
+  test::TempFolder programa;
+  {
+    Editor e(programa.Path());
+    e.Panel().cb_Fondos->setChecked(false);
+    e.Panel().en_VelocidadScroll->setValue(40);
+    EXPECT_TRUE(e.fondo->RequestExit());
+  }
+  Editor otra(programa.Path());
+  EXPECT_FALSE(otra.Panel().cb_Fondos->isChecked());
+  EXPECT_EQ(otra.Panel().en_VelocidadScroll->value(), 40);
+}
+
+TEST(EditorWindow, ZoomButtonsStepAsTheLabelSays) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  std::vector<std::string> vistos;
+  for (int i = 0; i < 4; ++i) {
+    e.Panel().sb_mas->click();
+    vistos.push_back(e.Panel().l_Zoom->text().toStdString());
+  }
+  EXPECT_EQ(vistos, (std::vector<std::string>{"250%", "333%", "500%", "500%"}));
+  EXPECT_EQ(e.fondo->Superficie().Width(),
+            static_cast<int>(std::lround(e.fondo->Vista()->width() * e.fondo->Escala)));
+}
+
+TEST(EditorWindow, PagesNeedAStageExceptLoadSaveAndOptions) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  e.Panel().pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Objects));
+  EXPECT_EQ(e.Panel().CurrentPage(), PanelPage::LoadSave);
+  EXPECT_TRUE(e.dialogos->Showed("First you has to load a stage."));
+  e.Panel().pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Options));
+  EXPECT_EQ(e.Panel().l_Hint->text(), "Stage Editor Options");
+  EXPECT_EQ(e.Panel().pc_controles->count(), kPanelPageCount);
+}
+
+void SelectStage(Editor& e, const std::string& id) {
+  const auto items = e.Panel().lb_Mapas->findItems(QString::fromStdString(id), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  e.Panel().lb_Mapas->setCurrentItem(items.front());
+}
+
+TEST(EditorWindow, NewStageTakesOneFolderNameWithoutBlanks) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  e.dialogos->Textos = {std::string("../evil")};
+  e.Panel().sb_crear->click();
+  EXPECT_FALSE(std::filesystem::exists(stage.Carpeta() + "evil"));
+  EXPECT_FALSE(e.fondo->Documento()->IsOpen());
+
+  e.dialogos->Textos = {std::string("Green Hills")};
+  e.Panel().sb_crear->click();
+  EXPECT_TRUE(std::filesystem::is_directory(stage.Carpeta() + "Mapas/GreenHills/Graficos"));
+  ASSERT_TRUE(e.fondo->Documento()->IsOpen());
+  EXPECT_EQ(e.fondo->Documento()->Id(), "GreenHills");
+  EXPECT_FALSE(e.fondo->Documento()->Guardado());
+  EXPECT_TRUE(e.dialogos->Showed("Put graphs in new folder stage and clic on scan button."));
+}
+
+TEST(EditorWindow, SavingWithoutAuthorWritesNothing) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  ASSERT_TRUE(e.fondo->Documento()->IsOpen());
+  const auto antes = stage.Files();
+  e.Panel().sb_Grabar->click();
+  EXPECT_TRUE(e.dialogos->Showed("You first has to specify the Author of Stage."));
+  EXPECT_EQ(e.Panel().CurrentPage(), PanelPage::StageData);
+  EXPECT_EQ(e.Panel().lb_datos->currentItem()->text(), "Author");
+  EXPECT_EQ(stage.Files(), antes);
+}
+
+TEST(EditorWindow, StageDataEditsAreUndoneToTheSavedState) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  EditorDocument& doc = *e.fondo->Documento();
+  e.Panel().lb_datos->setCurrentRow(3);  // Author
+  e.Panel().e_datos->setText(QStringLiteral("Ana"));
+  e.Panel().e_datosExit();
+  e.dialogos->Respuestas = {};
+  e.Panel().sb_Grabar->click();
+  ASSERT_TRUE(e.dialogos->Showed("The stage have been saved."));
+  EXPECT_TRUE(doc.Guardado());
+  const auto guardado = stage.Files();
+
+  e.Panel().lb_datos->setCurrentRow(10);  // Nivel
+  e.Panel().cb_datosValor->setCurrentIndex(6);
+  e.Panel().e_datosExit();
+  EXPECT_EQ(doc.Mapa()->Nivel, 7);
+  EXPECT_FALSE(doc.Guardado());
+  e.fondo->UndoEdit();
+  EXPECT_EQ(doc.Mapa()->Nivel, 1);
+  EXPECT_TRUE(doc.Guardado());
+  EXPECT_EQ(test::AsMap(doc.FilesToSave()), guardado);
+}
+
+TEST(EditorWindow, DisplaceAsksAndIsOneStep) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  e.Panel().sb_Desplazar->click();
+  EXPECT_TRUE(e.dialogos->Showed("You have to indicate the displacement horizontal or vertical."));
+  e.Panel().en_DesplazarX->setValue(100);
+  e.dialogos->Respuestas = {true};
+  e.Panel().sb_Desplazar->click();
+  EXPECT_TRUE(
+      e.dialogos->Showed("Displace stage 100 pixels in Horizontal and 0 pixels in Verical ?"));
+  EXPECT_EQ(e.fondo->Documento()->Mapa()->XOrigen, 100);
+  EXPECT_TRUE(e.fondo->Documento()->History().CanUndo());
+}
+
+TEST(EditorWindow, AKilledEditorsChangesAreOfferedAndRestored) {
+  EditorStage stage;
+  std::size_t objetos = 0;
+  {
+    Editor e(stage.Carpeta());
+    e.fondo->Autoguardado = {0, 0};
+    SelectStage(e, stage.Id());
+    e.Panel().sb_cargar->click();
+    EditorDocument& doc = *e.fondo->Documento();
+    ObjectRecord r;
+    r.Imagen = "bloque.bmp";
+    r.XMundo = 96;
+    r.YMundo = 200;
+    doc.Apply(std::make_unique<AddObjectsStep>(
+        "Place object", std::vector<AddObjectsStep::Item>{{doc.NewItemId(), r, 0}}));
+    e.fondo->DXTimerTimer(30);  // autosave
+    objetos = doc.Mapa()->Objetos.size();
+    ASSERT_EQ(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).size(), 1u);
+    // Ends here as a killed program would: no exit sequence.
+  }
+  const auto enDisco = stage.Files();
+  Editor e(stage.Carpeta());
+  e.dialogos->Respuestas = {true};
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  EXPECT_TRUE(e.dialogos->Showed("recovery copy"));
+  EditorDocument& doc = *e.fondo->Documento();
+  ASSERT_TRUE(doc.IsOpen());
+  EXPECT_EQ(doc.Mapa()->Objetos.size(), objetos);
+  EXPECT_EQ(doc.Mapa()->Objetos[0]->XMundo, 96);
+  EXPECT_FALSE(doc.Guardado());
+  EXPECT_EQ(stage.Files(), enDisco);
+  EXPECT_FALSE(std::filesystem::exists(e.fondo->Recuperacion().Folder() + "_restore"));
+
+  // Leaving without saving is a normal close: the copies go.
+  e.dialogos->Respuestas = {true};
+  EXPECT_TRUE(e.fondo->RequestExit());
+  EXPECT_TRUE(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).empty());
+}
+
+TEST(EditorWindow, ExitWithUnsavedChangesAsksAndMayStay) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  e.fondo->Documento()->Apply(std::make_unique<DisplaceStep>(0, 32));
+  e.dialogos->Respuestas = {false};
+  EXPECT_FALSE(e.fondo->RequestExit());
+  EXPECT_TRUE(e.dialogos->Showed("Exit without saving the stage ?"));
+  EXPECT_TRUE(std::filesystem::exists(stage.Fase() + "Config_temp.ini"));
+  e.dialogos->Respuestas = {true};
+  EXPECT_TRUE(e.fondo->RequestExit());
+  EXPECT_FALSE(std::filesystem::exists(stage.Fase() + "Config_temp.ini"));
+}
+
+TEST(EditorWindow, ATempFolderItDidNotMakeIsLeftAtExit) {
+  test::TempFolder programa;
+  programa.Write("Temp/keep.txt", "mine");
+  {
+    Editor e(programa.Path());
+    EXPECT_TRUE(e.fondo->RequestExit());
+  }
+  EXPECT_EQ(test::TempFolder::Read(programa / "Temp/keep.txt"), "mine");
+}
+
+}  // namespace
+}  // namespace vm
