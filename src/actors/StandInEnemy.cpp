@@ -67,4 +67,12 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, T
   ExplosionMuerte = 1;
 }
 
+void StandInEnemy::Mover(int ms) {
+  if (Muerto) {
+    if (!IsDead()) Morir();
+    return;
+  }
+  TEnemigo::Mover(ms);
+}
+
 }  // namespace vm

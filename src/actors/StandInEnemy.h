@@ -15,6 +15,8 @@ class StandInEnemy : public TEnemigo {
   // `capsula`: the gift the entry's creation chose.
   StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
                std::int16_t capsula);
+  // A boss broken by the last hit dies in its next move, as bosses do.
+  void Mover(int ms) override;
 };
 
 }  // namespace vm
