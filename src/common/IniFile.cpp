@@ -49,11 +49,13 @@ struct CaseInsensitiveLess {
 using Ini = CSimpleIniTempl<char, CaseInsensitiveLess, SI_ConvertA<char>>;
 
 // A section line whose ']' is missing names the section up to the end of its line (the parser
-// underneath would read on into the next lines); stray zero bytes are dropped.
+// underneath would read on into the next lines); stray zero bytes are dropped. A UTF-8
+// signature goes too: the parser underneath would skip it, and the first line would then escape
+// the fix-up, which looks for '[' at its start.
 std::string Normalise(const std::string& texto) {
   std::string salida;
   salida.reserve(texto.size() + 16);
-  std::size_t inicio = 0;
+  std::size_t inicio = texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (inicio < texto.size()) {
     std::size_t fin = texto.find_first_of("\r\n", inicio);
     if (fin == std::string::npos) fin = texto.size();

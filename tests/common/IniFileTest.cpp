@@ -134,6 +134,15 @@ TEST(IniFile, MalformedLinesStayOnTheirOwnLine) {
   EXPECT_EQ(ini.Texto().find('\0'), std::string::npos);
 }
 
+TEST(IniFile, OpenSectionAfterASignatureEndsWithItsLine) {
+  // Found by fuzzing: behind a UTF-8 signature, an open first section took the next line into
+  // its name, and the name's line break wrote a different file.
+  const IniFile ini(VESPERMOOR_FIXTURES "/ini/signature_open_section.ini");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Datn = 2", "plaechas3=si"}));
+  EXPECT_EQ(ini.ReadInteger("Datn = 2", "Nivel", 0), 9);
+  EXPECT_EQ(ini.Texto().substr(0, 13), "[Datn = 2]\r\nN");
+}
+
 TEST(IniFile, WrittenValuesReadTheSameBeforeAndAfterTheFile) {
   // Found by fuzzing: a line break inside a value wrote a key of its own into the file.
   struct Caso {
