@@ -1,5 +1,5 @@
 // The INI class: a file loaded, every value read as each kind, written back and loaded again.
-// What the second load reads must be what was written, and its text the same.
+// What the second load reads must be what the file in memory read once written.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
