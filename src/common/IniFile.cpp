@@ -50,17 +50,18 @@ using Ini = CSimpleIniTempl<char, CaseInsensitiveLess, SI_ConvertA<char>>;
 
 // A section line whose ']' is missing names the section up to the end of its line (the parser
 // underneath would read on into the next lines); stray zero bytes are dropped. A UTF-8
-// signature goes too: the parser underneath would skip it, and the first line would then escape
-// the fix-up, which looks for '[' at its start.
-std::string Normalise(const std::string& texto) {
+// signature goes too, once the zero bytes before it are gone: the parser underneath would skip
+// it, and the first line would then escape the fix-up, which looks for '[' at its start.
+std::string Normalise(std::string texto) {
+  texto.erase(std::remove(texto.begin(), texto.end(), '\0'), texto.end());
+  if (texto.starts_with("\xEF\xBB\xBF")) texto.erase(0, 3);
   std::string salida;
   salida.reserve(texto.size() + 16);
-  std::size_t inicio = texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  std::size_t inicio = 0;
   while (inicio < texto.size()) {
     std::size_t fin = texto.find_first_of("\r\n", inicio);
     if (fin == std::string::npos) fin = texto.size();
     std::string linea = texto.substr(inicio, fin - inicio);
-    linea.erase(std::remove(linea.begin(), linea.end(), '\0'), linea.end());
     const auto primero = linea.find_first_not_of(" \t");
     if (primero != std::string::npos && linea[primero] == '[' &&
         linea.find(']') == std::string::npos) {

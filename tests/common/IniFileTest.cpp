@@ -135,12 +135,31 @@ TEST(IniFile, MalformedLinesStayOnTheirOwnLine) {
 }
 
 TEST(IniFile, OpenSectionAfterASignatureEndsWithItsLine) {
-  // Found by fuzzing: behind a UTF-8 signature, an open first section took the next line into
-  // its name, and the name's line break wrote a different file.
-  const IniFile ini(VESPERMOOR_FIXTURES "/ini/signature_open_section.ini");
-  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Datn = 2", "plaechas3=si"}));
-  EXPECT_EQ(ini.ReadInteger("Datn = 2", "Nivel", 0), 9);
-  EXPECT_EQ(ini.Texto().substr(0, 13), "[Datn = 2]\r\nN");
+  // Found by fuzzing: behind a UTF-8 signature (the second time with zero bytes before it), an
+  // open first section took the next line into its name, and the name's line break wrote a
+  // different file.
+  struct Caso {
+    const char* fichero;
+    const char* seccion;
+    const char* clave;
+    int valor;
+    const char* siguiente;
+  };
+  const Caso casos[] = {{"signature_open_section.ini", "Datn = 2", "Nivel", 9, "plaechas3=si"},
+                        {"signature_after_zeros.ini", "Da!oa",
+                         "N\xB7\xB2"
+                         "EL",
+                         4, nullptr}};
+  for (const Caso& c : casos) {
+    const IniFile ini(std::string(VESPERMOOR_FIXTURES "/ini/") + c.fichero);
+    std::vector<std::string> secciones{c.seccion};
+    if (c.siguiente) secciones.emplace_back(c.siguiente);
+    EXPECT_EQ(ini.ReadSections(), secciones) << c.fichero;
+    EXPECT_EQ(ini.ReadInteger(c.seccion, c.clave, 0), c.valor) << c.fichero;
+    EXPECT_EQ(ini.Texto().substr(0, std::string(c.seccion).size() + 4),
+              "[" + std::string(c.seccion) + "]\r\n")
+        << c.fichero;
+  }
 }
 
 TEST(IniFile, WrittenValuesReadTheSameBeforeAndAfterTheFile) {
