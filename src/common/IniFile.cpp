@@ -50,11 +50,12 @@ using Ini = CSimpleIniTempl<char, CaseInsensitiveLess, SI_ConvertA<char>>;
 
 // A section line whose ']' is missing names the section up to the end of its line (the parser
 // underneath would read on into the next lines); stray zero bytes are dropped. A UTF-8
-// signature goes too, once the zero bytes before it are gone: the parser underneath would skip
-// it, and the first line would then escape the fix-up, which looks for '[' at its start.
+// signature goes too, every one at the start once the zero bytes before them are gone: the
+// parser underneath would skip the first it is given, and the first line would then escape the
+// fix-up, which looks for '[' at its start.
 std::string Normalise(std::string texto) {
   texto.erase(std::remove(texto.begin(), texto.end(), '\0'), texto.end());
-  if (texto.starts_with("\xEF\xBB\xBF")) texto.erase(0, 3);
+  while (texto.starts_with("\xEF\xBB\xBF")) texto.erase(0, 3);
   std::string salida;
   salida.reserve(texto.size() + 16);
   std::size_t inicio = 0;

@@ -135,7 +135,7 @@ TEST(IniFile, MalformedLinesStayOnTheirOwnLine) {
 }
 
 TEST(IniFile, OpenSectionAfterASignatureEndsWithItsLine) {
-  // Found by fuzzing: behind a UTF-8 signature (the second time with zero bytes before it), an
+  // Found by fuzzing: behind a UTF-8 signature (then with zero bytes before it, then twice), an
   // open first section took the next line into its name, and the name's line break wrote a
   // different file.
   struct Caso {
@@ -149,7 +149,8 @@ TEST(IniFile, OpenSectionAfterASignatureEndsWithItsLine) {
                         {"signature_after_zeros.ini", "Da!oa",
                          "N\xB7\xB2"
                          "EL",
-                         4, nullptr}};
+                         4, nullptr},
+                        {"signature_twice.ini", "DaMMM9", "Nuves", 1, "Fondo1"}};
   for (const Caso& c : casos) {
     const IniFile ini(std::string(VESPERMOOR_FIXTURES "/ini/") + c.fichero);
     std::vector<std::string> secciones{c.seccion};
