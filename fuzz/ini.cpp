@@ -1,5 +1,6 @@
 // The INI class: a file loaded, every value read as each kind, written back and loaded again.
-// What the second load reads must be what was written, and its text the same.
+// What the second load reads must be what the file in memory read once written.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -7,12 +8,6 @@
 #include "common/IniFile.h"
 
 namespace {
-
-std::string Trimmed(const std::string& texto) {
-  const auto primero = texto.find_first_not_of(" \t");
-  if (primero == std::string::npos) return {};
-  return texto.substr(primero, texto.find_last_not_of(" \t") - primero + 1);
-}
 
 struct Values {
   std::string texto;
@@ -36,11 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string copia = carpeta + "/out.ini";
   vm::fuzz::WriteFile(origen, {reinterpret_cast<const char*>(data), size});
 
+  // The copy starts empty: what an earlier input wrote there would pile up run after run.
+  std::remove(copia.c_str());
   vm::IniFile ini(origen);
   vm::IniFile salida(copia);
   for (const std::string& seccion : ini.ReadSections()) {
     if (!ini.SectionExists(seccion)) std::abort();
-    salida.EraseSection(seccion);
   }
   for (const std::string& seccion : ini.ReadSections()) {
     for (const std::string& clave : ini.ReadSection(seccion)) {
@@ -59,10 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& seccion : ini.ReadSections()) {
     for (const std::string& clave : ini.ReadSection(seccion)) {
       const Values v = ReadAll(ini, seccion, clave);
-      // A written value reads back as the file in memory reads it, but for the blanks around
-      // it, which the file's reader trims (a quoted value read from the input may have them).
-      if (Trimmed(otra.ReadString(seccion, clave, "-")) !=
-          Trimmed(salida.ReadString(seccion, clave, "-"))) {
+      // A written value reads back from the file as it reads from the file in memory.
+      if (otra.ReadString(seccion, clave, "-") != salida.ReadString(seccion, clave, "-")) {
         std::abort();
       }
       if (otra.ReadInteger(seccion + "#i", clave, -7) != v.entero) std::abort();

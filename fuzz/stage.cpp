@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   {
-    vm::Surface superficie(640, 480);
+    // One surface for every run: a new one costs more than the rest of the load.
+    static vm::Surface superficie(640, 480);
     vm::SpriteEngine motor(&superficie);
     const auto mapa = Load(motor, vm::StageMode::Game, comprobar);
     motor.Mover(16);

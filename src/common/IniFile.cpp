@@ -6,10 +6,12 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include "AtomicFile.h"
 #include "Latin1.h"
@@ -18,12 +20,26 @@
 namespace vm {
 namespace {
 
+// Every byte's lower-case form, worked out once: names are compared on every lookup, so this
+// is the reader's innermost loop.
+const std::array<unsigned char, 256>& LowerCaseBytes() {
+  static const std::array<unsigned char, 256> tabla = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+      t[c] = static_cast<unsigned char>(LowerLatin1Char(static_cast<char>(c)));
+    }
+    return t;
+  }();
+  return tabla;
+}
+
 // Names compare without regard to the case of any letter of the code page, accented ones too.
 struct CaseInsensitiveLess {
   bool operator()(const char* izquierda, const char* derecha) const {
+    const auto& minuscula = LowerCaseBytes();
     for (; *izquierda && *derecha; ++izquierda, ++derecha) {
-      const auto a = static_cast<unsigned char>(LowerLatin1Char(*izquierda));
-      const auto b = static_cast<unsigned char>(LowerLatin1Char(*derecha));
+      const unsigned char a = minuscula[static_cast<unsigned char>(*izquierda)];
+      const unsigned char b = minuscula[static_cast<unsigned char>(*derecha)];
       if (a != b) return a < b;
     }
     return *derecha != 0;
@@ -33,8 +49,13 @@ struct CaseInsensitiveLess {
 using Ini = CSimpleIniTempl<char, CaseInsensitiveLess, SI_ConvertA<char>>;
 
 // A section line whose ']' is missing names the section up to the end of its line (the parser
-// underneath would read on into the next lines); stray zero bytes are dropped.
-std::string Normalise(const std::string& texto) {
+// underneath would read on into the next lines); stray zero bytes are dropped. A UTF-8
+// signature goes too, every one at the start once the zero bytes before them are gone: the
+// parser underneath would skip the first it is given, and the first line would then escape the
+// fix-up, which looks for '[' at its start.
+std::string Normalise(std::string texto) {
+  texto.erase(std::remove(texto.begin(), texto.end(), '\0'), texto.end());
+  while (texto.starts_with("\xEF\xBB\xBF")) texto.erase(0, 3);
   std::string salida;
   salida.reserve(texto.size() + 16);
   std::size_t inicio = 0;
@@ -42,7 +63,6 @@ std::string Normalise(const std::string& texto) {
     std::size_t fin = texto.find_first_of("\r\n", inicio);
     if (fin == std::string::npos) fin = texto.size();
     std::string linea = texto.substr(inicio, fin - inicio);
-    linea.erase(std::remove(linea.begin(), linea.end(), '\0'), linea.end());
     const auto primero = linea.find_first_not_of(" \t");
     if (primero != std::string::npos && linea[primero] == '[' &&
         linea.find(']') == std::string::npos) {
@@ -69,12 +89,18 @@ struct IniFile::Datos {
 
 namespace {
 
-std::string Unquoted(std::string valor) {
+// A value as the file gives it back: the blanks around it trimmed, then one pair of enclosing
+// quotes removed. A loaded value is trimmed already; a written one keeps its blanks for the
+// file, so it must read here as it will read from there.
+std::string AsRead(std::string_view valor) {
+  const auto primero = valor.find_first_not_of(" \t");
+  if (primero == std::string_view::npos) return {};
+  valor = valor.substr(primero, valor.find_last_not_of(" \t") - primero + 1);
   if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
       valor.back() == valor.front()) {
-    return valor.substr(1, valor.size() - 2);
+    valor = valor.substr(1, valor.size() - 2);
   }
-  return valor;
+  return std::string(valor);
 }
 
 }  // namespace
@@ -97,13 +123,13 @@ IniFile::~IniFile() = default;
 std::string IniFile::ReadString(const std::string& seccion, const std::string& clave,
                                 const std::string& defecto) const {
   const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
-  return valor ? Unquoted(valor) : defecto;
+  return valor ? AsRead(valor) : defecto;
 }
 
 int IniFile::ReadInteger(const std::string& seccion, const std::string& clave, int defecto) const {
   const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
   if (!valor) return defecto;
-  return LeerEntero(Unquoted(valor)).value_or(defecto);
+  return LeerEntero(AsRead(valor)).value_or(defecto);
 }
 
 bool IniFile::ReadBool(const std::string& seccion, const std::string& clave, bool defecto) const {
@@ -114,20 +140,19 @@ double IniFile::ReadFloat(const std::string& seccion, const std::string& clave, 
                           char separador) const {
   const char* valor = datos_->ini.GetValue(seccion.c_str(), clave.c_str(), nullptr);
   if (!valor) return defecto;
-  return LeerReal(Unquoted(valor), separador).value_or(defecto);
+  return LeerReal(AsRead(valor), separador).value_or(defecto);
 }
 
 void IniFile::WriteString(const std::string& seccion, const std::string& clave,
                           const std::string& valor) {
-  // A key already in the file keeps its spelling; its repeats go.
+  // A key already in the file keeps the spelling of its first line; its repeats go. The
+  // section's own case-blind order finds it, so writing every key of a big file stays quick.
   std::string nombre = clave;
-  Ini::TNamesDepend claves;
-  datos_->ini.GetAllKeys(seccion.c_str(), claves);
-  for (const auto& existente : claves) {
-    if (!CaseInsensitiveLess()(existente.pItem, clave.c_str()) &&
-        !CaseInsensitiveLess()(clave.c_str(), existente.pItem)) {
-      nombre = existente.pItem;
-      break;
+  if (const Ini::TKeyVal* claves = datos_->ini.GetSection(seccion.c_str())) {
+    const auto existente = claves->lower_bound(Ini::Entry(clave.c_str()));
+    if (existente != claves->end() &&
+        !CaseInsensitiveLess()(clave.c_str(), existente->first.pItem)) {
+      nombre = existente->first.pItem;
     }
   }
   // A value is one line: a line break would start a key of its own in the written file. Blanks

@@ -52,18 +52,18 @@ class Lector {
 template <class Tabla, class Leer>
 void FillTable(Tabla& tabla, const IniFile& comun, const IniFile& fase, const std::string& prefijo,
                Leer leer) {
-  tabla.assign(kMaxNumbers, {});
-  int ultimo = 0;
+  // Rows are added as their sections are found: most stages use a few of the 98 numbers, and
+  // every stage load builds the three tables.
+  tabla.assign(1, {});
   for (int n = 1; n < kMaxNumbers && comun.SectionExists(prefijo + TwoDigits(n)); ++n) {
+    auto& fila = tabla.emplace_back();
     for (int v = 0; v < 4; ++v) {
       const Lector lector(comun, fase, prefijo + TwoDigits(n),
                           prefijo + TwoDigits(n) + kVariants[v]);
-      leer(tabla[n][v], lector);
-      tabla[n][v].Cargado = false;
+      leer(fila[v], lector);
+      fila[v].Cargado = false;
     }
-    ultimo = n;
   }
-  tabla.resize(static_cast<std::size_t>(ultimo) + 1);
 }
 
 // The frame keys of a picture, named prefijo + key + sufijo ("FramesH", "Bos2FramesH",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "../support/TempFolder.h"
 
 namespace vm {
@@ -132,6 +134,35 @@ TEST(IniFile, MalformedLinesStayOnTheirOwnLine) {
   EXPECT_EQ(ini.Texto().find('\0'), std::string::npos);
 }
 
+TEST(IniFile, OpenSectionAfterASignatureEndsWithItsLine) {
+  // Found by fuzzing: behind a UTF-8 signature (then with zero bytes before it, then twice), an
+  // open first section took the next line into its name, and the name's line break wrote a
+  // different file.
+  struct Caso {
+    const char* fichero;
+    const char* seccion;
+    const char* clave;
+    int valor;
+    const char* siguiente;
+  };
+  const Caso casos[] = {{"signature_open_section.ini", "Datn = 2", "Nivel", 9, "plaechas3=si"},
+                        {"signature_after_zeros.ini", "Da!oa",
+                         "N\xB7\xB2"
+                         "EL",
+                         4, nullptr},
+                        {"signature_twice.ini", "DaMMM9", "Nuves", 1, "Fondo1"}};
+  for (const Caso& c : casos) {
+    const IniFile ini(std::string(VESPERMOOR_FIXTURES "/ini/") + c.fichero);
+    std::vector<std::string> secciones{c.seccion};
+    if (c.siguiente) secciones.emplace_back(c.siguiente);
+    EXPECT_EQ(ini.ReadSections(), secciones) << c.fichero;
+    EXPECT_EQ(ini.ReadInteger(c.seccion, c.clave, 0), c.valor) << c.fichero;
+    EXPECT_EQ(ini.Texto().substr(0, std::string(c.seccion).size() + 4),
+              "[" + std::string(c.seccion) + "]\r\n")
+        << c.fichero;
+  }
+}
+
 TEST(IniFile, WrittenValuesReadTheSameBeforeAndAfterTheFile) {
   // Found by fuzzing: a line break inside a value wrote a key of its own into the file.
   struct Caso {
@@ -141,7 +172,9 @@ TEST(IniFile, WrittenValuesReadTheSameBeforeAndAfterTheFile) {
   const Caso casos[] = {{"uno\r\nInyectada=1", "uno"},
                         {"dos\nInyectada=1", "dos"},
                         {std::string("tres\0Inyectada=1", 16), "tres"},
-                        {"\r\nInyectada=1", ""}};
+                        {"\r\nInyectada=1", ""},
+                        {"  con blancos\t", "con blancos"},
+                        {" \"entre comillas\" ", "entre comillas"}};
   test::TempFolder t;
   const std::string ruta = t.Path() + "/valores.ini";
   {
@@ -173,6 +206,54 @@ TEST(IniFile, WrittenValuesReadTheSameBeforeAndAfterTheFile) {
   for (const std::string& seccion : windows.ReadSections()) {
     EXPECT_EQ(releida.ReadSection(seccion), windows.ReadSection(seccion)) << seccion;
   }
+}
+
+TEST(IniFile, QuotesInsideBlanksReadTheSameWrittenAndReloaded) {
+  const IniFile fichero(VESPERMOOR_FIXTURES "/ini/quotes_inside_blanks.ini");
+  struct Caso {
+    const char* clave;
+    const char* leido;
+    const char* copiado;
+  };
+  const Caso casos[] = {{"Comillas", " \"a\" ", "a"},
+                        {"Simples", " 'b' ", "b"},
+                        {"Blancos", "  c  ", "c"},
+                        {"Vacio", " ", ""}};
+  test::TempFolder t;
+  IniFile copia(t.Path() + "/copia.ini");
+  for (const Caso& c : casos) {
+    EXPECT_EQ(fichero.ReadString("Textos", c.clave, "-"), c.leido) << c.clave;
+    copia.WriteString("Textos", c.clave, fichero.ReadString("Textos", c.clave, "-"));
+    EXPECT_EQ(copia.ReadString("Textos", c.clave, "-"), c.copiado) << c.clave;
+  }
+  ASSERT_TRUE(copia.UpdateFile());
+  const IniFile releida(t.Path() + "/copia.ini");
+  for (const Caso& c : casos) {
+    EXPECT_EQ(releida.ReadString("Textos", c.clave, "-"), c.copiado) << c.clave;
+  }
+}
+
+TEST(IniFile, RewritingEveryKeyOfABigFileKeepsSpellingAndStaysQuick) {
+  // Writing a key used to walk every key of its section: a language file's few hundred texts,
+  // written back one by one, cost a square of that; here it would take minutes.
+  constexpr int kClaves = 20000;
+  std::string texto = "[Mensajes]\r\n";
+  for (int i = 0; i < kClaves; ++i)
+    texto += "Clave" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  texto += "CLAVE7=repetida\r\n";
+  test::TempFolder t;
+  IniFile ini(t.Write("grande.ini", texto));
+  const auto inicio = std::chrono::steady_clock::now();
+  for (int i = 0; i < kClaves; ++i) {
+    ini.WriteInteger("mensajes", "clave" + std::to_string(i), -i);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+  const std::string escrito = ini.Texto();
+  EXPECT_NE(escrito.find("[Mensajes]\r\nClave0=0\r\nClave1=-1\r\n"), std::string::npos);
+  EXPECT_NE(escrito.find("Clave7=-7\r\n"), std::string::npos);
+  EXPECT_EQ(escrito.find("repetida"), std::string::npos);  // the repeat of a written key goes
+  EXPECT_EQ(escrito.find("clave"), std::string::npos);     // the file's spelling stays
+  EXPECT_EQ(ini.ReadSection("Mensajes").size(), static_cast<std::size_t>(kClaves));
 }
 
 TEST(IniFile, MissingFileStartsEmptyAndIsCreated) {
