@@ -17,6 +17,9 @@ std::string Reemplazar(const std::string& patron, const std::string& reemplazo,
 // Blanks become %20 and then every # becomes *; nothing else is escaped.
 std::string CodificarURL(const std::string& texto);
 
+// The text without the characters of `blancos` at either end.
+std::string Recortar(const std::string& texto, const char* blancos = " \t\r\n");
+
 // Centres the text in `ancho` characters; a longer text keeps its middle part.
 std::string Centrar(const std::string& texto, int ancho);
 

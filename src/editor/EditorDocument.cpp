@@ -1,5 +1,7 @@
 #include "editor/EditorDocument.h"
 
+#include "common/TextHelpers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,13 +21,6 @@
 namespace vm {
 namespace {
 
-std::string Trim(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(" \t\r\n");
-  if (inicio == std::string::npos) return "";
-  const auto fin = texto.find_last_not_of(" \t\r\n");
-  return texto.substr(inicio, fin - inicio + 1);
-}
-
 // Enemy entries animate at this many frames per 8192 ms in the view.
 constexpr double kEntryAnimSpeed = 25.0 / 8192.0;
 
@@ -33,8 +28,8 @@ constexpr double kEntryAnimSpeed = 25.0 / 8192.0;
 
 bool PasswordMatches(const std::string& tecleado, const std::string& almacenado,
                      const std::string& claveMaestra) {
-  const std::string t = Trim(tecleado);
-  return MD5Hex(MD5Texto(t)) == Trim(almacenado) || CoincideConClave(tecleado, claveMaestra);
+  const std::string t = Recortar(tecleado);
+  return MD5Hex(MD5Texto(t)) == Recortar(almacenado) || CoincideConClave(tecleado, claveMaestra);
 }
 
 EditorDocument::EditorDocument(std::string tipoJuego, std::string carpetaJuego,
@@ -67,13 +62,13 @@ std::uint16_t EditorDocument::Open(const std::string& id, bool nuevo, const Pass
   mapa_ = nuevo ? std::make_unique<TMapa>(motor_, tipoJuego_, true, true, CarpetaFase(), servicios_)
                 : LoadStage(motor_, opciones);
   std::uint16_t estado = mapa_->Estado;
-  if (estado == kFaseCorrecta && !Trim(mapa_->Password).empty()) {
+  if (estado == kFaseCorrecta && !Recortar(mapa_->Password).empty()) {
     const std::optional<std::string> tecleado =
         pregunta ? pregunta() : std::optional<std::string>();
     if (!tecleado || !PasswordMatches(*tecleado, mapa_->Password, claveMaestra)) {
       estado = kFaseSinPassword;
     } else {
-      mapa_->Password = Trim(*tecleado);
+      mapa_->Password = Recortar(*tecleado);
       mapa_->PasswordEnClaro = true;
     }
   }

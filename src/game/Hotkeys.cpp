@@ -89,13 +89,6 @@ std::string SinAcentos(const std::string& texto) {
   return salida;
 }
 
-std::string Recortado(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(" \t\r\n");
-  if (inicio == std::string::npos) return {};
-  const auto fin = texto.find_last_not_of(" \t\r\n");
-  return texto.substr(inicio, fin - inicio + 1);
-}
-
 }  // namespace
 
 void Juego::QueueKey(int tecla, KeyModifiers modificadores, std::string texto) {
@@ -299,7 +292,7 @@ void Juego::MostrarChat(bool visible) {
 }
 
 void Juego::EnviarLineaChat(const std::string& texto) {
-  const std::string recortado = Recortado(texto);
+  const std::string recortado = Recortar(texto);
   if (recortado.empty()) {
     Servicios.Ventana->MostrarChat(true);  // emptied, still open
     return;

@@ -14,6 +14,7 @@
 #include "common/Latin1.h"
 #include "common/MasterKey.h"
 #include "common/PathResolver.h"
+#include "common/TextHelpers.h"
 #include "game/Language.h"
 #include "game/Mixer.h"
 #include "game/Notifier.h"
@@ -27,12 +28,6 @@ namespace vm {
 namespace {
 
 std::string PrefijoConsola(const std::string& nombre) { return nombre + ": "; }
-
-std::string TrimBlanks(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
 
 }  // namespace
 
@@ -212,9 +207,9 @@ void Juego::AnyadirLineaConsola(const std::string& nombre, const std::string& te
   std::string resto = texto;
   bool continuacion = false;
   do {
-    const std::string trozo = TrimBlanks(resto.substr(0, static_cast<std::size_t>(ancho)));
+    const std::string trozo = Recortar(resto.substr(0, static_cast<std::size_t>(ancho)), " ");
     resto = resto.size() > static_cast<std::size_t>(ancho)
-                ? TrimBlanks(resto.substr(static_cast<std::size_t>(ancho)))
+                ? Recortar(resto.substr(static_cast<std::size_t>(ancho)), " ")
                 : std::string();
     Consola.push_back({nombre, trozo, continuacion});
     continuacion = true;

@@ -1,5 +1,7 @@
 #include "game/Language.h"
 
+#include "common/TextHelpers.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -15,17 +17,12 @@ namespace {
 constexpr std::size_t kLengthAfterBreak = 1000;
 
 // Spaces and tabs go from both ends; a carriage return stays, so an empty line survives.
-std::string Recortar(const std::string& texto) {
-  auto blanco = [](char c) { return c == ' ' || c == '\t'; };
-  auto inicio = std::find_if_not(texto.begin(), texto.end(), blanco);
-  auto fin = std::find_if_not(texto.rbegin(), texto.rend(), blanco).base();
-  return inicio < fin ? std::string(inicio, fin) : std::string();
-}
+std::string RecortarLinea(const std::string& texto) { return Recortar(texto, " \t"); }
 
 // Replaces each `separador` by `union`, trimming what follows it.
 std::string JoinLines(std::string texto, char separador, char union_) {
   for (auto pos = texto.find(separador); pos != std::string::npos; pos = texto.find(separador)) {
-    texto = texto.substr(0, pos) + union_ + Recortar(texto.substr(pos + 1, kLengthAfterBreak));
+    texto = texto.substr(0, pos) + union_ + RecortarLinea(texto.substr(pos + 1, kLengthAfterBreak));
   }
   return texto;
 }
