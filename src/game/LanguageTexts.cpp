@@ -224,6 +224,8 @@ const WindowTitle kTitulos[] = {
      "cambiar contrase\xF1"
      "a"},
     {"Opciones", "b4", "sb_Registrarse", "click aqu\xED para registrarse"},
+    // Not in older language files: they keep the Spanish caption.
+    {"Opciones", "b5", "sb_Nuevo", "nuevo"},
     {"Conectarse", "l1", "l_titulo", "informaci\xF3n online"},
     {"Conectarse", "l2", "l_nombre", "usuario"},
     {"Conectarse", "l3", "l_clave",

@@ -144,8 +144,8 @@ TEST(LanguageBuiltIn, SpanishTextsAreByteExact) {
 
 TEST(LanguageBuiltIn, WindowCaptions) {
   const auto titulos = WindowTitles();
-  ASSERT_EQ(titulos.size(), 62u);
-  EXPECT_EQ(TitlesOfWindow("Opciones").size(), 34u);
+  ASSERT_EQ(titulos.size(), 63u);
+  EXPECT_EQ(TitlesOfWindow("Opciones").size(), 35u);
   EXPECT_EQ(TitlesOfWindow("Conectarse").size(), 7u);
   EXPECT_EQ(TitlesOfWindow("PartidasOnline").size(), 11u);
   EXPECT_EQ(TitlesOfWindow("ElegirMapa").size(), 10u);

@@ -91,7 +91,7 @@ void SkinMenu::CargarSkin(Juego& juego) {
     Image* destino = juego.Imagenes.Find(nombre);
     if (destino == nullptr) destino = &juego.Imagenes.Add(nombre);
     if (!destino->LoadFromFile(*fichero) || destino->Empty()) {
-      juego.Avisar(juego.Texts.Mensaje(kMensajeErrorImagen) + imagen.Bmp, 1, 0, 0);
+      juego.Avisar(juego.Texts.Mensaje(kMensajeErrorImagen) + imagen.Bmp, 0, 1, 0);
       continue;
     }
     destino->SetPatternWidth(std::max(1, destino->Width() / imagen.FramesH));
@@ -310,7 +310,7 @@ void SkinMenu::Accion(Juego& juego) {
     case Join:
     case Create:
       // The session and the lobby are not part of this game yet: as when the service is down.
-      juego.Avisar(juego.Texts.Mensaje(kMensajeSinServidor), 1, 0, 0);
+      juego.Avisar(juego.Texts.Mensaje(kMensajeSinServidor), 0, 1, 0);
       break;
     case Records: {
       const std::string raiz = ServiceRoot(juego.Config.Conexiones.URL);

@@ -329,8 +329,8 @@ void TF_ElegirMapa::CambiarMapa() {
   juego_.Sonido->ReproducirSonido("MenuStart");
   switch (chooser_.Aceptar()) {
     case StageChooser::Verdict::Nothing: break;
-    case StageChooser::Verdict::Cleared: juego_.Avisar(juego_.Texts.Mensaje(29), 1, 0, 0); break;
-    case StageChooser::Verdict::Locked: juego_.Avisar(juego_.Texts.Mensaje(30), 1, 0, 0); break;
+    case StageChooser::Verdict::Cleared: juego_.Avisar(juego_.Texts.Mensaje(29), 0, 1, 0); break;
+    case StageChooser::Verdict::Locked: juego_.Avisar(juego_.Texts.Mensaje(30), 0, 1, 0); break;
     case StageChooser::Verdict::Load: Terminar(StageSelection::Result::Cargar); break;
   }
 }

@@ -433,7 +433,7 @@ void TF_Opciones::Nuevo() {
 void TF_Opciones::Avisar(const std::string& texto) {
   // The message takes the focus away from the box that asked; that is not leaving the box.
   avisando_ = true;
-  juego_.Avisar(texto, 1, 0, 0);
+  juego_.Avisar(texto, 0, 1, 0);
   avisando_ = false;
 }
 

@@ -208,6 +208,7 @@ const Texto kTextos[] = {
     {"Opciones", "b2", "cancel@"},
     {"Opciones", "b3", "change password@"},
     {"Opciones", "b4", "click here to register@"},
+    {"Opciones", "b5", "new@"},
 
     {"Conectarse", "l1", "online information@"},
     {"Conectarse", "l2", "user@"},

@@ -146,7 +146,7 @@ std::vector<Seccion> SeccionesEsperadas() {
   std::vector<std::string> opciones = con({"l1"}, Serie("l", 3, 31));
   return {{"Botones", Serie("b", 1, 12)},
           {"Mensajes", mensajes},
-          {"Opciones", con(opciones, Serie("b", 1, 4))},
+          {"Opciones", con(opciones, Serie("b", 1, 5))},
           {"Conectarse", con(Serie("l", 1, 5), Serie("b", 1, 2))},
           {"PartidasOnline", con(Serie("l", 1, 8), Serie("b", 1, 3))},
           {"ElegirMapa", con(Serie("l", 1, 7), Serie("b", 1, 3))}};
@@ -183,7 +183,7 @@ TEST_F(Presentacion, LanguageFileHasEveryKeyAndNoOther) {
       ++claves;
     }
   }
-  EXPECT_EQ(claves, 194);
+  EXPECT_EQ(claves, 195);
   EXPECT_EQ(lng.ReadString("Idioma", "CharSet", ""), "ANSI_CHARSET");
   const std::string bandera = lng.ReadString("Idioma", "Bandera", "");
   EXPECT_TRUE(fs::is_regular_file(Ruta("Paises/" + bandera + ".gif"))) << bandera;
