@@ -110,7 +110,7 @@ bool TF_Principal::FormCreate() {
   // The surface stays hidden while the pictures load; the first showing brings it back.
   vista_->hide();
   juego_->Crear();
-  avisos_->PonerTransparentes(juego_->Config.Pantalla.VTransparentes);
+  avisos_->SeguirTransparentes([this] { return juego_->Config.Pantalla.VTransparentes; });
   MostrarCursor(false);
 
   connect(qApp, &QGuiApplication::applicationStateChanged, this,

@@ -21,7 +21,7 @@ std::uint16_t WindowNotifier::Mensaje(const std::string& texto, const std::strin
                                       const std::string& boton2, const std::string& boton3) {
   OcultarEspera();
   mensaje_->Preparar(texto, boton1, boton2, boton3);
-  mensaje_->SetTranslucent(transparentes_);
+  mensaje_->SetTranslucent(transparentes_());
   const std::uint16_t boton = mensaje_->Mostrar();
   if (trasMensaje_) trasMensaje_();
   return boton;
@@ -32,7 +32,7 @@ void WindowNotifier::MostrarEspera(const std::string& texto) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   espera_ = std::make_unique<TF_Espera>(principal_);
   espera_->PonerTexto(texto);
-  espera_->SetTranslucent(transparentes_);
+  espera_->SetTranslucent(transparentes_());
   espera_->show();
   // The caller goes on working without returning to the event loop: paint the window now.
   QCoreApplication::processEvents();

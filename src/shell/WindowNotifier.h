@@ -25,8 +25,14 @@ class WindowNotifier : public Notifier {
   void MostrarEspera(const std::string& texto) override;
   void OcultarEspera() override;
 
-  // The main INI's `VTransparentes`: both windows 85 % opaque.
-  void PonerTransparentes(bool transparentes) { transparentes_ = transparentes; }
+  // The main INI's `VTransparentes`: both windows 85 % opaque. The setting is read each time a
+  // window shows, so a change made in the options holds at once.
+  void PonerTransparentes(bool transparentes) {
+    transparentes_ = [transparentes] { return transparentes; };
+  }
+  void SeguirTransparentes(std::function<bool()> transparentes) {
+    transparentes_ = std::move(transparentes);
+  }
   // Plays the menu sound a message button asks for.
   void PonerSonido(std::function<void(const std::string&)> sonido);
   // Runs after each message, so the main window can swallow the press that closed it.
@@ -46,7 +52,7 @@ class WindowNotifier : public Notifier {
   QWidget* principal_;
   std::unique_ptr<TF_Mensaje> mensaje_;
   std::unique_ptr<TF_Espera> espera_;
-  bool transparentes_ = false;
+  std::function<bool()> transparentes_ = [] { return false; };
   std::function<void()> trasMensaje_;
 };
 

@@ -198,6 +198,30 @@ TEST(WindowNotifier, MessageClosesTheWaitFirstAndRunsTheAfterHook) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST(WindowNotifier, SeeThroughSettingChangedInTheOptionsHoldsAtTheNextMessage) {
+  QWidget principal;
+  WindowNotifier avisador(&principal);
+  bool transparentes = false;
+  avisador.SeguirTransparentes([&] { return transparentes; });
+  std::vector<double> opacidades;
+  const auto preguntar = [&] {
+    AlMostrarse(avisador.VentanaMensaje(), [&] {
+      opacidades.push_back(avisador.VentanaMensaje().windowOpacity());
+      QTest::keyClick(&avisador.VentanaMensaje(), Qt::Key_Escape);
+    });
+    avisador.Mensaje("?", "", B(1), "");
+  };
+  preguntar();
+  transparentes = true;
+  preguntar();
+  transparentes = false;
+  preguntar();
+  ASSERT_EQ(opacidades.size(), 3u);
+  EXPECT_NEAR(opacidades[0], 1.0, 0.01);
+  EXPECT_NEAR(opacidades[1], SmallWindow::kTranslucentOpacity, 0.01);
+  EXPECT_NEAR(opacidades[2], 1.0, 0.01);
+}
+
 TEST(ScriptedNotifier, AnswersTheScriptThenTheEnterButton) {
   ScriptedNotifier avisador({3, 2});
   avisador.MostrarEspera("Conectando");
