@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "common/CodePage.h"
 #include "common/Latin1.h"
 
 namespace vm {
@@ -14,6 +15,7 @@ struct TextCanvas::Estado {
   QPainter pintor;
   QFont fuente;
   QColor color = Qt::white;
+  int charset = 1;
 };
 
 TextCanvas::TextCanvas(Surface& superficie) : estado_(std::make_unique<Estado>()) {
@@ -42,15 +44,20 @@ void TextCanvas::SetColor(Pixel color) {
   if (estado_->pintor.isActive()) estado_->pintor.setPen(estado_->color);
 }
 
+void TextCanvas::SetCharset(int charset) { estado_->charset = charset; }
+
+QString TextCanvas::Unicode(const std::string& texto) const {
+  return QString::fromStdString(CodePageAUtf8(texto, estado_->charset));
+}
+
 void TextCanvas::TextOut(int x, int y, const std::string& texto) {
   if (!estado_->pintor.isActive()) return;
   const QFontMetrics medidas(estado_->fuente);
-  estado_->pintor.drawText(x, y + medidas.ascent(), QString::fromStdString(Latin1AUtf8(texto)));
+  estado_->pintor.drawText(x, y + medidas.ascent(), Unicode(texto));
 }
 
 int TextCanvas::TextWidth(const std::string& texto) const {
-  return QFontMetrics(estado_->fuente)
-      .horizontalAdvance(QString::fromStdString(Latin1AUtf8(texto)));
+  return QFontMetrics(estado_->fuente).horizontalAdvance(Unicode(texto));
 }
 
 int TextCanvas::TextHeight(const std::string&) const {

@@ -7,6 +7,8 @@
 
 #include "platform/Surface.h"
 
+class QString;
+
 namespace vm {
 
 class TextCanvas {
@@ -19,12 +21,18 @@ class TextCanvas {
   // Family name in the game's code page; size in points at 96 dots per inch.
   void SetFont(const std::string& familia, int puntos, bool negrita = false, bool cursiva = false);
   void SetColor(Pixel color);
-  // Text (the game's code page) with the top-left corner of its box at (x, y).
+  // The character set the texts that follow are stored in (a language's `CharSet` code); the
+  // game's own code page until set.
+  void SetCharset(int charset);
+  // Text (the game's code page, or the character set given) with the top-left corner of its box at
+  // (x, y).
   void TextOut(int x, int y, const std::string& texto);
   int TextWidth(const std::string& texto) const;
   int TextHeight(const std::string& texto) const;
 
  private:
+  QString Unicode(const std::string& texto) const;
+
   struct Estado;
   std::unique_ptr<Estado> estado_;
 };

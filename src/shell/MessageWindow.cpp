@@ -8,15 +8,15 @@
 #include <array>
 #include <vector>
 
-#include "common/Latin1.h"
+#include "common/CodePage.h"
 
 namespace vm {
 
 namespace {
 
 // Line breaks are carriage returns in the game's texts.
-QString TextoVentana(const std::string& texto) {
-  QString resultado = QString::fromStdString(Latin1AUtf8(texto));
+QString TextoVentana(const std::string& texto, int charset) {
+  QString resultado = QString::fromStdString(CodePageAUtf8(texto, charset));
   resultado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   resultado.replace(QChar('\r'), QChar('\n'));
   return resultado;
@@ -73,18 +73,18 @@ TF_Mensaje::TF_Mensaje(QWidget* parent) : SmallWindow(parent) {
 }
 
 void TF_Mensaje::Preparar(const std::string& texto, const std::string& boton1,
-                          const std::string& boton2, const std::string& boton3) {
+                          const std::string& boton2, const std::string& boton3, int charset) {
   const std::array<const std::string*, 3> textos{&boton1, &boton2, &boton3};
   int sumaBotones = 0;
   for (int i = 0; i < 3; ++i) {
     const bool mostrar = !textos[i]->empty();
-    sb_Botones[i]->setText(mostrar ? TextoVentana(*textos[i]) : QString());
+    sb_Botones[i]->setText(mostrar ? TextoVentana(*textos[i], charset) : QString());
     sb_Botones[i]->setVisible(mostrar);
     s_Botones[i]->setVisible(mostrar);
     if (mostrar) sumaBotones += kAnchoPorBoton;
   }
 
-  l_Texto->setText(TextoVentana(texto));
+  l_Texto->setText(TextoVentana(texto, charset));
   const QSize natural = l_Texto->sizeHint();
   const int anchoTexto = std::min(
       std::max({natural.width(), kAnchoMinimoTexto, sumaBotones - 2 * kMargen}), kAnchoMaximoTexto);

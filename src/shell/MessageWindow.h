@@ -30,9 +30,10 @@ class TF_Mensaje : public SmallWindow {
 
   explicit TF_Mensaje(QWidget* parent = nullptr);
 
-  // Sets the text and the buttons and sizes the window for them, without showing it.
+  // Sets the text and the buttons and sizes the window for them, without showing it. The texts
+  // are in the character set `charset` (the language's `CharSet` code).
   void Preparar(const std::string& texto, const std::string& boton1, const std::string& boton2,
-                const std::string& boton3);
+                const std::string& boton3, int charset = 1);
   // Shows the window modally; the button pressed, or the last one pressed when the window was
   // closed without a button.
   std::uint16_t Mostrar();

@@ -111,6 +111,7 @@ bool TF_Principal::FormCreate() {
   vista_->hide();
   juego_->Crear();
   avisos_->SeguirTransparentes([this] { return juego_->Config.Pantalla.VTransparentes; });
+  avisos_->SeguirCharset([this] { return juego_->Texts.Charset(); });
   MostrarCursor(false);
 
   connect(qApp, &QGuiApplication::applicationStateChanged, this,

@@ -5,7 +5,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "common/Latin1.h"
+#include "common/CodePage.h"
 
 namespace vm {
 
@@ -24,8 +24,8 @@ TF_Espera::TF_Espera(QWidget* parent) : SmallWindow(parent) {
   setFixedSize(258, 80);
 }
 
-void TF_Espera::PonerTexto(const std::string& texto) {
-  QString visible = QString::fromStdString(Latin1AUtf8(texto));
+void TF_Espera::PonerTexto(const std::string& texto, int charset) {
+  QString visible = QString::fromStdString(CodePageAUtf8(texto, charset));
   visible.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   visible.replace(QChar('\r'), QChar('\n'));
   l_Texto->setText(visible);

@@ -20,8 +20,8 @@ class TF_Espera : public SmallWindow {
 
   explicit TF_Espera(QWidget* parent = nullptr);
 
-  // Sets the text and sizes the window for it.
-  void PonerTexto(const std::string& texto);
+  // Sets the text (in the character set `charset`) and sizes the window for it.
+  void PonerTexto(const std::string& texto, int charset = 1);
   QLabel* Texto() const { return l_Texto; }
 
   // Only the owner lets the window close, just before freeing it.

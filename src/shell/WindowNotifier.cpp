@@ -20,7 +20,7 @@ void WindowNotifier::PonerSonido(std::function<void(const std::string&)> sonido)
 std::uint16_t WindowNotifier::Mensaje(const std::string& texto, const std::string& boton1,
                                       const std::string& boton2, const std::string& boton3) {
   OcultarEspera();
-  mensaje_->Preparar(texto, boton1, boton2, boton3);
+  mensaje_->Preparar(texto, boton1, boton2, boton3, charset_());
   mensaje_->SetTranslucent(transparentes_());
   const std::uint16_t boton = mensaje_->Mostrar();
   if (trasMensaje_) trasMensaje_();
@@ -31,7 +31,7 @@ void WindowNotifier::MostrarEspera(const std::string& texto) {
   OcultarEspera();  // at most one wait window
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   espera_ = std::make_unique<TF_Espera>(principal_);
-  espera_->PonerTexto(texto);
+  espera_->PonerTexto(texto, charset_());
   espera_->SetTranslucent(transparentes_());
   espera_->show();
   // The caller goes on working without returning to the event loop: paint the window now.

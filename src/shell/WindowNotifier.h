@@ -33,6 +33,8 @@ class WindowNotifier : public Notifier {
   void SeguirTransparentes(std::function<bool()> transparentes) {
     transparentes_ = std::move(transparentes);
   }
+  // The character set of the language in use, read at each message and wait.
+  void SeguirCharset(std::function<int()> charset) { charset_ = std::move(charset); }
   // Plays the menu sound a message button asks for.
   void PonerSonido(std::function<void(const std::string&)> sonido);
   // Runs after each message, so the main window can swallow the press that closed it.
@@ -53,6 +55,7 @@ class WindowNotifier : public Notifier {
   std::unique_ptr<TF_Mensaje> mensaje_;
   std::unique_ptr<TF_Espera> espera_;
   std::function<bool()> transparentes_ = [] { return false; };
+  std::function<int()> charset_ = [] { return 1; };
   std::function<void()> trasMensaje_;
 };
 

@@ -32,6 +32,19 @@ TEST(TextCanvas, DrawsTextIntoTheSurfaceWithinTheClip) {
   for (int x = 0; x < 200; ++x) EXPECT_EQ(superficie.GetPixel(x, 0) >> 24, 0xFFu);
 }
 
+TEST(TextCanvas, TextsOfALanguageCharacterSetMeasureAsTheirOwnLetters) {
+  Surface superficie(10, 10);
+  TextCanvas lienzo(superficie);
+  lienzo.SetFont("DejaVu Sans", 12);
+  // 0xDE is a capital thorn in the game's code page and a small yu in the Cyrillic one.
+  const int latino = lienzo.TextWidth("\xDE\xDE\xDE\xDE");
+  lienzo.SetCharset(204);
+  const int cirilico = lienzo.TextWidth("\xDE\xDE\xDE\xDE");
+  lienzo.SetCharset(1);
+  EXPECT_NE(latino, cirilico);
+  EXPECT_EQ(lienzo.TextWidth("\xDE\xDE\xDE\xDE"), latino);
+}
+
 TEST(TextCanvas, WidthGrowsWithTheFontAndAccentedLettersCount) {
   Surface superficie(10, 10);
   TextCanvas lienzo(superficie);

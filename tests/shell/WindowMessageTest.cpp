@@ -72,6 +72,13 @@ TEST(MessageWindow, SizesAndButtonLayoutFollowTheButtonsAndTheText) {
   }
 }
 
+TEST(MessageWindow, TextsReadInTheLanguagesCharacterSet) {
+  TF_Mensaje ventana;
+  ventana.Preparar("\xE1\xE2", "", "\xEF\xEA", "", 161);  // Greek code page
+  EXPECT_EQ(ventana.findChild<QLabel*>("l_Texto")->text(), QString::fromUtf8("\u03b1\u03b2"));
+  EXPECT_EQ(ventana.Boton(2)->text(), QString::fromUtf8("\u03bf\u03ba"));
+}
+
 TEST(MessageWindow, TwoButtonsUnderAShortTextShareTheWidthInsteadOfOverlapping) {
   TF_Mensaje ventana;
   ventana.Preparar("\xBF desea salir del juego ?", B(3), B(4), "");

@@ -358,6 +358,7 @@ void SkinMenu::Dibujar(Juego& juego, bool visibles) const {
   if (visibles) {
     const SkinItems& menu = skin_.Menu;
     lienzo.SetFont(menu.FontName, menu.FontSize, menu.Bold, menu.Italic);
+    lienzo.SetCharset(juego.Texts.Charset());
     auto item = [&](int i) { return juego.Texts.Mensaje(kPrimerItem + i); };
     if (menu.FontShadow != 0) {
       lienzo.SetColor(PixelFromColour(menu.Color2));
@@ -374,6 +375,7 @@ void SkinMenu::Dibujar(Juego& juego, bool visibles) const {
       lienzo.TextOut(x, menu.Y[i], item(i));
       zonas_[i] = {x, menu.Y[i], ancho, lienzo.TextHeight(item(i))};
     }
+    lienzo.SetCharset(kDefaultCharset);
   }
   lienzo.SetFont("Verdana", 8);
   lienzo.SetColor(Rgb(255, 255, 255));

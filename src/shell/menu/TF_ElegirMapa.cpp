@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "common/CodePage.h"
 #include "common/Latin1.h"
 #include "common/NumberText.h"
 #include "game/DeviceInput.h"
@@ -152,7 +153,9 @@ TF_ElegirMapa::TF_ElegirMapa(Juego& juego, int seleccion, QWidget* parent)
   setFixedSize(kAncho, kAlto);
   SetTranslucent(juego.Config.Pantalla.VTransparentes);
   const Captions titulos = WindowCaptions(juego, "ElegirMapa");
-  auto titulo = [&](const char* control) { return Texto(titulos.at(control)); };
+  auto titulo = [&](const char* control) {
+    return QString::fromStdString(CodePageAUtf8(titulos.at(control), juego.Texts.Charset()));
+  };
 
   auto* l_titulo = new QLabel(titulo("l_titulo"), this);
   l_titulo->setObjectName(QStringLiteral("l_titulo"));

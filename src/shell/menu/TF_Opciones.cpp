@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <fstream>
 
+#include "common/CodePage.h"
 #include "common/IniFile.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
@@ -273,8 +274,10 @@ void TF_Opciones::Traducir() {
   for (const auto& [control, texto] : WindowCaptions(juego_, "Opciones")) {
     const auto widget = traducibles_.find(control);
     if (widget == traducibles_.end()) continue;
-    if (auto* etiqueta = qobject_cast<QLabel*>(widget->second)) etiqueta->setText(Q(texto));
-    if (auto* boton = qobject_cast<QPushButton*>(widget->second)) boton->setText(Q(texto));
+    // Captions are in the language's character set; names and numbers in the game's own.
+    const QString unicode = QString::fromStdString(CodePageAUtf8(texto, juego_.Texts.Charset()));
+    if (auto* etiqueta = qobject_cast<QLabel*>(widget->second)) etiqueta->setText(unicode);
+    if (auto* boton = qobject_cast<QPushButton*>(widget->second)) boton->setText(unicode);
   }
 }
 

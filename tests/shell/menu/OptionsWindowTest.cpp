@@ -201,5 +201,20 @@ TEST_F(OptionsWindowTest, AFlagLoadsItsLanguageAndTranslatesTheWindow) {
   EXPECT_FALSE(avisos.HayEspera());
 }
 
+TEST_F(OptionsWindowTest, ALanguageInACyrillicCharacterSetShowsItsCaptionsInCyrillic) {
+  // "Сохранить" in the Cyrillic Windows code page.
+  Escribir("Lenguajes/Russian.lng",
+           "[Idioma]\r\nCharSet=RUSSIAN_CHARSET\r\n[Opciones]\r\n"
+           "b1=\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC@\r\n");
+  Juego& juego = Crear();
+  TF_Opciones ventana(juego);
+  Mostrar(ventana);
+  ASSERT_EQ(juego.Lenguajes.size(), 2u);
+  ASSERT_EQ(ventana.l_Bandera[1]->text(), "russian");
+  QTest::mouseClick(ventana.i_Bandera[1], Qt::LeftButton);
+  EXPECT_EQ(ventana.sb_Guardar->text(),
+            QString::fromUtf8("\u0421\u043e\u0445\u0440\u0430\u043d\u0438\u0442\u044c"));
+}
+
 }  // namespace
 }  // namespace vm
