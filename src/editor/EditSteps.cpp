@@ -63,4 +63,20 @@ void ChangeEntriesStep::Undo(EditorDocument& d) {
   for (const Item& item : items_) d.SetEntry(item.Id, item.Antes);
 }
 
+void AddEventsStep::Redo(EditorDocument& d) {
+  for (const Item& item : items_) d.InsertEvent(item.Id, item.Registro, item.Indice);
+}
+
+void AddEventsStep::Undo(EditorDocument& d) {
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) d.RemoveEvent(it->Id);
+}
+
+void StepGroup::Redo(EditorDocument& d) {
+  for (const auto& paso : pasos_) paso->Redo(d);
+}
+
+void StepGroup::Undo(EditorDocument& d) {
+  for (auto it = pasos_.rbegin(); it != pasos_.rend(); ++it) (*it)->Undo(d);
+}
+
 }  // namespace vm

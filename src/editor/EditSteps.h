@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,36 @@ class ChangeEntriesStep : public EditStep {
  private:
   std::string nombre_;
   std::vector<Item> items_;
+};
+
+// Stage events made (a boss's scroll stop); undone, they go.
+class AddEventsStep : public EditStep {
+ public:
+  using Item = AddEntriesStep::Item;
+  AddEventsStep(std::string nombre, std::vector<Item> items)
+      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  std::vector<Item> items_;
+};
+
+// Several steps as one: applied in order, taken back in reverse. One user action that changes
+// several kinds of item (a boss with its scroll stop) stays one undo.
+class StepGroup : public EditStep {
+ public:
+  StepGroup(std::string nombre, std::vector<std::unique_ptr<EditStep>> pasos)
+      : nombre_(std::move(nombre)), pasos_(std::move(pasos)) {}
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  std::vector<std::unique_ptr<EditStep>> pasos_;
 };
 
 // The whole stage displaced by (dx, dy); undone by the opposite displacement.

@@ -151,6 +151,7 @@ void TF_FondoEditor::FormCreate() {
   tempCreada_ = !std::filesystem::exists(carpetaEditor_ + "Temp", error);
 
   ajustes_ = EditorSettings::Load(ini_);
+  Autoguardado = ajustes_.Autosave();
   panel_->ShowSettings(ajustes_);
   panel_->cb_StayOnTopClick();
   TipoJuegoActual = ajustes_.NombreJuego;

@@ -98,6 +98,39 @@ TEST(EditorWindow, OptionsAreKeptAcrossStarts) {
   EXPECT_EQ(otra.Panel().en_VelocidadScroll->value(), 40);
 }
 
+TEST(EditorWindow, TheRecoveryTimingComesFromTheIni) {
+  struct Caso {
+    const char* recovery;
+    std::int64_t intervalo, espera;
+    bool activo;
+  };
+  const Caso casos[] = {
+      {"", 180000, 5000, true},  // today's timing when the keys are missing
+      {"IntervalSeconds=60\r\nIdleSeconds=2\r\n", 60000, 2000, true},
+      {"IntervalSeconds=0\r\n", 0, 5000, false},  // no copies at all
+      {"IntervalSeconds=-30\r\nIdleSeconds=-1\r\n", 0, 0, false},
+      {"IntervalSeconds=soon\r\n", 180000, 5000, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.recovery);
+    test::TempFolder programa;
+    WriteIni(programa.Path(), std::string("[Recovery]\r\n") + c.recovery);
+    Editor e(programa.Path());
+    EXPECT_EQ(e.fondo->Autoguardado.IntervalMs, c.intervalo);
+    EXPECT_EQ(e.fondo->Autoguardado.IdleMs, c.espera);
+    EXPECT_EQ(e.fondo->Autoguardado.Enabled, c.activo);
+  }
+  // The exit writes the keys, so a user finds them to change.
+  test::TempFolder programa;
+  {
+    Editor e(programa.Path());
+    EXPECT_TRUE(e.fondo->RequestExit());
+  }
+  const IniFile ini(programa / "Mapwright.ini");
+  EXPECT_EQ(ini.ReadInteger("Recovery", "IntervalSeconds", -1), 180);
+  EXPECT_EQ(ini.ReadInteger("Recovery", "IdleSeconds", -1), 5);
+}
+
 TEST(EditorWindow, ZoomButtonsStepAsTheLabelSays) {
   EditorStage stage;
   Editor e(stage.Carpeta());
@@ -239,6 +272,25 @@ TEST(EditorWindow, AKilledEditorsChangesAreOfferedAndRestored) {
   e.dialogos->Respuestas = {true};
   EXPECT_TRUE(e.fondo->RequestExit());
   EXPECT_TRUE(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).empty());
+}
+
+TEST(EditorWindow, RecoveryCopiesSwitchedOffAreNeverWritten) {
+  EditorStage stage;
+  WriteIni(stage.Carpeta(), "[Configuracion]\r\nNombreJuego=Vespermoor\r\n[Path]\r\nVespermoor=" +
+                                stage.Carpeta() + "\r\n[Recovery]\r\nIntervalSeconds=0\r\n");
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  ASSERT_TRUE(e.fondo->Documento()->IsOpen());
+  e.fondo->Documento()->Apply(std::make_unique<DisplaceStep>(0, 32));
+  std::int64_t ahora = 0;
+  e.fondo->Reloj = [&ahora] { return ahora; };
+  for (int i = 0; i < 5; ++i) {
+    ahora += 10 * 60 * 1000;
+    e.fondo->DXTimerTimer(30);
+  }
+  EXPECT_TRUE(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).empty());
+  e.dialogos->Respuestas = {true};
 }
 
 TEST(EditorWindow, ExitWithUnsavedChangesAsksAndMayStay) {
