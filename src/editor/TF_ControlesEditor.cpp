@@ -605,7 +605,14 @@ void TF_ControlesEditor::sb_BuscarGraficosClick() {
     return;
   }
   if (!d.Ask("Scan for new graphs and musics in folder of stage ? ")) return;
-  ScanNewPictures(*doc->Mapa(), doc->WorkingCopy("Graficos_temp.ini"));
+  const std::string copia = "Graficos_temp.ini";
+  PictureSet antes = TakePictures(*doc, PictureList::Map, {}, copia);
+  const auto nuevas = ScanNewPictures(*doc->Mapa(), doc->WorkingCopy(copia));
+  if (!nuevas.empty()) {
+    doc->Apply(std::make_unique<PicturesStep>("Scan for pictures", PictureList::Map, copia,
+                                              std::move(antes),
+                                              TakePictures(*doc, PictureList::Map, nuevas, copia)));
+  }
   RefillFromStage();
 }
 
@@ -663,7 +670,6 @@ void TF_ControlesEditor::AddEnemyClick() {
 void TF_ControlesEditor::sb_UpdateAuxClick() {
   EditorDocument* doc = fondo_.Documento();
   if (!doc || !doc->IsOpen()) return;
-  doc->MarkChanged();
   static const char* const kLetras[] = {"N", "B", "M"};
   const std::string variante = ClassPictureName(kLetras[std::clamp(cb_Clase->currentIndex(), 0, 2)],
                                                 cb_GraficoEnemigo->currentIndex() + 1) +
@@ -679,10 +685,18 @@ void TF_ControlesEditor::sb_UpdateAuxClick() {
     if (!std::filesystem::exists(fuente))
       fuente = temp + Latin1AUtf8(variante.substr(0, variante.size() - 1)) + "A.bmp";
   }
-  const std::string aviso =
-      ReplaceEnemyPicture(*doc->Mapa(), variante, fuente, elegido, cb_Separador->isChecked(),
-                          doc->WorkingCopy("Enemigos_temp.ini"));
-  if (!aviso.empty()) fondo_.Dialogos().Warn(aviso);
+  // Only a picture that was replaced is a change, and one step of the history.
+  const std::string copia = "Enemigos_temp.ini";
+  PictureSet antes = TakePictures(*doc, PictureList::Enemies, {variante}, copia);
+  const std::string aviso = ReplaceEnemyPicture(*doc->Mapa(), variante, fuente, elegido,
+                                                cb_Separador->isChecked(), doc->WorkingCopy(copia));
+  if (!aviso.empty()) {
+    fondo_.Dialogos().Warn(aviso);
+    return;
+  }
+  doc->Apply(std::make_unique<PicturesStep>(
+      "Replace enemy picture", PictureList::Enemies, copia, std::move(antes),
+      TakePictures(*doc, PictureList::Enemies, {variante}, copia)));
   RefreshLists();
 }
 

@@ -11,6 +11,7 @@
 #include "editor/EditorDocument.h"
 #include "editor/MouseEditing.h"
 #include "editor/RecoveryStore.h"
+#include "editor/StageCommands.h"
 #include "editor/StageDataFields.h"
 #include "editor/StageViewFrame.h"
 #include "stage/EventConversion.h"
@@ -149,19 +150,55 @@ TEST_F(SavedStage, EveryKindOfEditUndoesToTheSavedBytes) {
              "Author", [](EditorDocument& d, const std::string& v) { d.Mapa()->Autor = v; },
              doc.Mapa()->Autor, "Someone else"));
        }},
+      {"replace enemy picture",
+       [&] {
+         test::WritePicture(stage.Fase() + "Enemigos/rojo.bmp", 64, 32, QColor(200, 0, 0));
+         const std::string copia = "Enemigos_temp.ini";
+         PictureSet antes = TakePictures(doc, PictureList::Enemies, {"Enemy01A"}, copia);
+         ASSERT_EQ(ReplaceEnemyPicture(*doc.Mapa(), "Enemy01A", stage.Fase() + "Enemigos/rojo.bmp",
+                                       "rojo.bmp", true, doc.WorkingCopy(copia)),
+                   "");
+         doc.Apply(std::make_unique<PicturesStep>(
+             "Replace enemy picture", PictureList::Enemies, copia, std::move(antes),
+             TakePictures(doc, PictureList::Enemies, {"Enemy01A"}, copia)));
+         // Two frames across with a one-pixel separator.
+         EXPECT_EQ(doc.Entry(entrada)->Sprite->Width, 31);
+       }},
+      {"scan for pictures",
+       [&] {
+         test::WritePicture(stage.Fase() + "Graficos/nuevo.bmp", 48, 16, QColor(0, 90, 0));
+         const std::string copia = "Graficos_temp.ini";
+         PictureSet antes = TakePictures(doc, PictureList::Map, {}, copia);
+         const auto nuevas = ScanNewPictures(*doc.Mapa(), doc.WorkingCopy(copia));
+         ASSERT_EQ(nuevas, std::vector<std::string>{"nuevo.bmp"});
+         doc.Apply(std::make_unique<PicturesStep>(
+             "Scan for pictures", PictureList::Map, copia, std::move(antes),
+             TakePictures(doc, PictureList::Map, nuevas, copia)));
+       }},
   };
+  // What the pictures are beyond the files: the entries' frame size and the stage's picture list.
+  const auto vista = [&] {
+    std::vector<int> v;
+    for (const auto& e : doc.Mapa()->Enemigos) v.push_back(e->Sprite->Width);
+    v.push_back(doc.Mapa()->ImagenesMapa.Count());
+    return v;
+  };
+  const auto vistaGuardada = vista();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     c.editar();
     EXPECT_FALSE(doc.Guardado());
+    const auto vistaEditada = vista();
     const auto editado = AsMap(doc.FilesToSave());
     EXPECT_NE(editado, guardado);
     ASSERT_TRUE(doc.Undo());
     EXPECT_TRUE(doc.Guardado());
     EXPECT_EQ(AsMap(doc.FilesToSave()), guardado);
+    EXPECT_EQ(vista(), vistaGuardada);
     ASSERT_TRUE(doc.Redo());
     EXPECT_FALSE(doc.Guardado());
     EXPECT_EQ(AsMap(doc.FilesToSave()), editado);
+    EXPECT_EQ(vista(), vistaEditada);
     ASSERT_TRUE(doc.Undo());
   }
   // The file on disk was never touched by any of it.

@@ -234,6 +234,33 @@ TEST(EditorWindow, DisplaceAsksAndIsOneStep) {
   EXPECT_TRUE(e.fondo->Documento()->History().CanUndo());
 }
 
+TEST(EditorWindow, AReplacedEnemyPictureIsOneStepAndARefusedOneNone) {
+  EditorStage stage;
+  test::WritePicture(stage.Fase() + "Enemigos/impar.bmp", 33, 32, QColor(0, 0, 200));
+  test::WritePicture(stage.Fase() + "Enemigos/rojo.bmp", 64, 32, QColor(200, 0, 0));
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  EditorDocument& doc = *e.fondo->Documento();
+  e.Panel().pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
+  e.Panel().cb_GraficoAux->setCurrentIndex(e.Panel().cb_GraficoAux->findText("impar.bmp"));
+  e.Panel().sb_UpdateAux->click();
+  EXPECT_TRUE(e.dialogos->Showed("Image width not divisible by 2 frames horizontal."));
+  EXPECT_TRUE(doc.Guardado());
+  EXPECT_FALSE(doc.History().CanUndo());
+
+  e.Panel().cb_GraficoAux->setCurrentIndex(e.Panel().cb_GraficoAux->findText("rojo.bmp"));
+  e.Panel().sb_UpdateAux->click();
+  EXPECT_EQ(doc.History().UndoName(), "Replace enemy picture");
+  EXPECT_EQ(doc.Mapa()->ImagenesEnemigos.Find("Enemy01A")->PatternWidth(), 32);
+  EXPECT_EQ(IniFile(doc.WorkingCopy("Enemigos_temp.ini")).ReadString("Enemy01A", "Grafico", ""),
+            "rojo.bmp");
+  e.Panel().sb_Deshacer->click();
+  EXPECT_TRUE(doc.Guardado());
+  EXPECT_FALSE(IniFile(doc.WorkingCopy("Enemigos_temp.ini")).ValueExists("Enemy01A", "Grafico"));
+  e.dialogos->Respuestas = {true};
+}
+
 TEST(EditorWindow, AKilledEditorsChangesAreOfferedAndRestored) {
   EditorStage stage;
   std::size_t objetos = 0;
