@@ -1,5 +1,6 @@
 #include "editor/TF_ControlesEditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -873,6 +874,21 @@ void TF_ControlesEditor::e_datosExit() {
       },
       previo, Estado{valor, true}));
   FillLabels();
+}
+
+bool TF_ControlesEditor::TakeKey(const QKeyEvent* tecla) {
+  QWidget* campo = focusWidget();
+  if (!campo || !campo->isEnabled() || !campo->isVisible()) return false;
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
+  campo->setFocus(Qt::OtherFocusReason);
+  if (auto* numero = qobject_cast<QAbstractSpinBox*>(campo)) numero->selectAll();
+  QKeyEvent copia(tecla->type(), tecla->key(), tecla->modifiers(), tecla->text(),
+                  tecla->isAutoRepeat(), static_cast<ushort>(tecla->count()));
+  QApplication::sendEvent(campo, &copia);
+  return true;
 }
 
 void TF_ControlesEditor::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -58,6 +59,10 @@ class TF_ControlesEditor : public QWidget {
   // The view options of the page applied to the open stage's sprites.
   void ApplyViewOptionsNow() { ApplyViewOptions(); }
   PanelPage CurrentPage() const;
+  // A key typed in the stage view that belongs to the panel: the panel comes forward, its field
+  // with the focus takes the focus again (a numeric field with all its text selected) and gets
+  // the key. False when no field of the panel had the focus.
+  bool TakeKey(const QKeyEvent* tecla);
 
   QTabWidget* pc_controles;
   QLabel* l_Hint;

@@ -562,7 +562,12 @@ void TF_FondoEditor::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Delete:
       if (mods == Qt::NoModifier) panel_->DeleteClick();
       return;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+      if (!mods.testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) &&
+          panel_->TakeKey(event))
+        return;
+      QWidget::keyPressEvent(event);
+      return;
   }
   SetScroll(static_cast<int>(-x), static_cast<int>(-y));
 }

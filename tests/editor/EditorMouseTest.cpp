@@ -8,8 +8,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include "EditorFixture.h"
 #include "ScriptedDialogs.h"
@@ -227,6 +229,27 @@ TEST_F(StageView, AnEntryMovedTakesItsAreaAlong) {
   EXPECT_EQ(e.PosXIni, e.X - 650);
   EXPECT_EQ(e.PosXFin - e.PosXIni, ancho);
   EXPECT_TRUE(e.Sprite->Visible);
+}
+
+TEST_F(StageView, KeysTypedInTheViewReachThePanelsField) {
+  Page(PanelPage::Objects);
+  Panel().en_VelocidadDefecto->setValue(70);
+  Panel().en_VelocidadDefecto->setFocus();
+  QWidget* vista = fondo->Vista();
+  vista->setFocus();
+  // The field's old text is selected first, so the typed digit replaces it.
+  QTest::keyClick(vista, Qt::Key_4, Qt::NoModifier);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 4);
+  QTest::keyClick(vista, Qt::Key_2, Qt::NoModifier);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  // Shift, Ctrl or Alt keep a key in the view; the arrows scroll it.
+  QTest::keyClick(vista, Qt::Key_5, Qt::ShiftModifier);
+  QTest::keyClick(vista, Qt::Key_5, Qt::AltModifier);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  Doc().Mapa()->AnchoMapa = 5000;
+  QTest::keyClick(vista, Qt::Key_Right, Qt::NoModifier);
+  EXPECT_EQ(fondo->ScrollH()->value(), 50);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
 }
 
 }  // namespace
