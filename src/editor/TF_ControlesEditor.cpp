@@ -15,10 +15,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "common/DesktopDate.h"
@@ -92,8 +94,9 @@ TF_ControlesEditor::TF_ControlesEditor(TF_FondoEditor& fondo, QWidget* parent)
   pc_controles->addTab(new QWidget(pc_controles), QString::fromLatin1(kPageTitles[2]));
   pc_controles->addTab(PaginaObjetos(), QString::fromLatin1(kPageTitles[3]));
   pc_controles->addTab(PaginaEnemigos(), QString::fromLatin1(kPageTitles[4]));
-  for (int p = 5; p <= 8; ++p)
+  for (int p = 5; p <= 7; ++p)
     pc_controles->addTab(new QWidget(pc_controles), QString::fromLatin1(kPageTitles[p]));
+  pc_controles->addTab(PaginaEventos(), QString::fromLatin1(kPageTitles[8]));
   pc_controles->addTab(PaginaOpciones(), QString::fromLatin1(kPageTitles[9]));
   l_Hint = Named(new QLabel(this), "l_Hint");
   capas->addWidget(l_Hint);
@@ -267,6 +270,24 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
   grafico->addWidget(cb_Separador);
   grafico->addWidget(sb_UpdateAux);
   forma->addRow(QStringLiteral("Picture"), grafico);
+  auto* area = new QGridLayout;
+  en_CIXEnemigo = Spin(pagina, "en_CIXEnemigo", 1, 999999, 1);
+  en_CFXEnemigo = Spin(pagina, "en_CFXEnemigo", 0, 999999, 0);
+  en_CIYEnemigo = Spin(pagina, "en_CIYEnemigo", 1, 999999, 1);
+  en_CFYEnemigo = Spin(pagina, "en_CFYEnemigo", 0, 999999, 0);
+  area->addWidget(new QLabel(QStringLiteral("CX"), pagina), 0, 0);
+  area->addWidget(en_CIXEnemigo, 0, 1);
+  area->addWidget(new QLabel(QStringLiteral("to"), pagina), 0, 2);
+  area->addWidget(en_CFXEnemigo, 0, 3);
+  area->addWidget(new QLabel(QStringLiteral("CY"), pagina), 1, 0);
+  area->addWidget(en_CIYEnemigo, 1, 1);
+  area->addWidget(new QLabel(QStringLiteral("to"), pagina), 1, 2);
+  area->addWidget(en_CFYEnemigo, 1, 3);
+  forma->addRow(QStringLiteral("Area"), area);
+  for (QSpinBox* campo : {en_CIXEnemigo, en_CFXEnemigo, en_CIYEnemigo, en_CFYEnemigo}) {
+    campo->setProperty(kTagProperty, kAreaFieldTag);
+    connect(campo, &QSpinBox::editingFinished, this, [this, campo] { AreaFieldExit(campo); });
+  }
   connect(sb_UpdateAux, &QPushButton::clicked, this, [this] { sb_UpdateAuxClick(); });
   connect(sb_AddEnemigo, &QPushButton::clicked, this, [this] { AddEnemyClick(); });
   connect(sb_MoverEnemigo, &QPushButton::clicked, this,
@@ -277,6 +298,7 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
     if (doc && doc->IsOpen() && i >= 0 && i < static_cast<int>(doc->Mapa()->Enemigos.size()))
       fondo_.Raton()->SelectEntry(
           doc->IdOf(doc->Mapa()->Enemigos[static_cast<std::size_t>(i)].get()));
+    FillAreaFields();
   });
   return pagina;
 }
@@ -345,6 +367,74 @@ QWidget* TF_ControlesEditor::PaginaOpciones() {
     connect(s, &QSpinBox::editingFinished, this, [this] { GridChanged(); });
   connect(cb_StayOnTop, &QCheckBox::toggled, this, [this] { cb_StayOnTopClick(); });
   return pagina;
+}
+
+QWidget* TF_ControlesEditor::PaginaEventos() {
+  auto* pagina = new QWidget(pc_controles);
+  auto* capas = new QVBoxLayout(pagina);
+  lb_eventos = Named(new QListWidget(pagina), "lb_eventos");
+  lb_eventos->setProperty(kTagProperty, kAreaFieldTag);
+  capas->addWidget(lb_eventos, 1);
+  return pagina;
+}
+
+const TEvento* TF_ControlesEditor::SelectedEvent() const {
+  EditorDocument* doc = fondo_.Documento();
+  const int fila = lb_eventos->currentRow();
+  if (!doc || !doc->IsOpen() || fila < 0 || fila >= static_cast<int>(doc->Mapa()->Eventos.size()))
+    return nullptr;
+  return doc->Mapa()->Eventos[static_cast<std::size_t>(fila)].get();
+}
+
+void TF_ControlesEditor::FillAreaFields() {
+  EditorDocument* doc = fondo_.Documento();
+  const TEvento* e = doc && fondo_.Raton() ? doc->Entry(fondo_.Raton()->SelectedEntry()) : nullptr;
+  const std::array<std::pair<QSpinBox*, std::int32_t>, 4> campos = {
+      {{en_CIXEnemigo, e ? e->PosXIni : 1},
+       {en_CFXEnemigo, e ? e->PosXFin : 0},
+       {en_CIYEnemigo, e ? e->PosYIni : 1},
+       {en_CFYEnemigo, e ? e->PosYFin : 0}}};
+  for (const auto& [campo, valor] : campos) {
+    campo->setEnabled(e != nullptr);
+    // A field being typed in keeps its text until it is left.
+    if (!campo->hasFocus()) {
+      const QSignalBlocker quieto(campo);
+      campo->setValue(valor);
+    }
+  }
+}
+
+void TF_ControlesEditor::AreaFieldExit(QSpinBox* campo) {
+  EditorDocument* doc = fondo_.Documento();
+  if (llenando_ || !doc || !doc->IsOpen() || !fondo_.Raton()) return;
+  const ItemId id = fondo_.Raton()->SelectedEntry();
+  const TEvento* e = doc->Entry(id);
+  if (!e) return;
+  const TEvento antes = EditorDocument::RecordOf(*e);
+  TEvento despues = antes;
+  const int v = campo->value();
+  // A start moves its end along, so the area keeps its size; an end stays past its start.
+  if (campo == en_CIXEnemigo) {
+    despues.PosXIni = std::max(1, v);
+    despues.PosXFin = antes.PosXFin + despues.PosXIni - antes.PosXIni;
+  } else if (campo == en_CFXEnemigo) {
+    despues.PosXFin = std::max(antes.PosXIni, v);
+  } else if (campo == en_CIYEnemigo) {
+    despues.PosYIni = std::max(1, v);
+    despues.PosYFin = antes.PosYFin + despues.PosYIni - antes.PosYIni;
+  } else {
+    despues.PosYFin = std::max(antes.PosYIni, v);
+  }
+  if (despues.PosXIni != antes.PosXIni || despues.PosXFin != antes.PosXFin ||
+      despues.PosYIni != antes.PosYIni || despues.PosYFin != antes.PosYFin)
+    doc->Apply(std::make_unique<ChangeEntriesStep>(
+        "Enemy area", std::vector<ChangeEntriesStep::Item>{{id, antes, despues}}));
+  const QSignalBlocker quieto(campo);
+  FillAreaFields();
+  campo->setValue(campo == en_CIXEnemigo   ? despues.PosXIni
+                  : campo == en_CFXEnemigo ? despues.PosXFin
+                  : campo == en_CIYEnemigo ? despues.PosYIni
+                                           : despues.PosYFin);
 }
 
 void TF_ControlesEditor::SetHint(PanelPage pagina) {
@@ -742,7 +832,11 @@ void TF_ControlesEditor::RefreshLists() {
   sb_Deshacer->setEnabled(doc && doc->History().CanUndo());
   sb_Rehacer->setEnabled(doc && doc->History().CanRedo());
   FillLabels();
-  if (!doc || !doc->IsOpen()) return;
+  if (!doc || !doc->IsOpen()) {
+    lb_eventos->clear();
+    FillAreaFields();
+    return;
+  }
   const TMapa& m = *doc->Mapa();
   int i = 0;
   for (const TObjetoMapa* o : m.Objetos)
@@ -751,6 +845,30 @@ void TF_ControlesEditor::RefreshLists() {
     cb_enemigo->addItem(QString("%1-").arg(e->Id, 4, 10, QChar('0')) + Q(e->NombreImagen));
   cb_objeto->setCurrentIndex(doc->ObjectIndex(fondo_.Raton()->SelectedObject()));
   cb_enemigo->setCurrentIndex(doc->EntryIndex(fondo_.Raton()->SelectedEntry()));
+  FillAreaFields();
+  // The event list, its selection kept by row.
+  const int fila = lb_eventos->currentRow();
+  const auto& tipos = EventKinds(m.TipoJuego);
+  QStringList lineas;
+  for (const auto& ev : m.Eventos) {
+    const auto t = static_cast<std::size_t>(ev->Tipo - 1);
+    lineas << QString("[(%1,%2),(%3,%4)] - ")
+                      .arg(ev->PosXIni)
+                      .arg(ev->PosYIni)
+                      .arg(ev->PosXFin)
+                      .arg(ev->PosYFin) +
+                  (t < tipos.size() ? Q(tipos[t]) : QString()) + QString("  %1").arg(ev->Id);
+  }
+  if (lineas.size() != lb_eventos->count() || [&] {
+        for (int i = 0; i < lineas.size(); ++i)
+          if (lb_eventos->item(i)->text() != lineas[i]) return true;
+        return false;
+      }()) {
+    const QSignalBlocker quieto(lb_eventos);
+    lb_eventos->clear();
+    lb_eventos->addItems(lineas);
+    lb_eventos->setCurrentRow(std::min(fila, lb_eventos->count() - 1));
+  }
 }
 
 void TF_ControlesEditor::RefillFromStage() {

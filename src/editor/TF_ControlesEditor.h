@@ -23,6 +23,7 @@ class QTabWidget;
 namespace vm {
 
 class TF_FondoEditor;
+struct TEvento;
 struct EditorSettings;
 
 class TF_ControlesEditor : public QWidget {
@@ -93,6 +94,12 @@ class TF_ControlesEditor : public QWidget {
   // The chosen variant's picture replaced from a file of the stage's Enemigos folder (first
   // entry: the shared picture).
   QComboBox* cb_GraficoAux;
+  // The selected entry's area; the stage view hatches it while one of them has the focus.
+  QSpinBox *en_CIXEnemigo, *en_CFXEnemigo, *en_CIYEnemigo, *en_CFYEnemigo;
+  // Events: the list of the stage's events (its other fields come with the events page).
+  QListWidget* lb_eventos;
+  // The event chosen in the list; null when none.
+  const TEvento* SelectedEvent() const;
   QCheckBox* cb_Separador;
   QPushButton* sb_UpdateAux;
   void sb_UpdateAuxClick();
@@ -114,6 +121,9 @@ class TF_ControlesEditor : public QWidget {
   QWidget* PaginaObjetos();
   QWidget* PaginaEnemigos();
   QWidget* PaginaOpciones();
+  QWidget* PaginaEventos();
+  void AreaFieldExit(QSpinBox* campo);
+  void FillAreaFields();
   void AddObjectClick();
   void AddEnemyClick();
   void GridChanged();

@@ -468,6 +468,26 @@ ViewOverlays TF_FondoEditor::Overlays() const {
   if (!doc_ || !doc_->IsOpen() || !raton_) return capas;
   const SpriteEngine& motor = doc_->Motor();
   const PanelPage pagina = panel_->CurrentPage();
+  // An area is hatched while the panel's focus is in a field that edits it.
+  const QWidget* foco = panel_->focusWidget();
+  const bool campoDeArea = foco && foco->property(kTagProperty).toInt() == kAreaFieldTag;
+  const auto area = [&](const TEvento& e) {
+    return Rect{static_cast<int>(std::floor(e.PosXIni + motor.X)),
+                static_cast<int>(std::floor(e.PosYIni + motor.Y)), e.PosXFin - e.PosXIni,
+                e.PosYFin - e.PosYIni};
+  };
+  if (pagina == PanelPage::Enemies && campoDeArea && panel_->cb_AreaEnemigo->isChecked()) {
+    if (const TEvento* e = doc_->Entry(raton_->SelectedEntry())) {
+      capas.Area = area(*e);
+      capas.AreaColour = Rgb(0, 255, 0);
+    }
+  }
+  if (pagina == PanelPage::Events && campoDeArea && panel_->cb_AreaEvento->isChecked()) {
+    if (const TEvento* e = panel_->SelectedEvent()) {
+      capas.Area = area(*e);
+      capas.AreaColour = Rgb(255, 0, 0);
+    }
+  }
   if (pagina == PanelPage::Enemies && panel_->cb_EnemigoSel->isChecked()) {
     if (const TEvento* e = doc_->Entry(raton_->SelectedEntry()); e && e->Sprite) {
       capas.Selected =

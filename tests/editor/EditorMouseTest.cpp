@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 #include "editor/TF_ControlesEditor.h"
 #include "editor/TF_FondoEditor.h"
 #include "stage/TSpriteEvento.h"
+#include "stage/Vocabulary.h"
 #include "view/SurfaceView.h"
 
 namespace vm {
@@ -250,6 +252,99 @@ TEST_F(StageView, KeysTypedInTheViewReachThePanelsField) {
   QTest::keyClick(vista, Qt::Key_Right, Qt::NoModifier);
   EXPECT_EQ(fondo->ScrollH()->value(), 50);
   EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+}
+
+// The area of the selected entry is hatched in lime while one of its fields has the focus, the
+// selected event's in red while the event list has it.
+TEST_F(StageView, TheSelectedAreaIsHatchedWhileItsFieldHasTheFocus) {
+  Page(PanelPage::Enemies);
+  Panel().sb_AddEnemigo->click();
+  Click(1000, 700);
+  Raton().Cancel();
+  ASSERT_EQ(Doc().Mapa()->Enemigos.size(), 1u);
+  const TEvento& e = *Doc().Mapa()->Enemigos[0];
+  EXPECT_EQ(Panel().en_CIXEnemigo->value(), e.PosXIni);
+  TEvento parada;
+  parada.Tipo = 3;
+  parada.PosXIni = 60;
+  parada.PosXFin = 300;
+  parada.PosYIni = 20;
+  parada.PosYFin = 200;
+  Doc().Apply(std::make_unique<AddEventsStep>(
+      "Scroll stop", std::vector<AddEventsStep::Item>{{Doc().NewItemId(), parada, 0}}));
+  fondo->SetScroll(40, 10);  // areas are drawn where the scroll puts them
+
+  const Pixel lima = Rgb(0, 255, 0) | 0xFF000000u;
+  const Pixel rojo = Rgb(255, 0, 0) | 0xFF000000u;
+  // A point on a diagonal of the hatch, one between two diagonals, one on the outline.
+  const auto pinta = [&](int x0, int y0) {
+    fondo->DXTimerTimer(0);
+    const Surface& s = fondo->Superficie();
+    return std::vector<Pixel>{s.GetPixel(x0 - 40 + 5, y0 - 10 + 1),
+                              s.GetPixel(x0 - 40 + 3, y0 - 10 + 1),
+                              s.GetPixel(x0 - 40, y0 - 10 + 20)};
+  };
+  struct Caso {
+    const char* nombre;
+    PanelPage pagina;
+    QWidget* foco;
+    QCheckBox* opcion;
+    int x, y;
+    Pixel color;
+  };
+  const Caso casos[] = {
+      {"enemy area field", PanelPage::Enemies, Panel().en_CFYEnemigo, Panel().cb_AreaEnemigo,
+       e.PosXIni, e.PosYIni, lima},
+      {"another enemy field", PanelPage::Enemies, Panel().en_VelocidadEnemigo,
+       Panel().cb_AreaEnemigo, e.PosXIni, e.PosYIni, 0},
+      {"enemy area unchecked", PanelPage::Enemies, Panel().en_CIXEnemigo, Panel().cb_AreaEnemigo,
+       e.PosXIni, e.PosYIni, 0},
+      {"event list", PanelPage::Events, Panel().lb_eventos, Panel().cb_AreaEvento, 60, 20, rojo},
+      {"event area unchecked", PanelPage::Events, Panel().lb_eventos, Panel().cb_AreaEvento, 60, 20,
+       0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Page(c.pagina);
+    if (c.pagina == PanelPage::Events) Panel().lb_eventos->setCurrentRow(0);
+    c.foco->setFocus();
+    c.opcion->setChecked(c.color != 0);
+    const auto vistos = pinta(c.x, c.y);
+    if (c.color != 0) {
+      EXPECT_EQ(vistos[0], c.color);
+      EXPECT_NE(vistos[1], c.color);
+      EXPECT_EQ(vistos[2], c.color);
+    } else {
+      EXPECT_NE(vistos[0], lima);
+      EXPECT_NE(vistos[0], rojo);
+      EXPECT_NE(vistos[2], lima);
+      EXPECT_NE(vistos[2], rojo);
+    }
+  }
+  EXPECT_EQ(Panel().lb_eventos->item(0)->text().toStdString(),
+            std::string("[(60,20),(300,200)] - ") + EventKinds(kVespermoorKind)[2] + "  0");
+}
+
+// The area fields edit the entry: a start moves its end along, an end stays past its start.
+TEST_F(StageView, TheAreaFieldsMoveTheEntrysArea) {
+  Page(PanelPage::Enemies);
+  Panel().sb_AddEnemigo->click();
+  Click(1000, 700);
+  Raton().Cancel();
+  const TEvento& e = *Doc().Mapa()->Enemigos[0];
+  const int ancho = e.PosXFin - e.PosXIni;
+  const int inicio = e.PosXIni;
+  Panel().en_CIXEnemigo->setValue(500);
+  emit Panel().en_CIXEnemigo->editingFinished();
+  EXPECT_EQ(e.PosXIni, 500);
+  EXPECT_EQ(e.PosXFin, 500 + ancho);
+  Panel().en_CFYEnemigo->setValue(0);
+  emit Panel().en_CFYEnemigo->editingFinished();
+  EXPECT_EQ(e.PosYFin, e.PosYIni);
+  EXPECT_EQ(Panel().en_CFYEnemigo->value(), e.PosYIni);
+  fondo->UndoEdit();
+  fondo->UndoEdit();
+  EXPECT_EQ(e.PosXIni, inicio);
 }
 
 }  // namespace
