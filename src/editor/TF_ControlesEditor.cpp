@@ -219,6 +219,10 @@ QWidget* TF_ControlesEditor::PaginaObjetos() {
   forma->addRow(botones);
   cb_objeto = Named(new QComboBox(pagina), "cb_objeto");
   forma->addRow(QStringLiteral("Object"), cb_objeto);
+  i_PreviewObjeto = Named(new QLabel(pagina), "i_PreviewObjeto");
+  i_PreviewObjeto->setMinimumSize(96, 96);
+  i_PreviewObjeto->setAlignment(Qt::AlignCenter);
+  forma->addRow(QStringLiteral("Preview"), i_PreviewObjeto);
   connect(sb_AddObjeto, &QPushButton::clicked, this, [this] { AddObjectClick(); });
   connect(sb_MoverObjeto, &QPushButton::clicked, this,
           [this] { fondo_.Raton()->StartMovingSelected(); });
@@ -262,6 +266,10 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
   forma->addRow(botones);
   cb_enemigo = Named(new QComboBox(pagina), "cb_enemigo");
   forma->addRow(QStringLiteral("Entry"), cb_enemigo);
+  i_PreviewEnemigo = Named(new QLabel(pagina), "i_PreviewEnemigo");
+  i_PreviewEnemigo->setMinimumSize(96, 96);
+  i_PreviewEnemigo->setAlignment(Qt::AlignCenter);
+  forma->addRow(QStringLiteral("Preview"), i_PreviewEnemigo);
   auto* grafico = new QHBoxLayout;
   cb_GraficoAux = Named(new QComboBox(pagina), "cb_GraficoAux");
   cb_Separador = Check(pagina, "cb_Separador", "Sep.");
@@ -435,6 +443,44 @@ void TF_ControlesEditor::AreaFieldExit(QSpinBox* campo) {
                   : campo == en_CFXEnemigo ? despues.PosXFin
                   : campo == en_CIYEnemigo ? despues.PosYIni
                                            : despues.PosYFin);
+}
+
+void TF_ControlesEditor::TickPreviews(int ms) {
+  EditorDocument* doc = fondo_.Documento();
+  QLabel* destino = nullptr;
+  const Image* imagen = nullptr;
+  std::string nombre;
+  bool transparente = true;
+  auto frames = PanelPreview::Frames::All;
+  if (doc && doc->IsOpen()) {
+    TMapa& m = *doc->Mapa();
+    if (CurrentPage() == PanelPage::Objects) {
+      destino = i_PreviewObjeto;
+      nombre = L(cb_ImagenObjeto->currentText());
+      imagen = nombre.empty() ? nullptr : m.ImagenesMapa.Find(nombre);
+      transparente = !imagen || imagen->Transparent();
+    } else if (CurrentPage() == PanelPage::Enemies) {
+      destino = i_PreviewEnemigo;
+      static const char* const kLetras[] = {"N", "B", "M"};
+      const std::string clase = kLetras[std::clamp(cb_Clase->currentIndex(), 0, 2)];
+      const int numero = cb_GraficoEnemigo->currentIndex() + 1;
+      nombre = ClassPictureName(clase, numero) + VarianteElegida();
+      imagen = m.ImagenesEnemigos.Find(nombre);
+      // A variant no entry uses yet is read now; one already there is left as it is.
+      if (!imagen) {
+        m.PrepararGraficosEnemigo(clase, numero, VarianteElegida());
+        imagen = m.ImagenesEnemigos.Find(nombre);
+      }
+      if (m.TipoJuego != kOrvantaKind) frames = PanelPreview::Frames::FirstHalf;
+    }
+  }
+  if (!previa_.Tick(ms, imagen, nombre, cb_Animaciones->isChecked(), frames) || !destino) return;
+  ++dibujosPrevia_;
+  const QImage frame =
+      imagen ? PanelPreview::FrameOf(*imagen, previa_.Frame(), transparente) : QImage();
+  destino->setPixmap(frame.isNull() ? QPixmap()
+                                    : QPixmap::fromImage(frame.scaled(destino->minimumSize(),
+                                                                      Qt::KeepAspectRatio)));
 }
 
 void TF_ControlesEditor::SetHint(PanelPage pagina) {

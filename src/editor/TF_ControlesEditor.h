@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/PanelPage.h"
+#include "editor/PanelPreview.h"
 
 class QCheckBox;
 class QComboBox;
@@ -82,11 +83,18 @@ class TF_ControlesEditor : public QWidget {
   QComboBox* cb_datosValor;
   QDateEdit* de_datos;
   QLabel* i_Preview;
+  // The view's tick: every 500 ms the preview of the current page shows its next frame.
+  void TickPreviews(int ms);
+  // Times a preview was drawn; the view ticks 33 times a second, the previews far less.
+  int PreviewDraws() const { return dibujosPrevia_; }
+
   // Objects (what the mouse places).
+  QLabel* i_PreviewObjeto;
   QComboBox *cb_ImagenObjeto, *cb_TipoDefecto, *cb_Plano, *cb_objeto;
   QSpinBox* en_VelocidadDefecto;
   QPushButton *sb_AddObjeto, *sb_MoverObjeto, *sb_BorrarObjeto;
   // Enemies (what the mouse places).
+  QLabel* i_PreviewEnemigo;
   QComboBox *cb_Clase, *cb_GraficoEnemigo, *cb_enemigo;
   QRadioButton *rb_a, *rb_b, *rb_c, *rb_d;
   QSpinBox *en_IEnemigoDefecto, *en_VelocidadEnemigo, *en_DisparoDefecto;
@@ -135,6 +143,8 @@ class TF_ControlesEditor : public QWidget {
   TF_FondoEditor& fondo_;
   int paginaAnterior_ = 0;
   bool llenando_ = false;
+  PanelPreview previa_;
+  int dibujosPrevia_ = 0;
 };
 
 }  // namespace vm

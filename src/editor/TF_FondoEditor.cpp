@@ -448,6 +448,7 @@ void TF_FondoEditor::DXTimerTimer(int ms) {
     superficie_.Fill(Rgb(0, 0, 0));
   }
   vista_->update();
+  panel_->TickPreviews(ms);
 
   const bool abierto = doc_ && doc_->IsOpen();
   if (abierto &&

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -345,6 +346,29 @@ TEST_F(StageView, TheAreaFieldsMoveTheEntrysArea) {
   fondo->UndoEdit();
   fondo->UndoEdit();
   EXPECT_EQ(e.PosXIni, inicio);
+}
+
+TEST_F(StageView, ThePanelPreviewShowsTheChosenImageAndIsNotRedrawnEveryTick) {
+  Page(PanelPage::Objects);
+  ChooseImage("bloque.bmp");
+  const int antes = Panel().PreviewDraws();
+  for (int i = 0; i < 40; ++i) fondo->DXTimerTimer(30);  // 1.2 s of ticks on a one-frame image
+  EXPECT_EQ(Panel().PreviewDraws(), antes + 1);
+  ASSERT_FALSE(Panel().i_PreviewObjeto->pixmap().isNull());
+  // The block is brown; its transparent corner is left clear.
+  const QImage visto = Panel().i_PreviewObjeto->pixmap().toImage();
+  EXPECT_EQ(visto.pixelColor(visto.width() / 2, visto.height() / 2), QColor(90, 60, 30));
+  ChooseImage("piedra.bmp");
+  fondo->DXTimerTimer(30);
+  EXPECT_EQ(Panel().PreviewDraws(), antes + 2);
+  EXPECT_EQ(Panel().i_PreviewObjeto->pixmap().toImage().pixelColor(48, 48), QColor(120, 120, 120));
+
+  Page(PanelPage::Enemies);
+  Panel().cb_Clase->setCurrentIndex(0);
+  Panel().cb_GraficoEnemigo->setCurrentIndex(0);
+  fondo->DXTimerTimer(30);
+  EXPECT_EQ(Panel().PreviewDraws(), antes + 3);
+  EXPECT_FALSE(Panel().i_PreviewEnemigo->pixmap().isNull());
 }
 
 }  // namespace
