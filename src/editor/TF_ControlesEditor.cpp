@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -30,6 +31,8 @@
 #include "editor/EditorDialogs.h"
 #include "editor/EditorDocument.h"
 #include "editor/EditorRules.h"
+#include "editor/EditorSettings.h"
+#include "editor/EnemyHelp.h"
 #include "editor/GameKinds.h"
 #include "editor/StageCommands.h"
 #include "editor/StageDataFields.h"
@@ -87,8 +90,27 @@ TF_ControlesEditor::TF_ControlesEditor(TF_FondoEditor& fondo, QWidget* parent)
   setObjectName(QStringLiteral("TF_ControlesEditor"));
   setWindowTitle(QStringLiteral("Mapwright - Controls"));
   auto* capas = new QVBoxLayout(this);
+  auto* fila = new QHBoxLayout;
+  capas->addLayout(fila, 1);
   pc_controles = Named(new QTabWidget(this), "pc_controles");
-  capas->addWidget(pc_controles);
+  fila->addWidget(pc_controles);
+  // The help box stands beside the pages, hidden until the enemies page's Help button.
+  p_Ayuda = Named(new QWidget(this), "p_Ayuda");
+  auto* ayuda = new QVBoxLayout(p_Ayuda);
+  ayuda->setContentsMargins(0, 0, 0, 0);
+  m_Ayuda = Named(new QPlainTextEdit(p_Ayuda), "m_Ayuda");
+  bb_SaveHelp = Button(p_Ayuda, "bb_SaveHelp", "Save help");
+  bb_Hide = Button(p_Ayuda, "bb_Hide", "<<");
+  ayuda->addWidget(m_Ayuda, 1);
+  auto* botonesAyuda = new QHBoxLayout;
+  botonesAyuda->addWidget(bb_Hide);
+  botonesAyuda->addWidget(bb_SaveHelp);
+  ayuda->addLayout(botonesAyuda);
+  p_Ayuda->setFixedWidth(260);
+  p_Ayuda->hide();
+  fila->addWidget(p_Ayuda);
+  connect(bb_Hide, &QPushButton::clicked, this, [this] { bb_HideClick(); });
+  connect(bb_SaveHelp, &QPushButton::clicked, this, [this] { bb_SaveHelpClick(); });
   pc_controles->addTab(PaginaCargar(), QString::fromLatin1(kPageTitles[0]));
   pc_controles->addTab(PaginaDatos(), QString::fromLatin1(kPageTitles[1]));
   pc_controles->addTab(new QWidget(pc_controles), QString::fromLatin1(kPageTitles[2]));
@@ -278,6 +300,17 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
   grafico->addWidget(cb_Separador);
   grafico->addWidget(sb_UpdateAux);
   forma->addRow(QStringLiteral("Picture"), grafico);
+  auto* idioma = new QHBoxLayout;
+  cb_Lenguaje = Named(new QComboBox(pagina), "cb_Lenguaje");
+  bb_Show = Button(pagina, "bb_Show", "Help >>");
+  idioma->addWidget(cb_Lenguaje, 1);
+  idioma->addWidget(bb_Show);
+  forma->addRow(QStringLiteral("Help"), idioma);
+  connect(cb_Lenguaje, qOverload<int>(&QComboBox::activated), this,
+          [this] { cb_LenguajeChange(); });
+  connect(bb_Show, &QPushButton::clicked, this, [this] { bb_ShowClick(); });
+  for (QComboBox* c : {cb_Clase, cb_GraficoEnemigo})
+    connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ShowHelpText(); });
   auto* area = new QGridLayout;
   en_CIXEnemigo = Spin(pagina, "en_CIXEnemigo", 1, 999999, 1);
   en_CFXEnemigo = Spin(pagina, "en_CFXEnemigo", 0, 999999, 0);
@@ -481,6 +514,68 @@ void TF_ControlesEditor::TickPreviews(int ms) {
   destino->setPixmap(frame.isNull() ? QPixmap()
                                     : QPixmap::fromImage(frame.scaled(destino->minimumSize(),
                                                                       Qt::KeepAspectRatio)));
+}
+
+void TF_ControlesEditor::FillHelpLanguages() {
+  const QSignalBlocker quieto(cb_Lenguaje);
+  cb_Lenguaje->clear();
+  if (fondo_.CarpetaJuego.empty()) return;
+  for (const std::string& n : HelpLanguages(fondo_.CarpetaJuego)) cb_Lenguaje->addItem(Q(n));
+  const int elegido =
+      cb_Lenguaje->findText(Q(ReadHelpFile(fondo_.IniPath(), fondo_.TipoJuegoActual)));
+  cb_Lenguaje->setCurrentIndex(std::max(0, elegido));
+  fondo_.IdiomaAyuda = L(cb_Lenguaje->currentText());
+  ShowHelpText();
+}
+
+void TF_ControlesEditor::cb_LenguajeChange() {
+  fondo_.IdiomaAyuda = L(cb_Lenguaje->currentText());
+  if (!fondo_.TipoJuegoActual.empty())
+    WriteHelpFile(fondo_.IniPath(), fondo_.TipoJuegoActual, fondo_.IdiomaAyuda);
+  ShowHelpText();
+}
+
+std::string TF_ControlesEditor::HelpSectionChosen() const {
+  static const char* const kLetras[] = {"N", "B", "M"};
+  return ClassPictureName(kLetras[std::clamp(cb_Clase->currentIndex(), 0, 2)],
+                          cb_GraficoEnemigo->currentIndex() + 1);
+}
+
+void TF_ControlesEditor::ShowHelpText() {
+  if (fondo_.CarpetaJuego.empty() || fondo_.IdiomaAyuda.empty()) {
+    m_Ayuda->clear();
+    return;
+  }
+  m_Ayuda->setPlainText(
+      Q(ReadEnemyHelp(HelpFilePath(fondo_.CarpetaJuego, fondo_.IdiomaAyuda), HelpSectionChosen())));
+}
+
+void TF_ControlesEditor::bb_ShowClick() {
+  ShowHelpText();
+  if (!p_Ayuda->isVisible()) {
+    const int ancho = width();
+    p_Ayuda->show();
+    resize(ancho + p_Ayuda->width() + 1, height());
+  }
+  bb_Show->setEnabled(false);
+  m_Ayuda->setFocus();
+}
+
+void TF_ControlesEditor::bb_HideClick() {
+  if (p_Ayuda->isVisible()) {
+    const int ancho = width() - p_Ayuda->width() - 1;
+    p_Ayuda->hide();
+    resize(std::max(minimumSizeHint().width(), ancho), height());
+  }
+  bb_Show->setEnabled(true);
+  m_Ayuda->setFocus();
+}
+
+void TF_ControlesEditor::bb_SaveHelpClick() {
+  if (fondo_.CarpetaJuego.empty() || fondo_.IdiomaAyuda.empty()) return;
+  const std::string fichero = HelpFilePath(fondo_.CarpetaJuego, fondo_.IdiomaAyuda);
+  if (!WriteEnemyHelp(fichero, HelpSectionChosen(), L(m_Ayuda->toPlainText())))
+    fondo_.Dialogos().Error("The help file cannot be written.");
 }
 
 void TF_ControlesEditor::SetHint(PanelPage pagina) {
@@ -1061,7 +1156,7 @@ void TF_ControlesEditor::closeEvent(QCloseEvent* event) {
 
 void TF_ControlesEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && !qobject_cast<QSpinBox*>(focusWidget()) &&
-      !qobject_cast<QLineEdit*>(focusWidget())) {
+      !qobject_cast<QLineEdit*>(focusWidget()) && focusWidget() != m_Ayuda) {
     DeleteClick();
     return;
   }

@@ -16,6 +16,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -111,6 +112,17 @@ class TF_ControlesEditor : public QWidget {
   QCheckBox* cb_Separador;
   QPushButton* sb_UpdateAux;
   void sb_UpdateAuxClick();
+  // The help text of the chosen enemy class and number, from the help file the language list
+  // names: shown beside the pages (the panel widens) and saved back.
+  QComboBox* cb_Lenguaje;
+  QPushButton *bb_Show, *bb_Hide, *bb_SaveHelp;
+  QPlainTextEdit* m_Ayuda;
+  QWidget* p_Ayuda;  // the help box's column
+  void FillHelpLanguages();
+  void cb_LenguajeChange();
+  void bb_ShowClick();
+  void bb_HideClick();
+  void bb_SaveHelpClick();
   // Options.
   QCheckBox *cb_Fondos, *cb_Objetos, *cb_Enemigos, *cb_Jugadores, *cb_AreaPantalla, *cb_ObjetoSel,
       *cb_EnemigoSel, *cb_AreaEnemigo, *cb_AreaEvento, *cb_Animaciones, *cb_AnimacionesMapa,
@@ -132,6 +144,8 @@ class TF_ControlesEditor : public QWidget {
   QWidget* PaginaEventos();
   void AreaFieldExit(QSpinBox* campo);
   void FillAreaFields();
+  void ShowHelpText();
+  std::string HelpSectionChosen() const;
   void AddObjectClick();
   void AddEnemyClick();
   void GridChanged();

@@ -195,6 +195,8 @@ void TF_FondoEditor::cb_NombreJuegoChange(int indice) {
     panel_->EnableStageCommands(false);
     TipoJuegoActual.clear();
     CarpetaJuego.clear();
+    IdiomaAyuda.clear();
+    panel_->FillHelpLanguages();
     ajustes_.NombreJuego.clear();
     panel_->RefillFromStage();
   };
@@ -233,6 +235,7 @@ void TF_FondoEditor::cb_NombreJuegoChange(int indice) {
   panel_->l_Zoom->setText(zoom);
   InicializarSuperficie();
   panel_->ListarMapas();
+  panel_->FillHelpLanguages();
   panel_->RefillFromStage();
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -258,6 +259,38 @@ TEST(EditorWindow, AReplacedEnemyPictureIsOneStepAndARefusedOneNone) {
   e.Panel().sb_Deshacer->click();
   EXPECT_TRUE(doc.Guardado());
   EXPECT_FALSE(IniFile(doc.WorkingCopy("Enemigos_temp.ini")).ValueExists("Enemy01A", "Grafico"));
+  e.dialogos->Respuestas = {true};
+}
+
+TEST(EditorWindow, TheEnemyHelpIsShownBesideThePagesAndSavedForTheGame) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  TF_ControlesEditor& p = e.Panel();
+  ASSERT_EQ(p.cb_Lenguaje->count(), 1);
+  EXPECT_EQ(p.cb_Lenguaje->currentText(), "english.ini");
+  SelectStage(e, stage.Id());
+  p.sb_cargar->click();
+  p.pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
+  p.cb_Clase->setCurrentIndex(0);
+  p.cb_GraficoEnemigo->setCurrentIndex(0);
+  p.show();
+  const int estrecho = p.width();
+  p.bb_Show->click();
+  EXPECT_TRUE(p.p_Ayuda->isVisible());
+  EXPECT_EQ(p.width(), estrecho + p.p_Ayuda->width() + 1);
+  EXPECT_EQ(p.m_Ayuda->toPlainText(), "Walks towards the nearest player.\nParam1: steps.");
+  // Another number shows its own text: none yet.
+  p.cb_GraficoEnemigo->setCurrentIndex(1);
+  EXPECT_EQ(p.m_Ayuda->toPlainText(), "");
+  p.m_Ayuda->setPlainText(QStringLiteral("Jumps.\nFlies back."));
+  p.bb_SaveHelp->click();
+  EXPECT_EQ(IniFile(stage.Carpeta() + "Enemigos/english.ini").ReadString("Enemy02", "Help", ""),
+            "Jumps.|Flies back.|");
+  // The file serves the game kind, not the stage: it is no change of the stage.
+  EXPECT_TRUE(e.fondo->Documento()->Guardado());
+  p.bb_Hide->click();
+  EXPECT_FALSE(p.p_Ayuda->isVisible());
+  EXPECT_EQ(p.width(), estrecho);
   e.dialogos->Respuestas = {true};
 }
 
