@@ -312,9 +312,10 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
   for (QComboBox* c : {cb_Clase, cb_GraficoEnemigo})
     connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ShowHelpText(); });
   auto* area = new QGridLayout;
-  en_CIXEnemigo = Spin(pagina, "en_CIXEnemigo", 1, 999999, 1);
+  // The starts show a 0 a new entry may have; a value typed in is at least 1.
+  en_CIXEnemigo = Spin(pagina, "en_CIXEnemigo", 0, 999999, 0);
   en_CFXEnemigo = Spin(pagina, "en_CFXEnemigo", 0, 999999, 0);
-  en_CIYEnemigo = Spin(pagina, "en_CIYEnemigo", 1, 999999, 1);
+  en_CIYEnemigo = Spin(pagina, "en_CIYEnemigo", 0, 999999, 0);
   en_CFYEnemigo = Spin(pagina, "en_CFYEnemigo", 0, 999999, 0);
   area->addWidget(new QLabel(QStringLiteral("CX"), pagina), 0, 0);
   area->addWidget(en_CIXEnemigo, 0, 1);
@@ -431,9 +432,9 @@ void TF_ControlesEditor::FillAreaFields() {
   EditorDocument* doc = fondo_.Documento();
   const TEvento* e = doc && fondo_.Raton() ? doc->Entry(fondo_.Raton()->SelectedEntry()) : nullptr;
   const std::array<std::pair<QSpinBox*, std::int32_t>, 4> campos = {
-      {{en_CIXEnemigo, e ? e->PosXIni : 1},
+      {{en_CIXEnemigo, e ? e->PosXIni : 0},
        {en_CFXEnemigo, e ? e->PosXFin : 0},
-       {en_CIYEnemigo, e ? e->PosYIni : 1},
+       {en_CIYEnemigo, e ? e->PosYIni : 0},
        {en_CFYEnemigo, e ? e->PosYFin : 0}}};
   for (const auto& [campo, valor] : campos) {
     campo->setEnabled(e != nullptr);
@@ -456,11 +457,13 @@ void TF_ControlesEditor::AreaFieldExit(QSpinBox* campo) {
   const int v = campo->value();
   // A start moves its end along, so the area keeps its size; an end stays past its start.
   if (campo == en_CIXEnemigo) {
+    if (v == antes.PosXIni) return;  // left unchanged: no edit
     despues.PosXIni = std::max(1, v);
     despues.PosXFin = antes.PosXFin + despues.PosXIni - antes.PosXIni;
   } else if (campo == en_CFXEnemigo) {
     despues.PosXFin = std::max(antes.PosXIni, v);
   } else if (campo == en_CIYEnemigo) {
+    if (v == antes.PosYIni) return;
     despues.PosYIni = std::max(1, v);
     despues.PosYFin = antes.PosYFin + despues.PosYIni - antes.PosYIni;
   } else {

@@ -339,12 +339,19 @@ TEST_F(StageView, TheAreaFieldsMoveTheEntrysArea) {
   emit Panel().en_CIXEnemigo->editingFinished();
   EXPECT_EQ(e.PosXIni, 500);
   EXPECT_EQ(e.PosXFin, 500 + ancho);
+  // A start left as it was is no edit, even a 0 no typed value may give.
+  const std::size_t pasos = Doc().History().Size();
+  Panel().en_CIYEnemigo->setValue(e.PosYIni);
+  emit Panel().en_CIYEnemigo->editingFinished();
+  EXPECT_EQ(Doc().History().Size(), pasos);
+  Panel().en_CIYEnemigo->setValue(0);
+  emit Panel().en_CIYEnemigo->editingFinished();
+  EXPECT_EQ(e.PosYIni, 1);
   Panel().en_CFYEnemigo->setValue(0);
   emit Panel().en_CFYEnemigo->editingFinished();
   EXPECT_EQ(e.PosYFin, e.PosYIni);
   EXPECT_EQ(Panel().en_CFYEnemigo->value(), e.PosYIni);
-  fondo->UndoEdit();
-  fondo->UndoEdit();
+  while (Doc().History().CanUndo() && Doc().History().UndoName() == "Enemy area") fondo->UndoEdit();
   EXPECT_EQ(e.PosXIni, inicio);
 }
 
