@@ -1,5 +1,6 @@
 #include "editor/TF_ControlesEditor.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1140,7 +1141,9 @@ void TF_ControlesEditor::e_datosExit() {
 
 bool TF_ControlesEditor::TakeKey(const QKeyEvent* tecla) {
   QWidget* campo = focusWidget();
-  if (!campo || !campo->isEnabled() || !campo->isVisible()) return false;
+  // Only fields take typed keys; a button would be pressed and never released.
+  if (!campo || !campo->isEnabled() || !campo->isVisible() || qobject_cast<QAbstractButton*>(campo))
+    return false;
   if (isVisible()) {
     raise();
     activateWindow();

@@ -249,6 +249,11 @@ TEST_F(StageView, KeysTypedInTheViewReachThePanelsField) {
   QTest::keyClick(vista, Qt::Key_5, Qt::ShiftModifier);
   QTest::keyClick(vista, Qt::Key_5, Qt::AltModifier);
   EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  // A button with the focus is no field: Space in the view does not press it.
+  ChooseImage("bloque.bmp");
+  Panel().sb_AddObjeto->setFocus();
+  QTest::keyClick(vista, Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(Raton().CurrentMode(), MouseEditing::Mode::None);
   Doc().Mapa()->AnchoMapa = 5000;
   QTest::keyClick(vista, Qt::Key_Right, Qt::NoModifier);
   EXPECT_EQ(fondo->ScrollH()->value(), 50);
