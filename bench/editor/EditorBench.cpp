@@ -1,7 +1,8 @@
 // The editor on the generated stress stage: opening it (model, entry sprites, player markers,
 // working copies) and one tick of the stage view at 200 % (a 720 x 480 view: a 360 x 240
 // surface; every sprite of the stage is moved, the visible ones drawn). Figures:
-// editor_open_ms and editor_frame_ms (medians).
+// editor_open_ms and editor_frame_ms (medians), and editor_frame_area_ms: the tick with an area
+// hatched over the whole view.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -80,8 +81,32 @@ void TickVista(benchmark::State& state) {
   state.counters["sprites"] = doc.Motor().Count();
 }
 
+// The same tick while the selected entry's area is hatched over the whole surface, the most the
+// area overlay can add to a frame.
+void TickVistaArea(benchmark::State& state) {
+  vm::EditorDocument doc(vm::kVespermoorKind, Juego());
+  doc.SetMarkerImages(&Marcas());
+  if (doc.Open("Estres", false) != vm::kFaseCorrecta) {
+    state.SkipWithError("the stage Estres does not open; build the game content");
+    return;
+  }
+  vm::Surface superficie(360, 240);
+  vm::ViewOverlays capas;
+  capas.Area = vm::Rect{-10, -10, 400, 300};
+  capas.AreaColour = vm::Rgb(0, 255, 0);
+  for (auto _ : state) {
+    vm::DrawViewFrame(doc, superficie, 30, true, capas);
+    benchmark::DoNotOptimize(superficie.Bits());
+  }
+}
+
 BENCHMARK(AbrirFase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
 BENCHMARK(TickVista)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100)->Repetitions(5);
+BENCHMARK(TickVistaArea)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(100)
+    ->Repetitions(5);
 
 }  // namespace
 
@@ -95,5 +120,7 @@ int main(int argc, char** argv) {
     std::cout << "figure editor_open_ms " << informe.medianas["AbrirFase"] << " ms\n";
   if (informe.medianas.count("TickVista"))
     std::cout << "figure editor_frame_ms " << informe.medianas["TickVista"] << " ms\n";
+  if (informe.medianas.count("TickVistaArea"))
+    std::cout << "figure editor_frame_area_ms " << informe.medianas["TickVistaArea"] << " ms\n";
   return 0;
 }

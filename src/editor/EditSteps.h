@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +112,72 @@ class ChangeEntriesStep : public EditStep {
  private:
   std::string nombre_;
   std::vector<Item> items_;
+};
+
+// Stage events made (a boss's scroll stop); undone, they go.
+class AddEventsStep : public EditStep {
+ public:
+  using Item = AddEntriesStep::Item;
+  AddEventsStep(std::string nombre, std::vector<Item> items)
+      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  std::vector<Item> items_;
+};
+
+// Several steps as one: applied in order, taken back in reverse. One user action that changes
+// several kinds of item (a boss with its scroll stop) stays one undo.
+class StepGroup : public EditStep {
+ public:
+  StepGroup(std::string nombre, std::vector<std::unique_ptr<EditStep>> pasos)
+      : nombre_(std::move(nombre)), pasos_(std::move(pasos)) {}
+  void Redo(EditorDocument& d) override;
+  void Undo(EditorDocument& d) override;
+  std::string Name() const override { return nombre_; }
+
+ private:
+  std::string nombre_;
+  std::vector<std::unique_ptr<EditStep>> pasos_;
+};
+
+// Which of the stage's picture lists a picture step changes.
+enum class PictureList { Map, Enemies };
+
+// Pictures of one list and the sections of one working copy as they stand, so a command that
+// changes them in place (a scan, a picture replaced) can be taken back.
+struct PictureSet {
+  // A picture's copy; null when the list does not hold it.
+  std::map<std::string, std::shared_ptr<const Image>> Imagenes;
+  // Every section of the working copy with its keys in order.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> Secciones;
+};
+// `nombres`: the pictures to keep; the working copy's sections are all kept.
+PictureSet TakePictures(EditorDocument& d, PictureList lista,
+                        const std::vector<std::string>& nombres, const std::string& copia);
+
+// Pictures and working-copy keys from one state to the other: the sprites that show a picture take
+// its new frame size, and a picture that goes takes its sprites' image along.
+class PicturesStep : public EditStep {
+ public:
+  // Only what differs between the two states is kept.
+  PicturesStep(std::string nombre, PictureList lista, std::string copia, PictureSet antes,
+               PictureSet despues);
+  void Redo(EditorDocument& d) override { Put(d, despues_); }
+  void Undo(EditorDocument& d) override { Put(d, antes_); }
+  std::string Name() const override { return nombre_; }
+
+ private:
+  void Put(EditorDocument& d, const PictureSet& estado) const;
+
+  std::string nombre_;
+  PictureList lista_;
+  std::string copia_;
+  PictureSet antes_, despues_;
+  std::vector<std::string> borradasAntes_, borradasDespues_;  // sections one side does not have
 };
 
 // The whole stage displaced by (dx, dy); undone by the opposite displacement.

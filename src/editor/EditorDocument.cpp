@@ -121,6 +121,7 @@ void EditorDocument::AfterLoad() {
     entradas_[NewItemId()] = entrada.get();
     MakeEntrySprite(*entrada);
   }
+  for (const auto& evento : mapa_->Eventos) eventos_[NewItemId()] = evento.get();
   SiguienteId = mapa_->MaxId;
   SiguienteGrupo = mapa_->MaxGrupo;
   PlaceMarkers();
@@ -137,6 +138,7 @@ void EditorDocument::Close() {
   marcadores_.clear();
   objetos_.clear();
   entradas_.clear();
+  eventos_.clear();
   mapa_.reset();
   motor_.RemoveDead();
   motor_.Clear();
@@ -259,9 +261,16 @@ TEvento* EditorDocument::Entry(ItemId id) const {
   return it == entradas_.end() ? nullptr : it->second;
 }
 
-ItemId EditorDocument::IdOf(const TEvento* entrada) const {
-  for (const auto& [id, e] : entradas_) {
-    if (e == entrada) return id;
+TEvento* EditorDocument::Event(ItemId id) const {
+  const auto it = eventos_.find(id);
+  return it == eventos_.end() ? nullptr : it->second;
+}
+
+ItemId EditorDocument::IdOf(const TEvento* entradaOEvento) const {
+  for (const auto* mapa : {&entradas_, &eventos_}) {
+    for (const auto& [id, e] : *mapa) {
+      if (e == entradaOEvento) return id;
+    }
   }
   return 0;
 }
@@ -416,6 +425,31 @@ void EditorDocument::RemoveEntry(ItemId id) {
   UnlinkEntrySprite(*e);
   std::erase_if(mapa_->Enemigos, [e](const auto& p) { return p.get() == e; });
   motor_.RemoveDead();
+}
+
+int EditorDocument::EventIndex(ItemId id) const {
+  const TEvento* evento = Event(id);
+  if (!evento || !mapa_) return -1;
+  for (std::size_t i = 0; i < mapa_->Eventos.size(); ++i) {
+    if (mapa_->Eventos[i].get() == evento) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void EditorDocument::InsertEvent(ItemId id, const TEvento& registro, int indice) {
+  if (!mapa_) return;
+  auto evento = std::make_unique<TEvento>(RecordOf(registro));
+  eventos_[id] = evento.get();
+  auto& lista = mapa_->Eventos;
+  lista.insert(lista.begin() + std::clamp<int>(indice, 0, static_cast<int>(lista.size())),
+               std::move(evento));
+}
+
+void EditorDocument::RemoveEvent(ItemId id) {
+  TEvento* e = Event(id);
+  if (!e) return;
+  eventos_.erase(id);
+  std::erase_if(mapa_->Eventos, [e](const auto& p) { return p.get() == e; });
 }
 
 void EditorDocument::GrowExtent(double derecha, double abajo) {

@@ -108,9 +108,12 @@ class EditorDocument {
   TObjetoMapa* Object(ItemId id) const;
   ItemId IdOf(const TObjetoMapa* objeto) const;
   TEvento* Entry(ItemId id) const;
-  ItemId IdOf(const TEvento* entrada) const;
+  // Stage events (Eventos) have identities of their own, from the same count.
+  TEvento* Event(ItemId id) const;
+  ItemId IdOf(const TEvento* entradaOEvento) const;
   int ObjectIndex(ItemId id) const;  // in Objetos; -1 when absent
   int EntryIndex(ItemId id) const;   // in Enemigos; -1 when absent
+  int EventIndex(ItemId id) const;   // in Eventos; -1 when absent
   ItemId NewItemId() { return ++ultimoId_; }
 
   // The raw changes the steps are made of; they do not touch the history.
@@ -125,6 +128,8 @@ class EditorDocument {
   void InsertEntry(ItemId id, const TEvento& registro, int indice);
   void RemoveEntry(ItemId id);
   void SetEntry(ItemId id, const TEvento& registro);
+  void InsertEvent(ItemId id, const TEvento& registro, int indice);
+  void RemoveEvent(ItemId id);
   // Moves everything in the stage by (dx, dy), the extent and origin too.
   void Displace(int dx, int dy);
   // Grows the stage extent to hold the rectangle.
@@ -154,6 +159,7 @@ class EditorDocument {
   ItemId ultimoId_ = 0;
   std::unordered_map<ItemId, TObjetoMapa*> objetos_;
   std::unordered_map<ItemId, TEvento*> entradas_;
+  std::unordered_map<ItemId, TEvento*> eventos_;
 };
 
 // The password rule of a protected stage: the typed text (trimmed) matches when its digest is the

@@ -74,7 +74,8 @@ EntryArea NewEntryArea(const std::string& tipoJuego, std::int32_t x, std::int32_
 
 bool AutosaveDue(const AutosaveTiming& t, bool cambios, std::int64_t ahora,
                  std::int64_t ultimaEdicion, std::int64_t ultimaCopia) {
-  return cambios && ahora - ultimaEdicion >= t.IdleMs && ahora - ultimaCopia >= t.IntervalMs;
+  return t.Enabled && cambios && ahora - ultimaEdicion >= t.IdleMs &&
+         ahora - ultimaCopia >= t.IntervalMs;
 }
 
 }  // namespace vm

@@ -49,6 +49,7 @@ EntryArea NewEntryArea(const std::string& tipoJuego, std::int32_t x, std::int32_
 struct AutosaveTiming {
   std::int64_t IntervalMs = 3 * 60 * 1000;
   std::int64_t IdleMs = 5000;
+  bool Enabled = true;
 };
 bool AutosaveDue(const AutosaveTiming& t, bool cambios, std::int64_t ahora,
                  std::int64_t ultimaEdicion, std::int64_t ultimaCopia);

@@ -1,5 +1,7 @@
 #include "editor/EditorSettings.h"
 
+#include <algorithm>
+
 #include "common/IniFile.h"
 
 namespace vm {
@@ -29,6 +31,14 @@ const BoolKey kBoolKeys[] = {
 
 }  // namespace
 
+AutosaveTiming EditorSettings::Autosave() const {
+  AutosaveTiming t;
+  t.Enabled = AutosaveSeconds > 0;
+  t.IntervalMs = static_cast<std::int64_t>(AutosaveSeconds) * 1000;
+  t.IdleMs = static_cast<std::int64_t>(AutosaveIdleSeconds) * 1000;
+  return t;
+}
+
 EditorSettings EditorSettings::Load(const std::string& ini) {
   const IniFile fichero(ini);
   EditorSettings s;
@@ -36,6 +46,10 @@ EditorSettings EditorSettings::Load(const std::string& ini) {
   s.VelocidadScroll = fichero.ReadInteger("Scroll", "VelocidadScroll", s.VelocidadScroll);
   s.MarcoScroll = fichero.ReadInteger("Scroll", "MarcoScroll", s.MarcoScroll);
   for (const BoolKey& k : kBoolKeys) s.*k.Campo = fichero.ReadBool(k.Seccion, k.Clave, s.*k.Campo);
+  s.AutosaveSeconds =
+      std::max(0, fichero.ReadInteger("Recovery", "IntervalSeconds", s.AutosaveSeconds));
+  s.AutosaveIdleSeconds =
+      std::max(0, fichero.ReadInteger("Recovery", "IdleSeconds", s.AutosaveIdleSeconds));
   return s;
 }
 
@@ -45,6 +59,8 @@ bool EditorSettings::SaveAtExit(const std::string& ini) const {
   fichero.WriteInteger("Scroll", "VelocidadScroll", VelocidadScroll);
   fichero.WriteInteger("Scroll", "MarcoScroll", MarcoScroll);
   for (const BoolKey& k : kBoolKeys) fichero.WriteBool(k.Seccion, k.Clave, this->*k.Campo);
+  fichero.WriteInteger("Recovery", "IntervalSeconds", AutosaveSeconds);
+  fichero.WriteInteger("Recovery", "IdleSeconds", AutosaveIdleSeconds);
   return fichero.UpdateFile();
 }
 

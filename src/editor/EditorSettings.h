@@ -1,9 +1,11 @@
 // The editor's own INI, Mapwright.ini beside the program: the last game kind, the game folder and
-// help file of each kind, scrolling and view options. Read once at start; the options are written
-// at exit, the game folder and the help file when chosen.
+// help file of each kind, scrolling and view options, the timing of the recovery copies. Read once
+// at start; the options are written at exit, the game folder and the help file when chosen.
 #pragma once
 
 #include <string>
+
+#include "editor/EditorRules.h"
 
 namespace vm {
 
@@ -17,6 +19,13 @@ struct EditorSettings {
   bool Animaciones = true, AnimacionesMapa = true;
   bool BorrarNoUsados = false;
   bool StayOnTop = true;
+  // [Recovery]: how often a stage with unsaved changes is copied aside, and how long the editor
+  // must have been idle first. An interval of 0 switches the copies off.
+  int AutosaveSeconds = 180;
+  int AutosaveIdleSeconds = 5;
+
+  // The autosave timing these keys give.
+  AutosaveTiming Autosave() const;
 
   // A missing file or key gives the default.
   static EditorSettings Load(const std::string& ini);

@@ -8,6 +8,7 @@
 #include "editor/EditSteps.h"
 #include "editor/EditorRules.h"
 #include "stage/EnemyTables.h"
+#include "stage/EventConversion.h"
 #include "stage/TSpriteEvento.h"
 
 namespace vm {
@@ -369,7 +370,25 @@ void MouseEditing::PlaceEnemy() {
     }
   }
   const ItemId ultima = items.back().Id;
-  doc_.Apply(std::make_unique<AddEntriesStep>("Place enemy", std::move(items)));
+  if (orvanta && e.Clase == "M") {
+    // The scroll stops before the boss until it is killed; the stop goes with the boss on undo.
+    TEvento parada;
+    parada.Tipo = kEnemyKillEvent;
+    parada.Id = e.Id;
+    parada.PosXIni = std::max({0, e.PosXIni + 2, e.X + imagen->PatternWidth() - 620});
+    parada.PosXFin = e.PosXFin;
+    parada.PosYIni = e.PosYIni;
+    parada.PosYFin = e.PosYFin;
+    parada.NombreImagen.clear();
+    std::vector<std::unique_ptr<EditStep>> pasos;
+    pasos.push_back(std::make_unique<AddEntriesStep>("Place enemy", std::move(items)));
+    pasos.push_back(std::make_unique<AddEventsStep>(
+        "Scroll stop", std::vector<AddEventsStep::Item>{
+                           {doc_.NewItemId(), parada, static_cast<int>(m.Eventos.size())}}));
+    doc_.Apply(std::make_unique<StepGroup>("Place boss", std::move(pasos)));
+  } else {
+    doc_.Apply(std::make_unique<AddEntriesStep>("Place enemy", std::move(items)));
+  }
   SelectEntry(ultima);
   ++pitidos_;
 }

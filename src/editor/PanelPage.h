@@ -17,4 +17,9 @@ enum class PanelPage {
 };
 inline constexpr int kPanelPageCount = 10;
 
+// A panel field whose focus makes the stage view hatch the selected item's area carries this
+// value in its "tag" property: the enemies page's four area fields and the event list.
+inline constexpr const char* kTagProperty = "tag";
+inline constexpr int kAreaFieldTag = 9;
+
 }  // namespace vm

@@ -28,6 +28,10 @@ void DrawViewFrame(EditorDocument& documento, Surface& superficie, int ms, bool 
       superficie.Line(0, 239, 359, 239, rojo);
     }
   }
+  if (capas.Area) {
+    superficie.HatchRect(*capas.Area, capas.AreaColour);
+    superficie.FrameRect(*capas.Area, capas.AreaColour);
+  }
   if (capas.Selected) superficie.FrameRect(*capas.Selected, capas.SelectedColour);
 }
 

@@ -1,5 +1,7 @@
 #include "editor/TF_ControlesEditor.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,12 +14,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "common/DesktopDate.h"
@@ -27,6 +32,8 @@
 #include "editor/EditorDialogs.h"
 #include "editor/EditorDocument.h"
 #include "editor/EditorRules.h"
+#include "editor/EditorSettings.h"
+#include "editor/EnemyHelp.h"
 #include "editor/GameKinds.h"
 #include "editor/StageCommands.h"
 #include "editor/StageDataFields.h"
@@ -84,15 +91,35 @@ TF_ControlesEditor::TF_ControlesEditor(TF_FondoEditor& fondo, QWidget* parent)
   setObjectName(QStringLiteral("TF_ControlesEditor"));
   setWindowTitle(QStringLiteral("Mapwright - Controls"));
   auto* capas = new QVBoxLayout(this);
+  auto* fila = new QHBoxLayout;
+  capas->addLayout(fila, 1);
   pc_controles = Named(new QTabWidget(this), "pc_controles");
-  capas->addWidget(pc_controles);
+  fila->addWidget(pc_controles);
+  // The help box stands beside the pages, hidden until the enemies page's Help button.
+  p_Ayuda = Named(new QWidget(this), "p_Ayuda");
+  auto* ayuda = new QVBoxLayout(p_Ayuda);
+  ayuda->setContentsMargins(0, 0, 0, 0);
+  m_Ayuda = Named(new QPlainTextEdit(p_Ayuda), "m_Ayuda");
+  bb_SaveHelp = Button(p_Ayuda, "bb_SaveHelp", "Save help");
+  bb_Hide = Button(p_Ayuda, "bb_Hide", "<<");
+  ayuda->addWidget(m_Ayuda, 1);
+  auto* botonesAyuda = new QHBoxLayout;
+  botonesAyuda->addWidget(bb_Hide);
+  botonesAyuda->addWidget(bb_SaveHelp);
+  ayuda->addLayout(botonesAyuda);
+  p_Ayuda->setFixedWidth(260);
+  p_Ayuda->hide();
+  fila->addWidget(p_Ayuda);
+  connect(bb_Hide, &QPushButton::clicked, this, [this] { bb_HideClick(); });
+  connect(bb_SaveHelp, &QPushButton::clicked, this, [this] { bb_SaveHelpClick(); });
   pc_controles->addTab(PaginaCargar(), QString::fromLatin1(kPageTitles[0]));
   pc_controles->addTab(PaginaDatos(), QString::fromLatin1(kPageTitles[1]));
   pc_controles->addTab(new QWidget(pc_controles), QString::fromLatin1(kPageTitles[2]));
   pc_controles->addTab(PaginaObjetos(), QString::fromLatin1(kPageTitles[3]));
   pc_controles->addTab(PaginaEnemigos(), QString::fromLatin1(kPageTitles[4]));
-  for (int p = 5; p <= 8; ++p)
+  for (int p = 5; p <= 7; ++p)
     pc_controles->addTab(new QWidget(pc_controles), QString::fromLatin1(kPageTitles[p]));
+  pc_controles->addTab(PaginaEventos(), QString::fromLatin1(kPageTitles[8]));
   pc_controles->addTab(PaginaOpciones(), QString::fromLatin1(kPageTitles[9]));
   l_Hint = Named(new QLabel(this), "l_Hint");
   capas->addWidget(l_Hint);
@@ -215,6 +242,10 @@ QWidget* TF_ControlesEditor::PaginaObjetos() {
   forma->addRow(botones);
   cb_objeto = Named(new QComboBox(pagina), "cb_objeto");
   forma->addRow(QStringLiteral("Object"), cb_objeto);
+  i_PreviewObjeto = Named(new QLabel(pagina), "i_PreviewObjeto");
+  i_PreviewObjeto->setMinimumSize(96, 96);
+  i_PreviewObjeto->setAlignment(Qt::AlignCenter);
+  forma->addRow(QStringLiteral("Preview"), i_PreviewObjeto);
   connect(sb_AddObjeto, &QPushButton::clicked, this, [this] { AddObjectClick(); });
   connect(sb_MoverObjeto, &QPushButton::clicked, this,
           [this] { fondo_.Raton()->StartMovingSelected(); });
@@ -258,6 +289,10 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
   forma->addRow(botones);
   cb_enemigo = Named(new QComboBox(pagina), "cb_enemigo");
   forma->addRow(QStringLiteral("Entry"), cb_enemigo);
+  i_PreviewEnemigo = Named(new QLabel(pagina), "i_PreviewEnemigo");
+  i_PreviewEnemigo->setMinimumSize(96, 96);
+  i_PreviewEnemigo->setAlignment(Qt::AlignCenter);
+  forma->addRow(QStringLiteral("Preview"), i_PreviewEnemigo);
   auto* grafico = new QHBoxLayout;
   cb_GraficoAux = Named(new QComboBox(pagina), "cb_GraficoAux");
   cb_Separador = Check(pagina, "cb_Separador", "Sep.");
@@ -266,6 +301,36 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
   grafico->addWidget(cb_Separador);
   grafico->addWidget(sb_UpdateAux);
   forma->addRow(QStringLiteral("Picture"), grafico);
+  auto* idioma = new QHBoxLayout;
+  cb_Lenguaje = Named(new QComboBox(pagina), "cb_Lenguaje");
+  bb_Show = Button(pagina, "bb_Show", "Help >>");
+  idioma->addWidget(cb_Lenguaje, 1);
+  idioma->addWidget(bb_Show);
+  forma->addRow(QStringLiteral("Help"), idioma);
+  connect(cb_Lenguaje, qOverload<int>(&QComboBox::activated), this,
+          [this] { cb_LenguajeChange(); });
+  connect(bb_Show, &QPushButton::clicked, this, [this] { bb_ShowClick(); });
+  for (QComboBox* c : {cb_Clase, cb_GraficoEnemigo})
+    connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ShowHelpText(); });
+  auto* area = new QGridLayout;
+  // The starts show a 0 a new entry may have; a value typed in is at least 1.
+  en_CIXEnemigo = Spin(pagina, "en_CIXEnemigo", 0, 999999, 0);
+  en_CFXEnemigo = Spin(pagina, "en_CFXEnemigo", 0, 999999, 0);
+  en_CIYEnemigo = Spin(pagina, "en_CIYEnemigo", 0, 999999, 0);
+  en_CFYEnemigo = Spin(pagina, "en_CFYEnemigo", 0, 999999, 0);
+  area->addWidget(new QLabel(QStringLiteral("CX"), pagina), 0, 0);
+  area->addWidget(en_CIXEnemigo, 0, 1);
+  area->addWidget(new QLabel(QStringLiteral("to"), pagina), 0, 2);
+  area->addWidget(en_CFXEnemigo, 0, 3);
+  area->addWidget(new QLabel(QStringLiteral("CY"), pagina), 1, 0);
+  area->addWidget(en_CIYEnemigo, 1, 1);
+  area->addWidget(new QLabel(QStringLiteral("to"), pagina), 1, 2);
+  area->addWidget(en_CFYEnemigo, 1, 3);
+  forma->addRow(QStringLiteral("Area"), area);
+  for (QSpinBox* campo : {en_CIXEnemigo, en_CFXEnemigo, en_CIYEnemigo, en_CFYEnemigo}) {
+    campo->setProperty(kTagProperty, kAreaFieldTag);
+    connect(campo, &QSpinBox::editingFinished, this, [this, campo] { AreaFieldExit(campo); });
+  }
   connect(sb_UpdateAux, &QPushButton::clicked, this, [this] { sb_UpdateAuxClick(); });
   connect(sb_AddEnemigo, &QPushButton::clicked, this, [this] { AddEnemyClick(); });
   connect(sb_MoverEnemigo, &QPushButton::clicked, this,
@@ -276,6 +341,7 @@ QWidget* TF_ControlesEditor::PaginaEnemigos() {
     if (doc && doc->IsOpen() && i >= 0 && i < static_cast<int>(doc->Mapa()->Enemigos.size()))
       fondo_.Raton()->SelectEntry(
           doc->IdOf(doc->Mapa()->Enemigos[static_cast<std::size_t>(i)].get()));
+    FillAreaFields();
   });
   return pagina;
 }
@@ -344,6 +410,176 @@ QWidget* TF_ControlesEditor::PaginaOpciones() {
     connect(s, &QSpinBox::editingFinished, this, [this] { GridChanged(); });
   connect(cb_StayOnTop, &QCheckBox::toggled, this, [this] { cb_StayOnTopClick(); });
   return pagina;
+}
+
+QWidget* TF_ControlesEditor::PaginaEventos() {
+  auto* pagina = new QWidget(pc_controles);
+  auto* capas = new QVBoxLayout(pagina);
+  lb_eventos = Named(new QListWidget(pagina), "lb_eventos");
+  lb_eventos->setProperty(kTagProperty, kAreaFieldTag);
+  capas->addWidget(lb_eventos, 1);
+  return pagina;
+}
+
+const TEvento* TF_ControlesEditor::SelectedEvent() const {
+  EditorDocument* doc = fondo_.Documento();
+  const int fila = lb_eventos->currentRow();
+  if (!doc || !doc->IsOpen() || fila < 0 || fila >= static_cast<int>(doc->Mapa()->Eventos.size()))
+    return nullptr;
+  return doc->Mapa()->Eventos[static_cast<std::size_t>(fila)].get();
+}
+
+void TF_ControlesEditor::FillAreaFields() {
+  EditorDocument* doc = fondo_.Documento();
+  const TEvento* e = doc && fondo_.Raton() ? doc->Entry(fondo_.Raton()->SelectedEntry()) : nullptr;
+  const std::array<std::pair<QSpinBox*, std::int32_t>, 4> campos = {
+      {{en_CIXEnemigo, e ? e->PosXIni : 0},
+       {en_CFXEnemigo, e ? e->PosXFin : 0},
+       {en_CIYEnemigo, e ? e->PosYIni : 0},
+       {en_CFYEnemigo, e ? e->PosYFin : 0}}};
+  for (const auto& [campo, valor] : campos) {
+    campo->setEnabled(e != nullptr);
+    // A field being typed in keeps its text until it is left.
+    if (!campo->hasFocus()) {
+      const QSignalBlocker quieto(campo);
+      campo->setValue(valor);
+    }
+  }
+}
+
+void TF_ControlesEditor::AreaFieldExit(QSpinBox* campo) {
+  EditorDocument* doc = fondo_.Documento();
+  if (llenando_ || !doc || !doc->IsOpen() || !fondo_.Raton()) return;
+  const ItemId id = fondo_.Raton()->SelectedEntry();
+  const TEvento* e = doc->Entry(id);
+  if (!e) return;
+  const TEvento antes = EditorDocument::RecordOf(*e);
+  TEvento despues = antes;
+  const int v = campo->value();
+  // A start moves its end along, so the area keeps its size; an end stays past its start.
+  if (campo == en_CIXEnemigo) {
+    if (v == antes.PosXIni) return;  // left unchanged: no edit
+    despues.PosXIni = std::max(1, v);
+    despues.PosXFin = antes.PosXFin + despues.PosXIni - antes.PosXIni;
+  } else if (campo == en_CFXEnemigo) {
+    despues.PosXFin = std::max(antes.PosXIni, v);
+  } else if (campo == en_CIYEnemigo) {
+    if (v == antes.PosYIni) return;
+    despues.PosYIni = std::max(1, v);
+    despues.PosYFin = antes.PosYFin + despues.PosYIni - antes.PosYIni;
+  } else {
+    despues.PosYFin = std::max(antes.PosYIni, v);
+  }
+  if (despues.PosXIni != antes.PosXIni || despues.PosXFin != antes.PosXFin ||
+      despues.PosYIni != antes.PosYIni || despues.PosYFin != antes.PosYFin)
+    doc->Apply(std::make_unique<ChangeEntriesStep>(
+        "Enemy area", std::vector<ChangeEntriesStep::Item>{{id, antes, despues}}));
+  const QSignalBlocker quieto(campo);
+  FillAreaFields();
+  campo->setValue(campo == en_CIXEnemigo   ? despues.PosXIni
+                  : campo == en_CFXEnemigo ? despues.PosXFin
+                  : campo == en_CIYEnemigo ? despues.PosYIni
+                                           : despues.PosYFin);
+}
+
+void TF_ControlesEditor::TickPreviews(int ms) {
+  EditorDocument* doc = fondo_.Documento();
+  QLabel* destino = nullptr;
+  const Image* imagen = nullptr;
+  std::string nombre;
+  bool transparente = true;
+  auto frames = PanelPreview::Frames::All;
+  if (doc && doc->IsOpen()) {
+    TMapa& m = *doc->Mapa();
+    if (CurrentPage() == PanelPage::Objects) {
+      destino = i_PreviewObjeto;
+      nombre = L(cb_ImagenObjeto->currentText());
+      imagen = nombre.empty() ? nullptr : m.ImagenesMapa.Find(nombre);
+      transparente = !imagen || imagen->Transparent();
+    } else if (CurrentPage() == PanelPage::Enemies) {
+      destino = i_PreviewEnemigo;
+      static const char* const kLetras[] = {"N", "B", "M"};
+      const std::string clase = kLetras[std::clamp(cb_Clase->currentIndex(), 0, 2)];
+      const int numero = cb_GraficoEnemigo->currentIndex() + 1;
+      nombre = ClassPictureName(clase, numero) + VarianteElegida();
+      imagen = m.ImagenesEnemigos.Find(nombre);
+      // A variant no entry uses yet is read now; one already there is left as it is.
+      if (!imagen) {
+        m.PrepararGraficosEnemigo(clase, numero, VarianteElegida());
+        imagen = m.ImagenesEnemigos.Find(nombre);
+      }
+      if (m.TipoJuego != kOrvantaKind) frames = PanelPreview::Frames::FirstHalf;
+    }
+  }
+  if (!previa_.Tick(ms, imagen, nombre, cb_Animaciones->isChecked(), frames) || !destino) return;
+  ++dibujosPrevia_;
+  const QImage frame =
+      imagen ? PanelPreview::FrameOf(*imagen, previa_.Frame(), transparente) : QImage();
+  destino->setPixmap(frame.isNull() ? QPixmap()
+                                    : QPixmap::fromImage(frame.scaled(destino->minimumSize(),
+                                                                      Qt::KeepAspectRatio)));
+}
+
+void TF_ControlesEditor::FillHelpLanguages() {
+  const QSignalBlocker quieto(cb_Lenguaje);
+  cb_Lenguaje->clear();
+  if (fondo_.CarpetaJuego.empty()) return;
+  for (const std::string& n : HelpLanguages(fondo_.CarpetaJuego)) cb_Lenguaje->addItem(Q(n));
+  const int elegido =
+      cb_Lenguaje->findText(Q(ReadHelpFile(fondo_.IniPath(), fondo_.TipoJuegoActual)));
+  cb_Lenguaje->setCurrentIndex(std::max(0, elegido));
+  fondo_.IdiomaAyuda = L(cb_Lenguaje->currentText());
+  ShowHelpText();
+}
+
+void TF_ControlesEditor::cb_LenguajeChange() {
+  fondo_.IdiomaAyuda = L(cb_Lenguaje->currentText());
+  if (!fondo_.TipoJuegoActual.empty())
+    WriteHelpFile(fondo_.IniPath(), fondo_.TipoJuegoActual, fondo_.IdiomaAyuda);
+  ShowHelpText();
+}
+
+std::string TF_ControlesEditor::HelpSectionChosen() const {
+  static const char* const kLetras[] = {"N", "B", "M"};
+  return ClassPictureName(kLetras[std::clamp(cb_Clase->currentIndex(), 0, 2)],
+                          cb_GraficoEnemigo->currentIndex() + 1);
+}
+
+void TF_ControlesEditor::ShowHelpText() {
+  if (fondo_.CarpetaJuego.empty() || fondo_.IdiomaAyuda.empty()) {
+    m_Ayuda->clear();
+    return;
+  }
+  m_Ayuda->setPlainText(
+      Q(ReadEnemyHelp(HelpFilePath(fondo_.CarpetaJuego, fondo_.IdiomaAyuda), HelpSectionChosen())));
+}
+
+void TF_ControlesEditor::bb_ShowClick() {
+  ShowHelpText();
+  if (!p_Ayuda->isVisible()) {
+    const int ancho = width();
+    p_Ayuda->show();
+    resize(ancho + p_Ayuda->width() + 1, height());
+  }
+  bb_Show->setEnabled(false);
+  m_Ayuda->setFocus();
+}
+
+void TF_ControlesEditor::bb_HideClick() {
+  if (p_Ayuda->isVisible()) {
+    const int ancho = width() - p_Ayuda->width() - 1;
+    p_Ayuda->hide();
+    resize(std::max(minimumSizeHint().width(), ancho), height());
+  }
+  bb_Show->setEnabled(true);
+  m_Ayuda->setFocus();
+}
+
+void TF_ControlesEditor::bb_SaveHelpClick() {
+  if (fondo_.CarpetaJuego.empty() || fondo_.IdiomaAyuda.empty()) return;
+  const std::string fichero = HelpFilePath(fondo_.CarpetaJuego, fondo_.IdiomaAyuda);
+  if (!WriteEnemyHelp(fichero, HelpSectionChosen(), L(m_Ayuda->toPlainText())))
+    fondo_.Dialogos().Error("The help file cannot be written.");
 }
 
 void TF_ControlesEditor::SetHint(PanelPage pagina) {
@@ -605,7 +841,14 @@ void TF_ControlesEditor::sb_BuscarGraficosClick() {
     return;
   }
   if (!d.Ask("Scan for new graphs and musics in folder of stage ? ")) return;
-  ScanNewPictures(*doc->Mapa(), doc->WorkingCopy("Graficos_temp.ini"));
+  const std::string copia = "Graficos_temp.ini";
+  PictureSet antes = TakePictures(*doc, PictureList::Map, {}, copia);
+  const auto nuevas = ScanNewPictures(*doc->Mapa(), doc->WorkingCopy(copia));
+  if (!nuevas.empty()) {
+    doc->Apply(std::make_unique<PicturesStep>("Scan for pictures", PictureList::Map, copia,
+                                              std::move(antes),
+                                              TakePictures(*doc, PictureList::Map, nuevas, copia)));
+  }
   RefillFromStage();
 }
 
@@ -663,7 +906,6 @@ void TF_ControlesEditor::AddEnemyClick() {
 void TF_ControlesEditor::sb_UpdateAuxClick() {
   EditorDocument* doc = fondo_.Documento();
   if (!doc || !doc->IsOpen()) return;
-  doc->MarkChanged();
   static const char* const kLetras[] = {"N", "B", "M"};
   const std::string variante = ClassPictureName(kLetras[std::clamp(cb_Clase->currentIndex(), 0, 2)],
                                                 cb_GraficoEnemigo->currentIndex() + 1) +
@@ -679,10 +921,18 @@ void TF_ControlesEditor::sb_UpdateAuxClick() {
     if (!std::filesystem::exists(fuente))
       fuente = temp + Latin1AUtf8(variante.substr(0, variante.size() - 1)) + "A.bmp";
   }
-  const std::string aviso =
-      ReplaceEnemyPicture(*doc->Mapa(), variante, fuente, elegido, cb_Separador->isChecked(),
-                          doc->WorkingCopy("Enemigos_temp.ini"));
-  if (!aviso.empty()) fondo_.Dialogos().Warn(aviso);
+  // Only a picture that was replaced is a change, and one step of the history.
+  const std::string copia = "Enemigos_temp.ini";
+  PictureSet antes = TakePictures(*doc, PictureList::Enemies, {variante}, copia);
+  const std::string aviso = ReplaceEnemyPicture(*doc->Mapa(), variante, fuente, elegido,
+                                                cb_Separador->isChecked(), doc->WorkingCopy(copia));
+  if (!aviso.empty()) {
+    fondo_.Dialogos().Warn(aviso);
+    return;
+  }
+  doc->Apply(std::make_unique<PicturesStep>(
+      "Replace enemy picture", PictureList::Enemies, copia, std::move(antes),
+      TakePictures(*doc, PictureList::Enemies, {variante}, copia)));
   RefreshLists();
 }
 
@@ -727,7 +977,11 @@ void TF_ControlesEditor::RefreshLists() {
   sb_Deshacer->setEnabled(doc && doc->History().CanUndo());
   sb_Rehacer->setEnabled(doc && doc->History().CanRedo());
   FillLabels();
-  if (!doc || !doc->IsOpen()) return;
+  if (!doc || !doc->IsOpen()) {
+    lb_eventos->clear();
+    FillAreaFields();
+    return;
+  }
   const TMapa& m = *doc->Mapa();
   int i = 0;
   for (const TObjetoMapa* o : m.Objetos)
@@ -736,6 +990,30 @@ void TF_ControlesEditor::RefreshLists() {
     cb_enemigo->addItem(QString("%1-").arg(e->Id, 4, 10, QChar('0')) + Q(e->NombreImagen));
   cb_objeto->setCurrentIndex(doc->ObjectIndex(fondo_.Raton()->SelectedObject()));
   cb_enemigo->setCurrentIndex(doc->EntryIndex(fondo_.Raton()->SelectedEntry()));
+  FillAreaFields();
+  // The event list, its selection kept by row.
+  const int fila = lb_eventos->currentRow();
+  const auto& tipos = EventKinds(m.TipoJuego);
+  QStringList lineas;
+  for (const auto& ev : m.Eventos) {
+    const auto t = static_cast<std::size_t>(ev->Tipo - 1);
+    lineas << QString("[(%1,%2),(%3,%4)] - ")
+                      .arg(ev->PosXIni)
+                      .arg(ev->PosYIni)
+                      .arg(ev->PosXFin)
+                      .arg(ev->PosYFin) +
+                  (t < tipos.size() ? Q(tipos[t]) : QString()) + QString("  %1").arg(ev->Id);
+  }
+  if (lineas.size() != lb_eventos->count() || [&] {
+        for (int i = 0; i < lineas.size(); ++i)
+          if (lb_eventos->item(i)->text() != lineas[i]) return true;
+        return false;
+      }()) {
+    const QSignalBlocker quieto(lb_eventos);
+    lb_eventos->clear();
+    lb_eventos->addItems(lineas);
+    lb_eventos->setCurrentRow(std::min(fila, lb_eventos->count() - 1));
+  }
 }
 
 void TF_ControlesEditor::RefillFromStage() {
@@ -861,13 +1139,30 @@ void TF_ControlesEditor::e_datosExit() {
   FillLabels();
 }
 
+bool TF_ControlesEditor::TakeKey(const QKeyEvent* tecla) {
+  QWidget* campo = focusWidget();
+  // Only fields take typed keys; a button would be pressed and never released.
+  if (!campo || !campo->isEnabled() || !campo->isVisible() || qobject_cast<QAbstractButton*>(campo))
+    return false;
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
+  campo->setFocus(Qt::OtherFocusReason);
+  if (auto* numero = qobject_cast<QAbstractSpinBox*>(campo)) numero->selectAll();
+  QKeyEvent copia(tecla->type(), tecla->key(), tecla->modifiers(), tecla->text(),
+                  tecla->isAutoRepeat(), static_cast<ushort>(tecla->count()));
+  QApplication::sendEvent(campo, &copia);
+  return true;
+}
+
 void TF_ControlesEditor::closeEvent(QCloseEvent* event) {
   if (!fondo_.RequestExit()) event->ignore();
 }
 
 void TF_ControlesEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && !qobject_cast<QSpinBox*>(focusWidget()) &&
-      !qobject_cast<QLineEdit*>(focusWidget())) {
+      !qobject_cast<QLineEdit*>(focusWidget()) && focusWidget() != m_Ayuda) {
     DeleteClick();
     return;
   }

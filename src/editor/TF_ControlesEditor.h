@@ -7,13 +7,16 @@
 #include <string>
 
 #include "editor/PanelPage.h"
+#include "editor/PanelPreview.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -22,6 +25,7 @@ class QTabWidget;
 namespace vm {
 
 class TF_FondoEditor;
+struct TEvento;
 struct EditorSettings;
 
 class TF_ControlesEditor : public QWidget {
@@ -58,6 +62,10 @@ class TF_ControlesEditor : public QWidget {
   // The view options of the page applied to the open stage's sprites.
   void ApplyViewOptionsNow() { ApplyViewOptions(); }
   PanelPage CurrentPage() const;
+  // A key typed in the stage view that belongs to the panel: the panel comes forward, its field
+  // with the focus takes the focus again (a numeric field with all its text selected) and gets
+  // the key. False when no field of the panel had the focus.
+  bool TakeKey(const QKeyEvent* tecla);
 
   QTabWidget* pc_controles;
   QLabel* l_Hint;
@@ -76,11 +84,18 @@ class TF_ControlesEditor : public QWidget {
   QComboBox* cb_datosValor;
   QDateEdit* de_datos;
   QLabel* i_Preview;
+  // The view's tick: every 500 ms the preview of the current page shows its next frame.
+  void TickPreviews(int ms);
+  // Times a preview was drawn; the view ticks 33 times a second, the previews far less.
+  int PreviewDraws() const { return dibujosPrevia_; }
+
   // Objects (what the mouse places).
+  QLabel* i_PreviewObjeto;
   QComboBox *cb_ImagenObjeto, *cb_TipoDefecto, *cb_Plano, *cb_objeto;
   QSpinBox* en_VelocidadDefecto;
   QPushButton *sb_AddObjeto, *sb_MoverObjeto, *sb_BorrarObjeto;
   // Enemies (what the mouse places).
+  QLabel* i_PreviewEnemigo;
   QComboBox *cb_Clase, *cb_GraficoEnemigo, *cb_enemigo;
   QRadioButton *rb_a, *rb_b, *rb_c, *rb_d;
   QSpinBox *en_IEnemigoDefecto, *en_VelocidadEnemigo, *en_DisparoDefecto;
@@ -88,9 +103,26 @@ class TF_ControlesEditor : public QWidget {
   // The chosen variant's picture replaced from a file of the stage's Enemigos folder (first
   // entry: the shared picture).
   QComboBox* cb_GraficoAux;
+  // The selected entry's area; the stage view hatches it while one of them has the focus.
+  QSpinBox *en_CIXEnemigo, *en_CFXEnemigo, *en_CIYEnemigo, *en_CFYEnemigo;
+  // Events: the list of the stage's events (its other fields come with the events page).
+  QListWidget* lb_eventos;
+  // The event chosen in the list; null when none.
+  const TEvento* SelectedEvent() const;
   QCheckBox* cb_Separador;
   QPushButton* sb_UpdateAux;
   void sb_UpdateAuxClick();
+  // The help text of the chosen enemy class and number, from the help file the language list
+  // names: shown beside the pages (the panel widens) and saved back.
+  QComboBox* cb_Lenguaje;
+  QPushButton *bb_Show, *bb_Hide, *bb_SaveHelp;
+  QPlainTextEdit* m_Ayuda;
+  QWidget* p_Ayuda;  // the help box's column
+  void FillHelpLanguages();
+  void cb_LenguajeChange();
+  void bb_ShowClick();
+  void bb_HideClick();
+  void bb_SaveHelpClick();
   // Options.
   QCheckBox *cb_Fondos, *cb_Objetos, *cb_Enemigos, *cb_Jugadores, *cb_AreaPantalla, *cb_ObjetoSel,
       *cb_EnemigoSel, *cb_AreaEnemigo, *cb_AreaEvento, *cb_Animaciones, *cb_AnimacionesMapa,
@@ -109,6 +141,11 @@ class TF_ControlesEditor : public QWidget {
   QWidget* PaginaObjetos();
   QWidget* PaginaEnemigos();
   QWidget* PaginaOpciones();
+  QWidget* PaginaEventos();
+  void AreaFieldExit(QSpinBox* campo);
+  void FillAreaFields();
+  void ShowHelpText();
+  std::string HelpSectionChosen() const;
   void AddObjectClick();
   void AddEnemyClick();
   void GridChanged();
@@ -120,6 +157,8 @@ class TF_ControlesEditor : public QWidget {
   TF_FondoEditor& fondo_;
   int paginaAnterior_ = 0;
   bool llenando_ = false;
+  PanelPreview previa_;
+  int dibujosPrevia_ = 0;
 };
 
 }  // namespace vm

@@ -151,6 +151,7 @@ void TF_FondoEditor::FormCreate() {
   tempCreada_ = !std::filesystem::exists(carpetaEditor_ + "Temp", error);
 
   ajustes_ = EditorSettings::Load(ini_);
+  Autoguardado = ajustes_.Autosave();
   panel_->ShowSettings(ajustes_);
   panel_->cb_StayOnTopClick();
   TipoJuegoActual = ajustes_.NombreJuego;
@@ -194,6 +195,8 @@ void TF_FondoEditor::cb_NombreJuegoChange(int indice) {
     panel_->EnableStageCommands(false);
     TipoJuegoActual.clear();
     CarpetaJuego.clear();
+    IdiomaAyuda.clear();
+    panel_->FillHelpLanguages();
     ajustes_.NombreJuego.clear();
     panel_->RefillFromStage();
   };
@@ -232,6 +235,7 @@ void TF_FondoEditor::cb_NombreJuegoChange(int indice) {
   panel_->l_Zoom->setText(zoom);
   InicializarSuperficie();
   panel_->ListarMapas();
+  panel_->FillHelpLanguages();
   panel_->RefillFromStage();
 }
 
@@ -447,6 +451,7 @@ void TF_FondoEditor::DXTimerTimer(int ms) {
     superficie_.Fill(Rgb(0, 0, 0));
   }
   vista_->update();
+  panel_->TickPreviews(ms);
 
   const bool abierto = doc_ && doc_->IsOpen();
   if (abierto &&
@@ -467,6 +472,26 @@ ViewOverlays TF_FondoEditor::Overlays() const {
   if (!doc_ || !doc_->IsOpen() || !raton_) return capas;
   const SpriteEngine& motor = doc_->Motor();
   const PanelPage pagina = panel_->CurrentPage();
+  // An area is hatched while the panel's focus is in a field that edits it.
+  const QWidget* foco = panel_->focusWidget();
+  const bool campoDeArea = foco && foco->property(kTagProperty).toInt() == kAreaFieldTag;
+  const auto area = [&](const TEvento& e) {
+    return Rect{static_cast<int>(std::floor(e.PosXIni + motor.X)),
+                static_cast<int>(std::floor(e.PosYIni + motor.Y)), e.PosXFin - e.PosXIni,
+                e.PosYFin - e.PosYIni};
+  };
+  if (pagina == PanelPage::Enemies && campoDeArea && panel_->cb_AreaEnemigo->isChecked()) {
+    if (const TEvento* e = doc_->Entry(raton_->SelectedEntry())) {
+      capas.Area = area(*e);
+      capas.AreaColour = Rgb(0, 255, 0);
+    }
+  }
+  if (pagina == PanelPage::Events && campoDeArea && panel_->cb_AreaEvento->isChecked()) {
+    if (const TEvento* e = panel_->SelectedEvent()) {
+      capas.Area = area(*e);
+      capas.AreaColour = Rgb(255, 0, 0);
+    }
+  }
   if (pagina == PanelPage::Enemies && panel_->cb_EnemigoSel->isChecked()) {
     if (const TEvento* e = doc_->Entry(raton_->SelectedEntry()); e && e->Sprite) {
       capas.Selected =
@@ -561,7 +586,12 @@ void TF_FondoEditor::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Delete:
       if (mods == Qt::NoModifier) panel_->DeleteClick();
       return;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+      if (!mods.testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) &&
+          panel_->TakeKey(event))
+        return;
+      QWidget::keyPressEvent(event);
+      return;
   }
   SetScroll(static_cast<int>(-x), static_cast<int>(-y));
 }

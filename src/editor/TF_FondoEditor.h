@@ -80,6 +80,7 @@ class TF_FondoEditor : public QWidget, private StageNotices {
 
   std::string TipoJuegoActual;
   std::string CarpetaJuego;
+  std::string IdiomaAyuda;  // the enemy help file in use
   double Escala = 1.0;
   bool Arrancando = true;
   bool MoverScrollConRaton = false;

@@ -11,8 +11,10 @@
 #include "editor/EditorDocument.h"
 #include "editor/MouseEditing.h"
 #include "editor/RecoveryStore.h"
+#include "editor/StageCommands.h"
 #include "editor/StageDataFields.h"
 #include "editor/StageViewFrame.h"
+#include "stage/EventConversion.h"
 #include "stage/TSpriteEvento.h"
 
 namespace vm {
@@ -148,23 +150,108 @@ TEST_F(SavedStage, EveryKindOfEditUndoesToTheSavedBytes) {
              "Author", [](EditorDocument& d, const std::string& v) { d.Mapa()->Autor = v; },
              doc.Mapa()->Autor, "Someone else"));
        }},
+      {"replace enemy picture",
+       [&] {
+         test::WritePicture(stage.Fase() + "Enemigos/rojo.bmp", 64, 32, QColor(200, 0, 0));
+         const std::string copia = "Enemigos_temp.ini";
+         PictureSet antes = TakePictures(doc, PictureList::Enemies, {"Enemy01A"}, copia);
+         ASSERT_EQ(ReplaceEnemyPicture(*doc.Mapa(), "Enemy01A", stage.Fase() + "Enemigos/rojo.bmp",
+                                       "rojo.bmp", true, doc.WorkingCopy(copia)),
+                   "");
+         doc.Apply(std::make_unique<PicturesStep>(
+             "Replace enemy picture", PictureList::Enemies, copia, std::move(antes),
+             TakePictures(doc, PictureList::Enemies, {"Enemy01A"}, copia)));
+         // Two frames across with a one-pixel separator.
+         EXPECT_EQ(doc.Entry(entrada)->Sprite->Width, 31);
+       }},
+      {"scan for pictures",
+       [&] {
+         test::WritePicture(stage.Fase() + "Graficos/nuevo.bmp", 48, 16, QColor(0, 90, 0));
+         const std::string copia = "Graficos_temp.ini";
+         PictureSet antes = TakePictures(doc, PictureList::Map, {}, copia);
+         const auto nuevas = ScanNewPictures(*doc.Mapa(), doc.WorkingCopy(copia));
+         ASSERT_EQ(nuevas, std::vector<std::string>{"nuevo.bmp"});
+         doc.Apply(std::make_unique<PicturesStep>(
+             "Scan for pictures", PictureList::Map, copia, std::move(antes),
+             TakePictures(doc, PictureList::Map, nuevas, copia)));
+       }},
   };
+  // What the pictures are beyond the files: the entries' frame size and the stage's picture list.
+  const auto vista = [&] {
+    std::vector<int> v;
+    for (const auto& e : doc.Mapa()->Enemigos) v.push_back(e->Sprite->Width);
+    v.push_back(doc.Mapa()->ImagenesMapa.Count());
+    return v;
+  };
+  const auto vistaGuardada = vista();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     c.editar();
     EXPECT_FALSE(doc.Guardado());
+    const auto vistaEditada = vista();
     const auto editado = AsMap(doc.FilesToSave());
     EXPECT_NE(editado, guardado);
     ASSERT_TRUE(doc.Undo());
     EXPECT_TRUE(doc.Guardado());
     EXPECT_EQ(AsMap(doc.FilesToSave()), guardado);
+    EXPECT_EQ(vista(), vistaGuardada);
     ASSERT_TRUE(doc.Redo());
     EXPECT_FALSE(doc.Guardado());
     EXPECT_EQ(AsMap(doc.FilesToSave()), editado);
+    EXPECT_EQ(vista(), vistaEditada);
     ASSERT_TRUE(doc.Undo());
   }
   // The file on disk was never touched by any of it.
   EXPECT_EQ(stage.Files(), guardado);
+}
+
+// A boss placed in an Orvanta stage stops the scroll before it until it is killed; the stop comes
+// and goes with the boss in one step, and the save keeps it pointing at the boss's new number.
+TEST(PlacedBoss, AnOrvantaBossBringsItsScrollStop) {
+  struct Caso {
+    const char* tipo;
+    const char* clase;
+    std::size_t paradas;
+  };
+  const Caso casos[] = {{kOrvantaKind, "M", 1}, {kOrvantaKind, "N", 0}, {kVespermoorKind, "M", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + c.clase);
+    EditorStage stage;
+    EditorDocument doc{c.tipo, stage.Carpeta(), EditorStage::Servicios()};
+    ASSERT_EQ(doc.Open(stage.Id(), false), kFaseCorrecta);
+    MouseEditing raton{doc};
+    raton.Attach();
+    PlaceEnemy(raton, 300, 200);  // an ordinary enemy first, so the boss is not number 1
+    PlaceEnemy(raton, 2000, 700, 0, c.clase, 1);
+    const auto& eventos = doc.Mapa()->Eventos;
+    ASSERT_EQ(eventos.size(), c.paradas);
+    if (c.paradas == 0) continue;
+    const TEvento& jefe = *doc.Mapa()->Enemigos.back();
+    const TEvento& parada = *eventos[0];
+    EXPECT_EQ(parada.Tipo, kEnemyKillEvent);
+    EXPECT_EQ(parada.Id, jefe.Id);
+    EXPECT_EQ(parada.PosXIni, std::max(jefe.PosXIni + 2, jefe.X + jefe.Sprite->Width - 620));
+    EXPECT_EQ(parada.PosXFin, jefe.PosXFin);
+    EXPECT_EQ(parada.PosYIni, jefe.PosYIni);
+    EXPECT_EQ(parada.PosYFin, jefe.PosYFin);
+    EXPECT_EQ(doc.History().UndoName(), "Place boss");
+
+    // Saved, the entries are numbered afresh and the stop follows its boss.
+    doc.Mapa()->Autor = "Ana";
+    ASSERT_TRUE(doc.Save().Ok);
+    EXPECT_EQ(eventos[0]->Id, doc.Mapa()->Enemigos.back()->Id);
+    EditorDocument otra{c.tipo, stage.Carpeta(), EditorStage::Servicios()};
+    ASSERT_EQ(otra.Open(stage.Id(), false), kFaseCorrecta);
+    ASSERT_EQ(otra.Mapa()->Eventos.size(), 1u);
+    EXPECT_EQ(otra.Mapa()->Eventos[0]->Tipo, kEnemyKillEvent);
+
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(eventos.empty());
+    EXPECT_EQ(doc.Mapa()->Enemigos.size(), 1u);
+    ASSERT_TRUE(doc.Redo());
+    ASSERT_EQ(eventos.size(), 1u);
+    EXPECT_EQ(eventos[0]->Id, doc.Mapa()->Enemigos.back()->Id);
+  }
 }
 
 TEST_F(SavedStage, StepsFindAnObjectMadeAgainAfterItsDelete) {

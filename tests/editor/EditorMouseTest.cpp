@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include "EditorFixture.h"
 #include "ScriptedDialogs.h"
@@ -17,6 +21,7 @@
 #include "editor/TF_ControlesEditor.h"
 #include "editor/TF_FondoEditor.h"
 #include "stage/TSpriteEvento.h"
+#include "stage/Vocabulary.h"
 #include "view/SurfaceView.h"
 
 namespace vm {
@@ -227,6 +232,155 @@ TEST_F(StageView, AnEntryMovedTakesItsAreaAlong) {
   EXPECT_EQ(e.PosXIni, e.X - 650);
   EXPECT_EQ(e.PosXFin - e.PosXIni, ancho);
   EXPECT_TRUE(e.Sprite->Visible);
+}
+
+TEST_F(StageView, KeysTypedInTheViewReachThePanelsField) {
+  Page(PanelPage::Objects);
+  Panel().en_VelocidadDefecto->setValue(70);
+  Panel().en_VelocidadDefecto->setFocus();
+  QWidget* vista = fondo->Vista();
+  vista->setFocus();
+  // The field's old text is selected first, so the typed digit replaces it.
+  QTest::keyClick(vista, Qt::Key_4, Qt::NoModifier);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 4);
+  QTest::keyClick(vista, Qt::Key_2, Qt::NoModifier);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  // Shift, Ctrl or Alt keep a key in the view; the arrows scroll it.
+  QTest::keyClick(vista, Qt::Key_5, Qt::ShiftModifier);
+  QTest::keyClick(vista, Qt::Key_5, Qt::AltModifier);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  // A button with the focus is no field: Space in the view does not press it.
+  ChooseImage("bloque.bmp");
+  Panel().sb_AddObjeto->setFocus();
+  QTest::keyClick(vista, Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(Raton().CurrentMode(), MouseEditing::Mode::None);
+  Doc().Mapa()->AnchoMapa = 5000;
+  QTest::keyClick(vista, Qt::Key_Right, Qt::NoModifier);
+  EXPECT_EQ(fondo->ScrollH()->value(), 50);
+  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+}
+
+// The area of the selected entry is hatched in lime while one of its fields has the focus, the
+// selected event's in red while the event list has it.
+TEST_F(StageView, TheSelectedAreaIsHatchedWhileItsFieldHasTheFocus) {
+  Page(PanelPage::Enemies);
+  Panel().sb_AddEnemigo->click();
+  Click(1000, 700);
+  Raton().Cancel();
+  ASSERT_EQ(Doc().Mapa()->Enemigos.size(), 1u);
+  const TEvento& e = *Doc().Mapa()->Enemigos[0];
+  EXPECT_EQ(Panel().en_CIXEnemigo->value(), e.PosXIni);
+  TEvento parada;
+  parada.Tipo = 3;
+  parada.PosXIni = 60;
+  parada.PosXFin = 300;
+  parada.PosYIni = 20;
+  parada.PosYFin = 200;
+  Doc().Apply(std::make_unique<AddEventsStep>(
+      "Scroll stop", std::vector<AddEventsStep::Item>{{Doc().NewItemId(), parada, 0}}));
+  fondo->SetScroll(40, 10);  // areas are drawn where the scroll puts them
+
+  const Pixel lima = Rgb(0, 255, 0) | 0xFF000000u;
+  const Pixel rojo = Rgb(255, 0, 0) | 0xFF000000u;
+  // A point on a diagonal of the hatch, one between two diagonals, one on the outline.
+  const auto pinta = [&](int x0, int y0) {
+    fondo->DXTimerTimer(0);
+    const Surface& s = fondo->Superficie();
+    return std::vector<Pixel>{s.GetPixel(x0 - 40 + 5, y0 - 10 + 1),
+                              s.GetPixel(x0 - 40 + 3, y0 - 10 + 1),
+                              s.GetPixel(x0 - 40, y0 - 10 + 20)};
+  };
+  struct Caso {
+    const char* nombre;
+    PanelPage pagina;
+    QWidget* foco;
+    QCheckBox* opcion;
+    int x, y;
+    Pixel color;
+  };
+  const Caso casos[] = {
+      {"enemy area field", PanelPage::Enemies, Panel().en_CFYEnemigo, Panel().cb_AreaEnemigo,
+       e.PosXIni, e.PosYIni, lima},
+      {"another enemy field", PanelPage::Enemies, Panel().en_VelocidadEnemigo,
+       Panel().cb_AreaEnemigo, e.PosXIni, e.PosYIni, 0},
+      {"enemy area unchecked", PanelPage::Enemies, Panel().en_CIXEnemigo, Panel().cb_AreaEnemigo,
+       e.PosXIni, e.PosYIni, 0},
+      {"event list", PanelPage::Events, Panel().lb_eventos, Panel().cb_AreaEvento, 60, 20, rojo},
+      {"event area unchecked", PanelPage::Events, Panel().lb_eventos, Panel().cb_AreaEvento, 60, 20,
+       0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Page(c.pagina);
+    if (c.pagina == PanelPage::Events) Panel().lb_eventos->setCurrentRow(0);
+    c.foco->setFocus();
+    c.opcion->setChecked(c.color != 0);
+    const auto vistos = pinta(c.x, c.y);
+    if (c.color != 0) {
+      EXPECT_EQ(vistos[0], c.color);
+      EXPECT_NE(vistos[1], c.color);
+      EXPECT_EQ(vistos[2], c.color);
+    } else {
+      EXPECT_NE(vistos[0], lima);
+      EXPECT_NE(vistos[0], rojo);
+      EXPECT_NE(vistos[2], lima);
+      EXPECT_NE(vistos[2], rojo);
+    }
+  }
+  EXPECT_EQ(Panel().lb_eventos->item(0)->text().toStdString(),
+            std::string("[(60,20),(300,200)] - ") + EventKinds(kVespermoorKind)[2] + "  0");
+}
+
+// The area fields edit the entry: a start moves its end along, an end stays past its start.
+TEST_F(StageView, TheAreaFieldsMoveTheEntrysArea) {
+  Page(PanelPage::Enemies);
+  Panel().sb_AddEnemigo->click();
+  Click(1000, 700);
+  Raton().Cancel();
+  const TEvento& e = *Doc().Mapa()->Enemigos[0];
+  const int ancho = e.PosXFin - e.PosXIni;
+  const int inicio = e.PosXIni;
+  Panel().en_CIXEnemigo->setValue(500);
+  emit Panel().en_CIXEnemigo->editingFinished();
+  EXPECT_EQ(e.PosXIni, 500);
+  EXPECT_EQ(e.PosXFin, 500 + ancho);
+  // A start left as it was is no edit, even a 0 no typed value may give.
+  const std::size_t pasos = Doc().History().Size();
+  Panel().en_CIYEnemigo->setValue(e.PosYIni);
+  emit Panel().en_CIYEnemigo->editingFinished();
+  EXPECT_EQ(Doc().History().Size(), pasos);
+  Panel().en_CIYEnemigo->setValue(0);
+  emit Panel().en_CIYEnemigo->editingFinished();
+  EXPECT_EQ(e.PosYIni, 1);
+  Panel().en_CFYEnemigo->setValue(0);
+  emit Panel().en_CFYEnemigo->editingFinished();
+  EXPECT_EQ(e.PosYFin, e.PosYIni);
+  EXPECT_EQ(Panel().en_CFYEnemigo->value(), e.PosYIni);
+  while (Doc().History().CanUndo() && Doc().History().UndoName() == "Enemy area") fondo->UndoEdit();
+  EXPECT_EQ(e.PosXIni, inicio);
+}
+
+TEST_F(StageView, ThePanelPreviewShowsTheChosenImageAndIsNotRedrawnEveryTick) {
+  Page(PanelPage::Objects);
+  ChooseImage("bloque.bmp");
+  const int antes = Panel().PreviewDraws();
+  for (int i = 0; i < 40; ++i) fondo->DXTimerTimer(30);  // 1.2 s of ticks on a one-frame image
+  EXPECT_EQ(Panel().PreviewDraws(), antes + 1);
+  ASSERT_FALSE(Panel().i_PreviewObjeto->pixmap().isNull());
+  // The block is brown; its transparent corner is left clear.
+  const QImage visto = Panel().i_PreviewObjeto->pixmap().toImage();
+  EXPECT_EQ(visto.pixelColor(visto.width() / 2, visto.height() / 2), QColor(90, 60, 30));
+  ChooseImage("piedra.bmp");
+  fondo->DXTimerTimer(30);
+  EXPECT_EQ(Panel().PreviewDraws(), antes + 2);
+  EXPECT_EQ(Panel().i_PreviewObjeto->pixmap().toImage().pixelColor(48, 48), QColor(120, 120, 120));
+
+  Page(PanelPage::Enemies);
+  Panel().cb_Clase->setCurrentIndex(0);
+  Panel().cb_GraficoEnemigo->setCurrentIndex(0);
+  fondo->DXTimerTimer(30);
+  EXPECT_EQ(Panel().PreviewDraws(), antes + 3);
+  EXPECT_FALSE(Panel().i_PreviewEnemigo->pixmap().isNull());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -96,6 +97,39 @@ TEST(EditorWindow, OptionsAreKeptAcrossStarts) {
   Editor otra(programa.Path());
   EXPECT_FALSE(otra.Panel().cb_Fondos->isChecked());
   EXPECT_EQ(otra.Panel().en_VelocidadScroll->value(), 40);
+}
+
+TEST(EditorWindow, TheRecoveryTimingComesFromTheIni) {
+  struct Caso {
+    const char* recovery;
+    std::int64_t intervalo, espera;
+    bool activo;
+  };
+  const Caso casos[] = {
+      {"", 180000, 5000, true},  // today's timing when the keys are missing
+      {"IntervalSeconds=60\r\nIdleSeconds=2\r\n", 60000, 2000, true},
+      {"IntervalSeconds=0\r\n", 0, 5000, false},  // no copies at all
+      {"IntervalSeconds=-30\r\nIdleSeconds=-1\r\n", 0, 0, false},
+      {"IntervalSeconds=soon\r\n", 180000, 5000, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.recovery);
+    test::TempFolder programa;
+    WriteIni(programa.Path(), std::string("[Recovery]\r\n") + c.recovery);
+    Editor e(programa.Path());
+    EXPECT_EQ(e.fondo->Autoguardado.IntervalMs, c.intervalo);
+    EXPECT_EQ(e.fondo->Autoguardado.IdleMs, c.espera);
+    EXPECT_EQ(e.fondo->Autoguardado.Enabled, c.activo);
+  }
+  // The exit writes the keys, so a user finds them to change.
+  test::TempFolder programa;
+  {
+    Editor e(programa.Path());
+    EXPECT_TRUE(e.fondo->RequestExit());
+  }
+  const IniFile ini(programa / "Mapwright.ini");
+  EXPECT_EQ(ini.ReadInteger("Recovery", "IntervalSeconds", -1), 180);
+  EXPECT_EQ(ini.ReadInteger("Recovery", "IdleSeconds", -1), 5);
 }
 
 TEST(EditorWindow, ZoomButtonsStepAsTheLabelSays) {
@@ -201,6 +235,65 @@ TEST(EditorWindow, DisplaceAsksAndIsOneStep) {
   EXPECT_TRUE(e.fondo->Documento()->History().CanUndo());
 }
 
+TEST(EditorWindow, AReplacedEnemyPictureIsOneStepAndARefusedOneNone) {
+  EditorStage stage;
+  test::WritePicture(stage.Fase() + "Enemigos/impar.bmp", 33, 32, QColor(0, 0, 200));
+  test::WritePicture(stage.Fase() + "Enemigos/rojo.bmp", 64, 32, QColor(200, 0, 0));
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  EditorDocument& doc = *e.fondo->Documento();
+  e.Panel().pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
+  e.Panel().cb_GraficoAux->setCurrentIndex(e.Panel().cb_GraficoAux->findText("impar.bmp"));
+  e.Panel().sb_UpdateAux->click();
+  EXPECT_TRUE(e.dialogos->Showed("Image width not divisible by 2 frames horizontal."));
+  EXPECT_TRUE(doc.Guardado());
+  EXPECT_FALSE(doc.History().CanUndo());
+
+  e.Panel().cb_GraficoAux->setCurrentIndex(e.Panel().cb_GraficoAux->findText("rojo.bmp"));
+  e.Panel().sb_UpdateAux->click();
+  EXPECT_EQ(doc.History().UndoName(), "Replace enemy picture");
+  EXPECT_EQ(doc.Mapa()->ImagenesEnemigos.Find("Enemy01A")->PatternWidth(), 32);
+  EXPECT_EQ(IniFile(doc.WorkingCopy("Enemigos_temp.ini")).ReadString("Enemy01A", "Grafico", ""),
+            "rojo.bmp");
+  e.Panel().sb_Deshacer->click();
+  EXPECT_TRUE(doc.Guardado());
+  EXPECT_FALSE(IniFile(doc.WorkingCopy("Enemigos_temp.ini")).ValueExists("Enemy01A", "Grafico"));
+  e.dialogos->Respuestas = {true};
+}
+
+TEST(EditorWindow, TheEnemyHelpIsShownBesideThePagesAndSavedForTheGame) {
+  EditorStage stage;
+  Editor e(stage.Carpeta());
+  TF_ControlesEditor& p = e.Panel();
+  ASSERT_EQ(p.cb_Lenguaje->count(), 1);
+  EXPECT_EQ(p.cb_Lenguaje->currentText(), "english.ini");
+  SelectStage(e, stage.Id());
+  p.sb_cargar->click();
+  p.pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
+  p.cb_Clase->setCurrentIndex(0);
+  p.cb_GraficoEnemigo->setCurrentIndex(0);
+  p.show();
+  const int estrecho = p.width();
+  p.bb_Show->click();
+  EXPECT_TRUE(p.p_Ayuda->isVisible());
+  EXPECT_EQ(p.width(), estrecho + p.p_Ayuda->width() + 1);
+  EXPECT_EQ(p.m_Ayuda->toPlainText(), "Walks towards the nearest player.\nParam1: steps.");
+  // Another number shows its own text: none yet.
+  p.cb_GraficoEnemigo->setCurrentIndex(1);
+  EXPECT_EQ(p.m_Ayuda->toPlainText(), "");
+  p.m_Ayuda->setPlainText(QStringLiteral("Jumps.\nFlies back."));
+  p.bb_SaveHelp->click();
+  EXPECT_EQ(IniFile(stage.Carpeta() + "Enemigos/english.ini").ReadString("Enemy02", "Help", ""),
+            "Jumps.|Flies back.|");
+  // The file serves the game kind, not the stage: it is no change of the stage.
+  EXPECT_TRUE(e.fondo->Documento()->Guardado());
+  p.bb_Hide->click();
+  EXPECT_FALSE(p.p_Ayuda->isVisible());
+  EXPECT_EQ(p.width(), estrecho);
+  e.dialogos->Respuestas = {true};
+}
+
 TEST(EditorWindow, AKilledEditorsChangesAreOfferedAndRestored) {
   EditorStage stage;
   std::size_t objetos = 0;
@@ -239,6 +332,25 @@ TEST(EditorWindow, AKilledEditorsChangesAreOfferedAndRestored) {
   e.dialogos->Respuestas = {true};
   EXPECT_TRUE(e.fondo->RequestExit());
   EXPECT_TRUE(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).empty());
+}
+
+TEST(EditorWindow, RecoveryCopiesSwitchedOffAreNeverWritten) {
+  EditorStage stage;
+  WriteIni(stage.Carpeta(), "[Configuracion]\r\nNombreJuego=Vespermoor\r\n[Path]\r\nVespermoor=" +
+                                stage.Carpeta() + "\r\n[Recovery]\r\nIntervalSeconds=0\r\n");
+  Editor e(stage.Carpeta());
+  SelectStage(e, stage.Id());
+  e.Panel().sb_cargar->click();
+  ASSERT_TRUE(e.fondo->Documento()->IsOpen());
+  e.fondo->Documento()->Apply(std::make_unique<DisplaceStep>(0, 32));
+  std::int64_t ahora = 0;
+  e.fondo->Reloj = [&ahora] { return ahora; };
+  for (int i = 0; i < 5; ++i) {
+    ahora += 10 * 60 * 1000;
+    e.fondo->DXTimerTimer(30);
+  }
+  EXPECT_TRUE(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).empty());
+  e.dialogos->Respuestas = {true};
 }
 
 TEST(EditorWindow, ExitWithUnsavedChangesAsksAndMayStay) {

@@ -1,10 +1,12 @@
-// The stage commands on real folders: the list, a new stage, the scan, unused resources.
+// The stage commands on real folders: the list, a new stage, the scan, unused resources, the
+// enemy help texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "EditorFixture.h"
 #include "common/IniFile.h"
+#include "editor/EnemyHelp.h"
 #include "editor/StageCommands.h"
 #include "editor/StageDataFields.h"
 
@@ -164,6 +166,46 @@ TEST(StageCommands, AnEnemyPictureIsReplacedOnlyWhenItsFramesFit) {
   const IniFile copia(ini);
   EXPECT_EQ(copia.ReadString("Enemy01A", "Grafico", ""), "ancho.bmp");
   EXPECT_EQ(copia.ReadInteger("Enemy01A", "SeparadorSprite", 0), 1);
+}
+
+TEST(EnemyHelp, TheLanguagesAreTheLowerCaseIniFilesBesideTheTable) {
+  test::TempFolder juego;
+  const std::string carpeta = juego.Path() + "/";
+  EXPECT_EQ(HelpLanguages(carpeta), std::vector<std::string>{"english.ini"});  // no folder yet
+  juego.Write("Enemigos/Enemigos.ini", "");
+  juego.Write("Enemigos/notes.txt", "");
+  EXPECT_EQ(HelpLanguages(carpeta), std::vector<std::string>{"english.ini"});
+  juego.Write("Enemigos/Espa\xc3\xb1ol.INI", "");
+  juego.Write("Enemigos/english.ini", "");
+  EXPECT_EQ(HelpLanguages(carpeta), (std::vector<std::string>{"english.ini", "espa\xf1ol.ini"}));
+  // A file named in the code page is found on disk by its UTF-8 name, whatever its case.
+  EXPECT_EQ(HelpFilePath(carpeta, "espa\xf1ol.ini"), juego / "Enemigos/Espa\xc3\xb1ol.INI");
+}
+
+TEST(EnemyHelp, LinesAreStoredEachFollowedByABar) {
+  test::TempFolder juego;
+  const std::string fichero = juego / "english.ini";
+  struct Caso {
+    const char* texto;
+    const char* guardado;
+    const char* leido;
+  };
+  const Caso casos[] = {
+      {"Walks.\nShoots twice.", "Walks.|Shoots twice.|", "Walks.\nShoots twice."},
+      {"One line\r\n", "One line|", "One line"},
+      {"First\n\nThird", "First||Third|", "First\n\nThird"},
+      {"", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    ASSERT_TRUE(WriteEnemyHelp(fichero, "Boss_02", c.texto));
+    EXPECT_EQ(IniFile(fichero).ReadString("Boss_02", "Help", "?"), c.guardado);
+    EXPECT_EQ(ReadEnemyHelp(fichero, "Boss_02"), c.leido);
+  }
+  // A file written by hand may leave the last bar out; a section without help is empty.
+  juego.Write("english.ini", "[Enemy01]\r\nHelp=Walks.|Param1: steps.\r\n");
+  EXPECT_EQ(ReadEnemyHelp(fichero, "Enemy01"), "Walks.\nParam1: steps.");
+  EXPECT_EQ(ReadEnemyHelp(fichero, "Base_01"), "");
 }
 
 }  // namespace
