@@ -32,6 +32,7 @@ void PlaceView(Juego& juego, int ms) {
     juego.CambioPantalla = false;
     juego.OcultarMarcadores = kPanelsHiddenAfterResize;
     juego.Superficie.SetSize(vista.Width, vista.Height);
+    juego.RecomponerConsola();
   }
   world.Motor.X = vista.X;
   world.Motor.Y = vista.Y;

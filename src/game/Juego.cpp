@@ -201,9 +201,14 @@ void Juego::AnyadirLineaConsola(const std::string& nombre, const std::string& te
       !CoincideConClave(UpperLatin1(nombre), Config.ClaveMaestra)) {
     return;
   }
+  PartirLineaConsola(nombre, texto, Superficie.Width(), Consola);
+}
+
+void PartirLineaConsola(const std::string& nombre, const std::string& texto, int anchoSuperficie,
+                        std::vector<ConsoleLine>& consola) {
   const int prefijo = static_cast<int>(PrefijoConsola(nombre).size());
   const int ancho =
-      std::max(1, static_cast<int>(std::lround((Superficie.Width() - 50) / 8.0)) - prefijo);
+      std::max(1, static_cast<int>(std::lround((anchoSuperficie - 50) / 8.0)) - prefijo);
   std::string resto = texto;
   bool continuacion = false;
   do {
@@ -211,16 +216,34 @@ void Juego::AnyadirLineaConsola(const std::string& nombre, const std::string& te
     resto = resto.size() > static_cast<std::size_t>(ancho)
                 ? Recortar(resto.substr(static_cast<std::size_t>(ancho)), " ")
                 : std::string();
-    Consola.push_back({nombre, trozo, continuacion});
+    consola.push_back({nombre, trozo, continuacion, continuacion ? std::string() : texto});
     continuacion = true;
   } while (!resto.empty());
+}
+
+void Juego::RecomponerConsola() {
+  std::vector<ConsoleLine> nueva;
+  for (std::size_t i = 0; i < Consola.size(); ++i) {
+    const ConsoleLine& linea = Consola[i];
+    // The head of a group whose first line has already gone stays as it was wrapped.
+    if (linea.Continuacion) {
+      nueva.push_back(linea);
+      continue;
+    }
+    PartirLineaConsola(linea.Nombre, linea.Entero, Superficie.Width(), nueva);
+    while (i + 1 < Consola.size() && Consola[i + 1].Continuacion) ++i;
+  }
+  Consola = std::move(nueva);
 }
 
 void Juego::AnyadirLog(const std::string& linea) { Log.push_back(linea); }
 
 void Juego::AplicarGeometria(bool panoramico) {
   const int ancho = panoramico ? 720 : 640;
-  if (Superficie.Width() != ancho || Superficie.Height() != 480) Superficie.SetSize(ancho, 480);
+  if (Superficie.Width() != ancho || Superficie.Height() != 480) {
+    Superficie.SetSize(ancho, 480);
+    RecomponerConsola();
+  }
   EscalaPantalla = ancho / 640.0;
   DesplazamientoX = static_cast<std::int16_t>(ancho / 2 - 320);
   CambioPantalla = true;

@@ -49,9 +49,16 @@ struct ConsoleLine {
   std::string Nombre;
   std::string Texto;
   bool Continuacion = false;
+  // The whole text as it was added, kept on the first line of a wrapped group so the group can
+  // be wrapped again when the surface changes width.
+  std::string Entero;
   // What the display writes: "NAME: text", or the continuation's blanks and text.
   std::string Mostrado() const;
 };
+
+// Adds `texto` said by `nombre` to `consola`, wrapped for a surface `anchoSuperficie` wide.
+void PartirLineaConsola(const std::string& nombre, const std::string& texto, int anchoSuperficie,
+                        std::vector<ConsoleLine>& consola);
 
 // The modifier keys held with a key.
 struct KeyModifiers {
@@ -194,6 +201,8 @@ class Juego : public WorldConsole, public ActorHost {
   // The profile list (`Jugadores/*.ini`, upper case) and the index of `Perfil`/`Nombre` in it.
   void ListarPerfiles();
   void AnyadirLineaConsola(const std::string& nombre, const std::string& texto) override;
+  // Wraps the console's lines again for the surface's width as it is now.
+  void RecomponerConsola();
   // A line for `log.txt`.
   void AnyadirLog(const std::string& linea);
   // Display geometry: a surface 480 high, 640 wide or 720 in wide mode.

@@ -269,6 +269,29 @@ TEST(Atajos, ALongConsoleLineWrapsUnderBlanksAsWideAsItsName) {
   EXPECT_EQ(juego.Consola[1].Mostrado(), "     " + std::string(10, 'b'));
 }
 
+TEST(Atajos, ConsoleLinesWrapAgainWhenTheSurfaceNarrows) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Superficie.SetSize(640, 480);
+  juego.Consola.clear();
+  juego.AnyadirLineaConsola("CPU", "to choose a player press the function keys F1 to F8");
+  juego.AnyadirLineaConsola("ANA", "hola");
+  ASSERT_EQ(juego.Consola.size(), 2u);
+  // Zoomed in: (320 - 50) / 8 rounds to 34 characters, less the name.
+  juego.Superficie.SetSize(320, 240);
+  juego.RecomponerConsola();
+  ASSERT_EQ(juego.Consola.size(), 3u);
+  EXPECT_EQ(juego.Consola[0].Mostrado(), "CPU: to choose a player press the");
+  EXPECT_EQ(juego.Consola[1].Mostrado(), "     function keys F1 to F8");
+  EXPECT_EQ(juego.Consola[2].Mostrado(), "ANA: hola");
+  // Back to the full width, the first line is whole again.
+  juego.Superficie.SetSize(640, 480);
+  juego.RecomponerConsola();
+  ASSERT_EQ(juego.Consola.size(), 2u);
+  EXPECT_EQ(juego.Consola[0].Mostrado(),
+            "CPU: to choose a player press the function keys F1 to F8");
+}
+
 TEST(Atajos, FollowingSkipsPlayersOutsideTheStageAndWraps) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
