@@ -35,6 +35,8 @@ class TBase4 : public TBase {
   TBase4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
          const std::string& variante, std::int16_t capsula);
 
+  int ShownState() const override { return desmoronando_ ? 1 : 0; }
+
   // ms the players on it have stood there together, counted once per player.
   std::int32_t TiempoSobre = 0;
   bool Desmoronando() const { return desmoronando_; }
@@ -51,6 +53,8 @@ class TBase8 : public TBase {
  public:
   TBase8(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
          const std::string& variante, std::int16_t capsula);
+
+  int ShownState() const override { return Hundiendo ? 1 : 0; }
 
   std::int32_t TiempoSobre = 0;
   bool Hundiendo = false;

@@ -61,6 +61,10 @@ class TBase : public TEnemigo {
   // The line players stand on.
   double LineaSuperior() const { return Y + ColisionY1; }
 
+  // What it shows of its state, for traces: the door's and the skeleton's `Estado`, 1 while a
+  // platform gives way or sinks, the segments an arm has left; 0 for the others.
+  virtual int ShownState() const { return 0; }
+
   const TInfoBase& Info() const { return info_; }
   // The frames of the whole picture (both halves of the sheet, every row).
   int TotalFrames() const { return totalFrames_; }

@@ -18,6 +18,8 @@ class TBase1 : public TBase {
   TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
          const std::string& variante, std::int16_t capsula);
 
+  int ShownState() const override { return Estado; }
+
   std::int16_t Estado = kCerrada;
 
  protected:

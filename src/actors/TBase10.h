@@ -42,6 +42,8 @@ class TBase10 : public TBase {
   // starts level with it.
   void Colocar() override;
 
+  int ShownState() const override { return static_cast<int>(Brazo.size()); }
+
   // The segments from the idol to the tip.
   std::vector<TBase10aux*> Brazo;
   double BalanceoY = 0;

@@ -28,6 +28,8 @@ class TBase9 : public TBase {
   // Broken: its death explosion and (the first time) its capsule, and it starts to fall apart.
   void Morir() override;
 
+  int ShownState() const override { return Estado; }
+
   std::int16_t Estado = kTendido;
   BasePart* SpriteHuesos = nullptr;
   std::int32_t TiempoLanzar = 0;

@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kSuelo = BaseFixture::kSuelo;
 
-// What a path's base shows of its state: the door's and the skeleton's `Estado`, whether the
-// crumbling platform is giving way or the falling one sinking; 0 for the others.
-int EstadoDe(TBase& base) {
-  if (auto* puerta = dynamic_cast<TBase1*>(&base)) return puerta->Estado;
-  if (auto* repisa = dynamic_cast<TBase4*>(&base)) return repisa->Desmoronando() ? 1 : 0;
-  if (auto* balsa = dynamic_cast<TBase8*>(&base)) return balsa->Hundiendo ? 1 : 0;
-  if (auto* esqueleto = dynamic_cast<TBase9*>(&base)) return esqueleto->Estado;
-  return 0;
-}
-
 enum class Accion { Nada, Derecha, Salto };
 
 struct Camino {
@@ -41,8 +31,8 @@ struct Camino {
   Accion accion;
   int ticks;
   double dx, dy, tolerancia;  // the first player's move
-  int estado;
-  double baseDx, baseDy;  // the base's move
+  int estado;                 // the base's state as it shows it
+  double baseDx, baseDy;      // the base's move
 };
 
 TEST(Bases, ScriptedPlayersAreStoppedCarriedHeldAndDroppedAsEachBaseSays) {
@@ -97,7 +87,7 @@ TEST(Bases, ScriptedPlayersAreStoppedCarriedHeldAndDroppedAsEachBaseSays) {
     f.Run(c.ticks);
     EXPECT_NEAR(j.X - x0, c.dx, c.tolerancia) << c.nombre;
     EXPECT_NEAR(j.Y - y0, c.dy, c.tolerancia) << c.nombre;
-    EXPECT_EQ(EstadoDe(base), c.estado) << c.nombre;
+    EXPECT_EQ(base.ShownState(), c.estado) << c.nombre;
     EXPECT_NEAR(base.X - bx0, c.baseDx, 0.01) << c.nombre;
     EXPECT_NEAR(base.Y - by0, c.baseDy, 0.01) << c.nombre;
     EXPECT_EQ(j.Llave, false) << c.nombre;
