@@ -284,8 +284,8 @@ void Bases(const Contexto& c) {
   esqueleto.Disparo = 40;
   esqueleto.Capsula = 2;
   // The idol on its column, its arm swaying over the path.
-  for (int y = 160; y < kSuelo; y += 64) f.Objeto({4000, y, 1, 1, -1, kColumna, 1});
-  TEvento& brazo = maquina(10, 4000, 128, 16, 6);
+  for (int y = 328; y < kSuelo; y += 64) f.Objeto({4000, y, 1, 1, -1, kColumna, 1});
+  TEvento& brazo = maquina(10, 4000, 296, 16, 6);
   brazo.Disparo = 30;
   // The locked door, and the way out beyond it.
   maquina(1, 4500, kSuelo - 64, 0);
