@@ -13,7 +13,7 @@ namespace {
 
 // The player's feet line lies strictly inside the base's box, height-wise, and its centre
 // strictly inside it width-wise; a player rising in a jump is never taken.
-bool EnCaja(const TBase& base, const TJugador& jugador) {
+bool InZone(const TBase& base, const TJugador& jugador) {
   if (!jugador.EnFase || (jugador.Saltando && !jugador.Descendiendo)) return false;
   const double centro = jugador.CentroX();
   const double pies = jugador.Y + jugador.Height;
@@ -21,7 +21,7 @@ bool EnCaja(const TBase& base, const TJugador& jugador) {
          pies > base.Y + base.ColisionY1 && pies < base.Y + base.ColisionY2;
 }
 
-void Llevar(TJugador& jugador) {
+void Carry(TJugador& jugador) {
   if (!jugador.Local) return;
   jugador.SobreBase = true;
   jugador.Cayendo = false;
@@ -40,8 +40,8 @@ TBase5::TBase5(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
 void TBase5::MoverClase(int ms) {
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
-    if (!Sostiene(jugador)) continue;
-    Sujetar(jugador);
+    if (!StandsOn(jugador)) continue;
+    Hold(jugador);
     jugador.X += ms * Velocidad;
   }
 }
@@ -56,9 +56,9 @@ TBase6::TBase6(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
 void TBase6::MoverClase(int ms) {
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
-    if (!EnCaja(*this, jugador)) continue;
+    if (!InZone(*this, jugador)) continue;
     jugador.Y += ms * Velocidad;
-    Llevar(jugador);
+    Carry(jugador);
   }
 }
 
@@ -77,12 +77,12 @@ void TBase7::MoverClase(int ms) {
   Angle = OrdinaryEnemy::AnguloSprite(AnguloRueda);
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
-    if (!EnCaja(*this, jugador)) continue;
+    if (!InZone(*this, jugador)) continue;
     if (Distancia(jugador.CentroX(), jugador.Y + jugador.Height, CentroX(), CentroY()) > RadioRueda)
       continue;
     jugador.X += ms * Velocidad;
     jugador.Y -= ms / 8.0;
-    Llevar(jugador);
+    Carry(jugador);
   }
 }
 

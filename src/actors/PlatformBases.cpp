@@ -27,15 +27,15 @@ void TBase2::Colocar() {
   LimitesPatrulla.Derecho = static_cast<std::int32_t>(X + 10.0 * Param1);
   LimitesPatrulla.Superior = static_cast<std::int32_t>(Y);
   LimitesPatrulla.Inferior = static_cast<std::int32_t>(Y + 10.0 * Param2);
-  PrevioX = X;
-  PrevioY = Y;
+  PosicionPreviaX = X;
+  PosicionPreviaY = Y;
 }
 
 void TBase2::MoverClase(int ms) {
   const double t = ms;
   if (Decide()) {
     // It starts still, then turns at every bound: right and down first.
-    const Limites& l = LimitesPatrulla;
+    const PatrolBox& l = LimitesPatrulla;
     if (l.Derecho > l.Izquierdo) {
       X += DireccionX * Velocidad * t;
       if (X <= l.Izquierdo) DireccionX = 1;
@@ -49,15 +49,16 @@ void TBase2::MoverClase(int ms) {
   }
   // A client that knows the platform's speed carries players by it, not by the jumps of the
   // host's messages.
-  const double recorrido = !Decide() && VelocidadRemotaX != 0 ? t * VelocidadRemotaX : X - PrevioX;
+  const double recorrido =
+      !Decide() && VelocidadRemotaX != 0 ? t * VelocidadRemotaX : X - PosicionPreviaX;
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
-    if (!SostieneEn(jugador, PrevioX, PrevioY) && !Sostiene(jugador)) continue;
-    Sujetar(jugador);
+    if (!StandsOnAt(jugador, PosicionPreviaX, PosicionPreviaY) && !StandsOn(jugador)) continue;
+    Hold(jugador);
     jugador.X += recorrido;
   }
-  PrevioX = X;
-  PrevioY = Y;
+  PosicionPreviaX = X;
+  PosicionPreviaY = Y;
 }
 
 TBase4::TBase4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
@@ -65,13 +66,13 @@ TBase4::TBase4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
     : TBase(motor, world, host, evento, id, variante, 4, capsula) {
   Golpeable = false;
   Danino = false;
-  if (Decide()) Entera();
+  if (Decide()) MakeWhole();
 }
 
-void TBase4::Entera() {
+void TBase4::MakeWhole() {
   desmoronando_ = false;
   TiempoSobre = 0;
-  Frames(0, std::max(1, TotalFrames() / 2), 0, true);
+  ShowFrames(0, std::max(1, TotalFrames() / 2), 0, true);
 }
 
 void TBase4::MoverClase(int ms) {
@@ -80,9 +81,9 @@ void TBase4::MoverClase(int ms) {
     const bool entera = Frame() < TotalFrames() / 2;
     for (WorldPlayer* p : world_.ListaJugadores()) {
       TJugador& jugador = AsJugador(*p);
-      if (!jugador.Local || !Sostiene(jugador)) continue;
+      if (!jugador.Local || !StandsOn(jugador)) continue;
       if (entera) {
-        Sujetar(jugador);
+        Hold(jugador);
       } else {
         jugador.SobreBase = false;
         jugador.Cayendo = true;
@@ -91,24 +92,24 @@ void TBase4::MoverClase(int ms) {
     return;
   }
   if (desmoronando_ && AnimSpeed == 0) {
-    Entera();
+    MakeWhole();
   }
   bool alguien = false;
   const std::int32_t limite = Param1 * 100;
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
-    if (!Sostiene(jugador)) continue;
+    if (!StandsOn(jugador)) continue;
     alguien = true;
     // Each player on it wears it down: two together break it twice as fast.
     TiempoSobre += ms;
     if (TiempoSobre <= limite && !desmoronando_) {
-      Sujetar(jugador);
+      Hold(jugador);
       continue;
     }
     if (!desmoronando_) {
       desmoronando_ = true;
       const int mitad = std::max(1, TotalFrames() / 2);
-      Frames(mitad, mitad, 0, false);
+      ShowFrames(mitad, mitad, 0, false);
     }
     if (jugador.Local) {
       jugador.SobreBase = false;
@@ -130,24 +131,24 @@ void TBase8::MoverClase(int ms) {
   if (!Decide()) {
     for (WorldPlayer* p : world_.ListaJugadores()) {
       TJugador& jugador = AsJugador(*p);
-      if (jugador.Local && Sostiene(jugador)) Sujetar(jugador);
+      if (jugador.Local && StandsOn(jugador)) Hold(jugador);
     }
     return;
   }
   bool alguien = false;
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
-    if (!Sostiene(jugador)) continue;
+    if (!StandsOn(jugador)) continue;
     alguien = true;
     TiempoSobre += ms;
-    Sujetar(jugador);
+    Hold(jugador);
   }
   if (!alguien) TiempoSobre = 0;
   if (TiempoSobre > Param1 * 100) Hundiendo = true;
   if (!Hundiendo) return;
   DatoMensaje = 1;
   Y += ms / 4.0;
-  if (ScreenY() > kFondoPantalla) Quitar();
+  if (ScreenY() > kFondoPantalla) Remove();
 }
 
 }  // namespace vm

@@ -17,14 +17,14 @@ class TBase2 : public TBase {
   // The patrol box: from the creation point, 10 x Param1 to the right and 10 x Param2 down.
   void Colocar() override;
 
-  struct Limites {
+  struct PatrolBox {
     std::int32_t Izquierdo = 0, Derecho = 0, Superior = 0, Inferior = 0;
   };
   std::int16_t DireccionX = 0;
   std::int16_t DireccionY = 0;
-  Limites LimitesPatrulla;
+  PatrolBox LimitesPatrulla;
   // Where it stood after the last tick: players on it there are still on it.
-  double PrevioX = 0, PrevioY = 0;
+  double PosicionPreviaX = 0, PosicionPreviaY = 0;
 
  protected:
   void MoverClase(int ms) override;
@@ -45,7 +45,7 @@ class TBase4 : public TBase {
   void MoverClase(int ms) override;
 
  private:
-  void Entera();
+  void MakeWhole();
   bool desmoronando_ = false;
 };
 

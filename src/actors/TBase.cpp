@@ -58,7 +58,7 @@ TBase::TBase(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento
 
 void TBase::Mover(int ms) {
   if (world_.MapaActual() == nullptr) {
-    Quitar();
+    Remove();
     return;
   }
   MoverClase(ms);
@@ -66,7 +66,7 @@ void TBase::Mover(int ms) {
   TEnemigo::Mover(ms);
 }
 
-bool TBase::SostieneEn(const TJugador& jugador, double x, double y) const {
+bool TBase::StandsOnAt(const TJugador& jugador, double x, double y) const {
   if (!jugador.EnFase) return false;
   if (jugador.Saltando && !jugador.Descendiendo) return false;
   const double centro = jugador.CentroX();
@@ -74,8 +74,8 @@ bool TBase::SostieneEn(const TJugador& jugador, double x, double y) const {
   return std::abs(jugador.Y + jugador.Height - (y + ColisionY1)) < kMargenPies;
 }
 
-void TBase::Sujetar(TJugador& jugador) const {
-  jugador.Y = LineaSuperior() - jugador.Height;
+void TBase::Hold(TJugador& jugador) const {
+  jugador.Y = TopLine() - jugador.Height;
   if (!jugador.Local) return;
   jugador.SobreBase = true;
   jugador.Cayendo = false;
@@ -84,7 +84,7 @@ void TBase::Sujetar(TJugador& jugador) const {
 
 bool TBase::Decide() const { return !Sincronizado || !Host().Online() || Host().Hosting(); }
 
-void TBase::Frames(int inicio, int cuantos, double desde, bool bucle) {
+void TBase::ShowFrames(int inicio, int cuantos, double desde, bool bucle) {
   AnimStart = inicio;
   AnimCount = cuantos;
   AnimPos = desde;
@@ -92,7 +92,7 @@ void TBase::Frames(int inicio, int cuantos, double desde, bool bucle) {
   AnimSpeed = velocidadAnim_;
 }
 
-void TBase::FrameFijo(int frame) {
+void TBase::ShowFrame(int frame) {
   AnimStart = 0;
   AnimCount = totalFrames_;
   AnimPos = frame;
@@ -100,7 +100,7 @@ void TBase::FrameFijo(int frame) {
   AnimSpeed = 0;
 }
 
-void TBase::Quitar() { WorldEnemy::Morir(); }
+void TBase::Remove() { WorldEnemy::Morir(); }
 
 TBase* CrearBase(World& world, ActorHost& host, TEvento& entrada, std::int16_t capsula) {
   switch (entrada.Numero) {

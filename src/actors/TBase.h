@@ -53,13 +53,13 @@ class TBase : public TEnemigo {
 
   // A player stands on the base placed at (x, y): not rising in a jump, its centre strictly
   // inside the box's width and its feet strictly within 8 pixels of the box's top line.
-  bool SostieneEn(const TJugador& jugador, double x, double y) const;
-  bool Sostiene(const TJugador& jugador) const { return SostieneEn(jugador, X, Y); }
+  bool StandsOnAt(const TJugador& jugador, double x, double y) const;
+  bool StandsOn(const TJugador& jugador) const { return StandsOnAt(jugador, X, Y); }
   // The player's feet go on the top line; a local player is carried this tick (`SobreBase`) and
   // neither falls nor jumps.
-  void Sujetar(TJugador& jugador) const;
+  void Hold(TJugador& jugador) const;
   // The line players stand on.
-  double LineaSuperior() const { return Y + ColisionY1; }
+  double TopLine() const { return Y + ColisionY1; }
 
   // What it shows of its state, for traces: the door's and the skeleton's `Estado`, 1 while a
   // platform gives way or sinks, the segments an arm has left; 0 for the others.
@@ -80,11 +80,11 @@ class TBase : public TEnemigo {
   bool Decide() const;
   // Shows frames [inicio, inicio + cuantos) from `desde`, at the definition's speed, looped or
   // played once.
-  void Frames(int inicio, int cuantos, double desde, bool bucle);
+  void ShowFrames(int inicio, int cuantos, double desde, bool bucle);
   // Shows one frame, still.
-  void FrameFijo(int frame);
+  void ShowFrame(int frame);
   // Gone without a death: no explosion, no capsule.
-  void Quitar();
+  void Remove();
 
   TInfoBase info_;
 

@@ -19,7 +19,7 @@ TBase1::TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
     : TBase(motor, world, host, evento, id, variante, 1, capsula) {
   Golpeable = false;
   Danino = false;
-  if (Decide()) Frames(0, std::min(kFramesCerrada, TotalFrames()), 0, true);
+  if (Decide()) ShowFrames(0, std::min(kFramesCerrada, TotalFrames()), 0, true);
 }
 
 void TBase1::MoverClase(int ms) {
@@ -48,10 +48,10 @@ void TBase1::Abrir(const TJugador& jugador) {
   const int mitad = std::max(1, TotalFrames() / 2);
   if (CentroX() > jugador.CentroX()) {
     Estado = kAbreIzquierda;
-    Frames(mitad, mitad, 1, false);
+    ShowFrames(mitad, mitad, 1, false);
   } else {
     Estado = kAbreDerecha;
-    Frames(0, mitad, 1, false);
+    ShowFrames(0, mitad, 1, false);
   }
   if (Host().Online()) Host().AppendMessage(MensajeEnemigo(Estado, 0));
 }

@@ -26,7 +26,7 @@ constexpr double kDistanciaDisparo = 600;
 
 // Moves (x, y) towards (hx, hy) by `paso` along the longer axis, the other in proportion, never
 // past it.
-void Acercar(double& x, double& y, double hx, double hy, double paso) {
+void StepTowards(double& x, double& y, double hx, double hy, double paso) {
   const double dx = hx - x, dy = hy - y;
   const double mayor = std::max(std::abs(dx), std::abs(dy));
   if (mayor <= 0 || paso <= 0) return;
@@ -145,7 +145,7 @@ void TBase10::MoverClase(int ms) {
     TBase10aux& s = *Brazo[k];
     const TBase10aux& antes = *Brazo[k - 1];
     double cx = s.CentroX(), cy = s.CentroY();
-    Acercar(cx, cy, hx, BalanceoY, Velocidad * t * static_cast<double>(k) / n);
+    StepTowards(cx, cy, hx, BalanceoY, Velocidad * t * static_cast<double>(k) / n);
     const double junta = kJunta * s.Height;
     const double d = Distancia(cx, cy, antes.CentroX(), antes.CentroY());
     if (d > junta) {

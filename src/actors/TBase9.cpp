@@ -43,7 +43,7 @@ TBase9::TBase9(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
     Alpha = kAlphaTransparente;
     Blend = BlendMode::Alpha;
   }
-  FrameFijo(0);
+  ShowFrame(0);
   world_.Motor.Crear<BasePart>(SpriteHuesos);
   SpriteHuesos->SetImage(ImagenEnemigo("Bas2_09"));
   SpriteHuesos->AnimSpeed = kVelocidadHuesos;
@@ -74,11 +74,11 @@ void TBase9::Morir() {
   }
 }
 
-void TBase9::Pasar(std::int16_t estado, int frame) {
+void TBase9::EnterState(std::int16_t estado, int frame) {
   Estado = estado;
   TiempoEstado = 0;
   TiempoAux = 0;
-  if (Decide()) FrameFijo(frame);
+  if (Decide()) ShowFrame(frame);
 }
 
 void TBase9::MoverClase(int ms) {
@@ -90,7 +90,8 @@ void TBase9::MoverClase(int ms) {
 
   // Broken while assembling or standing, it falls apart from its standing frame at most, so the
   // fall takes two seconds.
-  if (Muerto && Estado != kDesmoronandose) Pasar(kDesmoronandose, std::min(Frame(), kFrameDePie));
+  if (Muerto && Estado != kDesmoronandose)
+    EnterState(kDesmoronandose, std::min(Frame(), kFrameDePie));
 
   const bool decide = Decide();
   switch (Estado) {
@@ -98,14 +99,14 @@ void TBase9::MoverClase(int ms) {
       if (decide && TiempoEstado > Param1 * 100 && objetivo != nullptr &&
           Distancia(objetivo->CentroX(), objetivo->CentroY(), CentroX(), CentroY()) <
               kDistanciaDespertar) {
-        Pasar(kMontandose, 1);
+        EnterState(kMontandose, 1);
       }
       break;
     case kMontandose:
       if (decide && TiempoAux >= kPasoMs) {
         TiempoAux -= kPasoMs;
-        FrameFijo(Frame() + 1);
-        if (Frame() >= kFrameDePie) Pasar(kDePie, kFrameDePie);
+        ShowFrame(Frame() + 1);
+        if (Frame() >= kFrameDePie) EnterState(kDePie, kFrameDePie);
       }
       break;
     case kDePie: {
@@ -113,10 +114,10 @@ void TBase9::MoverClase(int ms) {
       const int r = world_.Chance.Entero(DivisorDisparo);
       if (r == 1) TiempoLanzar += kPoseLanzar;
       if (TiempoLanzar <= 0) {
-        FrameFijo(kFrameDePie);
+        ShowFrame(kFrameDePie);
         break;
       }
-      FrameFijo(kFrameLanzando);
+      ShowFrame(kFrameLanzando);
       TiempoLanzar -= ms;
       if (TiempoLanzar > kMargenLanzar && r == 1) {
         DisparoPendiente = true;
@@ -127,9 +128,9 @@ void TBase9::MoverClase(int ms) {
     default:
       if (decide && TiempoAux >= kPasoMs) {
         TiempoAux -= kPasoMs;
-        FrameFijo(std::max(0, Frame() - 1));
+        ShowFrame(std::max(0, Frame() - 1));
         if (Frame() == 0) {
-          Pasar(kTendido, 0);
+          EnterState(kTendido, 0);
           Muerto = false;
           Danyo = 0;
           TiempoLanzar = 0;

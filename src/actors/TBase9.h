@@ -39,7 +39,7 @@ class TBase9 : public TBase {
 
  private:
   void Lanzar(const TJugador* objetivo);
-  void Pasar(std::int16_t estado, int frame);
+  void EnterState(std::int16_t estado, int frame);
   int frameAnterior_ = 0;
 };
 
