@@ -94,6 +94,29 @@ TEST(Bases, ScriptedPlayersAreStoppedCarriedHeldAndDroppedAsEachBaseSays) {
   }
 }
 
+TEST(Bases, ADoorEndsARunAndHoldsBackPlayersFromEitherSide) {
+  BaseFixture f;
+  auto& puerta = f.SpawnBase<TBase1>(f.BaseEntry(1, 300, kSuelo - 64));
+  TJugador& izquierda = f.Jugador(1, 280, kSuelo);
+  TJugador& derecha = f.Jugador(2, 295, kSuelo);  // its centre just past the door's middle
+  izquierda.Multiplicador = 2;                    // running
+  f.Run(1);
+  EXPECT_EQ(izquierda.Multiplicador, 1);
+  EXPECT_DOUBLE_EQ(izquierda.CentroX(), 300);
+  EXPECT_DOUBLE_EQ(derecha.CentroX(), 332);
+  EXPECT_EQ(puerta.Estado, TBase1::kCerrada);
+  // Walked into with the key, it opens, lets both through and never closes again.
+  izquierda.Llave = true;
+  f.Controls(1).Derecha = true;
+  f.Run(2);
+  EXPECT_EQ(puerta.Estado, TBase1::kAbreIzquierda);
+  EXPECT_TRUE(puerta.IgnoraGolpes);
+  derecha.X = 290;
+  f.Run(20);
+  EXPECT_DOUBLE_EQ(derecha.X, 290);
+  EXPECT_EQ(puerta.Estado, TBase1::kAbreIzquierda);
+}
+
 TEST(Bases, TheWheelTurnsByElapsedTimeWhateverTheTick) {
   // 32 x speed / 15 degrees per 15 ms tick: speed 225 / 256 px per ms turns it 1.875 degrees a
   // tick, 0.125 a ms, however long the ticks are.
