@@ -24,6 +24,8 @@ TBase1::TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
 
 void TBase1::MoverClase(int ms) {
   (void)ms;
+  // The host's messages carry which way it opened.
+  DatoMensaje = Estado;
   if (Estado != kCerrada) return;
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
@@ -34,6 +36,7 @@ void TBase1::MoverClase(int ms) {
     if (jugador.Llave) {
       jugador.Llave = false;
       Abrir(jugador);
+      DatoMensaje = Estado;
       return;
     }
     // Its run ends against the door, and it stands with its centre on the near edge.
