@@ -9,6 +9,7 @@
 #include "actors/RisingEnemies.h"
 #include "actors/ShotEnemies.h"
 #include "actors/StandInEnemy.h"
+#include "actors/TBase.h"
 #include "actors/TEnemigo8.h"
 #include "actors/TJugador.h"
 #include "actors/WalkingEnemies.h"
@@ -82,7 +83,9 @@ WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
   }
   const std::int16_t capsula = CapsulaDeEntrada(entrada.Capsula, host_.TeclaCtrl(), world.Chance);
   TEnemigo* enemigo = entrada.Clase == "N" ? CrearOrdinario(world, entrada, capsula)
-                                           : &world.Create<StandInEnemy>(host_, entrada, capsula);
+                      : entrada.Clase == "B"
+                          ? static_cast<TEnemigo*>(CrearBase(world, host_, entrada, capsula))
+                          : &world.Create<StandInEnemy>(host_, entrada, capsula);
   enemigo->DivisorDisparo = DivisorDeDisparo(entrada.Disparo);
   enemigo->Grupo = 0;
   enemigo->Objetivo = entrada.Objetivo;
@@ -96,6 +99,16 @@ WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
     ordinario->Param2 = entrada.Param2;
     WorldPlayer* objetivo = world.Jugador(entrada.Objetivo);
     ordinario->Colocar(objetivo != nullptr ? &AsJugador(*objetivo) : nullptr);
+  }
+  if (auto* base = dynamic_cast<TBase*>(enemigo)) {
+    base->X = entrada.X;
+    base->Y = entrada.Y;
+    base->Z = entrada.Z;
+    base->Velocidad = entrada.Velocidad / 256.0;
+    base->Extra = entrada.Extra;
+    base->Param1 = entrada.Param1;
+    base->Param2 = entrada.Param2;
+    base->Colocar();
   }
   return enemigo;
 }

@@ -182,8 +182,8 @@ TEST_F(Sim, TracesEveryTickWithThePlayersAndThePinnedView) {
     return names;
   };
   const std::vector<std::string> lineKeys = {"tick",    "state",    "view",        "players",
-                                             "enemies", "capsules", "projectiles", "sounds",
-                                             "waiting", "paused",   "zoom"};
+                                             "enemies", "capsules", "projectiles", "bases",
+                                             "sounds",  "waiting",  "paused",      "zoom"};
   const std::vector<std::string> playerKeys = {"slot",   "x",         "y",        "w",
                                                "h",      "pose",      "frame",    "facing",
                                                "lives",  "hearts",    "points",   "stage_points",
@@ -220,6 +220,7 @@ TEST_F(Sim, TracesEveryTickWithThePlayersAndThePinnedView) {
     EXPECT_TRUE(line["enemies"].is_array());
     EXPECT_TRUE(line["capsules"].is_array());
     EXPECT_TRUE(line["projectiles"].is_array());
+    EXPECT_TRUE(line["bases"].is_array());
     EXPECT_TRUE(line["sounds"].is_array());
   }
   const auto summary = nlohmann::ordered_json::parse(r.salida);

@@ -4,6 +4,7 @@
 
 #include "StateJson.h"
 #include "actors/ActorHost.h"
+#include "actors/TBase1.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "platform/Surface.h"
@@ -78,6 +79,17 @@ TEST_F(StateJsonTest, AnEnemyByItsRecord) {
             R"([{"id":417,"class":"M","number":6,"variant":"C","x":-3.142,"y":100.0,)"
             R"("energy":7,"damage":2,"dead":true,"w":0,"h":0,"frame":0,"angle":0,)"
             R"("visible":true,"harmful":true}])");
+}
+
+TEST_F(StateJsonTest, BasesByClassPositionAndTheStateTheyShow) {
+  world_.Create<TEnemigo>(host_, nullptr, 1, "A", 3, "N");  // not a base
+  auto& door = world_.Create<TBase1>(host_, nullptr, 2, "A", 0);
+  door.X = 480.12345;
+  door.Y = 352;
+  door.Estado = TBase1::kAbreIzquierda;
+  auto& gone = world_.Create<TBase1>(host_, nullptr, 3, "B", 0);
+  gone.MarkDead();
+  EXPECT_EQ(BasesState(world_).dump(), R"([{"class":1,"x":480.123,"y":352.0,"state":2}])");
 }
 
 TEST(Rounded, ThreeDecimalsAndNoNegativeZero) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/OrdinaryEnemy.h"
+#include "actors/TBase.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "common/Latin1.h"
@@ -99,6 +100,19 @@ Json EnemiesState(const World& world) {
   return list;
 }
 
+Json BasesState(const World& world) {
+  Json list = Json::array();
+  for (const WorldEnemy* listed : world.ListaBases()) {
+    const auto* base = dynamic_cast<const TBase*>(listed);
+    if (base == nullptr || base->IsDead()) continue;
+    list.push_back({{"class", base->Numero},
+                    {"x", Rounded(base->X)},
+                    {"y", Rounded(base->Y)},
+                    {"state", base->ShownState()}});
+  }
+  return list;
+}
+
 Json CapsulesState(const World& world) {
   Json list = Json::array();
   for (const TCapsula* capsule : Alive<TCapsula>(world)) {
@@ -130,6 +144,7 @@ Json TickState(const Juego& game, long tick, const std::vector<std::string>& sou
   j["enemies"] = EnemiesState(world);
   j["capsules"] = CapsulesState(world);
   j["projectiles"] = ProjectilesState(world);
+  j["bases"] = BasesState(world);
   Json started = Json::array();
   for (const std::string& name : sounds) started.push_back(Latin1AUtf8(name));
   j["sounds"] = started;

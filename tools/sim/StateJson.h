@@ -28,6 +28,8 @@ Json PlayersState(const World& world);
 Json EnemiesState(const World& world);
 Json CapsulesState(const World& world);
 Json ProjectilesState(const World& world);
+// The live bases of the world's base list: class number, position and the state they show.
+Json BasesState(const World& world);
 
 // The trace line of a tick that has just run, with the effects it started.
 Json TickState(const Juego& game, long tick, const std::vector<std::string>& sounds);

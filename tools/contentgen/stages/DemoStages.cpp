@@ -220,6 +220,10 @@ void Jefe(const Contexto& c, int numero) {
   f.Escribir();
 }
 
+// The keep is crossed by its machines, left to right: a lantern that leaves the key, a conveyor,
+// a lift up to a rampart, a platform over a pit of spikes, a crumbling bridge, falling rafts,
+// the wheel that lifts over a wall, a skeleton, the idol's arm swaying overhead, and the locked
+// door before the way out.
 void Bases(const Contexto& c) {
   StageBuilder f(c, "Maquinaria");
   f.Nombre = "The Clockwork Keep";
@@ -228,19 +232,63 @@ void Bases(const Contexto& c) {
       "arm.";
   f.Nivel = 3;
   DibujarArteFase(f);
-  const int ancho = 10 * 480 + 1200;
+  const int ancho = 4800;
   CielosYMusica(c, f, ancho, 4, 2000);  // the waltz
   Decorado(f, ancho, 30);
-  Suelo(f, 0, ancho, kPiedra);
-  // Where each machine belongs: doors, conveyors, lifts, wheels and skeletons on the floor,
-  // platforms and lanterns in the air, the idol on a wall of its own.
-  const int alturas[] = {0,           kSuelo - 64, 300,         300, 320, kSuelo - 16, kSuelo - 124,
-                         kSuelo - 96, kSuelo - 16, kSuelo - 40, 300};
-  for (int n = 1; n <= 10; ++n) {
-    const int x = 500 + n * 480;
-    f.Enemigo("B", n, x, alturas[n], x - 600, x + 200, n);
-  }
-  f.Objeto({500 + 10 * 480 + 32, 160, 1, 8, 0, kPiedra, 0});  // the idol's wall
+  int id = 1;
+  // Every machine is there from the start, once.
+  const auto maquina = [&](int numero, int x, int y, int velocidad, int p1 = 0,
+                           int p2 = 0) -> TEvento& {
+    TEvento& e = f.Enemigo("B", numero, x, y, 0, ancho, id++);
+    e.Velocidad = static_cast<std::int16_t>(velocidad);
+    e.Param1 = p1;
+    e.Param2 = p2;
+    e.Cantidad = 0;
+    e.Disparo = 0;
+    return e;
+  };
+  const auto pinchos = [&](int desde, int hasta) {
+    f.Objeto({desde, 464, (hasta - desde) / 32, 1, 0, kPinchos, 6, 20});
+  };
+  const auto muro = [&](int x, int arriba, int columnas) {
+    f.Objeto({x, arriba, columnas, (kSuelo - arriba) / 32, 0, kPiedra, 0});
+  };
+
+  // The lantern that leaves the key.
+  maquina(3, 360, kSuelo - 84, 0).Capsula = 4;
+  // Three conveyors laid in the floor hurry the player on.
+  Suelo(f, 0, 1408, kPiedra);
+  for (int i = 0; i < 3; ++i) maquina(5, 600 + 64 * i, kSuelo - 1, 24);
+  // The lift up to the rampart, which is too high to jump.
+  const int muralla = kSuelo - 96;
+  maquina(6, 1000, kSuelo - 122, -24);
+  muro(1032, muralla, 12);
+  // A platform patrols the pit of spikes between the rampart and the next one.
+  pinchos(1416, 1800);
+  maquina(2, 1408, muralla - 2, 40, 33, 0);
+  muro(1800, muralla, 6);
+  Suelo(f, 1800, 1992, kPiedra);
+  // Down to the floor again: a crumbling bridge over spikes, then falling rafts.
+  Suelo(f, 1984, 2208, kPiedra);
+  pinchos(2208, 2400);
+  for (int i = 0; i < 4; ++i) maquina(4, 2208 + 48 * i, kSuelo - 2, 0, 8);
+  Suelo(f, 2400, 2592, kPiedra);
+  pinchos(2592, 2688);
+  for (int i = 0; i < 2; ++i) maquina(8, 2592 + 48 * i, kSuelo - 3, 0, 7);
+  Suelo(f, 2688, ancho, kPiedra);
+  // The wheel lifts a player who jumps onto it over a wall a jump cannot clear.
+  maquina(7, 2900, kSuelo - 96, 16);
+  muro(2964, kSuelo - 64, 4);
+  // The skeleton rises from its bones on the far side.
+  TEvento& esqueleto = maquina(9, 3500, kSuelo - 40, 64, 10);
+  esqueleto.Disparo = 40;
+  esqueleto.Capsula = 2;
+  // The idol on its column, its arm swaying over the path.
+  for (int y = 328; y < kSuelo; y += 64) f.Objeto({4000, y, 1, 1, -1, kColumna, 1});
+  TEvento& brazo = maquina(10, 4000, 296, 16, 6);
+  brazo.Disparo = 30;
+  // The locked door, and the way out beyond it.
+  maquina(1, 4500, kSuelo - 64, 0);
   f.Escribir();
 }
 

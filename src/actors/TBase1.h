@@ -1,0 +1,32 @@
+// The locked door: it stops every player without the key with the player's centre on its near
+// edge, and opens once, towards the side away from the first player who brings the key.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "actors/TBase.h"
+
+namespace vm {
+
+class TBase1 : public TBase {
+ public:
+  static constexpr std::int16_t kCerrada = 0;
+  static constexpr std::int16_t kAbreDerecha = 1;
+  static constexpr std::int16_t kAbreIzquierda = 2;
+
+  TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
+         const std::string& variante, std::int16_t capsula);
+
+  int ShownState() const override { return Estado; }
+
+  std::int16_t Estado = kCerrada;
+
+ protected:
+  void MoverClase(int ms) override;
+
+ private:
+  void Abrir(const TJugador& jugador);
+};
+
+}  // namespace vm
