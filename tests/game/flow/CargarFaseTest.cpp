@@ -233,7 +233,9 @@ TEST(CargaFase, OnlyTheDecidingMachineCreatesEnemiesWithoutCount) {
     ASSERT_TRUE(juego.World().MapaActual());
     EXPECT_EQ(banco.fixture.enemigos.Creations.size(), c.creados) << c.enLinea << c.anfitrion;
     // With nobody in the game there is no nearest player.
-    if (c.creados == 1) EXPECT_EQ(banco.fixture.enemigos.Creations[0].Objetivo, -1);
+    if (c.creados == 1) {
+      EXPECT_EQ(banco.fixture.enemigos.Creations[0].Objetivo, -1);
+    }
   }
 }
 
