@@ -9,12 +9,12 @@
 #include "actors/RisingEnemies.h"
 #include "actors/ShotEnemies.h"
 #include "actors/StandInEnemy.h"
+#include "actors/TEnemigo8.h"
+#include "actors/TJugador.h"
 #include "actors/TMonstruo1.h"
 #include "actors/TMonstruo2.h"
 #include "actors/TMonstruo3.h"
 #include "actors/TMonstruo4.h"
-#include "actors/TEnemigo8.h"
-#include "actors/TJugador.h"
 #include "actors/WalkingEnemies.h"
 #include "common/Random.h"
 #include "stage/TEvento.h"
@@ -96,8 +96,8 @@ WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
   }
   const std::int16_t capsula = CapsulaDeEntrada(entrada.Capsula, host_.TeclaCtrl(), world.Chance);
   TEnemigo* enemigo = entrada.Clase == "N"   ? CrearOrdinario(world, entrada, capsula)
-                       : entrada.Clase == "M" ? CrearMonstruo(world, host_, entrada, capsula)
-                                              : &world.Create<StandInEnemy>(host_, entrada, capsula);
+                      : entrada.Clase == "M" ? CrearMonstruo(world, host_, entrada, capsula)
+                                             : &world.Create<StandInEnemy>(host_, entrada, capsula);
   enemigo->DivisorDisparo = DivisorDeDisparo(entrada.Disparo);
   enemigo->Grupo = 0;
   enemigo->Objetivo = entrada.Objetivo;

@@ -162,7 +162,9 @@ std::int16_t TMonstruo::RecibirGolpe(TJugador* jugador, double x, std::int16_t d
   if (Muerto) return danyo;
   if (!TieneNucleos()) return TEnemigo::RecibirGolpe(jugador, x, danyo, y);
   const bool local = jugador != nullptr && jugador->Local;
-  const bool cuenta = !Sincronizado || local;
+  // Online, each machine counts its own players' hits on a kept-in-step boss and reports them.
+  const bool cuenta = !Sincronizado || !Host().Online() || local;
+  bool enNucleo = false;
   for (int i = 1; i <= kCores; ++i) {
     BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
     if (!nucleo.Activo) continue;
@@ -171,10 +173,8 @@ std::int16_t TMonstruo::RecibirGolpe(TJugador* jugador, double x, std::int16_t d
     const double v = y - Y;
     const bool fuera = u < nucleo.X || u > nucleo.X + sprite.Width || v < nucleo.Y - kCoreMarginY ||
                        v > nucleo.Y + sprite.Height + kCoreMarginY;
-    if ((i == 1 && !NucleoExpuesto) || fuera) {
-      Tintineo();
-      continue;
-    }
+    if ((i == 1 && !NucleoExpuesto) || fuera) continue;
+    enNucleo = true;
     // The same swing or projectile still touching it.
     if (nucleo.TiempoSinGolpe < kCoreProtectionMs) continue;
     if (!nucleo.Roto()) {
@@ -203,6 +203,8 @@ std::int16_t TMonstruo::RecibirGolpe(TJugador* jugador, double x, std::int16_t d
     }
     if (cuenta && Host().Online()) Host().AppendMessage(MensajeEnemigo(i, 0));
   }
+  // Armour rings: nothing there to take the hit.
+  if (!enNucleo) Tintineo();
   return danyo;
 }
 
