@@ -183,7 +183,7 @@ TEST_F(Sim, TracesEveryTickWithThePlayersAndThePinnedView) {
   };
   const std::vector<std::string> lineKeys = {"tick",    "state",    "view",        "players",
                                              "enemies", "capsules", "projectiles", "sounds",
-                                             "waiting", "paused",   "zoom"};
+                                             "waiting", "paused",   "zoom",        "boss_life"};
   const std::vector<std::string> playerKeys = {"slot",   "x",         "y",        "w",
                                                "h",      "pose",      "frame",    "facing",
                                                "lives",  "hearts",    "points",   "stage_points",
