@@ -319,5 +319,26 @@ TEST(LeaperSpray, HoldsOneToTwentyShotsForAnyDivisor) {
   EXPECT_EQ(TMonstruo4::MaximoRociada(32767), 1);
 }
 
+TEST_F(CoredBoss, TheToadKingsSprayCarriesItsCapsuleAndLeavesItWhenAShotIsKilled) {
+  TEvento& entrada = Entry(4, kBossX, kBossY);
+  entrada.Clase = "M";
+  entrada.Capsula = 7;
+  auto& rey = static_cast<TMonstruo4&>(*creator.CrearEnemigo(world, entrada));
+  rey.Armado = true;
+  rey.AnimPos = 4;  // its spray frame
+  rey.Mover(15);
+  const auto tiros = Live<TEnemigo11>();
+  ASSERT_GE(tiros.size(), 1u);
+  EXPECT_LE(tiros.size(), 20u);
+  for (const TEnemigo11* tiro : tiros) EXPECT_EQ(tiro->Capsula, 7);
+  EXPECT_FALSE(rey.Armado) << "one spray per walk cycle";
+
+  TEnemigo11& uno = *tiros.front();
+  uno.RecibirGolpe(nullptr, uno.CentroX(), 5, uno.CentroY());
+  const auto capsulas = Live<TCapsula>();
+  ASSERT_EQ(capsulas.size(), 1u);
+  EXPECT_EQ(capsulas.front()->TipoCapsula, 7);
+}
+
 }  // namespace
 }  // namespace vm
