@@ -132,7 +132,8 @@ TEST_F(BossScenario, TheBroodMotherReleasesWalkersFromHerBellyAndShowsHerCoresOn
     before = now.size();
     walkers = std::max(walkers, static_cast<int>(now.size()));
   }
-  EXPECT_GE(released, 2) << "22 s of shot chances within reach, one in the divisor each tick after 1 s";
+  EXPECT_GE(released, 2)
+      << "22 s of shot chances within reach, one in the divisor each tick after 1 s";
 }
 
 // The head and its segments in a trace line, the head first.
