@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr long kTicks = 6000;
+constexpr long kTicks = 4700;  // the bot clears the stage at 4523
 
 // Seconds of one whole run of the simulator for `ticks` ticks.
 double Run(long ticks) {

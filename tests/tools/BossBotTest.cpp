@@ -1,6 +1,6 @@
-// The bots of tests/bots destroy each of the four bosses on its generated stage, with the chain
-// and hearts they are given: the boss's life runs down to nothing, it dies, and the stage is
-// cleared with the results shown.
+// The bots of tests/bots destroy each of the four bosses on its generated stage, with the chain,
+// the knife and hearts they are given: the boss's life runs down to nothing, it dies, and the stage
+// is cleared with the results shown.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,6 +20,7 @@ struct BossStage {
   const char* Stage;
   const char* Bot;
   int Ticks;
+  const char* Give;  // what player 1 is given
 };
 
 class BossBot : public ::testing::TestWithParam<BossStage> {};
@@ -29,12 +30,12 @@ TEST_P(BossBot, DestroysTheBossAndClearsTheStage) {
   GameFolderFixture juego(GAME_DIR);
   TempFolder salida;
   const std::string traza = salida / "trace.jsonl";
-  const ResultadoPrograma run = EjecutarPrograma(
-      VESPERMOOR_SIM,
-      {"--game", juego.Ruta(""), "--stage", c.Stage, "--players", "1", "--input",
-       std::string(VESPERMOOR_BOTS) + "/" + c.Bot, "--give", "1:weapon=3,hearts=99", "--ticks",
-       std::to_string(c.Ticks), "--trace", traza},
-      salida);
+  const ResultadoPrograma run =
+      EjecutarPrograma(VESPERMOOR_SIM,
+                       {"--game", juego.Ruta(""), "--stage", c.Stage, "--players", "1", "--input",
+                        std::string(VESPERMOOR_BOTS) + "/" + c.Bot, "--give", c.Give, "--ticks",
+                        std::to_string(c.Ticks), "--trace", traza},
+                       salida);
   ASSERT_EQ(run.codigo, 0) << run.salida << run.errores;
 
   int mayor = -1, cleared = -1, last = -1, ticks = 0;
@@ -60,8 +61,11 @@ TEST_P(BossBot, DestroysTheBossAndClearsTheStage) {
   EXPECT_GT(resumen["players"][0]["stage_points"].get<int>(), 0) << "the results give a medal";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, BossBot, ::testing::Values(BossStage{"Jefe4", "jefe4.txt", 3600}),
-                         [](const auto& info) { return std::string(info.param.Stage); });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, BossBot,
+    ::testing::Values(BossStage{"Jefe1", "jefe1.txt", 4700, "1:weapon=3,hearts=99,subweapon=1"},
+                      BossStage{"Jefe4", "jefe4.txt", 3600, "1:weapon=3,hearts=99"}),
+    [](const auto& info) { return std::string(info.param.Stage); });
 
 }  // namespace
 }  // namespace vm::test
