@@ -28,7 +28,7 @@ double Run(long ticks) {
   const auto options =
       vm::sim::ParseOptions({"--game", VESPERMOOR_GAME_DIR, "--stage", "Jefe1", "--players", "1",
                              "--input", std::string(VESPERMOOR_BOTS) + "/jefe1.txt", "--give",
-                             "1:weapon=3,hearts=99", "--ticks", std::to_string(ticks)},
+                             "1:weapon=3,hearts=99,subweapon=1", "--ticks", std::to_string(ticks)},
                             error);
   if (!options) {
     std::cerr << error << "\n";
