@@ -64,6 +64,7 @@ TEST_P(BossBot, DestroysTheBossAndClearsTheStage) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, BossBot,
     ::testing::Values(BossStage{"Jefe1", "jefe1.txt", 4700, "1:weapon=3,hearts=99,subweapon=1"},
+                      BossStage{"Jefe2", "jefe2.txt", 6400, "1:weapon=3,hearts=99"},
                       BossStage{"Jefe4", "jefe4.txt", 3600, "1:weapon=3,hearts=99"}),
     [](const auto& info) { return std::string(info.param.Stage); });
 
