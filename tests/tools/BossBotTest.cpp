@@ -1,5 +1,5 @@
-// The bots of tests/bots destroy each of the four bosses on its generated stage, with the chain,
-// the knife and hearts they are given: the boss's life runs down to nothing, it dies, and the stage
+// The bots of tests/bots destroy the bosses of their generated stages, with the chain, the knife
+// and hearts they are given: the boss's life runs down to nothing, it dies, and the stage
 // is cleared with the results shown.
 #include <gtest/gtest.h>
 
