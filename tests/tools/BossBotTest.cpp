@@ -1,6 +1,6 @@
-// The bots of tests/bots destroy the bosses of their generated stages, with the chain, the knife
-// and hearts they are given: the boss's life runs down to nothing, it dies, and the stage
-// is cleared with the results shown.
+// The bots of tests/bots destroy each of the four bosses on its generated stage, with the chain,
+// the knife or the axe and hearts they are given: the boss's life runs down to nothing, it dies,
+// and the stage is cleared with the results shown.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, BossBot,
     ::testing::Values(BossStage{"Jefe1", "jefe1.txt", 4700, "1:weapon=3,hearts=99,subweapon=1"},
                       BossStage{"Jefe2", "jefe2.txt", 6400, "1:weapon=3,hearts=99"},
+                      BossStage{"Jefe3", "jefe3.txt", 9600, "1:weapon=3,hearts=99,subweapon=2"},
                       BossStage{"Jefe4", "jefe4.txt", 3600, "1:weapon=3,hearts=99"}),
     [](const auto& info) { return std::string(info.param.Stage); });
 
