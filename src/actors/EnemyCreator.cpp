@@ -12,6 +12,10 @@
 #include "actors/TBase.h"
 #include "actors/TEnemigo8.h"
 #include "actors/TJugador.h"
+#include "actors/TMonstruo1.h"
+#include "actors/TMonstruo2.h"
+#include "actors/TMonstruo3.h"
+#include "actors/TMonstruo4.h"
 #include "actors/WalkingEnemies.h"
 #include "common/Random.h"
 #include "stage/TEvento.h"
@@ -27,6 +31,16 @@ constexpr int kGiftDraw = 1700;
 template <class T>
 TEnemigo* Hacer(World& world, ActorHost& host, TEvento& entrada, std::int16_t capsula) {
   return &world.Create<T>(host, &entrada, entrada.Id, entrada.Variante, capsula);
+}
+
+// The boss of a class "M" entry.
+TEnemigo* CrearMonstruo(World& world, ActorHost& host, TEvento& entrada, std::int16_t capsula) {
+  switch (entrada.Numero) {
+    case 1: return &world.Create<TMonstruo1>(host, entrada, capsula);
+    case 2: return &world.Create<TMonstruo2>(host, entrada, capsula);
+    case 3: return &world.Create<TMonstruo3>(host, entrada, capsula);
+    default: return &world.Create<TMonstruo4>(host, entrada, capsula);
+  }
 }
 
 }  // namespace
@@ -82,10 +96,11 @@ WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
     return nullptr;
   }
   const std::int16_t capsula = CapsulaDeEntrada(entrada.Capsula, host_.TeclaCtrl(), world.Chance);
-  TEnemigo* enemigo = entrada.Clase == "N" ? CrearOrdinario(world, entrada, capsula)
-                      : entrada.Clase == "B"
-                          ? static_cast<TEnemigo*>(CrearBase(world, host_, entrada, capsula))
-                          : &world.Create<StandInEnemy>(host_, entrada, capsula);
+  TEnemigo* enemigo =
+      entrada.Clase == "N"   ? CrearOrdinario(world, entrada, capsula)
+      : entrada.Clase == "M" ? CrearMonstruo(world, host_, entrada, capsula)
+      : entrada.Clase == "B" ? static_cast<TEnemigo*>(CrearBase(world, host_, entrada, capsula))
+                             : &world.Create<StandInEnemy>(host_, entrada, capsula);
   enemigo->DivisorDisparo = DivisorDeDisparo(entrada.Disparo);
   enemigo->Grupo = 0;
   enemigo->Objetivo = entrada.Objetivo;

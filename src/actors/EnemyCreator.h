@@ -1,8 +1,8 @@
 // The spawning of an entry's enemy (`CrearEnemigo`): its gift, shot chance and speed from the
 // entry, the class of its letter and number, placed where the entry says and turned or aimed at
-// its target. Ordinary enemies ("N") are made by their classes; bosses ("M") and bases ("B") by
-// the stand-in until theirs come. An entry of no known class makes nothing, is not marked alive
-// and is reported on the console under "ERROR".
+// its target. Ordinary enemies ("N"), bosses ("M") and bases ("B") are made by their classes. An
+// entry of no known class makes nothing, is not marked alive and is reported on the console under
+// "ERROR".
 #pragma once
 
 #include <cstdint>

@@ -134,37 +134,3 @@ TEST(HotkeyScenario, APausedGameStandsStillUntilThePauseKey) {
 
 }  // namespace
 }  // namespace vm::test
-
-namespace vm::test {
-namespace {
-
-// The first boss stage until its boss has its own rules: the boss that stands in for it dies in
-// its next move after the last hit, and being the stage's end it clears the stage and the results
-// show.
-TEST(StageClearScenario, BreakingTheStageEndingBossClearsTheStage) {
-  std::string script = "1 1 right down\n1760 1 right up\n";
-  for (int tick = 1770; tick < 2100; tick += 40) {
-    script +=
-        std::to_string(tick) + " 1 weapon down\n" + std::to_string(tick + 3) + " 1 weapon up\n";
-  }
-  GameFolderFixture game(GAME_DIR);
-  TempFolder out;
-  const std::string input = out / "input.txt";
-  std::ofstream(input) << script;
-  const std::string trace = out / "trace.jsonl";
-  const ResultadoPrograma run =
-      EjecutarPrograma(VESPERMOOR_SIM,
-                       {"--game", game.Ruta(""), "--stage", "Jefe1", "--players", "1", "--input",
-                        input, "--ticks", "2150", "--trace", trace},
-                       out);
-  ASSERT_EQ(run.codigo, 0) << run.salida << run.errores;
-  std::ifstream lines(trace);
-  bool cleared = false;
-  for (std::string line; std::getline(lines, line);) {
-    cleared = cleared || Json::parse(line)["state"] == "EstadoFaseSuperada";
-  }
-  EXPECT_TRUE(cleared);
-}
-
-}  // namespace
-}  // namespace vm::test

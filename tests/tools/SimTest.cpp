@@ -183,7 +183,8 @@ TEST_F(Sim, TracesEveryTickWithThePlayersAndThePinnedView) {
   };
   const std::vector<std::string> lineKeys = {"tick",    "state",    "view",        "players",
                                              "enemies", "capsules", "projectiles", "bases",
-                                             "sounds",  "waiting",  "paused",      "zoom"};
+                                             "sounds",  "waiting",  "paused",      "zoom",
+                                             "boss_life"};
   const std::vector<std::string> playerKeys = {"slot",   "x",         "y",        "w",
                                                "h",      "pose",      "frame",    "facing",
                                                "lives",  "hearts",    "points",   "stage_points",

@@ -158,6 +158,7 @@ Json TickState(const Juego& game, long tick, const std::vector<std::string>& sou
   j["waiting"] = waiting;
   j["paused"] = game.Pausado;
   j["zoom"] = game.Config.Pantalla.Zoom;
+  j["boss_life"] = world.VidaJefe;
   return j;
 }
 

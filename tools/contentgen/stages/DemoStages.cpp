@@ -216,6 +216,18 @@ void Jefe(const Contexto& c, int numero) {
   TEvento& jefe = f.Enemigo("M", numero, 2100, alturas[numero], 1500, ancho, 1);
   jefe.FinNivel = true;
   jefe.Z = 6;
+  // Each boss's own pace, shot chance and parameters: the brood mother's walkers' speed, the
+  // wyrm's trail spacing and length (slower than its table's and four segments long, so that a
+  // player on foot can outlast its coils), the toad king's pause between sprays.
+  struct Ajuste {
+    int velocidad, disparo, param1, param2;
+  };
+  const Ajuste ajustes[] = {{}, {16, 30, 24, 0}, {28, 30, 4, 3}, {32, 40, 0, 0}, {24, 50, 30, 0}};
+  const Ajuste& a = ajustes[numero];
+  jefe.Velocidad = static_cast<std::int16_t>(a.velocidad);
+  jefe.Disparo = static_cast<std::int16_t>(a.disparo);
+  jefe.Param1 = a.param1;
+  jefe.Param2 = a.param2;
   f.Enemigo("N", 3, 900, kSuelo - 18, 600, 1000, 2).Capsula = 2;
   f.Escribir();
 }

@@ -1,0 +1,115 @@
+// What the four bosses (class letter "M") share: up to five cores, weak points drawn over the
+// body that break in order (the outer cores 2..5, then core 1, which opens once they are all
+// broken and kills the boss when it breaks), the boss life bar, and the death that may clear the
+// stage. A boss without core 1 is hurt like any enemy.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "actors/TEnemigo.h"
+#include "stage/EnemyTables.h"
+
+namespace vm {
+
+class TJugador;
+
+// A core takes at most one hit in this long, so one swing or one projectile counts once
+// whatever the tick's length.
+inline constexpr std::int32_t kCoreProtectionMs = 300;
+// Core 1 opens over four frames of this many ms.
+inline constexpr double kCoreOpeningMsPerFrame = 512;
+
+struct BossCore {
+  bool Activo = false;
+  std::int32_t X = 0;  // offset from the boss's top-left corner
+  std::int32_t Y = 0;
+  std::string Grafico;
+  std::int16_t FramesH = 1;
+  std::int16_t FramesV = 1;
+  std::int16_t DanyoNucleo = 0;
+  std::int16_t EnergiaNucleo = 0;
+  std::int32_t TiempoSinGolpe = kCoreProtectionMs;
+  std::unique_ptr<ImageSprite> SpriteNucleo;
+
+  // A core with no energy left, or none to begin with, is broken.
+  bool Roto() const { return EnergiaNucleo <= 0 || DanyoNucleo >= EnergiaNucleo; }
+  std::int32_t Restante() const { return Roto() ? 0 : EnergiaNucleo - DanyoNucleo; }
+};
+
+// The frame an outer core shows: its damage spread over all but its last frame, which only a
+// broken core shows. Always within 0 .. frames - 1.
+int OuterCoreFrame(std::int32_t danyo, std::int32_t energia, int frames);
+// The frame core 1 shows once the outer cores are broken: the opening (frames 0..3 over 2048 ms),
+// then its damage spread over frames 4 .. frames - 1. Always within 0 .. frames - 1.
+int InnerCoreFrame(double tiempoApertura, std::int32_t danyo, std::int32_t energia, int frames);
+// A core's energy: its frames times the definition's hits, kept within 16 bits.
+std::int16_t CoreEnergy(std::int32_t framesH, std::int32_t framesV, std::int32_t nhits);
+
+class TMonstruo : public TEnemigo {
+ public:
+  static constexpr int kCores = 5;
+
+  // The boss of `entrada` (class "M" `numeroClase`), at the entry's place and depth, with its
+  // cores from the stage's boss table.
+  TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+            std::int16_t capsula, std::int32_t numeroClase);
+  ~TMonstruo() override;
+
+  std::int16_t RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y) override;
+  // The class's move while alive, then the boss's own: death, the life bar, the cores.
+  void Mover(int ms) final;
+  // The body, then its cores over it.
+  void Dibujar() override;
+
+  // What is left to break: every active core together, or the body's energy without cores.
+  std::int32_t VidaRestante() const;
+  bool TieneNucleos() const { return Nucleos[1].Activo; }
+
+  std::array<BossCore, kCores + 1> Nucleos;  // 1..5
+  bool NucleoExpuesto = true;
+  double TiempoApertura = 0;
+  // ms a movement decision lasts.
+  std::int32_t LimiteDecision = 3000;
+  std::int16_t ExplosionNucleo = 4;
+  // Carried for the other game kinds; no boss of this game fires lasers.
+  std::array<TInfoLaser, 10> Lasers{};
+  TInfoBoss Info;
+
+ protected:
+  virtual void MoverClase(int ms) = 0;
+
+  // The player nearest to its centre becomes its target; null without players.
+  TJugador* ObjetivoCercano();
+  // This machine decides the boss's moves and shots (offline or hosting).
+  bool Decide() const;
+  // The common shot decision of the bosses, with or without the random factor.
+  bool DecideDisparar(const TJugador* objetivo, std::int32_t intervalo, bool conAzar);
+  // Stage tests at rounded points (walls: Collision objects; ground: also platforms, stairs).
+  bool MuroEn(double x, double y) const;
+  bool SueloEn(double x, double y) const;
+  // Its definition in the stage's boss table; null when the stage has none.
+  const TInfoBoss* Definicion() const;
+  // Frames in one row of its sheet (its definition's rows), and the whole sheet's.
+  int FramesPorFila() const { return framesPorFila_; }
+  int FramesTotales() const { return framesTotales_; }
+  // Shows row `fila` of its sheet from the row's first frame.
+  void Fila(int fila);
+
+  std::int32_t ReportedDamage(std::int32_t valor) const override;
+
+ private:
+  void MoverJefe(int ms);
+  void ColocarNucleos(int ms);
+  // The clink of a refused hit, at most once per protection time.
+  void Tintineo();
+  void Explosion(int tipo, double centroX, double centroY);
+
+  std::int32_t tiempoSinTintineo_ = kCoreProtectionMs;
+  int framesPorFila_ = 1;
+  int framesTotales_ = 1;
+};
+
+}  // namespace vm

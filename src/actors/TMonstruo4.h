@@ -1,0 +1,35 @@
+// The fourth boss, the leaper: waddles towards or away from the nearest player, now and then
+// leaps straight up from the floor, and at the end of every walk cycle (and when it decides to)
+// sprays a fan of one to twenty lobbed shots (`TEnemigo11`) that carry its capsule. Frames:
+// 0-3 waddle, 4 the spray, 5 the leap.
+#pragma once
+
+#include "actors/TMonstruo.h"
+
+namespace vm {
+
+class TMonstruo4 : public TMonstruo {
+ public:
+  TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+             std::int16_t capsula);
+
+  double Sentido = -1;  // a speed factor: -2 .. 3
+  bool EnSalto = false;
+  bool Armado = false;
+  std::int32_t LineaSuelo = 0;  // the Y it stands at on the floor
+  float VelocidadSalto = 0;     // px per ms upwards
+  std::int32_t TiempoAterrizaje = 0;
+
+  // Shots in one spray for a shot divisor: 1 up to this many.
+  static int MaximoRociada(std::int16_t divisor);
+
+ protected:
+  void MoverClase(int ms) override;
+
+ private:
+  // A new direction from where the target is and which sides are free.
+  void Decidir(const TJugador* objetivo, bool libreIzquierda, bool libreDerecha);
+  void Rociar();
+};
+
+}  // namespace vm
