@@ -1,6 +1,7 @@
 // The bots of tests/bots destroy each of the four bosses on its generated stage, with the chain,
 // the knife or the axe and hearts they are given: the boss's life runs down to nothing, it dies,
-// and the stage is cleared with the results shown.
+// and the stage is cleared with the results shown. Each script carries its own gifts and length,
+// so it runs with nothing more than `--input`.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,8 +20,7 @@ using Json = nlohmann::json;
 struct BossStage {
   const char* Stage;
   const char* Bot;
-  int Ticks;
-  const char* Give;  // what player 1 is given
+  int Ticks;  // the length its script asks for
 };
 
 class BossBot : public ::testing::TestWithParam<BossStage> {};
@@ -33,8 +33,7 @@ TEST_P(BossBot, DestroysTheBossAndClearsTheStage) {
   const ResultadoPrograma run =
       EjecutarPrograma(VESPERMOOR_SIM,
                        {"--game", juego.Ruta(""), "--stage", c.Stage, "--players", "1", "--input",
-                        std::string(VESPERMOOR_BOTS) + "/" + c.Bot, "--give", c.Give, "--ticks",
-                        std::to_string(c.Ticks), "--trace", traza},
+                        std::string(VESPERMOOR_BOTS) + "/" + c.Bot, "--trace", traza},
                        salida);
   ASSERT_EQ(run.codigo, 0) << run.salida << run.errores;
 
@@ -63,11 +62,9 @@ TEST_P(BossBot, DestroysTheBossAndClearsTheStage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, BossBot,
-    ::testing::Values(BossStage{"Jefe1", "jefe1.txt", 4700, "1:weapon=3,hearts=99,subweapon=1"},
-                      BossStage{"Jefe2", "jefe2.txt", 6400, "1:weapon=3,hearts=99"},
-                      BossStage{"Jefe3", "jefe3.txt", 9600, "1:weapon=3,hearts=99,subweapon=2"},
-                      BossStage{"Jefe4", "jefe4.txt", 3600, "1:weapon=3,hearts=99"}),
-    [](const auto& info) { return std::string(info.param.Stage); });
+    ::testing::Values(BossStage{"Jefe1", "jefe1.txt", 4700}, BossStage{"Jefe2", "jefe2.txt", 6400},
+                      BossStage{"Jefe3", "jefe3.txt", 9600}, BossStage{"Jefe4", "jefe4.txt", 3600}),
+    [](const ::testing::TestParamInfo<BossStage>& caso) { return std::string(caso.param.Stage); });
 
 }  // namespace
 }  // namespace vm::test

@@ -141,5 +141,46 @@ TEST(SimOptions, TheInputScriptIsReadAndItsSlotsNeedPlayers) {
   }
 }
 
+TEST(SimOptions, AScriptCarriesTheOptionsItsRunNeedsAndTheCommandLineWins) {
+  test::TempFolder t;
+  const std::string script = t.Write("bot.txt",
+                                     "# the run it was made for:\n"
+                                     "--players 2\n"
+                                     "--give 1:weapon=3,hearts=99\n"
+                                     "--ticks 4700   # long enough\n"
+                                     "--place 2:100,400\n"
+                                     "1 2 right down\n");
+  std::string error;
+  auto o = Parse({"--input", script}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Ticks, 4700);
+  EXPECT_EQ(o->Players, 2);
+  ASSERT_EQ(o->Gifts.size(), 2u);
+  ASSERT_EQ(o->Places.size(), 1u);
+  EXPECT_EQ(o->Input.Changes().size(), 1u);
+
+  o = Parse({"--ticks", "10", "--input", script, "--players", "3", "--give", "1:weapon=1"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Ticks, 10);
+  EXPECT_EQ(o->Players, 3);
+  ASSERT_EQ(o->Gifts.size(), 3u);
+  EXPECT_EQ(o->Gifts.back().Value, 1) << "the command line's gift comes last and wins";
+
+  // Where and what to run stay the caller's; an option line takes exactly one value.
+  for (const char* line : {"--stage Jefe1\n", "--game /tmp\n", "--input other.txt\n",
+                           "--trace t.jsonl\n"}) {
+    const std::string other = t.Write("other.txt", line);
+    EXPECT_FALSE(Parse({"--input", other}, error)) << line;
+    EXPECT_NE(error.find("line 1: '--"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot be given in a script"), std::string::npos) << error;
+  }
+  const std::string twice = t.Write("twice.txt", "--ticks 5 6\n");
+  EXPECT_FALSE(Parse({"--input", twice}, error));
+  EXPECT_EQ(error, "--input " + twice + " line 1: --ticks takes one value");
+  const std::string bad = t.Write("bad.txt", "--ticks many\n");
+  EXPECT_FALSE(Parse({"--input", bad}, error));
+  EXPECT_NE(error.find("--ticks 'many'"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace vm::sim

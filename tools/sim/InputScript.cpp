@@ -136,6 +136,23 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     line = line.substr(0, line.find('#'));
     const std::vector<std::string_view> words = Words(line);
     if (words.empty()) continue;
+    if (words[0].rfind("--", 0) == 0) {
+      // Only what sets up the run's players and length; where and what to run stay the caller's.
+      constexpr std::string_view kOptions[] = {"--ticks", "--players", "--give", "--place"};
+      if (std::find(std::begin(kOptions), std::end(kOptions), words[0]) == std::end(kOptions)) {
+        error = "line " + std::to_string(number) + ": '" + std::string(words[0]) +
+                "' cannot be given in a script (--ticks, --players, --give, --place)";
+        return std::nullopt;
+      }
+      if (words.size() != 2) {
+        error = "line " + std::to_string(number) + ": " + std::string(words[0]) +
+                " takes one value";
+        return std::nullopt;
+      }
+      script.options_.emplace_back(words[0]);
+      script.options_.emplace_back(words[1]);
+      continue;
+    }
     std::string reason;
     auto change = ParseLine(words, reason);
     if (!change) {

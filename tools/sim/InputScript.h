@@ -1,7 +1,8 @@
 // The players' controls and the game's keys of a simulated run, from a script with one change
 // per line: `<tick> <slot> <control> down|up` or `<tick> key <name> down|up` (a key by the name
 // the help text gives it, with `ctrl+`, `shift+` or `alt+` in front when held), `#` starting a
-// comment. The changes apply in tick order (lines of one tick in file order) before their tick
+// comment. A line `--ticks N`, `--players N`, `--give ...` or `--place ...` carries an option the
+// run needs, so a bot script runs as it was made with nothing more than `--input`. The changes apply in tick order (lines of one tick in file order) before their tick
 // runs; every local player the game makes reads its slot's state through `ScriptedInputs`, and
 // the keys go to the game as the window would hand them over.
 #pragma once
@@ -43,9 +44,12 @@ class InputScript {
   PlayerControls State(int slot) const;
   // In tick order.
   const std::vector<Change>& Changes() const { return changes_; }
+  // The option lines, as command-line words (name, value, name, value, ...) in file order.
+  const std::vector<std::string>& Options() const { return options_; }
 
  private:
   std::vector<Change> changes_;
+  std::vector<std::string> options_;
   std::size_t next_ = 0;
   std::array<PlayerControls, 9> state_{};  // 1..8
 };

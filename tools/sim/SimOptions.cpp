@@ -128,8 +128,20 @@ std::string NoPlayer(int slot, int players) {
 
 }  // namespace
 
-std::optional<SimOptions> ParseOptions(const std::vector<std::string>& arguments,
+std::optional<SimOptions> ParseOptions(const std::vector<std::string>& commandLine,
                                        std::string& error) {
+  // The option lines of the input script count as given before the command line's own: the
+  // command line's `--ticks` and `--players` win, its gifts and places come after the script's.
+  std::vector<std::string> arguments;
+  for (std::size_t i = commandLine.size(); i-- > 1;) {
+    if (commandLine[i - 1] != "--input") continue;
+    if (const auto text = ReadFile(commandLine[i])) {
+      std::string why;
+      if (const auto script = InputScript::Parse(*text, why)) arguments = script->Options();
+    }
+    break;
+  }
+  arguments.insert(arguments.end(), commandLine.begin(), commandLine.end());
   SimOptions o;
   bool hasEvery = false;
   const auto fail = [&](std::string why) {
