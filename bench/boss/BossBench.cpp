@@ -25,11 +25,10 @@ constexpr long kTicks = 4700;  // the bot clears the stage at 4523
 // Seconds of one whole run of the simulator for `ticks` ticks.
 double Run(long ticks) {
   std::string error;
-  const auto options =
-      vm::sim::ParseOptions({"--game", VESPERMOOR_GAME_DIR, "--stage", "Jefe1", "--players", "1",
-                             "--input", std::string(VESPERMOOR_BOTS) + "/jefe1.txt", "--give",
-                             "1:weapon=3,hearts=99,subweapon=1", "--ticks", std::to_string(ticks)},
-                            error);
+  const auto options = vm::sim::ParseOptions(
+      {"--game", VESPERMOOR_GAME_DIR, "--stage", "Jefe1", "--players", "1", "--input",
+       std::string(VESPERMOOR_BOTS) + "/jefe1.txt", "--ticks", std::to_string(ticks)},
+      error);
   if (!options) {
     std::cerr << error << "\n";
     std::exit(2);

@@ -35,7 +35,7 @@ void Display(benchmark::State& state) {
   juego.World().VidaJefe = 300;
   juego.Consola.clear();
   for (int i = 0; i < 6; ++i)
-    juego.Consola.push_back({"CPU", "a console line of the bench " + std::to_string(i)});
+    juego.Consola.push_back({"CPU", "a console line of the bench " + std::to_string(i), false, {}});
   for (auto _ : state) {
     // Lines never time out here: each pass draws all six.
     juego.TiempoLineaConsola = 0;

@@ -96,11 +96,11 @@ WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
     return nullptr;
   }
   const std::int16_t capsula = CapsulaDeEntrada(entrada.Capsula, host_.TeclaCtrl(), world.Chance);
-  TEnemigo* enemigo =
-      entrada.Clase == "N"   ? CrearOrdinario(world, entrada, capsula)
-      : entrada.Clase == "M" ? CrearMonstruo(world, host_, entrada, capsula)
-      : entrada.Clase == "B" ? static_cast<TEnemigo*>(CrearBase(world, host_, entrada, capsula))
-                             : &world.Create<StandInEnemy>(host_, entrada, capsula);
+  TEnemigo* enemigo = entrada.Clase == "N"   ? CrearOrdinario(world, entrada, capsula)
+                      : entrada.Clase == "M" ? CrearMonstruo(world, host_, entrada, capsula)
+                      : entrada.Clase == "B"
+                          ? static_cast<TEnemigo*>(CrearBase(world, host_, entrada, capsula))
+                          : &world.Create<StandInEnemy>(host_, entrada, capsula);
   enemigo->DivisorDisparo = DivisorDeDisparo(entrada.Disparo);
   enemigo->Grupo = 0;
   enemigo->Objetivo = entrada.Objetivo;

@@ -1005,8 +1005,8 @@ void TF_ControlesEditor::RefreshLists() {
                   (t < tipos.size() ? Q(tipos[t]) : QString()) + QString("  %1").arg(ev->Id);
   }
   if (lineas.size() != lb_eventos->count() || [&] {
-        for (int i = 0; i < lineas.size(); ++i)
-          if (lb_eventos->item(i)->text() != lineas[i]) return true;
+        for (int k = 0; k < lineas.size(); ++k)
+          if (lb_eventos->item(k)->text() != lineas[k]) return true;
         return false;
       }()) {
     const QSignalBlocker quieto(lb_eventos);

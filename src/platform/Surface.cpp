@@ -85,14 +85,14 @@ Pixel Surface::GetPixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, Pixel color) {
-  if (clip_.Contains(x, y)) Row(y)[x] = color | 0xFF000000u;
+  if (!skip_ && clip_.Contains(x, y)) Row(y)[x] = color | 0xFF000000u;
 }
 
 void Surface::Fill(Pixel color) { FillRect({0, 0, ancho_, alto_}, color); }
 
 void Surface::FillRect(const Rect& r, Pixel color) {
   const Rect area = r.Intersect(clip_);
-  if (area.Empty()) return;
+  if (skip_ || area.Empty()) return;
   color |= 0xFF000000u;
   for (int y = area.Y; y < area.Bottom(); ++y) {
     std::fill(Row(y) + area.X, Row(y) + area.Right(), color);
@@ -108,6 +108,7 @@ void Surface::FrameRect(const Rect& r, Pixel color) {
 }
 
 void Surface::Line(int x0, int y0, int x1, int y1, Pixel color) {
+  if (skip_) return;
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int error = dx + dy;
@@ -128,7 +129,7 @@ void Surface::Line(int x0, int y0, int x1, int y1, Pixel color) {
 
 void Surface::HatchRect(const Rect& r, Pixel color, int separacion) {
   const Rect area = r.Intersect(clip_);
-  if (area.Empty()) return;
+  if (skip_ || area.Empty()) return;
   separacion = std::max(2, separacion);
   color |= 0xFF000000u;
   for (int y = area.Y; y < area.Bottom(); ++y) {
@@ -164,12 +165,13 @@ void Surface::BlitAlTamanyo(const Image& imagen, int frame, int x, int y, BlendM
 
 void Surface::Draw(const Image& imagen, int frame, int x, int y, BlendMode modo, int alpha,
                    Pixel efecto) {
-  if (imagen.PatternRect(frame).Empty() || !Normalise(modo, alpha)) return;
+  if (skip_ || imagen.PatternRect(frame).Empty() || !Normalise(modo, alpha)) return;
   BlitAlTamanyo(imagen, frame, x, y, modo, alpha, efecto);
 }
 
 void Surface::StretchDraw(const Image& imagen, int frame, const Rect& destino, BlendMode modo,
                           int alpha, Pixel efecto) {
+  if (skip_) return;
   const Rect marco = imagen.PatternRect(frame);
   if (marco.Empty() || destino.Empty() || !Normalise(modo, alpha)) return;
   if (destino.W == marco.W && destino.H == marco.H) {
@@ -202,6 +204,7 @@ void Surface::StretchDraw(const Image& imagen, int frame, const Rect& destino, B
 
 void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double centroY, int ancho,
                          int alto, int angulo, BlendMode modo, int alpha, Pixel efecto) {
+  if (skip_) return;
   const Rect marco = imagen.PatternRect(frame);
   if (marco.Empty() || ancho <= 0 || alto <= 0 || !Normalise(modo, alpha)) return;
   const double theta = (angulo & 255) * (2 * M_PI / 256);

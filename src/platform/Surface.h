@@ -35,6 +35,12 @@ class Surface {
   // A Qt image over the same memory, no copy; valid until the next SetSize.
   QImage AsQImage();
 
+  // While skipped, the drawing calls below leave the pixels as they are: a run that shows or
+  // keeps no picture of a frame (the simulator between the frames it writes) spends nothing on
+  // it, and everything else the drawing does still happens.
+  void SkipPainting(bool skip) { skip_ = skip; }
+  bool PaintingSkipped() const { return skip_; }
+
   void SetClip(const Rect& clip);
   void ResetClip() { clip_ = {0, 0, ancho_, alto_}; }
   const Rect& Clip() const { return clip_; }
@@ -70,6 +76,7 @@ class Surface {
   int alto_ = 0;
   std::vector<Pixel> pixels_;
   Rect clip_;
+  bool skip_ = false;
 };
 
 }  // namespace vm

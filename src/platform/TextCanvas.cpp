@@ -20,7 +20,9 @@ struct TextCanvas::Estado {
 
 TextCanvas::TextCanvas(Surface& superficie) : estado_(std::make_unique<Estado>()) {
   estado_->imagen = superficie.AsQImage();
-  if (!estado_->imagen.isNull()) estado_->pintor.begin(&estado_->imagen);
+  if (!estado_->imagen.isNull() && !superficie.PaintingSkipped()) {
+    estado_->pintor.begin(&estado_->imagen);
+  }
   const Rect& clip = superficie.Clip();
   if (estado_->pintor.isActive()) estado_->pintor.setClipRect(clip.X, clip.Y, clip.W, clip.H);
   SetFont("Verdana", 8);

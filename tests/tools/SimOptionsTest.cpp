@@ -167,8 +167,8 @@ TEST(SimOptions, AScriptCarriesTheOptionsItsRunNeedsAndTheCommandLineWins) {
   EXPECT_EQ(o->Gifts.back().Value, 1) << "the command line's gift comes last and wins";
 
   // Where and what to run stay the caller's; an option line takes exactly one value.
-  for (const char* line : {"--stage Jefe1\n", "--game /tmp\n", "--input other.txt\n",
-                           "--trace t.jsonl\n"}) {
+  for (const char* line :
+       {"--stage Jefe1\n", "--game /tmp\n", "--input other.txt\n", "--trace t.jsonl\n"}) {
     const std::string other = t.Write("other.txt", line);
     EXPECT_FALSE(Parse({"--input", other}, error)) << line;
     EXPECT_NE(error.find("line 1: '--"), std::string::npos) << error;

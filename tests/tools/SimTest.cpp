@@ -181,10 +181,9 @@ TEST_F(Sim, TracesEveryTickWithThePlayersAndThePinnedView) {
     for (const auto& item : object.items()) names.push_back(item.key());
     return names;
   };
-  const std::vector<std::string> lineKeys = {"tick",    "state",    "view",        "players",
-                                             "enemies", "capsules", "projectiles", "bases",
-                                             "sounds",  "waiting",  "paused",      "zoom",
-                                             "boss_life"};
+  const std::vector<std::string> lineKeys = {
+      "tick",  "state",  "view",    "players", "enemies", "capsules", "projectiles",
+      "bases", "sounds", "waiting", "paused",  "zoom",    "boss_life"};
   const std::vector<std::string> playerKeys = {"slot",   "x",         "y",        "w",
                                                "h",      "pose",      "frame",    "facing",
                                                "lives",  "hearts",    "points",   "stage_points",

@@ -145,8 +145,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         return std::nullopt;
       }
       if (words.size() != 2) {
-        error = "line " + std::to_string(number) + ": " + std::string(words[0]) +
-                " takes one value";
+        error =
+            "line " + std::to_string(number) + ": " + std::string(words[0]) + " takes one value";
         return std::nullopt;
       }
       script.options_.emplace_back(words[0]);

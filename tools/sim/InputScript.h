@@ -2,9 +2,10 @@
 // per line: `<tick> <slot> <control> down|up` or `<tick> key <name> down|up` (a key by the name
 // the help text gives it, with `ctrl+`, `shift+` or `alt+` in front when held), `#` starting a
 // comment. A line `--ticks N`, `--players N`, `--give ...` or `--place ...` carries an option the
-// run needs, so a bot script runs as it was made with nothing more than `--input`. The changes apply in tick order (lines of one tick in file order) before their tick
-// runs; every local player the game makes reads its slot's state through `ScriptedInputs`, and
-// the keys go to the game as the window would hand them over.
+// run needs, so a bot script runs as it was made with nothing more than `--input`. The changes
+// apply in tick order (lines of one tick in file order) before their tick runs; every local player
+// the game makes reads its slot's state through `ScriptedInputs`, and the keys go to the game as
+// the window would hand them over.
 #pragma once
 
 #include <array>

@@ -95,14 +95,20 @@ int Simulator::Run() {
 
   // What the start-up and the joins played belongs to no counted tick.
   sounds_->TakeStarted();
+  const auto frameWritten = [&](long tick) {
+    return !options_.FramesFolder.empty() && (tick % options_.Every == 0 || tick == options_.Ticks);
+  };
+  // A snapshot key saves the last frame drawn, so a script that presses one has every frame
+  // painted; otherwise only the frames written are.
+  const bool snapshots = options_.Input.PressesKey(game_->Config.Teclas[kAtajoCaptura]);
   for (long tick = 1; tick <= options_.Ticks; ++tick) {
     for (const InputScript::Change& key : options_.Input.ApplyUntil(tick)) PressKey(key);
+    game_->Superficie.SkipPainting(!snapshots && !frameWritten(tick));
     game_->Tick(options_.Ms);
     ticks_ = tick;
     if (!WriteTraceLine(tick)) return 1;
     if (window_.CierrePedido) break;
-    if (!options_.FramesFolder.empty() && (tick % options_.Every == 0 || tick == options_.Ticks) &&
-        !WriteFrame(tick)) {
+    if (frameWritten(tick) && !WriteFrame(tick)) {
       return 1;
     }
   }
