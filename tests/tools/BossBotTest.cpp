@@ -58,6 +58,12 @@ TEST_P(BossBot, DestroysTheBossAndClearsTheStage) {
   const Json resumen = Json::parse(run.salida);
   ASSERT_EQ(resumen["players"].size(), 1u);
   EXPECT_GT(resumen["players"][0]["stage_points"].get<int>(), 0) << "the results give a medal";
+  // The cleared stage hands player 1's record to the web service's seam.
+  ASSERT_EQ(resumen["uploads"].size(), 1u) << resumen["uploads"].dump();
+  EXPECT_EQ(resumen["uploads"][0]["slot"], 1);
+  EXPECT_EQ(resumen["uploads"][0]["points"], resumen["players"][0]["stage_points"]);
+  EXPECT_TRUE(resumen["uploads"][0]["cleared"].get<bool>());
+  EXPECT_FALSE(resumen["uploads"][0]["winner"].get<bool>()) << "a player alone never wins";
 }
 
 INSTANTIATE_TEST_SUITE_P(

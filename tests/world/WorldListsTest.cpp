@@ -35,7 +35,9 @@ void ExpectListsSound(const World& world) {
   for (const WorldEnemy* base : world.ListaBases()) {
     EXPECT_EQ(std::count(world.ListaEnemigos().begin(), world.ListaEnemigos().end(), base), 1);
   }
-  if (const WorldPlayer* seguido = world.JugadorSeguido()) EXPECT_TRUE(seguido->Seguido);
+  if (const WorldPlayer* seguido = world.JugadorSeguido()) {
+    EXPECT_TRUE(seguido->Seguido);
+  }
 }
 
 TEST(WorldLists, ActorsAndEntriesEndInEveryOrderWithTheStageTakenDownBetween) {

@@ -121,6 +121,24 @@ std::optional<InputScript::Change> ParseLine(const std::vector<std::string_view>
   return change;
 }
 
+// An option line (`--ticks 4700`): only what sets up the run's players and length; where and
+// what to run stay the caller's. False with `error` saying why.
+bool ScriptOption(const std::vector<std::string_view>& words, std::vector<std::string>& options,
+                  std::string& error) {
+  const std::string name(words[0]);
+  if (name != "--ticks" && name != "--players" && name != "--give" && name != "--place") {
+    error = "'" + name + "' cannot be given in a script (--ticks, --players, --give, --place)";
+    return false;
+  }
+  if (words.size() != 2) {
+    error = name + " takes one value";
+    return false;
+  }
+  options.push_back(name);
+  options.emplace_back(words[1]);
+  return true;
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
@@ -137,20 +155,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     const std::vector<std::string_view> words = Words(line);
     if (words.empty()) continue;
     if (words[0].rfind("--", 0) == 0) {
-      // Only what sets up the run's players and length; where and what to run stay the caller's.
-      constexpr std::string_view kOptions[] = {"--ticks", "--players", "--give", "--place"};
-      if (std::find(std::begin(kOptions), std::end(kOptions), words[0]) == std::end(kOptions)) {
-        error = "line " + std::to_string(number) + ": '" + std::string(words[0]) +
-                "' cannot be given in a script (--ticks, --players, --give, --place)";
+      if (!ScriptOption(words, script.options_, error)) {
+        error = "line " + std::to_string(number) + ": " + error;
         return std::nullopt;
       }
-      if (words.size() != 2) {
-        error =
-            "line " + std::to_string(number) + ": " + std::string(words[0]) + " takes one value";
-        return std::nullopt;
-      }
-      script.options_.emplace_back(words[0]);
-      script.options_.emplace_back(words[1]);
       continue;
     }
     std::string reason;

@@ -58,6 +58,7 @@ Simulator::Simulator(SimOptions options, std::string gameFolder)
   services.Menu = &menu_;
   services.Seleccion = &selection_;
   services.Controles = &inputs_;
+  services.Red = &network_;
   game_ = std::make_unique<Juego>(gameFolder_, services, CreateSdlMixer(), options_.Seed);
   // The simulator's players are the ones it joins itself.
   game_->EntradaAutomatica = false;
@@ -283,6 +284,15 @@ Json Simulator::Summary() const {
   j["messages"] = messages;
   j["frames_written"] = frames_;
   j["players"] = PlayersState(game.World());
+  Json uploads = Json::array();
+  for (const Upload& u : network_.Uploads()) {
+    uploads.push_back({{"slot", u.Slot},
+                       {"name", Latin1AUtf8(u.Name)},
+                       {"points", u.Points},
+                       {"cleared", u.Cleared},
+                       {"winner", u.Winner}});
+  }
+  j["uploads"] = uploads;
   if (!error_.empty()) j["error"] = error_;
   return j;
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "InputScript.h"
+#include "RecordUploads.h"
 #include "SimOptions.h"
 #include "SoundRecorder.h"
 #include "StateJson.h"
@@ -59,6 +60,7 @@ class Simulator {
   StandInSelection selection_;
   ScriptedNotifier notifier_;
   ScriptedInputs inputs_;
+  RecordUploads network_;
   // Made with the game's sound manager; it goes after the game, which plays through it.
   std::unique_ptr<SoundRecorder> sounds_;
   std::unique_ptr<Juego> game_;
