@@ -56,6 +56,7 @@ TEST_P(BossBot, DestroysTheBossAndClearsTheStage) {
   ASSERT_GT(cleared, 0) << "the stage was cleared";
   EXPECT_FALSE(bossAfter) << "the boss is gone once the stage is cleared";
   const Json resumen = Json::parse(run.salida);
+  EXPECT_TRUE(resumen["stage_cleared"].get<bool>());
   ASSERT_EQ(resumen["players"].size(), 1u);
   EXPECT_GT(resumen["players"][0]["stage_points"].get<int>(), 0) << "the results give a medal";
   // The cleared stage hands player 1's record to the web service's seam.

@@ -236,6 +236,8 @@ Json Simulator::Summary() const {
   j["ticks"] = ticks_;
   j["ms"] = options_.Ms;
   j["state"] = StateName(game.Estado);
+  // The cleared state lasts one tick; the results it shows stay until the next stage.
+  j["stage_cleared"] = game.FaseTerminada;
   j["stage_status"] = stage != nullptr ? stage->Estado : game.UltimoEstadoCarga;
   j["loaded"] = stage != nullptr && stage->Estado == kFaseCorrecta;
   j["extent"] = {{"width", stage ? stage->AnchoMapa : 0}, {"height", stage ? stage->AltoMapa : 0}};
