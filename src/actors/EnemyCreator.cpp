@@ -105,24 +105,12 @@ WorldEnemy* EnemyCreator::CrearEnemigo(World& world, TEvento& entrada) {
   enemigo->Grupo = 0;
   enemigo->Objetivo = entrada.Objetivo;
   if (auto* ordinario = dynamic_cast<OrdinaryEnemy*>(enemigo)) {
-    ordinario->X = entrada.X;
-    ordinario->Y = entrada.Y;
-    ordinario->Z = entrada.Z;
-    ordinario->Velocidad = entrada.Velocidad / 256.0;
-    ordinario->Extra = entrada.Extra;
-    ordinario->Param1 = entrada.Param1;
-    ordinario->Param2 = entrada.Param2;
+    ordinario->TakeEntrySettings(entrada);
     WorldPlayer* objetivo = world.Jugador(entrada.Objetivo);
     ordinario->Colocar(objetivo != nullptr ? &AsJugador(*objetivo) : nullptr);
   }
   if (auto* base = dynamic_cast<TBase*>(enemigo)) {
-    base->X = entrada.X;
-    base->Y = entrada.Y;
-    base->Z = entrada.Z;
-    base->Velocidad = entrada.Velocidad / 256.0;
-    base->Extra = entrada.Extra;
-    base->Param1 = entrada.Param1;
-    base->Param2 = entrada.Param2;
+    base->TakeEntrySettings(entrada);
     base->Colocar();
   }
   return enemigo;

@@ -51,14 +51,8 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, T
     if (Clase == "M" && n < mapa->Bosses.size()) caja(mapa->Bosses[n][v]);
     if (Clase == "B" && n < mapa->Bases.size()) caja(mapa->Bases[n][v]);
   }
-  X = entrada.X;
-  Y = entrada.Y;
-  Z = entrada.Z;
+  TakeEntrySettings(entrada);
   Capsula = capsula;
-  Velocidad = entrada.Velocidad / 256.0;
-  Extra = entrada.Extra;
-  Param1 = entrada.Param1;
-  Param2 = entrada.Param2;
   FinNivel = Clase == "M" && entrada.FinNivel;
   Danino = false;
   PuntosGolpe = 10;

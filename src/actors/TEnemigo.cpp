@@ -160,6 +160,16 @@ void TEnemigo::Dibujar() {
   EffectColor = color;
 }
 
+void TEnemigo::TakeEntrySettings(const TEvento& entrada) {
+  X = entrada.X;
+  Y = entrada.Y;
+  Z = entrada.Z;
+  Velocidad = entrada.Velocidad / 256.0;
+  Extra = entrada.Extra;
+  Param1 = entrada.Param1;
+  Param2 = entrada.Param2;
+}
+
 const Image* TEnemigo::ImagenEnemigo(const std::string& nombre) const {
   const TMapa* mapa = world_.MapaActual();
   if (mapa == nullptr) return nullptr;

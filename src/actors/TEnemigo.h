@@ -44,6 +44,9 @@ class TEnemigo : public WorldEnemy {
 
   ActorHost& Host() const { return host_; }
 
+  // Takes the entry's place (X, Y, Z), speed (in 256ths), Extra and the two parameters.
+  void TakeEntrySettings(const TEvento& entrada);
+
   double VelocidadRemotaX = 0;
   double VelocidadRemotaY = 0;
   std::int32_t TiempoEstado = 0;

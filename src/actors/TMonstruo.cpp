@@ -65,14 +65,8 @@ std::int16_t CoreEnergy(std::int32_t framesH, std::int32_t framesV, std::int32_t
 TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
                      std::int16_t capsula, std::int32_t numeroClase)
     : TEnemigo(motor, world, host, &entrada, entrada.Id, entrada.Variante, numeroClase, "M") {
-  X = entrada.X;
-  Y = entrada.Y;
-  Z = entrada.Z;
+  TakeEntrySettings(entrada);
   Capsula = capsula;
-  Velocidad = entrada.Velocidad / 256.0;
-  Extra = entrada.Extra;
-  Param1 = entrada.Param1;
-  Param2 = entrada.Param2;
   FinNivel = entrada.FinNivel;
   Sincronizado = true;
   PuedeDisparar = false;
