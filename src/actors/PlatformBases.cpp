@@ -95,7 +95,7 @@ void TBase4::MoverClase(int ms) {
     MakeWhole();
   }
   bool alguien = false;
-  const std::int32_t limite = Param1 * 100;
+  const std::int64_t limite = std::int64_t{Param1} * 100;
   for (WorldPlayer* p : world_.ListaJugadores()) {
     TJugador& jugador = AsJugador(*p);
     if (!StandsOn(jugador)) continue;
@@ -144,7 +144,7 @@ void TBase8::MoverClase(int ms) {
     Hold(jugador);
   }
   if (!alguien) TiempoSobre = 0;
-  if (TiempoSobre > Param1 * 100) Hundiendo = true;
+  if (TiempoSobre > std::int64_t{Param1} * 100) Hundiendo = true;
   if (!Hundiendo) return;
   DatoMensaje = 1;
   Y += ms / 4.0;

@@ -70,7 +70,7 @@ void TEnemigo11::Colocar(const TJugador* objetivo) {
   OrdinaryEnemy::Colocar(objetivo);
   const double lado = objetivo != nullptr && objetivo->CentroX() > X ? 1 : -1;
   Sentido = lado * Param1 / kArcParamUnit;
-  VelocidadY = -Param2 / kArcParamUnit;
+  VelocidadY = -static_cast<double>(Param2) / kArcParamUnit;
 }
 
 void TEnemigo11::MoverClase(int ms) {

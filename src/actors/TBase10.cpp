@@ -23,6 +23,9 @@ constexpr std::int32_t kEnergiaSegmento = 32000;
 constexpr std::int32_t kPausaDisparo = 500;
 constexpr double kDistanciaApuntar = 400;
 constexpr double kDistanciaDisparo = 600;
+// An entry may ask for any count: longer arms would reach far past the screen and fill the
+// engine with segments no one sees.
+constexpr std::int32_t kMaxSegmentos = 64;
 
 // Moves (x, y) towards (hx, hy) by `paso` along the longer axis, the other in proportion, never
 // past it.
@@ -78,7 +81,7 @@ TBase10::TBase10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* ev
   ExplosionMuerte = 3;
   IntervaloDisparo = kPausaDisparo;
   Espejo = Variante == "B" || Variante == "D";
-  const int n = std::max(1, segmentos);
+  const int n = std::clamp(segmentos, 1, kMaxSegmentos);
   // Made after the arm, so the engine frees them after the arm too.
   for (int k = 0; k < n; ++k) {
     const bool punta = k == n - 1;

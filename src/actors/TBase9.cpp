@@ -96,7 +96,7 @@ void TBase9::MoverClase(int ms) {
   const bool decide = Decide();
   switch (Estado) {
     case kTendido:
-      if (decide && TiempoEstado > Param1 * 100 && objetivo != nullptr &&
+      if (decide && TiempoEstado > std::int64_t{Param1} * 100 && objetivo != nullptr &&
           Distancia(objetivo->CentroX(), objetivo->CentroY(), CentroX(), CentroY()) <
               kDistanciaDespertar) {
         EnterState(kMontandose, 1);

@@ -161,9 +161,12 @@ void TEnemigo::Dibujar() {
 }
 
 void TEnemigo::TakeEntrySettings(const TEvento& entrada) {
+  // Parts drawn just above or below their owner take depths a step from its own, so an entry's
+  // depth is held where those steps stay within an int.
+  constexpr std::int32_t kMaxDepth = 1 << 30;
   X = entrada.X;
   Y = entrada.Y;
-  Z = entrada.Z;
+  Z = std::clamp(entrada.Z, -kMaxDepth, kMaxDepth);
   Velocidad = entrada.Velocidad / 256.0;
   Extra = entrada.Extra;
   Param1 = entrada.Param1;

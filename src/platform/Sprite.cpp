@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/PixelFloor.h"
 #include "platform/SpriteEngine.h"
 
 namespace vm {
@@ -48,15 +49,14 @@ void ImageSprite::Dibujar() {
   Surface* superficie = Engine().GetSurface();
   if (!imagen_ || !superficie) return;
   superficie->StretchDraw(*imagen_, Frame(),
-                          {static_cast<int>(std::floor(ScreenX())),
-                           static_cast<int>(std::floor(ScreenY())), Width, Height});
+                          {PixelFloor(ScreenX()), PixelFloor(ScreenY()), Width, Height});
 }
 
 void ImageSpriteEx::Dibujar() {
   Surface* superficie = Engine().GetSurface();
   if (!imagen_ || !superficie) return;
-  const int x = static_cast<int>(std::floor(ScreenX()));
-  const int y = static_cast<int>(std::floor(ScreenY()));
+  const int x = PixelFloor(ScreenX());
+  const int y = PixelFloor(ScreenY());
   if ((Angle & 255) != 0) {
     superficie->DrawRotate(*imagen_, Frame(), ScreenX() + Width / 2.0, ScreenY() + Height / 2.0,
                            Width, Height, Angle, Blend, Alpha, EffectColor);
@@ -76,8 +76,8 @@ void BackgroundSprite::Dibujar() {
   const int celdaAncho = imagen_->PatternWidth();
   const int celdaAlto = imagen_->PatternHeight();
   if (celdaAncho <= 0 || celdaAlto <= 0) return;
-  const int x0 = static_cast<int>(std::floor(ScreenX()));
-  const int y0 = static_cast<int>(std::floor(ScreenY()));
+  const int x0 = PixelFloor(ScreenX());
+  const int y0 = PixelFloor(ScreenY());
   const int mapaX = mapaAncho_ * celdaAncho;
   const int mapaY = mapaAlto_ * celdaAlto;
 

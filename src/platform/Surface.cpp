@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Blend.h"
+#include "platform/PixelFloor.h"
 
 namespace vm {
 namespace {
@@ -213,9 +214,9 @@ void Surface::DrawRotate(const Image& imagen, int frame, double centroX, double 
   const double medioX = ancho / 2.0, medioY = alto / 2.0;
   const double extX = std::fabs(c) * medioX + std::fabs(s) * medioY;
   const double extY = std::fabs(s) * medioX + std::fabs(c) * medioY;
-  const Rect caja{
-      static_cast<int>(std::floor(centroX - extX)), static_cast<int>(std::floor(centroY - extY)),
-      static_cast<int>(std::ceil(2 * extX)) + 2, static_cast<int>(std::ceil(2 * extY)) + 2};
+  const Rect caja{PixelFloor(centroX - extX), PixelFloor(centroY - extY),
+                  static_cast<int>(std::ceil(2 * extX)) + 2,
+                  static_cast<int>(std::ceil(2 * extY)) + 2};
   const Rect area = caja.Intersect(clip_);
   if (area.Empty()) return;
 

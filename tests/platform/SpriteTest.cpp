@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "TestImages.h"
+#include "platform/PixelFloor.h"
 #include "platform/SpriteEngine.h"
 
 namespace vm {
@@ -104,6 +108,35 @@ TEST_F(ImageSpriteDraw, ExTurnsAboutItsOwnCentre) {
   EXPECT_EQ(superficie_.GetPixel(2, 3), test::kMagenta);
   EXPECT_EQ(superficie_.GetPixel(1, 2), test::kNegro);
   EXPECT_EQ(superficie_.GetPixel(4, 3), test::kNegro);
+}
+
+TEST_F(ImageSpriteDraw, SpritesWhereNoPixelReachesDrawNothing) {
+  // Stage files can send an actor to any place a double holds, turned or not.
+  imagen_.SetTransparent(false);
+  auto& plano = motor_.Crear<ImageSprite>();
+  auto& girado = motor_.Crear<ImageSpriteEx>();
+  plano.SetImage(&imagen_);
+  girado.SetImage(&imagen_);
+  girado.Angle = 64;
+  const double lugares[] = {-3e9, 3e9, -1e300, 1e300, std::nan("")};
+  for (const double x : lugares) {
+    for (const double y : {0.0, x}) {
+      plano.X = girado.X = x;
+      plano.Y = girado.Y = y;
+      motor_.Dibujar();
+      for (int py = 0; py < 6; ++py) {
+        for (int px = 0; px < 6; ++px) ASSERT_EQ(superficie_.GetPixel(px, py), test::kNegro);
+      }
+    }
+  }
+}
+
+TEST(PixelFloor, TakesTheFloorAndHoldsFarPlacesFarAway) {
+  constexpr int kFar = 1 << 30;
+  const std::pair<double, int> casos[] = {
+      {2.5, 2},       {-0.5, -1},         {-2.0, -2},           {1e12, kFar},
+      {-1e12, -kFar}, {kFar + 0.5, kFar}, {std::nan(""), -kFar}};
+  for (const auto& [valor, esperado] : casos) EXPECT_EQ(PixelFloor(valor), esperado) << valor;
 }
 
 TEST(BackgroundSprite, TiledCellsCoverTheWholeView) {

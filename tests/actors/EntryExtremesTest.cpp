@@ -1,0 +1,75 @@
+// Entries come from stage files other people write: whatever number an entry's speed, shot,
+// depth, extra or parameters hold, every ordinary enemy and every base it makes is placed, moves
+// and draws without a fault. The test build's sanitizers make any overflow a failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "BaseFixture.h"
+#include "actors/TJugador.h"
+
+namespace vm {
+namespace {
+
+enum class Field { Speed, Shot, Depth, Extra, Param1, Param2 };
+
+struct Case {
+  Field field;
+  std::int32_t value;
+};
+
+void Set(TEvento& entrada, const Case& c) {
+  const auto corto = [](std::int32_t v) {
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, INT16_MIN, INT16_MAX));
+  };
+  switch (c.field) {
+    case Field::Speed: entrada.Velocidad = corto(c.value); break;
+    case Field::Shot: entrada.Disparo = corto(c.value); break;
+    case Field::Depth: entrada.Z = c.value; break;
+    case Field::Extra: entrada.Extra = c.value; break;
+    case Field::Param1: entrada.Param1 = c.value; break;
+    case Field::Param2: entrada.Param2 = c.value; break;
+  }
+}
+
+TEST(EntryExtremes, EveryEnemyAndBaseLivesThroughAnyNumberItsEntryHolds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  for (const Field field :
+       {Field::Speed, Field::Shot, Field::Depth, Field::Extra, Field::Param1, Field::Param2}) {
+    for (const std::int32_t value : {kMax, kMin, -1, 0, 100000}) {
+      const Case c{field, value};
+      SCOPED_TRACE("field " + std::to_string(static_cast<int>(field)) + " value " +
+                   std::to_string(value));
+      test::BaseFixture f;
+      TJugador& jugador = f.Player(1, 300, test::BaseFixture::kSuelo - 50);
+      for (int numero = 1; numero <= 18; ++numero) {
+        TEvento& entrada = f.Entry(numero, 340 + 10 * numero, test::BaseFixture::kSuelo - 60);
+        Set(entrada, c);
+        f.creator.CrearEnemigo(f.world, entrada);
+      }
+      for (int numero = 1; numero <= 10; ++numero) {
+        TEvento& entrada = f.BaseEntry(numero, 200 + 40 * numero, test::BaseFixture::kSuelo - 40);
+        Set(entrada, c);
+        f.creator.CrearEnemigo(f.world, entrada);
+      }
+      for (int tick = 0; tick < 120; ++tick) {
+        // The player steps through them, so each one meets it near and far.
+        if (tick % 20 == 0) jugador.X = 260 + tick * 2;
+        f.world.Motor.Mover(tick < 60 ? 15 : 50);
+        if (tick % 30 == 0) f.world.Motor.Dibujar();
+        f.world.RemoveDead();
+      }
+      for (WorldEnemy* enemigo : f.world.ListaEnemigos()) {
+        EXPECT_TRUE(std::isfinite(enemigo->X) && std::isfinite(enemigo->Y)) << enemigo->Id;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vm
