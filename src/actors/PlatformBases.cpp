@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "actors/TJugador.h"
 #include "world/World.h"
@@ -13,6 +15,12 @@ namespace {
 // A sinking platform is gone once its screen Y passes this.
 constexpr double kFondoPantalla = 500;
 
+// An edge of the patrol box: the entry's parameters may put it past what an int holds.
+std::int32_t PatrolEdge(double borde) {
+  return static_cast<std::int32_t>(std::clamp<double>(
+      borde, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 TBase2::TBase2(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
@@ -23,10 +31,10 @@ TBase2::TBase2(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
 }
 
 void TBase2::Colocar() {
-  LimitesPatrulla.Izquierdo = static_cast<std::int32_t>(X);
-  LimitesPatrulla.Derecho = static_cast<std::int32_t>(X + 10.0 * Param1);
-  LimitesPatrulla.Superior = static_cast<std::int32_t>(Y);
-  LimitesPatrulla.Inferior = static_cast<std::int32_t>(Y + 10.0 * Param2);
+  LimitesPatrulla.Izquierdo = PatrolEdge(X);
+  LimitesPatrulla.Derecho = PatrolEdge(X + 10.0 * Param1);
+  LimitesPatrulla.Superior = PatrolEdge(Y);
+  LimitesPatrulla.Inferior = PatrolEdge(Y + 10.0 * Param2);
   PosicionPreviaX = X;
   PosicionPreviaY = Y;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BaseFixture.h"
+#include "actors/PlatformBases.h"
 #include "actors/TJugador.h"
 
 namespace vm {
@@ -68,6 +69,24 @@ TEST(EntryExtremes, EveryEnemyAndBaseLivesThroughAnyNumberItsEntryHolds) {
         EXPECT_TRUE(std::isfinite(enemigo->X) && std::isfinite(enemigo->Y)) << enemigo->Id;
       }
     }
+  }
+}
+
+TEST(EntryExtremes, AMovingPlatformsPatrolBoxEndsWhereAnIntEnds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Caso {
+    std::int32_t param1, param2, derecho, inferior;
+  };
+  const int y = test::BaseFixture::kSuelo - 40;
+  const Caso casos[] = {{3, -2, 430, y - 20}, {kMax, kMax, kMax, kMax}, {kMin, kMin, kMin, kMin}};
+  for (const Caso& c : casos) {
+    test::BaseFixture f;
+    auto& base = f.SpawnBase<TBase2>(f.BaseEntry(2, 400, y, 16, c.param1, c.param2));
+    EXPECT_EQ(base.LimitesPatrulla.Izquierdo, 400) << c.param1;
+    EXPECT_EQ(base.LimitesPatrulla.Derecho, c.derecho) << c.param1;
+    EXPECT_EQ(base.LimitesPatrulla.Superior, y) << c.param2;
+    EXPECT_EQ(base.LimitesPatrulla.Inferior, c.inferior) << c.param2;
   }
 }
 
