@@ -67,7 +67,7 @@ TBase7::TBase7(SpriteEngine& motor, World& world, ActorHost& host, TEvento* even
     : TBase(motor, world, host, evento, id, variante, 7, capsula) {
   Golpeable = false;
   Danino = false;
-  RadioRueda = (ColisionX2 - ColisionX1) / 2.0;
+  RadioRueda = (static_cast<double>(ColisionX2) - ColisionX1) / 2.0;
 }
 
 void TBase7::MoverClase(int ms) {

@@ -177,11 +177,16 @@ void DibujarMarcadores(Juego& juego, int ms) {
 
 void DibujarBarraJefe(Juego& juego) {
   const int vida = juego.World().VidaJefe;
-  const int porFila = (juego.Superficie.Width() - 130) / 3;
-  if (vida <= 0 || porFila <= 0) return;
-  for (int fila = 0; fila <= vida / porFila; ++fila) {
+  Surface& s = juego.Superficie;
+  const int porFila = (s.Width() - 130) / 3;
+  const Image* marca = juego.Imagenes.Find("VidaMonstruo");
+  if (vida <= 0 || porFila <= 0 || marca == nullptr) return;
+  // A boss of five full cores has far more rows than any surface: only the rows that start on
+  // it are drawn, or such a boss would take minutes a frame.
+  const int filas = std::min(vida / porFila, (s.Height() - 43) / 8);
+  for (int fila = 0; fila <= filas; ++fila) {
     const int ultima = fila == vida / porFila ? vida % porFila : porFila;
-    for (int c = 0; c <= ultima; ++c) Pintar(juego, "VidaMonstruo", 0, 60 + 3 * c, 42 + 8 * fila);
+    for (int c = 0; c <= ultima; ++c) s.Draw(*marca, 0, 60 + 3 * c, 42 + 8 * fila);
   }
 }
 

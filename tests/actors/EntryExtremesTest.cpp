@@ -1,6 +1,7 @@
 // Entries come from stage files other people write: whatever number an entry's speed, shot,
 // depth, extra or parameters hold, every ordinary enemy and every base it makes is placed, moves
-// and draws without a fault. The test build's sanitizers make any overflow a failure.
+// and draws without a fault, whatever its class table holds. The test build's sanitizers make
+// any overflow a failure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +68,70 @@ TEST(EntryExtremes, EveryEnemyAndBaseLivesThroughAnyNumberItsEntryHolds) {
       }
       for (WorldEnemy* enemigo : f.world.ListaEnemigos()) {
         EXPECT_TRUE(std::isfinite(enemigo->X) && std::isfinite(enemigo->Y)) << enemigo->Id;
+      }
+    }
+  }
+}
+
+// The class tables come from the stage too: every key the actors read, set to any number.
+enum class Key { NHits, FramesH, FramesV, AnimSpeed, X1, Y1, X2, Y2, XShot, YShot };
+
+void SetKey(PictureCut& picture, std::int32_t& nhits, Key key, std::int32_t value) {
+  switch (key) {
+    case Key::NHits: nhits = value; break;
+    case Key::FramesH: picture.FramesH = value; break;
+    case Key::FramesV: picture.FramesV = value; break;
+    case Key::AnimSpeed: picture.AnimSpeed = value; break;
+    default: break;
+  }
+}
+
+void SetKey(TInfoBase& info, Key key, std::int32_t value) {
+  SetKey(info.Picture, info.NHits, key, value);
+  switch (key) {
+    case Key::X1: info.ColisionX1 = value; break;
+    case Key::Y1: info.ColisionY1 = value; break;
+    case Key::X2: info.ColisionX2 = value; break;
+    case Key::Y2: info.ColisionY2 = value; break;
+    case Key::XShot: info.XDisparo = value; break;
+    case Key::YShot: info.YDisparo = value; break;
+    default: break;
+  }
+}
+
+TEST(EntryExtremes, EveryEnemyAndBaseLivesThroughAnyNumberItsClassTableHolds) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  for (const Key key : {Key::NHits, Key::FramesH, Key::FramesV, Key::AnimSpeed, Key::X1, Key::Y1,
+                        Key::X2, Key::Y2, Key::XShot, Key::YShot}) {
+    for (const std::int32_t value : {kMax, kMin, -1, 0}) {
+      SCOPED_TRACE("key " + std::to_string(static_cast<int>(key)) + " value " +
+                   std::to_string(value));
+      test::BaseFixture f;
+      for (auto& fila : f.Stage().InfoEnemigos) SetKey(fila[0].Picture, fila[0].NHits, key, value);
+      for (auto& fila : f.Stage().Bases) SetKey(fila[0], key, value);
+      TJugador& jugador = f.Player(1, 300, test::BaseFixture::kSuelo - 50);
+      for (int numero = 1; numero <= 18; ++numero) {
+        f.creator.CrearEnemigo(f.world,
+                               f.Entry(numero, 340 + 10 * numero, test::BaseFixture::kSuelo - 60));
+      }
+      for (int numero = 1; numero <= 10; ++numero) {
+        f.creator.CrearEnemigo(
+            f.world, f.BaseEntry(numero, 200 + 40 * numero, test::BaseFixture::kSuelo - 40));
+      }
+      for (int tick = 0; tick < 120; ++tick) {
+        if (tick % 20 == 0) jugador.X = 260 + tick * 2;
+        if (tick % 20 == 10) {
+          // Each one is struck where its box would start, so the hits count too.
+          const auto enemigos = f.world.ListaEnemigos();
+          for (WorldEnemy* e : enemigos) {
+            if (auto* enemigo = dynamic_cast<TEnemigo*>(e))
+              enemigo->RecibirGolpe(&jugador, enemigo->X + 1, 1, enemigo->Y + 1);
+          }
+        }
+        f.world.Motor.Mover(tick < 60 ? 15 : 50);
+        if (tick % 30 == 0) f.world.Motor.Dibujar();
+        f.world.RemoveDead();
       }
     }
   }

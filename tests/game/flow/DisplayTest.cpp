@@ -2,6 +2,8 @@
 // pixel at a known place tells what was drawn there.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "JuegoFixture.h"
 #include "game/OnScreenDisplay.h"
 
@@ -130,6 +132,9 @@ TEST(Pantalla, TheBossBarFillsRowsOfMarksThreePixelsApart) {
       // 320 wide: 63 a row; 130 = two full rows of 64 marks and 5 on the third.
       {320, 240, 130, {{63, 0}, {63, 1}, {4, 2}}, {{64, 0}, {5, 2}, {0, 3}}},
       {640, 480, 0, {}, {{0, 0}}},
+      // A life as large as an int fills every row that starts on the surface, down to its
+      // bottom, and the frame still ends.
+      {640, 480, std::numeric_limits<int>::max(), {{0, 0}, {169, 54}}, {}},
   };
   for (const BossCase& c : cases) {
     Display d;
