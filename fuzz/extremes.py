@@ -10,13 +10,15 @@ variants of the demo stages do it on purpose:
 
   extremes.py make entries|tables GAME_FOLDER OUT_FOLDER
   extremes.py run FUZZ_PLAY FOLDER LOG
-`run` plays every file of the folder, starts again after a file that stopped the target, and
-writes the first report of each source place to LOG; it exits 1 when there was one.
+`run` plays every file of the folder, one share of them on each core (VESPERMOOR_FUZZ_JOBS sets
+how many), starts again after a file that stopped the target, and writes the first report of each
+source place to LOG; it exits 1 when there was one.
 """
 import os
 import re
 import subprocess
 import sys
+import threading
 
 FILES = ["mapa.pmg", "eventos.pme", "Config.ini", "Info.ini", "Graficos.ini", "Enemigos.ini"]
 # Fields of an entry line by their place: int32 and int16 ones.
@@ -131,33 +133,52 @@ def make_tables(game, writer):
                 writer.write(f"{section}_{key}_{v.decode()}", parts)
 
 
-def run(binary, folder, log, batch=300):
+def play_share(binary, files, env, batch, report):
+    """Plays the files in batches; after a file that stops the target, goes on past it."""
+    i = 0
+    while i < len(files):
+        chunk = files[i:i + batch]
+        p = subprocess.run([binary, "-timeout=10"] + chunk, env=env, capture_output=True,
+                           text=True, errors="replace")
+        if p.returncode == 0:
+            i += len(chunk)
+            continue
+        ran = re.findall(r"^Running: (.*)$", p.stderr, re.M)
+        bad = ran[-1] if ran else chunk[0]
+        report(bad, p.stderr)
+        i = files.index(bad) + 1
+
+
+def run(binary, folder, log, batch=300, jobs=None):
     files = sorted(os.path.join(folder, f) for f in os.listdir(folder))
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy",
                ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=32",
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
+    jobs = jobs or os.cpu_count() or 1
     seen = {}
-    i = 0
+    lock = threading.Lock()
     with open(log, "a") as out:
-        while i < len(files):
-            chunk = files[i:i + batch]
-            p = subprocess.run([binary, "-timeout=10"] + chunk, env=env, capture_output=True,
-                               text=True, errors="replace")
-            if p.returncode == 0:
-                i += len(chunk)
-                continue
-            ran = re.findall(r"^Running: (.*)$", p.stderr, re.M)
-            bad = ran[-1] if ran else chunk[0]
+        def report(bad, stderr):
             what = re.search(r"(runtime error: .*|ERROR: AddressSanitizer: [^\n]*|"
-                             r"ERROR: libFuzzer: [^\n]*)", p.stderr)
-            where = re.search(r"#[0-9]+ 0x[0-9a-f]+ in (vm::\S+) (\S+)", p.stderr)
+                             r"ERROR: libFuzzer: [^\n]*)", stderr)
+            where = re.search(r"#[0-9]+ 0x[0-9a-f]+ in (vm::\S+) (\S+)", stderr)
             key = where.group(2) if where else "?"
-            if key not in seen:
+            with lock:
+                if key in seen:
+                    return
                 seen[key] = bad
                 out.write(f"FINDING {bad}\n{what.group(1) if what else '?'}\n"
                           f"{where.group(0) if where else ''}\n\n")
                 out.flush()
-            i = files.index(bad) + 1
+
+        # Every core plays its own share: every jobs-th file, so each share mixes the stages.
+        shares = [files[k::jobs] for k in range(jobs)]
+        workers = [threading.Thread(target=play_share, args=(binary, share, env, batch, report))
+                   for share in shares if share]
+        for w in workers:
+            w.start()
+        for w in workers:
+            w.join()
         out.write(f"DONE {len(files)} files, {len(seen)} findings\n")
     return 1 if seen else 0
 
@@ -169,7 +190,8 @@ def main(argv):
         print(f"extremes: {writer.count} {argv[2]} inputs in {argv[4]}")
         return 0
     if len(argv) == 5 and argv[1] == "run":
-        return run(argv[2], argv[3], argv[4])
+        jobs = int(os.environ.get("VESPERMOOR_FUZZ_JOBS", "0")) or None
+        return run(argv[2], argv[3], argv[4], jobs=jobs)
     print(__doc__, file=sys.stderr)
     return 2
 
