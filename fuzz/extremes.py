@@ -10,7 +10,7 @@ variants of the demo stages do it on purpose:
 
   extremes.py make entries|tables GAME_FOLDER OUT_FOLDER
   extremes.py run FUZZ_PLAY FOLDER LOG
-`run` plays every file of the folder, one share of them on each core (VESPERMOOR_FUZZ_JOBS sets
+`run` plays every file of the folder, one share of them on each core (VESPERMOOR_FUZZ_PARALLEL sets
 how many), starts again after a file that stopped the target, and writes the first report of each
 source place to LOG; it exits 1 when there was one.
 """
@@ -190,7 +190,7 @@ def main(argv):
         print(f"extremes: {writer.count} {argv[2]} inputs in {argv[4]}")
         return 0
     if len(argv) == 5 and argv[1] == "run":
-        jobs = int(os.environ.get("VESPERMOOR_FUZZ_JOBS", "0")) or None
+        jobs = int(os.environ.get("VESPERMOOR_FUZZ_PARALLEL", "0")) or None
         return run(argv[2], argv[3], argv[4], jobs=jobs)
     print(__doc__, file=sys.stderr)
     return 2
