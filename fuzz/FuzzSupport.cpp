@@ -1,8 +1,10 @@
 #include "FuzzSupport.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <QGuiApplication>
 
@@ -79,11 +81,32 @@ std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::size_t s
 }
 
 void CopyFolder(const std::string& origen, const std::string& destino) {
+  // File by file through plain reads and writes: the library's whole-folder copy sends the bytes
+  // with a call the fuzzer's timer signal can interrupt, which left a picture empty mid-run.
   std::error_code error;
   fs::create_directories(destino, error);
-  fs::copy(origen, destino, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-           error);
-  if (error) std::abort();  // a fuzzer without its fixture searches nothing
+  for (fs::recursive_directory_iterator it(origen, error), fin; !error && it != fin;
+       it.increment(error)) {
+    const fs::path destino_entrada = fs::path(destino) / fs::relative(it->path(), origen, error);
+    if (error) break;
+    if (it->is_directory(error)) {
+      fs::create_directories(destino_entrada, error);
+      continue;
+    }
+    std::ifstream entrada(it->path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(entrada)),
+                            std::istreambuf_iterator<char>());
+    WriteFile(destino_entrada.string(), bytes);
+    if (!entrada || fs::file_size(destino_entrada, error) != bytes.size()) {
+      if (!error) error = std::make_error_code(std::errc::io_error);
+    }
+  }
+  if (error) {
+    // A fuzzer without its fixture searches nothing.
+    std::fprintf(stderr, "cannot copy %s to %s: %s\n", origen.c_str(), destino.c_str(),
+                 error.message().c_str());
+    std::abort();
+  }
 }
 
 std::string FixturesFolder() { return VESPERMOOR_FIXTURES; }
