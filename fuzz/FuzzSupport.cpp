@@ -80,25 +80,37 @@ std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::size_t s
   return piezas;
 }
 
+namespace {
+
+// Through plain reads and writes: the library's file copy sends the bytes with a call the
+// fuzzer's timer signal can interrupt, which once left a picture empty in the middle of a run.
+void CopyOneFile(const fs::path& origen, const fs::path& destino, std::error_code& error) {
+  std::ifstream entrada(origen, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(entrada)),
+                          std::istreambuf_iterator<char>());
+  WriteFile(destino.string(), bytes);
+  if (!entrada || fs::file_size(destino, error) != bytes.size()) {
+    if (!error) error = std::make_error_code(std::errc::io_error);
+  }
+}
+
+}  // namespace
+
 void CopyFolder(const std::string& origen, const std::string& destino) {
-  // File by file through plain reads and writes: the library's whole-folder copy sends the bytes
-  // with a call the fuzzer's timer signal can interrupt, which left a picture empty mid-run.
   std::error_code error;
   fs::create_directories(destino, error);
-  for (fs::recursive_directory_iterator it(origen, error), fin; !error && it != fin;
-       it.increment(error)) {
-    const fs::path destino_entrada = fs::path(destino) / fs::relative(it->path(), origen, error);
-    if (error) break;
-    if (it->is_directory(error)) {
-      fs::create_directories(destino_entrada, error);
-      continue;
-    }
-    std::ifstream entrada(it->path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(entrada)),
-                            std::istreambuf_iterator<char>());
-    WriteFile(destino_entrada.string(), bytes);
-    if (!entrada || fs::file_size(destino_entrada, error) != bytes.size()) {
-      if (!error) error = std::make_error_code(std::errc::io_error);
+  if (fs::is_regular_file(origen, error)) {
+    CopyOneFile(origen, fs::path(destino) / fs::path(origen).filename(), error);
+  } else {
+    for (fs::recursive_directory_iterator it(origen, error), fin; !error && it != fin;
+         it.increment(error)) {
+      const fs::path destino_entrada = fs::path(destino) / fs::relative(it->path(), origen, error);
+      if (error) break;
+      if (it->is_directory(error)) {
+        fs::create_directories(destino_entrada, error);
+      } else {
+        CopyOneFile(it->path(), destino_entrada, error);
+      }
     }
   }
   if (error) {

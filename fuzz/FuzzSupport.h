@@ -27,7 +27,8 @@ void WriteFile(const std::string& ruta, std::string_view bytes);
 std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::size_t size,
                                          std::size_t partes);
 
-// Copies a folder of the source tree (the test fixtures) into `destino`.
+// Copies a folder of the source tree (the test fixtures), or one file of it, into the folder
+// `destino`; ends the process when it cannot, since the fuzzer would search nothing.
 void CopyFolder(const std::string& origen, const std::string& destino);
 
 // The source tree's test fixtures, as this build found them.
