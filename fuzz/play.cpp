@@ -89,14 +89,6 @@ Session& TheSession() {
   return *session;
 }
 
-void CopyDemo(const fs::path& origen, const fs::path& destino) {
-  std::error_code error;
-  fs::create_directories(destino, error);
-  fs::copy(origen, destino, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-           error);
-  if (error) std::abort();
-}
-
 // What a gift of the simulator leaves: weapon level 1..3 and sub-weapon 0..4 as the capsules set
 // their counters.
 void Equip(vm::TJugador& jugador) {
@@ -115,9 +107,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const fs::path demo = VESPERMOOR_DEMO_GAME;
   for (const char* carpeta : {"Armas", "Enemigos", "Fonts", "Graficos", "Lenguajes", "Paises",
                               "Personajes", "Skins", "Sonidos"}) {
-    CopyDemo(demo / carpeta, fs::path(Game()) / carpeta);
+    vm::fuzz::CopyFolder((demo / carpeta).string(), Game() + "/" + carpeta);
   }
-  CopyDemo(demo / "Mapas/Tutorial/Graficos", fs::path(Stage()) / "Graficos");
+  vm::fuzz::CopyFolder((demo / "Mapas/Tutorial/Graficos").string(), Stage() + "/Graficos");
 
   Session& session = TheSession();
   vm::GameServices servicios;
