@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "stage/TMapa.h"
 
 namespace vm {
+namespace {
+
+// The tiles [first, end) of a row of `cuantos`, `paso` apart from `origen` and `ancho` wide, that
+// can reach a surface `limite` long; one more at either end does no harm, since drawing clips.
+std::pair<int, int> TilesOnSurface(int origen, int paso, int ancho, int cuantos, int limite) {
+  cuantos = std::max(0, cuantos);
+  if (paso <= 0) return {0, cuantos};
+  const std::int64_t antes = -static_cast<std::int64_t>(origen) - ancho;
+  const std::int64_t hasta = static_cast<std::int64_t>(limite) - origen;
+  const std::int64_t primero = std::clamp<std::int64_t>(antes / paso, 0, cuantos);
+  const std::int64_t fin = hasta < 0 ? 0 : std::clamp<std::int64_t>(hasta / paso + 1, 0, cuantos);
+  return {static_cast<int>(primero), static_cast<int>(std::max(primero, fin))};
+}
+
+}  // namespace
 
 TObjetoMapa::TObjetoMapa(SpriteEngine& motor, TMapa* mapa) : ImageSpriteEx(motor), Mapa(mapa) {}
 
@@ -85,9 +102,15 @@ void TObjetoMapa::Dibujar() {
   const int x0 = static_cast<int>(std::floor(ScreenX()));
   const int y0 = static_cast<int>(std::floor(ScreenY()));
   const int frame = Frame();
-  for (int c = 0; c < Columnas; ++c) {
-    for (int r = 0; r < Filas; ++r)
-      superficie->Draw(*imagen_, frame, x0 + c * pasoX, y0 + r * pasoY, modo, Alpha);
+  // A tiled object may hold millions of tiles; only those that can reach the surface are drawn.
+  const auto [c0, c1] =
+      TilesOnSurface(x0, pasoX, imagen_->PatternWidth(), Columnas, superficie->Width());
+  const auto [r0, r1] =
+      TilesOnSurface(y0, pasoY, imagen_->PatternHeight(), Filas, superficie->Height());
+  for (int c = c0; c < c1; ++c) {
+    for (int r = r0; r < r1; ++r)
+      superficie->Draw(*imagen_, frame, static_cast<int>(x0 + std::int64_t{c} * pasoX),
+                       static_cast<int>(y0 + std::int64_t{r} * pasoY), modo, Alpha);
   }
 }
 

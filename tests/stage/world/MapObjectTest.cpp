@@ -132,6 +132,35 @@ TEST_F(MapObjects, DrawModesAndAModeThatDrawsNothing) {
   EXPECT_EQ(superficie_.GetPixel(20, 105), Rgb(0, 0, 0));
 }
 
+// A stage can give an object millions of tiles; drawing it costs only what reaches the screen and
+// paints the same as an object just big enough, from a first tile partly off the surface.
+TEST_F(MapObjects, AHugeTiledObjectPaintsOnlyWhatTheScreenShows) {
+  Cargar();
+  TObjetoMapa& suelo = *mapa_->ObjetosColision[0];
+  const Image& imagen = *suelo.GetImage();
+  // The first tile half off the top left corner.
+  motor_.X = -(suelo.XMundo + imagen.PatternWidth() / 2);
+  motor_.Y = -(suelo.YMundo + imagen.PatternHeight() / 2);
+  motor_.Mover(1);
+  const auto pinta = [&](int columnas, int filas) {
+    suelo.Columnas = columnas;
+    suelo.Filas = filas;
+    superficie_.Fill(Rgb(0, 0, 0));
+    suelo.Dibujar();
+    std::vector<Pixel> pixeles;
+    for (int y = 0; y < superficie_.Height(); ++y) {
+      for (int x = 0; x < superficie_.Width(); ++x) pixeles.push_back(superficie_.GetPixel(x, y));
+    }
+    return pixeles;
+  };
+  const int bastantesX = superficie_.Width() / imagen.PatternWidth() + 2;
+  const int bastantesY = superficie_.Height() / imagen.PatternHeight() + 2;
+  const auto justo = pinta(bastantesX, bastantesY);
+  EXPECT_NE(justo.front(), Rgb(0, 0, 0));  // the half-shown first tile is drawn
+  EXPECT_TRUE(pinta(19999999, 2000000) == justo);
+  EXPECT_TRUE(pinta(19999999, -3) == pinta(1, 0));  // no rows: nothing
+}
+
 TEST_F(MapObjects, BackgroundLayersScrollAnimateAndFade) {
   Cargar();
   TFondo& capa = *mapa_->SpritesFondo[1];
