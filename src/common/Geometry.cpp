@@ -1,6 +1,8 @@
 #include "Geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vm {
 
@@ -29,6 +31,12 @@ int DiferenciaAngulo(double a, double b) {
   const double alternativa = a > b ? d - 360 : d + 360;
   const double elegida = std::fabs(d) < std::fabs(alternativa) ? d : alternativa;
   return static_cast<int>(Round(elegida));
+}
+
+int TiledLength(int cuantas, int lado) {
+  const std::int64_t largo = static_cast<std::int64_t>(cuantas) * lado;
+  return static_cast<int>(std::clamp<std::int64_t>(largo, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace vm

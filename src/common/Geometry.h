@@ -19,4 +19,8 @@ double Angulo(double x1, double y1, double x2, double y2);
 // +180 when a < b.
 int DiferenciaAngulo(double a, double b);
 
+// The length of `cuantas` tiles of `lado` pixels, held to the int range: a damaged stage line may
+// ask for hundreds of millions of them.
+int TiledLength(int cuantas, int lado);
+
 }  // namespace vm

@@ -346,8 +346,8 @@ void EditorDocument::SetObject(ItemId id, const ObjectRecord& r) {
   o->Alpha = r.Alpha;
   o->TipoDraw = r.TipoDraw;
   if (const Image* imagen = o->GetImage()) {
-    o->Width = r.Columnas * imagen->PatternWidth();
-    o->Height = r.Filas * imagen->PatternHeight();
+    o->Width = TiledLength(r.Columnas, imagen->PatternWidth());
+    o->Height = TiledLength(r.Filas, imagen->PatternHeight());
   }
   o->Visible = true;
   o->ActualizarPantalla();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Geometry.h"
 #include "common/IniFile.h"
 #include "common/PathResolver.h"
 #include "editor/EditSteps.h"
@@ -63,8 +64,8 @@ void MouseEditing::ShowGhost(const Image* imagen, int columnas, int filas) {
   if (!fantasma_) return;
   fantasma_->SetImage(imagen);
   fantasma_->SetMapSize(columnas, filas);
-  fantasma_->Width = imagen ? columnas * imagen->PatternWidth() : 0;
-  fantasma_->Height = imagen ? filas * imagen->PatternHeight() : 0;
+  fantasma_->Width = imagen ? TiledLength(columnas, imagen->PatternWidth()) : 0;
+  fantasma_->Height = imagen ? TiledLength(filas, imagen->PatternHeight()) : 0;
   fantasma_->Visible = imagen != nullptr;
 }
 

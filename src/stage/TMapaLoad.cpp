@@ -43,8 +43,8 @@ TObjetoMapa& TMapa::CrearObjeto(const ObjectLine& linea, Image& imagen, double x
   objeto.Columnas = columnas;
   objeto.Tipo = linea.Tipo;
   objeto.VelocidadAnim = linea.VelocidadAnim;
-  objeto.Width = columnas * imagen.PatternWidth();
-  objeto.Height = filas * imagen.PatternHeight();
+  objeto.Width = TiledLength(columnas, imagen.PatternWidth());
+  objeto.Height = TiledLength(filas, imagen.PatternHeight());
   objeto.AnimCount = imagen.PatternCount();
   objeto.AnimLooped = objeto.AnimCount > 1;
   objeto.AnimPos = 0;

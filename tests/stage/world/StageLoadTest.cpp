@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StageFixture.h"
 #include "stage/Vocabulary.h"
 
@@ -102,6 +104,30 @@ TEST(StageLoad, GameSplitsWallsIntoCellsAndTheEditorKeepsOneObjectALine) {
   EXPECT_EQ(juegoMapa->Eventos.size(), 3u);
   EXPECT_EQ(juegoMapa->MaxId, 9);
   EXPECT_EQ(juegoMapa->MaxGrupo, 1);
+}
+
+// A line of hundreds of millions of rows is damaged, not a reason to wrap its size round to a
+// negative one: the object stays as long as an int can say, in the game and in the editor.
+TEST(StageLoad, AnObjectTooLongForAnIntIsHeldAtTheLongestLength) {
+  test::GameFolderFixture juego;
+  juego.Escribir("Mapas/Basico/mapa.pmg",
+                 "15\r\nVespermoor\r\n600,330,4,199999999,0,suelo.bmp,6,\r\n"
+                 "0,0,-199999999,1,0,suelo.bmp,1,\r\n");
+  constexpr int kLargo = std::numeric_limits<int>::max();
+  for (const bool editor : {false, true}) {
+    SCOPED_TRACE(editor ? "editor" : "game");
+    SpriteEngine motor;
+    const auto mapa = test::Cargar(motor, juego.Fase("Basico"), editor, true);
+    ASSERT_EQ(mapa->Estado, kFaseCorrecta);
+    // The editor keeps every object in one list.
+    ASSERT_EQ((editor ? mapa->Objetos : mapa->ObjetosMuerte).size(), editor ? 2u : 1u);
+    const TObjetoMapa* alto = editor ? mapa->Objetos[0] : mapa->ObjetosMuerte[0];
+    const TObjetoMapa* haciaAtras = editor ? mapa->Objetos[1] : mapa->ObjetosFondo.at(0);
+    EXPECT_EQ(alto->Width, 64);
+    EXPECT_EQ(alto->Height, kLargo);
+    EXPECT_EQ(mapa->AltoMapa, 330 + static_cast<std::int64_t>(kLargo));
+    EXPECT_EQ(haciaAtras->Width, std::numeric_limits<int>::min());
+  }
 }
 
 TEST(StageLoad, EffectsOffGiveOpaquePlainObjects) {
