@@ -39,4 +39,11 @@ int TiledLength(int cuantas, int lado) {
                                                    std::numeric_limits<int>::max()));
 }
 
+std::int32_t GrownExtent(std::int32_t extent, double borde) {
+  // Below the extent, or NaN: an integer extent already covers its rounding.
+  if (!(borde > extent)) return extent;
+  const double tope = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::max<std::int64_t>(extent, Round(std::min(borde, tope))));
+}
+
 }  // namespace vm

@@ -23,4 +23,8 @@ int DiferenciaAngulo(double a, double b);
 // ask for hundreds of millions of them.
 int TiledLength(int cuantas, int lado);
 
+// The larger of a map's extent and an edge, rounded and held to the int range, since an object
+// may reach past it.
+std::int32_t GrownExtent(std::int32_t extent, double borde);
+
 }  // namespace vm

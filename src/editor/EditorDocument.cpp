@@ -454,10 +454,8 @@ void EditorDocument::RemoveEvent(ItemId id) {
 
 void EditorDocument::GrowExtent(double derecha, double abajo) {
   if (!mapa_) return;
-  mapa_->AnchoMapa =
-      std::max<std::int32_t>(mapa_->AnchoMapa, static_cast<std::int32_t>(Round(derecha)));
-  mapa_->AltoMapa =
-      std::max<std::int32_t>(mapa_->AltoMapa, static_cast<std::int32_t>(Round(abajo)));
+  mapa_->AnchoMapa = GrownExtent(mapa_->AnchoMapa, derecha);
+  mapa_->AltoMapa = GrownExtent(mapa_->AltoMapa, abajo);
 }
 
 void EditorDocument::Displace(int dx, int dy) {

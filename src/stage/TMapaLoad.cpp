@@ -120,8 +120,8 @@ bool TMapa::CargarObjetos() {
       ultimo = &CrearObjeto(linea, *imagen, linea.X, linea.Y, linea.Columnas, linea.Filas);
     }
     if (ultimo) {
-      AnchoMapa = std::max<std::int64_t>(AnchoMapa, Round(ultimo->XMundo + ultimo->Width));
-      AltoMapa = std::max<std::int64_t>(AltoMapa, Round(ultimo->YMundo + ultimo->Height));
+      AnchoMapa = GrownExtent(AnchoMapa, ultimo->XMundo + ultimo->Width);
+      AltoMapa = GrownExtent(AltoMapa, ultimo->YMundo + ultimo->Height);
     }
   }
   ObjetosCambiados();
@@ -159,7 +159,7 @@ bool TMapa::CargarEventos() {
     evento->NombreImagen = seccion + evento->Variante;
     const Image* imagen = ImagenesEnemigos.Find(evento->NombreImagen);
     const int ancho = imagen ? imagen->PatternWidth() : 0;
-    AnchoMapa = std::max<std::int64_t>(AnchoMapa, Round(static_cast<double>(evento->X) + ancho));
+    AnchoMapa = GrownExtent(AnchoMapa, static_cast<double>(evento->X) + ancho);
     AltoMapa = std::max(AltoMapa, evento->Y);
     Enemigos.push_back(std::move(evento));
   }

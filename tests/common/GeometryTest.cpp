@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace vm {
 namespace {
 
@@ -44,6 +47,20 @@ TEST(Geometry, DiferenciaAnguloIsTheShortestTurn) {
                         {10.5, 10, 0}};
   for (const auto& c : casos)
     EXPECT_EQ(DiferenciaAngulo(c.a, c.b), c.esperado) << c.a << " " << c.b;
+}
+
+TEST(Geometry, GrownExtentRoundsAndStopsAtTheLargestInt) {
+  constexpr std::int32_t kTope = std::numeric_limits<std::int32_t>::max();
+  struct Caso {
+    std::int32_t extent;
+    double borde;
+    std::int32_t esperado;
+  };
+  const Caso casos[] = {{100, 50, 100},    {100, 100.4, 100},    {100, 100.5, 100},
+                        {100, 101.5, 102}, {-5, -7.5, -5},       {0, 3e9, kTope},
+                        {0, 1e300, kTope}, {7, std::nan(""), 7}, {kTope, 1e10, kTope},
+                        {0, -1e300, 0}};
+  for (const auto& c : casos) EXPECT_EQ(GrownExtent(c.extent, c.borde), c.esperado) << c.borde;
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST(StageLoad, GameSplitsWallsIntoCellsAndTheEditorKeepsOneObjectALine) {
 }
 
 // A line of hundreds of millions of rows is damaged, not a reason to wrap its size round to a
-// negative one: the object stays as long as an int can say, in the game and in the editor.
+// negative one: the object, and the map's extent with it, stay as long as an int can say, in the
+// game and in the editor.
 TEST(StageLoad, AnObjectTooLongForAnIntIsHeldAtTheLongestLength) {
   test::GameFolderFixture juego;
   juego.Escribir("Mapas/Basico/mapa.pmg",
@@ -125,7 +126,7 @@ TEST(StageLoad, AnObjectTooLongForAnIntIsHeldAtTheLongestLength) {
     const TObjetoMapa* haciaAtras = editor ? mapa->Objetos[1] : mapa->ObjetosFondo.at(0);
     EXPECT_EQ(alto->Width, 64);
     EXPECT_EQ(alto->Height, kLargo);
-    EXPECT_EQ(mapa->AltoMapa, 330 + static_cast<std::int64_t>(kLargo));
+    EXPECT_EQ(mapa->AltoMapa, kLargo);
     EXPECT_EQ(haciaAtras->Width, std::numeric_limits<int>::min());
   }
 }
