@@ -427,15 +427,6 @@ void EditorDocument::RemoveEntry(ItemId id) {
   motor_.RemoveDead();
 }
 
-int EditorDocument::EventIndex(ItemId id) const {
-  const TEvento* evento = Event(id);
-  if (!evento || !mapa_) return -1;
-  for (std::size_t i = 0; i < mapa_->Eventos.size(); ++i) {
-    if (mapa_->Eventos[i].get() == evento) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 void EditorDocument::InsertEvent(ItemId id, const TEvento& registro, int indice) {
   if (!mapa_) return;
   auto evento = std::make_unique<TEvento>(RecordOf(registro));

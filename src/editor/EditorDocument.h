@@ -113,7 +113,6 @@ class EditorDocument {
   ItemId IdOf(const TEvento* entradaOEvento) const;
   int ObjectIndex(ItemId id) const;  // in Objetos; -1 when absent
   int EntryIndex(ItemId id) const;   // in Enemigos; -1 when absent
-  int EventIndex(ItemId id) const;   // in Eventos; -1 when absent
   ItemId NewItemId() { return ++ultimoId_; }
 
   // The raw changes the steps are made of; they do not touch the history.

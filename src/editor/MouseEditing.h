@@ -65,7 +65,6 @@ class MouseEditing {
   void Handle(const MouseState& raton);
 
   Mode CurrentMode() const { return modo_; }
-  bool Dragging() const { return arrastrando_; }
   ItemId SelectedObject() const { return objetoSel_; }
   ItemId SelectedEntry() const { return entradaSel_; }
   void SelectObject(ItemId id) { objetoSel_ = id; }

@@ -30,8 +30,6 @@ bool UndoHistory::Redo(EditorDocument& documento) {
 
 std::string UndoHistory::UndoName() const { return CanUndo() ? pasos_[posicion_ - 1]->Name() : ""; }
 
-std::string UndoHistory::RedoName() const { return CanRedo() ? pasos_[posicion_]->Name() : ""; }
-
 void UndoHistory::Clear() {
   pasos_.clear();
   posicion_ = 0;

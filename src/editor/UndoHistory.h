@@ -38,7 +38,6 @@ class UndoHistory {
   bool Undo(EditorDocument& documento);
   bool Redo(EditorDocument& documento);
   std::string UndoName() const;
-  std::string RedoName() const;
 
   // The current state is what the stage files hold.
   void MarkSaved() { guardado_ = static_cast<long long>(posicion_); }
