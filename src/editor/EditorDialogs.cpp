@@ -10,53 +10,53 @@
 
 namespace vm {
 
-bool WindowDialogs::Ask(const std::string& texto) {
-  return QMessageBox::warning(padre_, QStringLiteral("Mapwright"), ToQtLines(texto),
+bool WindowDialogs::Ask(const std::string& text) {
+  return QMessageBox::warning(parent_, QStringLiteral("Mapwright"), ToQtLines(text),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void WindowDialogs::Warn(const std::string& texto) {
-  QMessageBox::warning(padre_, QStringLiteral("Mapwright"), ToQtLines(texto));
+void WindowDialogs::Warn(const std::string& text) {
+  QMessageBox::warning(parent_, QStringLiteral("Mapwright"), ToQtLines(text));
 }
 
-void WindowDialogs::Error(const std::string& texto) {
-  QMessageBox::critical(padre_, QStringLiteral("Mapwright"), ToQtLines(texto));
+void WindowDialogs::Error(const std::string& text) {
+  QMessageBox::critical(parent_, QStringLiteral("Mapwright"), ToQtLines(text));
 }
 
-void WindowDialogs::Inform(const std::string& texto) {
-  QMessageBox::information(padre_, QStringLiteral("Mapwright"), ToQtLines(texto));
+void WindowDialogs::Inform(const std::string& text) {
+  QMessageBox::information(parent_, QStringLiteral("Mapwright"), ToQtLines(text));
 }
 
-std::optional<std::string> WindowDialogs::AskText(const std::string& titulo,
-                                                  const std::string& pregunta) {
+std::optional<std::string> WindowDialogs::AskText(const std::string& title,
+                                                  const std::string& question) {
   bool ok = false;
-  const QString texto = QInputDialog::getText(padre_, ToQtLines(titulo), ToQtLines(pregunta),
-                                              QLineEdit::Normal, {}, &ok);
+  const QString text = QInputDialog::getText(parent_, ToQtLines(title), ToQtLines(question),
+                                             QLineEdit::Normal, {}, &ok);
   if (!ok) return std::nullopt;
-  return FromQt(texto);
+  return FromQt(text);
 }
 
 std::optional<std::string> WindowDialogs::AskPassword() {
-  TF_Contrasenya ventana(padre_);
-  if (ventana.exec() != QDialog::Accepted) return std::nullopt;
-  return FromQt(ventana.e_Password->text());
+  TF_Contrasenya window(parent_);
+  if (window.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQt(window.e_Password->text());
 }
 
-std::optional<std::string> WindowDialogs::ChooseProgram(const std::string& titulo,
-                                                        const std::string& filtro,
-                                                        const std::string& carpeta) {
-  const QString fichero = QFileDialog::getOpenFileName(
-      padre_, ToQtLines(titulo), QString::fromStdString(carpeta), ToQtLines(filtro));
-  if (fichero.isEmpty()) return std::nullopt;
-  return fichero.toStdString();
+std::optional<std::string> WindowDialogs::ChooseProgram(const std::string& title,
+                                                        const std::string& filter,
+                                                        const std::string& folder) {
+  const QString file = QFileDialog::getOpenFileName(
+      parent_, ToQtLines(title), QString::fromStdString(folder), ToQtLines(filter));
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
 }
 
-bool WindowDialogs::AskWithList(const std::string& pregunta, const std::string& lista) {
-  QMessageBox caja(QMessageBox::Warning, QStringLiteral("Mapwright"), ToQtLines(pregunta),
-                   QMessageBox::Yes | QMessageBox::No, padre_);
-  caja.setDetailedText(QString::fromUtf8(lista.c_str()));
-  caja.setInformativeText(QStringLiteral("Show Details lists every file."));
-  return caja.exec() == QMessageBox::Yes;
+bool WindowDialogs::AskWithList(const std::string& question, const std::string& list) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Mapwright"), ToQtLines(question),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDetailedText(QString::fromUtf8(list.c_str()));
+  box.setInformativeText(QStringLiteral("Show Details lists every file."));
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace vm

@@ -68,7 +68,7 @@ void EditorSession::FreeDocument() {
   doc_.reset();
 }
 
-void EditorSession::MostrarError(const std::string& texto) { dialogs_->Error(texto); }
+void EditorSession::MostrarError(const std::string& text) { dialogs_->Error(text); }
 
 int EditorSession::Start() {
   Arrancando = true;
@@ -178,7 +178,7 @@ bool EditorSession::OpenStage(const std::string& id, bool nuevo,
 }
 
 void EditorSession::OfferRecovery(const std::string& id) {
-  const auto copy = recovery_.Offer(TipoJuegoActual, id, doc_->CarpetaFase());
+  const auto copy = recovery_.Offer(TipoJuegoActual, id, doc_->StageFolder());
   if (!copy) return;
   if (!dialogs_->Ask("A recovery copy of this stage, kept while it had unsaved changes, is newer "
                      "than its files.\rDo you want to restore it? (No discards the copy.)")) {
@@ -188,7 +188,7 @@ void EditorSession::OfferRecovery(const std::string& id) {
   const std::string work = recovery_.Folder() + "_restore";
   BorrarCarpeta(work, true);
   const std::string stage =
-      RecoveryStore::LayOver(*copy, doc_->CarpetaFase(), CarpetaJuego, work, id);
+      RecoveryStore::LayOver(*copy, doc_->StageFolder(), CarpetaJuego, work, id);
   const std::uint16_t status =
       stage.empty() ? static_cast<std::uint16_t>(kFaseErrorGeneral) : doc_->OpenFrom(id, stage);
   BorrarCarpeta(work, true);
@@ -254,13 +254,12 @@ void EditorSession::ApplyViewOptions() {
 void EditorSession::NoteChange() {
   if (!StageOpen() || doc_->Guardado()) return;
   const std::int64_t now = Clock();
-  if (doc_->UltimaEdicion == 0) lastCopy_ = now;
-  doc_->UltimaEdicion = now;
+  if (doc_->LastEdit == 0) lastCopy_ = now;
+  doc_->LastEdit = now;
 }
 
 bool EditorSession::AutosaveIfDue() {
-  if (!StageOpen() ||
-      !AutosaveDue(Autosave, !doc_->Guardado(), Clock(), doc_->UltimaEdicion, lastCopy_))
+  if (!StageOpen() || !AutosaveDue(Autosave, !doc_->Guardado(), Clock(), doc_->LastEdit, lastCopy_))
     return false;
   lastCopy_ = Clock();
   recovery_.Write(TipoJuegoActual, doc_->Id(), doc_->FilesToSave(),

@@ -168,7 +168,7 @@ class EditorSession : private StageNotices {
   AutosaveTiming Autosave;
 
  private:
-  void MostrarError(const std::string& texto) override;
+  void MostrarError(const std::string& text) override;
   void OfferRecovery(const std::string& id);
 
   std::string editorFolder_;

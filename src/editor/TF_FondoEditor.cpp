@@ -180,9 +180,9 @@ bool TF_FondoEditor::sb_GameClick() {
 }
 
 void TF_FondoEditor::InicializarSuperficie() {
-  const double escala = session_.Escala;
-  const int width = std::max(1, static_cast<int>(std::lround(view_->width() * escala)));
-  const int height = std::max(1, static_cast<int>(std::lround(view_->height() * escala)));
+  const double scale = session_.Escala;
+  const int width = std::max(1, static_cast<int>(std::lround(view_->width() * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(view_->height() * scale)));
   surface_.SetSize(width, height);
   view_->SetSurface(&surface_);
   if (EditorDocument* doc = session_.Document()) doc->Motor().SetSurface(&surface_);

@@ -59,7 +59,7 @@ void StageDataPage::Refill() {
   if (EditorDocument* doc = OpenDocument()) {
     const TMapa& m = *doc->Mapa();
     for (const DataItemInfo& item : DataItems(m.TipoJuego))
-      lb_datos->addItem(QString::fromLatin1(item.Texto));
+      lb_datos->addItem(QString::fromLatin1(item.Text));
     const auto preview = FindPath(m.Carpeta, Latin1AUtf8(m.Preview));
     i_Preview->setPixmap(preview && !m.Preview.empty() ? QPixmap(QString::fromStdString(*preview))
                                                        : QPixmap());
@@ -144,7 +144,7 @@ void StageDataPage::e_datosExit() {
   };
   const Stored previous{before, doc->Mapa()->PasswordEnClaro};
   doc->Apply(std::make_unique<ValueStep<Stored>>(
-      std::string("Stage data: ") + item.Texto,
+      std::string("Stage data: ") + item.Text,
       [it = item.Item](EditorDocument& d, const Stored& s) {
         if (it == DataItem::Password) {
           d.Mapa()->Password = s.Value;
