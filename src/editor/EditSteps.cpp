@@ -9,7 +9,7 @@
 namespace vm {
 
 void AddObjectsStep::Redo(EditorDocument& d) {
-  for (const Item& item : items_) d.InsertObject(item.Id, item.Registro, item.Indice);
+  for (const Item& item : items_) d.InsertObject(item.Id, item.Record, item.Index);
 }
 
 void AddObjectsStep::Undo(EditorDocument& d) {
@@ -23,7 +23,7 @@ RemoveObjectsStep::RemoveObjectsStep(const EditorDocument& d, const std::vector<
   }
   // Put back lowest index first, so each lands where it was.
   std::sort(items_.begin(), items_.end(),
-            [](const auto& a, const auto& b) { return a.Indice < b.Indice; });
+            [](const auto& a, const auto& b) { return a.Index < b.Index; });
 }
 
 void RemoveObjectsStep::Redo(EditorDocument& d) {
@@ -31,11 +31,11 @@ void RemoveObjectsStep::Redo(EditorDocument& d) {
 }
 
 void RemoveObjectsStep::Undo(EditorDocument& d) {
-  for (const auto& item : items_) d.InsertObject(item.Id, item.Registro, item.Indice);
+  for (const auto& item : items_) d.InsertObject(item.Id, item.Record, item.Index);
 }
 
 void AddEntriesStep::Redo(EditorDocument& d) {
-  for (const Item& item : items_) d.InsertEntry(item.Id, item.Registro, item.Indice);
+  for (const Item& item : items_) d.InsertEntry(item.Id, item.Record, item.Index);
 }
 
 void AddEntriesStep::Undo(EditorDocument& d) {
@@ -48,7 +48,7 @@ RemoveEntriesStep::RemoveEntriesStep(const EditorDocument& d, const std::vector<
       items_.push_back({id, EditorDocument::RecordOf(*e), d.EntryIndex(id)});
   }
   std::sort(items_.begin(), items_.end(),
-            [](const auto& a, const auto& b) { return a.Indice < b.Indice; });
+            [](const auto& a, const auto& b) { return a.Index < b.Index; });
 }
 
 void RemoveEntriesStep::Redo(EditorDocument& d) {
@@ -56,19 +56,19 @@ void RemoveEntriesStep::Redo(EditorDocument& d) {
 }
 
 void RemoveEntriesStep::Undo(EditorDocument& d) {
-  for (const auto& item : items_) d.InsertEntry(item.Id, item.Registro, item.Indice);
+  for (const auto& item : items_) d.InsertEntry(item.Id, item.Record, item.Index);
 }
 
 void ChangeEntriesStep::Redo(EditorDocument& d) {
-  for (const Item& item : items_) d.SetEntry(item.Id, item.Despues);
+  for (const Item& item : items_) d.SetEntry(item.Id, item.After);
 }
 
 void ChangeEntriesStep::Undo(EditorDocument& d) {
-  for (const Item& item : items_) d.SetEntry(item.Id, item.Antes);
+  for (const Item& item : items_) d.SetEntry(item.Id, item.Before);
 }
 
 void AddEventsStep::Redo(EditorDocument& d) {
-  for (const Item& item : items_) d.InsertEvent(item.Id, item.Registro, item.Indice);
+  for (const Item& item : items_) d.InsertEvent(item.Id, item.Record, item.Index);
 }
 
 void AddEventsStep::Undo(EditorDocument& d) {
@@ -76,107 +76,106 @@ void AddEventsStep::Undo(EditorDocument& d) {
 }
 
 void StepGroup::Redo(EditorDocument& d) {
-  for (const auto& paso : pasos_) paso->Redo(d);
+  for (const auto& step : steps_) step->Redo(d);
 }
 
 void StepGroup::Undo(EditorDocument& d) {
-  for (auto it = pasos_.rbegin(); it != pasos_.rend(); ++it) (*it)->Undo(d);
+  for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) (*it)->Undo(d);
 }
 
 namespace {
 
-ImageList& ListOf(EditorDocument& d, PictureList lista) {
-  return lista == PictureList::Map ? d.Mapa()->ImagenesMapa : d.Mapa()->ImagenesEnemigos;
+ImageList& ListOf(EditorDocument& d, PictureList list) {
+  return list == PictureList::Map ? d.Mapa()->ImagenesMapa : d.Mapa()->ImagenesEnemigos;
 }
 
 }  // namespace
 
-PictureSet TakePictures(EditorDocument& d, PictureList lista,
-                        const std::vector<std::string>& nombres, const std::string& copia) {
-  PictureSet estado;
-  if (!d.IsOpen()) return estado;
-  ImageList& imagenes = ListOf(d, lista);
-  for (const std::string& n : nombres) {
-    std::shared_ptr<Image> foto;
-    if (const Image* actual = imagenes.Find(n)) {
-      foto = std::make_shared<Image>(n);
-      foto->Assign(*actual);
+PictureSet TakePictures(EditorDocument& d, PictureList list, const std::vector<std::string>& names,
+                        const std::string& copy) {
+  PictureSet state;
+  if (!d.IsOpen()) return state;
+  ImageList& images = ListOf(d, list);
+  for (const std::string& n : names) {
+    std::shared_ptr<Image> snapshot;
+    if (const Image* current = images.Find(n)) {
+      snapshot = std::make_shared<Image>(n);
+      snapshot->Assign(*current);
     }
-    estado.Imagenes[n] = std::move(foto);
+    state.Images[n] = std::move(snapshot);
   }
-  const IniFile ini(d.WorkingCopy(copia));
-  for (const std::string& seccion : ini.ReadSections()) {
-    auto& claves = estado.Secciones[seccion];
-    for (const std::string& clave : ini.ReadSection(seccion))
-      claves.emplace_back(clave, ini.ReadString(seccion, clave, ""));
+  const IniFile ini(d.WorkingCopy(copy));
+  for (const std::string& section : ini.ReadSections()) {
+    auto& keys = state.Sections[section];
+    for (const std::string& key : ini.ReadSection(section))
+      keys.emplace_back(key, ini.ReadString(section, key, ""));
   }
-  return estado;
+  return state;
 }
 
-PicturesStep::PicturesStep(std::string nombre, PictureList lista, std::string copia,
-                           PictureSet antes, PictureSet despues)
-    : nombre_(std::move(nombre)), lista_(lista), copia_(std::move(copia)) {
-  for (auto& [n, foto] : despues.Imagenes) {
-    antes_.Imagenes[n] = antes.Imagenes.count(n) ? antes.Imagenes[n] : nullptr;
-    despues_.Imagenes[n] = foto;
+PicturesStep::PicturesStep(std::string name, PictureList list, std::string copy, PictureSet before,
+                           PictureSet after)
+    : name_(std::move(name)), list_(list), copy_(std::move(copy)) {
+  for (auto& [n, snapshot] : after.Images) {
+    before_.Images[n] = before.Images.count(n) ? before.Images[n] : nullptr;
+    after_.Images[n] = snapshot;
   }
-  std::set<std::string> secciones;
-  for (const auto& [n, claves] : antes.Secciones) secciones.insert(n);
-  for (const auto& [n, claves] : despues.Secciones) secciones.insert(n);
-  for (const std::string& n : secciones) {
-    const auto a = antes.Secciones.find(n);
-    const auto b = despues.Secciones.find(n);
-    if (a != antes.Secciones.end() && b != despues.Secciones.end() && a->second == b->second)
-      continue;
+  std::set<std::string> sections;
+  for (const auto& [n, keys] : before.Sections) sections.insert(n);
+  for (const auto& [n, keys] : after.Sections) sections.insert(n);
+  for (const std::string& n : sections) {
+    const auto a = before.Sections.find(n);
+    const auto b = after.Sections.find(n);
+    if (a != before.Sections.end() && b != after.Sections.end() && a->second == b->second) continue;
     // A section missing on one side is erased when that side is put back.
-    if (a != antes.Secciones.end()) {
-      antes_.Secciones[n] = a->second;
+    if (a != before.Sections.end()) {
+      before_.Sections[n] = a->second;
     } else {
-      borradasAntes_.push_back(n);
+      droppedBefore_.push_back(n);
     }
-    if (b != despues.Secciones.end()) {
-      despues_.Secciones[n] = b->second;
+    if (b != after.Sections.end()) {
+      after_.Sections[n] = b->second;
     } else {
-      borradasDespues_.push_back(n);
+      droppedAfter_.push_back(n);
     }
   }
 }
 
-void PicturesStep::Put(EditorDocument& d, const PictureSet& estado) const {
+void PicturesStep::Put(EditorDocument& d, const PictureSet& state) const {
   if (!d.IsOpen()) return;
-  ImageList& imagenes = ListOf(d, lista_);
+  ImageList& images = ListOf(d, list_);
   TMapa& m = *d.Mapa();
-  for (const auto& [n, foto] : estado.Imagenes) {
-    Image* actual = imagenes.Find(n);
-    if (!foto) {
-      if (!actual) continue;
+  for (const auto& [n, snapshot] : state.Images) {
+    Image* current = images.Find(n);
+    if (!snapshot) {
+      if (!current) continue;
       // Nothing may keep showing a picture that leaves the list.
       for (const auto& e : m.Enemigos) {
-        if (e->Sprite && e->Sprite->GetImage() == actual) e->Sprite->SetImage(nullptr);
+        if (e->Sprite && e->Sprite->GetImage() == current) e->Sprite->SetImage(nullptr);
       }
       for (TObjetoMapa* o : m.Objetos) {
-        if (o->GetImage() == actual) o->SetImage(nullptr);
+        if (o->GetImage() == current) o->SetImage(nullptr);
       }
-      imagenes.Remove(imagenes.IndexOf(n));
+      images.Remove(images.IndexOf(n));
       continue;
     }
-    if (!actual) actual = &imagenes.Add(n);
-    actual->Assign(*foto);
-    actual->Restore();
+    if (!current) current = &images.Add(n);
+    current->Assign(*snapshot);
+    current->Restore();
     for (const auto& e : m.Enemigos) {
-      if (e->Sprite && e->Sprite->GetImage() == actual) e->Sprite->SetImage(actual);
+      if (e->Sprite && e->Sprite->GetImage() == current) e->Sprite->SetImage(current);
     }
   }
-  IniFile ini(d.WorkingCopy(copia_));
-  const auto& borradas = &estado == &antes_ ? borradasAntes_ : borradasDespues_;
-  for (const std::string& n : borradas) ini.EraseSection(n);
-  for (const auto& [n, claves] : estado.Secciones) {
-    for (const std::string& clave : ini.ReadSection(n)) {
-      const bool queda = std::any_of(claves.begin(), claves.end(),
-                                     [&](const auto& c) { return c.first == clave; });
-      if (!queda) ini.DeleteKey(n, clave);
+  IniFile ini(d.WorkingCopy(copy_));
+  const auto& dropped = &state == &before_ ? droppedBefore_ : droppedAfter_;
+  for (const std::string& n : dropped) ini.EraseSection(n);
+  for (const auto& [n, keys] : state.Sections) {
+    for (const std::string& key : ini.ReadSection(n)) {
+      const bool remaining =
+          std::any_of(keys.begin(), keys.end(), [&](const auto& c) { return c.first == key; });
+      if (!remaining) ini.DeleteKey(n, key);
     }
-    for (const auto& [clave, valor] : claves) ini.WriteString(n, clave, valor);
+    for (const auto& [key, value] : keys) ini.WriteString(n, key, value);
   }
   ini.UpdateFile();
 }

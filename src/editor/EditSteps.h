@@ -21,17 +21,17 @@ class AddObjectsStep : public EditStep {
  public:
   struct Item {
     ItemId Id;
-    ObjectRecord Registro;
-    int Indice;
+    ObjectRecord Record;
+    int Index;
   };
-  AddObjectsStep(std::string nombre, std::vector<Item> items)
-      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  AddObjectsStep(std::string name, std::vector<Item> items)
+      : name_(std::move(name)), items_(std::move(items)) {}
   void Redo(EditorDocument& d) override;
   void Undo(EditorDocument& d) override;
-  std::string Name() const override { return nombre_; }
+  std::string Name() const override { return name_; }
 
  private:
-  std::string nombre_;
+  std::string name_;
   std::vector<Item> items_;
 };
 
@@ -51,19 +51,16 @@ class RemoveObjectsStep : public EditStep {
 // One object from one state to another (moved, a field changed).
 class ChangeObjectStep : public EditStep {
  public:
-  ChangeObjectStep(std::string nombre, ItemId id, ObjectRecord antes, ObjectRecord despues)
-      : nombre_(std::move(nombre)),
-        id_(id),
-        antes_(std::move(antes)),
-        despues_(std::move(despues)) {}
-  void Redo(EditorDocument& d) override { d.SetObject(id_, despues_); }
-  void Undo(EditorDocument& d) override { d.SetObject(id_, antes_); }
-  std::string Name() const override { return nombre_; }
+  ChangeObjectStep(std::string name, ItemId id, ObjectRecord before, ObjectRecord after)
+      : name_(std::move(name)), id_(id), before_(std::move(before)), after_(std::move(after)) {}
+  void Redo(EditorDocument& d) override { d.SetObject(id_, after_); }
+  void Undo(EditorDocument& d) override { d.SetObject(id_, before_); }
+  std::string Name() const override { return name_; }
 
  private:
-  std::string nombre_;
+  std::string name_;
   ItemId id_;
-  ObjectRecord antes_, despues_;
+  ObjectRecord before_, after_;
 };
 
 // Enemy entries made (placing one with its copies).
@@ -71,17 +68,17 @@ class AddEntriesStep : public EditStep {
  public:
   struct Item {
     ItemId Id;
-    TEvento Registro;
-    int Indice;
+    TEvento Record;
+    int Index;
   };
-  AddEntriesStep(std::string nombre, std::vector<Item> items)
-      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  AddEntriesStep(std::string name, std::vector<Item> items)
+      : name_(std::move(name)), items_(std::move(items)) {}
   void Redo(EditorDocument& d) override;
   void Undo(EditorDocument& d) override;
-  std::string Name() const override { return nombre_; }
+  std::string Name() const override { return name_; }
 
  private:
-  std::string nombre_;
+  std::string name_;
   std::vector<Item> items_;
 };
 
@@ -101,16 +98,16 @@ class ChangeEntriesStep : public EditStep {
  public:
   struct Item {
     ItemId Id;
-    TEvento Antes, Despues;
+    TEvento Before, After;
   };
-  ChangeEntriesStep(std::string nombre, std::vector<Item> items)
-      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  ChangeEntriesStep(std::string name, std::vector<Item> items)
+      : name_(std::move(name)), items_(std::move(items)) {}
   void Redo(EditorDocument& d) override;
   void Undo(EditorDocument& d) override;
-  std::string Name() const override { return nombre_; }
+  std::string Name() const override { return name_; }
 
  private:
-  std::string nombre_;
+  std::string name_;
   std::vector<Item> items_;
 };
 
@@ -118,14 +115,14 @@ class ChangeEntriesStep : public EditStep {
 class AddEventsStep : public EditStep {
  public:
   using Item = AddEntriesStep::Item;
-  AddEventsStep(std::string nombre, std::vector<Item> items)
-      : nombre_(std::move(nombre)), items_(std::move(items)) {}
+  AddEventsStep(std::string name, std::vector<Item> items)
+      : name_(std::move(name)), items_(std::move(items)) {}
   void Redo(EditorDocument& d) override;
   void Undo(EditorDocument& d) override;
-  std::string Name() const override { return nombre_; }
+  std::string Name() const override { return name_; }
 
  private:
-  std::string nombre_;
+  std::string name_;
   std::vector<Item> items_;
 };
 
@@ -133,15 +130,15 @@ class AddEventsStep : public EditStep {
 // several kinds of item (a boss with its scroll stop) stays one undo.
 class StepGroup : public EditStep {
  public:
-  StepGroup(std::string nombre, std::vector<std::unique_ptr<EditStep>> pasos)
-      : nombre_(std::move(nombre)), pasos_(std::move(pasos)) {}
+  StepGroup(std::string name, std::vector<std::unique_ptr<EditStep>> steps)
+      : name_(std::move(name)), steps_(std::move(steps)) {}
   void Redo(EditorDocument& d) override;
   void Undo(EditorDocument& d) override;
-  std::string Name() const override { return nombre_; }
+  std::string Name() const override { return name_; }
 
  private:
-  std::string nombre_;
-  std::vector<std::unique_ptr<EditStep>> pasos_;
+  std::string name_;
+  std::vector<std::unique_ptr<EditStep>> steps_;
 };
 
 // Which of the stage's picture lists a picture step changes.
@@ -151,33 +148,33 @@ enum class PictureList { Map, Enemies };
 // changes them in place (a scan, a picture replaced) can be taken back.
 struct PictureSet {
   // A picture's copy; null when the list does not hold it.
-  std::map<std::string, std::shared_ptr<const Image>> Imagenes;
+  std::map<std::string, std::shared_ptr<const Image>> Images;
   // Every section of the working copy with its keys in order.
-  std::map<std::string, std::vector<std::pair<std::string, std::string>>> Secciones;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> Sections;
 };
-// `nombres`: the pictures to keep; the working copy's sections are all kept.
-PictureSet TakePictures(EditorDocument& d, PictureList lista,
-                        const std::vector<std::string>& nombres, const std::string& copia);
+// `names`: the pictures to keep; the working copy's sections are all kept.
+PictureSet TakePictures(EditorDocument& d, PictureList list, const std::vector<std::string>& names,
+                        const std::string& copy);
 
 // Pictures and working-copy keys from one state to the other: the sprites that show a picture take
 // its new frame size, and a picture that goes takes its sprites' image along.
 class PicturesStep : public EditStep {
  public:
   // Only what differs between the two states is kept.
-  PicturesStep(std::string nombre, PictureList lista, std::string copia, PictureSet antes,
-               PictureSet despues);
-  void Redo(EditorDocument& d) override { Put(d, despues_); }
-  void Undo(EditorDocument& d) override { Put(d, antes_); }
-  std::string Name() const override { return nombre_; }
+  PicturesStep(std::string name, PictureList list, std::string copy, PictureSet before,
+               PictureSet after);
+  void Redo(EditorDocument& d) override { Put(d, after_); }
+  void Undo(EditorDocument& d) override { Put(d, before_); }
+  std::string Name() const override { return name_; }
 
  private:
-  void Put(EditorDocument& d, const PictureSet& estado) const;
+  void Put(EditorDocument& d, const PictureSet& state) const;
 
-  std::string nombre_;
-  PictureList lista_;
-  std::string copia_;
-  PictureSet antes_, despues_;
-  std::vector<std::string> borradasAntes_, borradasDespues_;  // sections one side does not have
+  std::string name_;
+  PictureList list_;
+  std::string copy_;
+  PictureSet before_, after_;
+  std::vector<std::string> droppedBefore_, droppedAfter_;  // sections one side does not have
 };
 
 // The whole stage displaced by (dx, dy); undone by the opposite displacement.
@@ -198,19 +195,19 @@ template <class T>
 class ValueStep : public EditStep {
  public:
   using Setter = std::function<void(EditorDocument&, const T&)>;
-  ValueStep(std::string nombre, Setter poner, T antes, T despues)
-      : nombre_(std::move(nombre)),
-        poner_(std::move(poner)),
-        antes_(std::move(antes)),
-        despues_(std::move(despues)) {}
-  void Redo(EditorDocument& d) override { poner_(d, despues_); }
-  void Undo(EditorDocument& d) override { poner_(d, antes_); }
-  std::string Name() const override { return nombre_; }
+  ValueStep(std::string name, Setter set, T before, T after)
+      : name_(std::move(name)),
+        set_(std::move(set)),
+        before_(std::move(before)),
+        after_(std::move(after)) {}
+  void Redo(EditorDocument& d) override { set_(d, after_); }
+  void Undo(EditorDocument& d) override { set_(d, before_); }
+  std::string Name() const override { return name_; }
 
  private:
-  std::string nombre_;
-  Setter poner_;
-  T antes_, despues_;
+  std::string name_;
+  Setter set_;
+  T before_, after_;
 };
 
 }  // namespace vm

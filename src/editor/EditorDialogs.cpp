@@ -5,70 +5,58 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "common/Latin1.h"
 #include "editor/TF_Contrasenya.h"
+#include "view/QtText.h"
 
 namespace vm {
-namespace {
 
-// The design's texts break lines with a carriage return.
-QString Texto(const std::string& texto) {
-  QString q = QString::fromLatin1(texto.data(), static_cast<int>(texto.size()));
-  q.replace(QChar('\r'), QChar('\n'));
-  return q;
-}
-
-std::string Latin1(const QString& texto) { return texto.toLatin1().toStdString(); }
-
-}  // namespace
-
-bool WindowDialogs::Ask(const std::string& texto) {
-  return QMessageBox::warning(padre_, QStringLiteral("Mapwright"), Texto(texto),
+bool WindowDialogs::Ask(const std::string& text) {
+  return QMessageBox::warning(parent_, QStringLiteral("Mapwright"), ToQtLines(text),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void WindowDialogs::Warn(const std::string& texto) {
-  QMessageBox::warning(padre_, QStringLiteral("Mapwright"), Texto(texto));
+void WindowDialogs::Warn(const std::string& text) {
+  QMessageBox::warning(parent_, QStringLiteral("Mapwright"), ToQtLines(text));
 }
 
-void WindowDialogs::Error(const std::string& texto) {
-  QMessageBox::critical(padre_, QStringLiteral("Mapwright"), Texto(texto));
+void WindowDialogs::Error(const std::string& text) {
+  QMessageBox::critical(parent_, QStringLiteral("Mapwright"), ToQtLines(text));
 }
 
-void WindowDialogs::Inform(const std::string& texto) {
-  QMessageBox::information(padre_, QStringLiteral("Mapwright"), Texto(texto));
+void WindowDialogs::Inform(const std::string& text) {
+  QMessageBox::information(parent_, QStringLiteral("Mapwright"), ToQtLines(text));
 }
 
-std::optional<std::string> WindowDialogs::AskText(const std::string& titulo,
-                                                  const std::string& pregunta) {
+std::optional<std::string> WindowDialogs::AskText(const std::string& title,
+                                                  const std::string& question) {
   bool ok = false;
-  const QString texto =
-      QInputDialog::getText(padre_, Texto(titulo), Texto(pregunta), QLineEdit::Normal, {}, &ok);
+  const QString text = QInputDialog::getText(parent_, ToQtLines(title), ToQtLines(question),
+                                             QLineEdit::Normal, {}, &ok);
   if (!ok) return std::nullopt;
-  return Latin1(texto);
+  return FromQt(text);
 }
 
 std::optional<std::string> WindowDialogs::AskPassword() {
-  TF_Contrasenya ventana(padre_);
-  if (ventana.exec() != QDialog::Accepted) return std::nullopt;
-  return Latin1(ventana.e_Password->text());
+  TF_Contrasenya window(parent_);
+  if (window.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQt(window.e_Password->text());
 }
 
-std::optional<std::string> WindowDialogs::ChooseProgram(const std::string& titulo,
-                                                        const std::string& filtro,
-                                                        const std::string& carpeta) {
-  const QString fichero = QFileDialog::getOpenFileName(
-      padre_, Texto(titulo), QString::fromStdString(carpeta), Texto(filtro));
-  if (fichero.isEmpty()) return std::nullopt;
-  return fichero.toStdString();
+std::optional<std::string> WindowDialogs::ChooseProgram(const std::string& title,
+                                                        const std::string& filter,
+                                                        const std::string& folder) {
+  const QString file = QFileDialog::getOpenFileName(
+      parent_, ToQtLines(title), QString::fromStdString(folder), ToQtLines(filter));
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
 }
 
-bool WindowDialogs::AskWithList(const std::string& pregunta, const std::string& lista) {
-  QMessageBox caja(QMessageBox::Warning, QStringLiteral("Mapwright"), Texto(pregunta),
-                   QMessageBox::Yes | QMessageBox::No, padre_);
-  caja.setDetailedText(QString::fromUtf8(lista.c_str()));
-  caja.setInformativeText(QStringLiteral("Show Details lists every file."));
-  return caja.exec() == QMessageBox::Yes;
+bool WindowDialogs::AskWithList(const std::string& question, const std::string& list) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Mapwright"), ToQtLines(question),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDetailedText(QString::fromUtf8(list.c_str()));
+  box.setInformativeText(QStringLiteral("Show Details lists every file."));
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace vm

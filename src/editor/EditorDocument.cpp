@@ -26,267 +26,265 @@ constexpr double kEntryAnimSpeed = 25.0 / 8192.0;
 
 }  // namespace
 
-bool PasswordMatches(const std::string& tecleado, const std::string& almacenado,
-                     const std::string& claveMaestra) {
-  const std::string t = Recortar(tecleado);
-  return MD5Hex(MD5Texto(t)) == Recortar(almacenado) || CoincideConClave(tecleado, claveMaestra);
+bool PasswordMatches(const std::string& typed, const std::string& stored,
+                     const std::string& masterKey) {
+  const std::string t = Recortar(typed);
+  return MD5Hex(MD5Texto(t)) == Recortar(stored) || CoincideConClave(typed, masterKey);
 }
 
-EditorDocument::EditorDocument(std::string tipoJuego, std::string carpetaJuego,
-                               StageServices servicios)
-    : tipoJuego_(std::move(tipoJuego)),
-      carpetaJuego_(std::move(carpetaJuego)),
-      servicios_(std::move(servicios)) {
-  if (!carpetaJuego_.empty() && carpetaJuego_.back() != '/') carpetaJuego_ += '/';
+EditorDocument::EditorDocument(std::string gameKind, std::string gameFolder, StageServices services)
+    : gameKind_(std::move(gameKind)),
+      gameFolder_(std::move(gameFolder)),
+      services_(std::move(services)) {
+  if (!gameFolder_.empty() && gameFolder_.back() != '/') gameFolder_ += '/';
 }
 
 EditorDocument::~EditorDocument() { Close(); }
 
-std::string EditorDocument::CarpetaFase() const { return carpetaJuego_ + "Mapas/" + id_ + "/"; }
+std::string EditorDocument::StageFolder() const { return gameFolder_ + "Mapas/" + id_ + "/"; }
 
-std::string EditorDocument::WorkingCopy(const std::string& nombre) const {
-  return CarpetaFase() + nombre;
+std::string EditorDocument::WorkingCopy(const std::string& name) const {
+  return StageFolder() + name;
 }
 
-std::uint16_t EditorDocument::Open(const std::string& id, bool nuevo, const PasswordAsk& pregunta,
-                                   const std::string& claveMaestra) {
+std::uint16_t EditorDocument::Open(const std::string& id, bool nuevo, const PasswordAsk& question,
+                                   const std::string& masterKey) {
   Close();
   id_ = id;
-  StageLoadOptions opciones;
-  opciones.Kind = tipoJuego_;
-  opciones.Mode = StageMode::Editor;
-  opciones.SkipIntegrityCheck = nuevo;
-  opciones.Folder = CarpetaFase();
-  opciones.Services = servicios_;
+  StageLoadOptions options;
+  options.Kind = gameKind_;
+  options.Mode = StageMode::Editor;
+  options.SkipIntegrityCheck = nuevo;
+  options.Folder = StageFolder();
+  options.Services = services_;
   // A stage just made has no object map or events yet: only its folder is read.
-  mapa_ = nuevo ? std::make_unique<TMapa>(motor_, tipoJuego_, true, true, CarpetaFase(), servicios_)
-                : LoadStage(motor_, opciones);
-  std::uint16_t estado = mapa_->Estado;
-  if (estado == kFaseCorrecta && !Recortar(mapa_->Password).empty()) {
-    const std::optional<std::string> tecleado =
-        pregunta ? pregunta() : std::optional<std::string>();
-    if (!tecleado || !PasswordMatches(*tecleado, mapa_->Password, claveMaestra)) {
-      estado = kFaseSinPassword;
+  stage_ = nuevo ? std::make_unique<TMapa>(engine_, gameKind_, true, true, StageFolder(), services_)
+                 : LoadStage(engine_, options);
+  std::uint16_t state = stage_->Estado;
+  if (state == kFaseCorrecta && !Recortar(stage_->Password).empty()) {
+    const std::optional<std::string> typed = question ? question() : std::optional<std::string>();
+    if (!typed || !PasswordMatches(*typed, stage_->Password, masterKey)) {
+      state = kFaseSinPassword;
     } else {
-      mapa_->Password = Recortar(*tecleado);
-      mapa_->PasswordEnClaro = true;
+      stage_->Password = Recortar(*typed);
+      stage_->PasswordEnClaro = true;
     }
   }
-  if (estado != kFaseCorrecta) {
+  if (state != kFaseCorrecta) {
     Close();
-    return estado;
+    return state;
   }
   MakeWorkingCopies();
   AfterLoad();
   return kFaseCorrecta;
 }
 
-std::uint16_t EditorDocument::OpenFrom(const std::string& id, const std::string& carpetaArchivos) {
+std::uint16_t EditorDocument::OpenFrom(const std::string& id, const std::string& filesFolder) {
   Close();
   id_ = id;
-  StageLoadOptions opciones;
-  opciones.Kind = tipoJuego_;
-  opciones.Mode = StageMode::Editor;
-  opciones.SkipIntegrityCheck = true;
-  opciones.Folder = carpetaArchivos;
-  opciones.Services = servicios_;
-  opciones.Services.CreateMissingFolders = false;
-  mapa_ = LoadStage(motor_, opciones);
-  if (mapa_->Estado != kFaseCorrecta) {
-    const std::uint16_t estado = mapa_->Estado;
+  StageLoadOptions options;
+  options.Kind = gameKind_;
+  options.Mode = StageMode::Editor;
+  options.SkipIntegrityCheck = true;
+  options.Folder = filesFolder;
+  options.Services = services_;
+  options.Services.CreateMissingFolders = false;
+  stage_ = LoadStage(engine_, options);
+  if (stage_->Estado != kFaseCorrecta) {
+    const std::uint16_t state = stage_->Estado;
     Close();
-    return estado;
+    return state;
   }
   // From here on the stage lives in its own folder; its working copies come from the copy.
-  mapa_->Carpeta = CarpetaFase();
-  for (const auto& par : kWorkingCopies) {
+  stage_->Carpeta = StageFolder();
+  for (const auto& pair : kWorkingCopies) {
     std::error_code error;
-    std::filesystem::copy_file(ResolvePath(IncluirBarra(carpetaArchivos), par[0]),
-                               WorkingCopy(par[1]),
+    std::filesystem::copy_file(ResolvePath(IncluirBarra(filesFolder), pair[0]),
+                               WorkingCopy(pair[1]),
                                std::filesystem::copy_options::overwrite_existing, error);
   }
   AfterLoad();
-  historia_.ForgetSaved();
+  history_.ForgetSaved();
   return kFaseCorrecta;
 }
 
 void EditorDocument::AfterLoad() {
   std::stable_sort(
-      mapa_->Objetos.begin(), mapa_->Objetos.end(),
+      stage_->Objetos.begin(), stage_->Objetos.end(),
       [](const TObjetoMapa* a, const TObjetoMapa* b) { return CompararZ(*a, *b) < 0; });
-  std::stable_sort(mapa_->Enemigos.begin(), mapa_->Enemigos.end(),
+  std::stable_sort(stage_->Enemigos.begin(), stage_->Enemigos.end(),
                    [](const auto& a, const auto& b) { return CompararEventos(*a, *b) < 0; });
-  for (TObjetoMapa* objeto : mapa_->Objetos) objetos_[NewItemId()] = objeto;
-  for (const auto& entrada : mapa_->Enemigos) {
-    entradas_[NewItemId()] = entrada.get();
-    MakeEntrySprite(*entrada);
+  for (TObjetoMapa* object : stage_->Objetos) objects_[NewItemId()] = object;
+  for (const auto& entry : stage_->Enemigos) {
+    entries_[NewItemId()] = entry.get();
+    MakeEntrySprite(*entry);
   }
-  for (const auto& evento : mapa_->Eventos) eventos_[NewItemId()] = evento.get();
-  SiguienteId = mapa_->MaxId;
-  SiguienteGrupo = mapa_->MaxGrupo;
+  for (const auto& event : stage_->Eventos) events_[NewItemId()] = event.get();
+  SiguienteId = stage_->MaxId;
+  SiguienteGrupo = stage_->MaxGrupo;
   PlaceMarkers();
-  historia_.Clear();
-  cambiadoFuera_ = false;
-  UltimaEdicion = 0;
+  history_.Clear();
+  changedOutside_ = false;
+  LastEdit = 0;
   ++revision_;
 }
 
 void EditorDocument::Close() {
-  if (!mapa_) return;
+  if (!stage_) return;
   DeleteWorkingCopies();
-  for (Sprite* m : marcadores_) m->MarkDead();
-  marcadores_.clear();
-  objetos_.clear();
-  entradas_.clear();
-  eventos_.clear();
-  mapa_.reset();
-  motor_.RemoveDead();
-  motor_.Clear();
-  historia_.Clear();
-  cambiadoFuera_ = false;
+  for (Sprite* m : markerSprites_) m->MarkDead();
+  markerSprites_.clear();
+  objects_.clear();
+  entries_.clear();
+  events_.clear();
+  stage_.reset();
+  engine_.RemoveDead();
+  engine_.Clear();
+  history_.Clear();
+  changedOutside_ = false;
   ++revision_;
 }
 
 void EditorDocument::MakeWorkingCopies() {
-  for (const auto& par : kWorkingCopies) {
+  for (const auto& pair : kWorkingCopies) {
     std::error_code error;
-    std::filesystem::remove(WorkingCopy(par[1]), error);
-    const auto origen = FindPath(CarpetaFase(), par[0]);
-    if (origen) std::filesystem::copy_file(*origen, WorkingCopy(par[1]), error);
+    std::filesystem::remove(WorkingCopy(pair[1]), error);
+    const auto source = FindPath(StageFolder(), pair[0]);
+    if (source) std::filesystem::copy_file(*source, WorkingCopy(pair[1]), error);
   }
 }
 
 void EditorDocument::DeleteWorkingCopies() {
-  for (const auto& par : kWorkingCopies) std::remove(WorkingCopy(par[1]).c_str());
+  for (const auto& pair : kWorkingCopies) std::remove(WorkingCopy(pair[1]).c_str());
 }
 
-void EditorDocument::SetMarkerImages(const ImageList* marcas) {
-  marcas_ = marcas;
+void EditorDocument::SetMarkerImages(const ImageList* markers) {
+  markers_ = markers;
   PlaceMarkers();
 }
 
 void EditorDocument::PlaceMarkers() {
-  for (Sprite* m : marcadores_) m->MarkDead();
-  marcadores_.clear();
-  motor_.RemoveDead();
-  if (!mapa_ || !marcas_) return;
-  const bool vespermoor = tipoJuego_ != kOrvantaKind;
+  for (Sprite* m : markerSprites_) m->MarkDead();
+  markerSprites_.clear();
+  engine_.RemoveDead();
+  if (!stage_ || !markers_) return;
+  const bool vespermoor = gameKind_ != kOrvantaKind;
   for (std::size_t n = 1; n <= 8; ++n) {
-    const Image* imagen = marcas_->Find("Jugador" + std::to_string(n));
-    auto& marca = motor_.Crear<ImageSprite>();
-    marca.Z = 10;
-    marca.SetImage(imagen);
-    if (imagen) {
+    const Image* image = markers_->Find("Jugador" + std::to_string(n));
+    auto& marker = engine_.Crear<ImageSprite>();
+    marker.Z = 10;
+    marker.SetImage(image);
+    if (image) {
       // The game's player sheet walks over its first eight frames; a left start shows the
       // mirrored half.
-      marca.AnimCount = vespermoor ? std::min(8, imagen->PatternCount()) : imagen->PatternCount();
-      marca.AnimStart = mapa_->JugadorDerecha[n] ? 0 : imagen->PatternCount() / 2;
-      marca.AnimSpeed = 1.0 / 128.0;
-      marca.AnimLooped = true;
+      marker.AnimCount = vespermoor ? std::min(8, image->PatternCount()) : image->PatternCount();
+      marker.AnimStart = stage_->JugadorDerecha[n] ? 0 : image->PatternCount() / 2;
+      marker.AnimSpeed = 1.0 / 128.0;
+      marker.AnimLooped = true;
     }
     if (vespermoor) {
-      marca.X = mapa_->JugadorX[n];
-      marca.Y = mapa_->JugadorY[n] - marca.Height;
+      marker.X = stage_->JugadorX[n];
+      marker.Y = stage_->JugadorY[n] - marker.Height;
     } else {
-      marca.X = mapa_->JugadorX[n] + mapa_->XOrigen;
-      marca.Y = mapa_->JugadorY[n] + mapa_->YOrigen;
+      marker.X = stage_->JugadorX[n] + stage_->XOrigen;
+      marker.Y = stage_->JugadorY[n] + stage_->YOrigen;
     }
-    marcadores_.push_back(&marca);
+    markerSprites_.push_back(&marker);
   }
 }
 
 Sprite* EditorDocument::Marker(int n) const {
-  return n >= 1 && n <= static_cast<int>(marcadores_.size()) ? marcadores_[n - 1] : nullptr;
+  return n >= 1 && n <= static_cast<int>(markerSprites_.size()) ? markerSprites_[n - 1] : nullptr;
 }
 
-void EditorDocument::Apply(std::unique_ptr<EditStep> paso) {
-  if (!mapa_) return;
-  paso->Redo(*this);
-  historia_.Push(std::move(paso));
+void EditorDocument::Apply(std::unique_ptr<EditStep> step) {
+  if (!stage_) return;
+  step->Redo(*this);
+  history_.Push(std::move(step));
   ++revision_;
 }
 
 bool EditorDocument::Undo() {
-  const bool hecho = mapa_ && historia_.Undo(*this);
-  if (hecho) ++revision_;
-  return hecho;
+  const bool done = stage_ && history_.Undo(*this);
+  if (done) ++revision_;
+  return done;
 }
 
 bool EditorDocument::Redo() {
-  const bool hecho = mapa_ && historia_.Redo(*this);
-  if (hecho) ++revision_;
-  return hecho;
+  const bool done = stage_ && history_.Redo(*this);
+  if (done) ++revision_;
+  return done;
 }
 
 std::vector<TMapa::SavedFile> EditorDocument::FilesToSave() {
-  if (!mapa_) return {};
-  TMapa::SaveSources fuentes;
-  fuentes.Config = WorkingCopy("Config_temp.ini");
-  fuentes.Enemigos = WorkingCopy("Enemigos_temp.ini");
-  fuentes.Graficos = WorkingCopy("Graficos_temp.ini");
-  auto ficheros = mapa_->ContenidoAGuardar(fuentes);
+  if (!stage_) return {};
+  TMapa::SaveSources sources;
+  sources.Config = WorkingCopy("Config_temp.ini");
+  sources.Enemigos = WorkingCopy("Enemigos_temp.ini");
+  sources.Graficos = WorkingCopy("Graficos_temp.ini");
+  auto files = stage_->ContenidoAGuardar(sources);
   // The save renumbered the entries in their class order; the list shows them by position.
-  std::stable_sort(mapa_->Enemigos.begin(), mapa_->Enemigos.end(),
+  std::stable_sort(stage_->Enemigos.begin(), stage_->Enemigos.end(),
                    [](const auto& a, const auto& b) { return CompararEventos(*a, *b) < 0; });
-  return ficheros;
+  return files;
 }
 
 WriteOutcome EditorDocument::Save() {
-  if (!mapa_) return {false, "First you has to load a stage."};
-  WriteOutcome resultado = WriteStageFiles(CarpetaFase(), FilesToSave());
-  if (resultado.Ok) {
-    mapa_->FechaActualizacion = mapa_->Today();  // as the save stamped it
-    historia_.MarkSaved();
-    cambiadoFuera_ = false;
-    UltimaEdicion = 0;
+  if (!stage_) return {false, "First you has to load a stage."};
+  WriteOutcome outcome = WriteStageFiles(StageFolder(), FilesToSave());
+  if (outcome.Ok) {
+    stage_->FechaActualizacion = stage_->Today();  // as the save stamped it
+    history_.MarkSaved();
+    changedOutside_ = false;
+    LastEdit = 0;
     ++revision_;
   }
-  return resultado;
+  return outcome;
 }
 
 TObjetoMapa* EditorDocument::Object(ItemId id) const {
-  const auto it = objetos_.find(id);
-  return it == objetos_.end() ? nullptr : it->second;
+  const auto it = objects_.find(id);
+  return it == objects_.end() ? nullptr : it->second;
 }
 
-ItemId EditorDocument::IdOf(const TObjetoMapa* objeto) const {
-  for (const auto& [id, o] : objetos_) {
-    if (o == objeto) return id;
+ItemId EditorDocument::IdOf(const TObjetoMapa* object) const {
+  for (const auto& [id, o] : objects_) {
+    if (o == object) return id;
   }
   return 0;
 }
 
 TEvento* EditorDocument::Entry(ItemId id) const {
-  const auto it = entradas_.find(id);
-  return it == entradas_.end() ? nullptr : it->second;
+  const auto it = entries_.find(id);
+  return it == entries_.end() ? nullptr : it->second;
 }
 
 TEvento* EditorDocument::Event(ItemId id) const {
-  const auto it = eventos_.find(id);
-  return it == eventos_.end() ? nullptr : it->second;
+  const auto it = events_.find(id);
+  return it == events_.end() ? nullptr : it->second;
 }
 
-ItemId EditorDocument::IdOf(const TEvento* entradaOEvento) const {
-  for (const auto* mapa : {&entradas_, &eventos_}) {
-    for (const auto& [id, e] : *mapa) {
-      if (e == entradaOEvento) return id;
+ItemId EditorDocument::IdOf(const TEvento* entryOrEvent) const {
+  for (const auto* stage : {&entries_, &events_}) {
+    for (const auto& [id, e] : *stage) {
+      if (e == entryOrEvent) return id;
     }
   }
   return 0;
 }
 
 int EditorDocument::ObjectIndex(ItemId id) const {
-  const TObjetoMapa* objeto = Object(id);
-  if (!objeto || !mapa_) return -1;
-  const auto it = std::find(mapa_->Objetos.begin(), mapa_->Objetos.end(), objeto);
-  return it == mapa_->Objetos.end() ? -1 : static_cast<int>(it - mapa_->Objetos.begin());
+  const TObjetoMapa* object = Object(id);
+  if (!object || !stage_) return -1;
+  const auto it = std::find(stage_->Objetos.begin(), stage_->Objetos.end(), object);
+  return it == stage_->Objetos.end() ? -1 : static_cast<int>(it - stage_->Objetos.begin());
 }
 
 int EditorDocument::EntryIndex(ItemId id) const {
-  const TEvento* entrada = Entry(id);
-  if (!entrada || !mapa_) return -1;
-  for (std::size_t i = 0; i < mapa_->Enemigos.size(); ++i) {
-    if (mapa_->Enemigos[i].get() == entrada) return static_cast<int>(i);
+  const TEvento* entry = Entry(id);
+  if (!entry || !stage_) return -1;
+  for (std::size_t i = 0; i < stage_->Enemigos.size(); ++i) {
+    if (stage_->Enemigos[i].get() == entry) return static_cast<int>(i);
   }
   return -1;
 }
@@ -307,19 +305,19 @@ ObjectRecord EditorDocument::RecordOf(const TObjetoMapa& o) const {
   return r;
 }
 
-bool EditorDocument::InsertObject(ItemId id, const ObjectRecord& r, int indice) {
-  if (!mapa_) return false;
-  const Image* imagen = mapa_->ImagenesMapa.Find(r.Imagen);
-  if (!imagen) return false;
-  TObjetoMapa& o = motor_.Crear<TObjetoMapa>(mapa_.get());
-  o.SetImage(imagen);
-  o.AnimCount = imagen->PatternCount();
+bool EditorDocument::InsertObject(ItemId id, const ObjectRecord& r, int index) {
+  if (!stage_) return false;
+  const Image* image = stage_->ImagenesMapa.Find(r.Imagen);
+  if (!image) return false;
+  TObjetoMapa& o = engine_.Crear<TObjetoMapa>(stage_.get());
+  o.SetImage(image);
+  o.AnimCount = image->PatternCount();
   o.AnimLooped = o.AnimCount > 1;
-  objetos_[id] = &o;
-  auto& lista = mapa_->Objetos;
-  lista.insert(lista.begin() + std::clamp<int>(indice, 0, static_cast<int>(lista.size())), &o);
+  objects_[id] = &o;
+  auto& list = stage_->Objetos;
+  list.insert(list.begin() + std::clamp<int>(index, 0, static_cast<int>(list.size())), &o);
   SetObject(id, r);
-  mapa_->ObjetosCambiados();
+  stage_->ObjetosCambiados();
   return true;
 }
 
@@ -327,9 +325,9 @@ void EditorDocument::SetObject(ItemId id, const ObjectRecord& r) {
   TObjetoMapa* o = Object(id);
   if (!o) return;
   if (o->Imagen != r.Imagen) {
-    if (const Image* imagen = mapa_->ImagenesMapa.Find(r.Imagen)) {
-      o->SetImage(imagen);
-      o->AnimCount = imagen->PatternCount();
+    if (const Image* image = stage_->ImagenesMapa.Find(r.Imagen)) {
+      o->SetImage(image);
+      o->AnimCount = image->PatternCount();
       o->AnimLooped = o->AnimCount > 1;
     }
   }
@@ -345,9 +343,9 @@ void EditorDocument::SetObject(ItemId id, const ObjectRecord& r) {
   o->AnimSpeed = r.VelocidadAnim / 8192.0;
   o->Alpha = r.Alpha;
   o->TipoDraw = r.TipoDraw;
-  if (const Image* imagen = o->GetImage()) {
-    o->Width = TiledLength(r.Columnas, imagen->PatternWidth());
-    o->Height = TiledLength(r.Filas, imagen->PatternHeight());
+  if (const Image* image = o->GetImage()) {
+    o->Width = TiledLength(r.Columnas, image->PatternWidth());
+    o->Height = TiledLength(r.Filas, image->PatternHeight());
   }
   o->Visible = true;
   o->ActualizarPantalla();
@@ -357,58 +355,58 @@ void EditorDocument::SetObject(ItemId id, const ObjectRecord& r) {
 void EditorDocument::RemoveObject(ItemId id) {
   TObjetoMapa* o = Object(id);
   if (!o) return;
-  objetos_.erase(id);
+  objects_.erase(id);
   // Its destructor takes it out of the stage's lists.
   o->MarkDead();
-  motor_.RemoveDead();
+  engine_.RemoveDead();
 }
 
-TEvento EditorDocument::RecordOf(const TEvento& entrada) {
-  TEvento r = entrada;
+TEvento EditorDocument::RecordOf(const TEvento& entry) {
+  TEvento r = entry;
   r.Sprite = nullptr;
   return r;
 }
 
-void EditorDocument::MakeEntrySprite(TEvento& entrada) {
-  mapa_->PrepararGraficosEnemigo(entrada.Clase, entrada.Numero, entrada.Variante);
-  if (entrada.NombreImagen.empty())
-    entrada.NombreImagen = ClassPictureName(entrada.Clase, entrada.Numero) + entrada.Variante;
-  auto& sprite = motor_.Crear<TSpriteEvento>();
-  const Image* imagen = mapa_->ImagenesEnemigos.Find(entrada.NombreImagen);
-  sprite.SetImage(imagen);
-  if (imagen) {
-    sprite.AnimCount = imagen->PatternCount();
+void EditorDocument::MakeEntrySprite(TEvento& entry) {
+  stage_->PrepararGraficosEnemigo(entry.Clase, entry.Numero, entry.Variante);
+  if (entry.NombreImagen.empty())
+    entry.NombreImagen = ClassPictureName(entry.Clase, entry.Numero) + entry.Variante;
+  auto& sprite = engine_.Crear<TSpriteEvento>();
+  const Image* image = stage_->ImagenesEnemigos.Find(entry.NombreImagen);
+  sprite.SetImage(image);
+  if (image) {
+    sprite.AnimCount = image->PatternCount();
     sprite.AnimLooped = true;
     sprite.AnimSpeed = kEntryAnimSpeed;
   }
-  sprite.X = entrada.X;
-  sprite.Y = entrada.Y;
-  sprite.Z = entrada.Z;
-  LinkEntrySprite(entrada, sprite);
+  sprite.X = entry.X;
+  sprite.Y = entry.Y;
+  sprite.Z = entry.Z;
+  LinkEntrySprite(entry, sprite);
 }
 
-void EditorDocument::InsertEntry(ItemId id, const TEvento& registro, int indice) {
-  if (!mapa_) return;
-  auto entrada = std::make_unique<TEvento>(RecordOf(registro));
-  TEvento& e = *entrada;
-  auto& lista = mapa_->Enemigos;
-  lista.insert(lista.begin() + std::clamp<int>(indice, 0, static_cast<int>(lista.size())),
-               std::move(entrada));
-  entradas_[id] = &e;
+void EditorDocument::InsertEntry(ItemId id, const TEvento& record, int index) {
+  if (!stage_) return;
+  auto entry = std::make_unique<TEvento>(RecordOf(record));
+  TEvento& e = *entry;
+  auto& list = stage_->Enemigos;
+  list.insert(list.begin() + std::clamp<int>(index, 0, static_cast<int>(list.size())),
+              std::move(entry));
+  entries_[id] = &e;
   MakeEntrySprite(e);
   if (e.Sprite) GrowExtent(e.X + e.Sprite->Width, e.Y + e.Sprite->Height);
 }
 
-void EditorDocument::SetEntry(ItemId id, const TEvento& registro) {
+void EditorDocument::SetEntry(ItemId id, const TEvento& record) {
   TEvento* e = Entry(id);
   if (!e) return;
   TSpriteEvento* sprite = e->Sprite;
-  const bool otraImagen = e->NombreImagen != registro.NombreImagen;
-  *e = RecordOf(registro);
+  const bool otherImage = e->NombreImagen != record.NombreImagen;
+  *e = RecordOf(record);
   e->Sprite = sprite;
-  if (otraImagen || !sprite) {
+  if (otherImage || !sprite) {
     UnlinkEntrySprite(*e);
-    motor_.RemoveDead();
+    engine_.RemoveDead();
     MakeEntrySprite(*e);
   }
   e->Sprite->X = e->X;
@@ -421,46 +419,37 @@ void EditorDocument::SetEntry(ItemId id, const TEvento& registro) {
 void EditorDocument::RemoveEntry(ItemId id) {
   TEvento* e = Entry(id);
   if (!e) return;
-  entradas_.erase(id);
+  entries_.erase(id);
   UnlinkEntrySprite(*e);
-  std::erase_if(mapa_->Enemigos, [e](const auto& p) { return p.get() == e; });
-  motor_.RemoveDead();
+  std::erase_if(stage_->Enemigos, [e](const auto& p) { return p.get() == e; });
+  engine_.RemoveDead();
 }
 
-int EditorDocument::EventIndex(ItemId id) const {
-  const TEvento* evento = Event(id);
-  if (!evento || !mapa_) return -1;
-  for (std::size_t i = 0; i < mapa_->Eventos.size(); ++i) {
-    if (mapa_->Eventos[i].get() == evento) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-void EditorDocument::InsertEvent(ItemId id, const TEvento& registro, int indice) {
-  if (!mapa_) return;
-  auto evento = std::make_unique<TEvento>(RecordOf(registro));
-  eventos_[id] = evento.get();
-  auto& lista = mapa_->Eventos;
-  lista.insert(lista.begin() + std::clamp<int>(indice, 0, static_cast<int>(lista.size())),
-               std::move(evento));
+void EditorDocument::InsertEvent(ItemId id, const TEvento& record, int index) {
+  if (!stage_) return;
+  auto event = std::make_unique<TEvento>(RecordOf(record));
+  events_[id] = event.get();
+  auto& list = stage_->Eventos;
+  list.insert(list.begin() + std::clamp<int>(index, 0, static_cast<int>(list.size())),
+              std::move(event));
 }
 
 void EditorDocument::RemoveEvent(ItemId id) {
   TEvento* e = Event(id);
   if (!e) return;
-  eventos_.erase(id);
-  std::erase_if(mapa_->Eventos, [e](const auto& p) { return p.get() == e; });
+  events_.erase(id);
+  std::erase_if(stage_->Eventos, [e](const auto& p) { return p.get() == e; });
 }
 
-void EditorDocument::GrowExtent(double derecha, double abajo) {
-  if (!mapa_) return;
-  mapa_->AnchoMapa = GrownExtent(mapa_->AnchoMapa, derecha);
-  mapa_->AltoMapa = GrownExtent(mapa_->AltoMapa, abajo);
+void EditorDocument::GrowExtent(double right, double bottom) {
+  if (!stage_) return;
+  stage_->AnchoMapa = GrownExtent(stage_->AnchoMapa, right);
+  stage_->AltoMapa = GrownExtent(stage_->AltoMapa, bottom);
 }
 
 void EditorDocument::Displace(int dx, int dy) {
-  if (!mapa_) return;
-  TMapa& m = *mapa_;
+  if (!stage_) return;
+  TMapa& m = *stage_;
   for (TObjetoMapa* o : m.Objetos) {
     o->XMundo += dx;
     o->YMundo += dy;
@@ -485,7 +474,7 @@ void EditorDocument::Displace(int dx, int dy) {
     ev->PosYFin += dy;
   }
   // An Orvanta start is relative to the origin, which moves below.
-  if (tipoJuego_ != kOrvantaKind) {
+  if (gameKind_ != kOrvantaKind) {
     for (std::size_t n = 1; n <= 8; ++n) {
       m.JugadorX[n] += dx;
       m.JugadorY[n] += dy;
@@ -494,11 +483,11 @@ void EditorDocument::Displace(int dx, int dy) {
   for (int n = 1; n <= m.NumFondos; ++n) {
     m.Fondos[static_cast<std::size_t>(n)].X += dx;
     m.Fondos[static_cast<std::size_t>(n)].Y += dy;
-    if (TFondo* capa = m.SpritesFondo[static_cast<std::size_t>(n)]) {
-      capa->X += dx;
-      capa->Y += dy;
-      capa->DesplX += dx;
-      capa->DesplY += dy;
+    if (TFondo* layer = m.SpritesFondo[static_cast<std::size_t>(n)]) {
+      layer->X += dx;
+      layer->Y += dy;
+      layer->DesplX += dx;
+      layer->DesplY += dy;
     }
   }
   m.AnchoMapa += dx;

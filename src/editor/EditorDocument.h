@@ -45,9 +45,9 @@ inline constexpr const char* kWorkingCopies[][2] = {{"Config.ini", "Config_temp.
 
 class EditorDocument {
  public:
-  // `carpetaJuego` ends in '/'. `servicios` go to every stage load (notices, the picture folder,
+  // `gameFolder` ends in '/'. `services` go to every stage load (notices, the picture folder,
   // the date).
-  EditorDocument(std::string tipoJuego, std::string carpetaJuego, StageServices servicios = {});
+  EditorDocument(std::string gameKind, std::string gameFolder, StageServices services = {});
   ~EditorDocument();
   EditorDocument(const EditorDocument&) = delete;
   EditorDocument& operator=(const EditorDocument&) = delete;
@@ -57,45 +57,45 @@ class EditorDocument {
   // Opens Mapas/<id> (`nuevo`: a stage just made, whose digest is not checked). Closes the open
   // stage first. The status of the load, kFaseSinPassword when the password was refused; on
   // success the working copies are made and the history is empty.
-  std::uint16_t Open(const std::string& id, bool nuevo, const PasswordAsk& pregunta = {},
-                     const std::string& claveMaestra = "");
+  std::uint16_t Open(const std::string& id, bool nuevo, const PasswordAsk& question = {},
+                     const std::string& masterKey = "");
   // Opens the stage from another folder that holds its files (a recovery copy laid over the
   // stage), then takes the stage's own folder as its home; the result counts as unsaved.
-  std::uint16_t OpenFrom(const std::string& id, const std::string& carpetaArchivos);
+  std::uint16_t OpenFrom(const std::string& id, const std::string& filesFolder);
   // Deletes the working copies, frees the stage and its sprites.
   void Close();
 
-  bool IsOpen() const { return mapa_ != nullptr; }
-  TMapa* Mapa() const { return mapa_.get(); }
-  SpriteEngine& Motor() { return motor_; }
-  const std::string& TipoJuego() const { return tipoJuego_; }
-  const std::string& CarpetaJuego() const { return carpetaJuego_; }
-  std::string CarpetaFase() const;
+  bool IsOpen() const { return stage_ != nullptr; }
+  TMapa* Mapa() const { return stage_.get(); }
+  SpriteEngine& Motor() { return engine_; }
+  const std::string& TipoJuego() const { return gameKind_; }
+  const std::string& CarpetaJuego() const { return gameFolder_; }
+  std::string StageFolder() const;
   std::string Id() const { return id_; }
-  std::string WorkingCopy(const std::string& nombre) const;
+  std::string WorkingCopy(const std::string& name) const;
 
   // The editor's own pictures (player markers "Jugador1".."Jugador8"); not owned.
-  void SetMarkerImages(const ImageList* marcas);
+  void SetMarkerImages(const ImageList* markers);
   // Player markers at the stage's starts (after loading and after a change of the starts).
   void PlaceMarkers();
   Sprite* Marker(int n) const;
 
   // Edits. Apply runs the step and keeps it in the history.
-  void Apply(std::unique_ptr<EditStep> paso);
+  void Apply(std::unique_ptr<EditStep> step);
   bool Undo();
   bool Redo();
-  UndoHistory& History() { return historia_; }
+  UndoHistory& History() { return history_; }
   // No change since the stage was opened or saved (or the history came back to that state).
-  bool Guardado() const { return historia_.AtSaved() && !cambiadoFuera_; }
+  bool Guardado() const { return history_.AtSaved() && !changedOutside_; }
   // A change outside the history: the stage counts as unsaved until the next save.
   void MarkChanged() {
-    cambiadoFuera_ = true;
+    changedOutside_ = true;
     ++revision_;
   }
   // Rises with every change, undo and redo; views refresh when it moved.
   std::uint64_t Revision() const { return revision_; }
   // Milliseconds of the clock the window gives at the last edit; 0 when none since the save.
-  std::int64_t UltimaEdicion = 0;
+  std::int64_t LastEdit = 0;
 
   // Writes every file of the stage, all or none: the files made from the model and the working
   // copies go to temporary files in the stage folder and replace the old ones only when all are
@@ -106,65 +106,64 @@ class EditorDocument {
 
   // Items by identity (null when not in the stage) and back (0 for an unknown pointer).
   TObjetoMapa* Object(ItemId id) const;
-  ItemId IdOf(const TObjetoMapa* objeto) const;
+  ItemId IdOf(const TObjetoMapa* object) const;
   TEvento* Entry(ItemId id) const;
   // Stage events (Eventos) have identities of their own, from the same count.
   TEvento* Event(ItemId id) const;
-  ItemId IdOf(const TEvento* entradaOEvento) const;
+  ItemId IdOf(const TEvento* entryOrEvent) const;
   int ObjectIndex(ItemId id) const;  // in Objetos; -1 when absent
   int EntryIndex(ItemId id) const;   // in Enemigos; -1 when absent
-  int EventIndex(ItemId id) const;   // in Eventos; -1 when absent
-  ItemId NewItemId() { return ++ultimoId_; }
+  ItemId NewItemId() { return ++lastId_; }
 
   // The raw changes the steps are made of; they do not touch the history.
-  ObjectRecord RecordOf(const TObjetoMapa& objeto) const;
-  // Makes the object at `indice` of Objetos (clamped) under identity `id`; false when its image is
+  ObjectRecord RecordOf(const TObjetoMapa& object) const;
+  // Makes the object at `index` of Objetos (clamped) under identity `id`; false when its image is
   // not in the stage.
-  bool InsertObject(ItemId id, const ObjectRecord& registro, int indice);
+  bool InsertObject(ItemId id, const ObjectRecord& record, int index);
   void RemoveObject(ItemId id);
-  void SetObject(ItemId id, const ObjectRecord& registro);
+  void SetObject(ItemId id, const ObjectRecord& record);
   // An entry as a plain record: no sprite.
-  static TEvento RecordOf(const TEvento& entrada);
-  void InsertEntry(ItemId id, const TEvento& registro, int indice);
+  static TEvento RecordOf(const TEvento& entry);
+  void InsertEntry(ItemId id, const TEvento& record, int index);
   void RemoveEntry(ItemId id);
-  void SetEntry(ItemId id, const TEvento& registro);
-  void InsertEvent(ItemId id, const TEvento& registro, int indice);
+  void SetEntry(ItemId id, const TEvento& record);
+  void InsertEvent(ItemId id, const TEvento& record, int index);
   void RemoveEvent(ItemId id);
   // Moves everything in the stage by (dx, dy), the extent and origin too.
   void Displace(int dx, int dy);
   // Grows the stage extent to hold the rectangle.
-  void GrowExtent(double derecha, double abajo);
+  void GrowExtent(double right, double bottom);
 
   // Next enemy Id and group for new entries (from MaxId and MaxGrupo at load).
   std::int32_t SiguienteId = 0;
   std::int32_t SiguienteGrupo = 0;
 
  private:
-  void MakeEntrySprite(TEvento& entrada);
+  void MakeEntrySprite(TEvento& entry);
   void MakeWorkingCopies();
   void DeleteWorkingCopies();
   void AfterLoad();
 
-  std::string tipoJuego_;
-  std::string carpetaJuego_;
-  StageServices servicios_;
-  SpriteEngine motor_;
-  std::unique_ptr<TMapa> mapa_;
+  std::string gameKind_;
+  std::string gameFolder_;
+  StageServices services_;
+  SpriteEngine engine_;
+  std::unique_ptr<TMapa> stage_;
   std::string id_;
-  const ImageList* marcas_ = nullptr;
-  std::vector<Sprite*> marcadores_;  // 1..8 at 0..7
-  UndoHistory historia_;
-  bool cambiadoFuera_ = false;
+  const ImageList* markers_ = nullptr;
+  std::vector<Sprite*> markerSprites_;  // 1..8 at 0..7
+  UndoHistory history_;
+  bool changedOutside_ = false;
   std::uint64_t revision_ = 0;
-  ItemId ultimoId_ = 0;
-  std::unordered_map<ItemId, TObjetoMapa*> objetos_;
-  std::unordered_map<ItemId, TEvento*> entradas_;
-  std::unordered_map<ItemId, TEvento*> eventos_;
+  ItemId lastId_ = 0;
+  std::unordered_map<ItemId, TObjetoMapa*> objects_;
+  std::unordered_map<ItemId, TEvento*> entries_;
+  std::unordered_map<ItemId, TEvento*> events_;
 };
 
 // The password rule of a protected stage: the typed text (trimmed) matches when its digest is the
 // stored one, or when it is the master text.
-bool PasswordMatches(const std::string& tecleado, const std::string& almacenado,
-                     const std::string& claveMaestra);
+bool PasswordMatches(const std::string& typed, const std::string& stored,
+                     const std::string& masterKey);
 
 }  // namespace vm

@@ -20,29 +20,29 @@ int ClampGridOffset(int offset, int grid);
 
 // Escala is the surface size per window pixel. Zooming in takes 0.1 off while above 0.3, zooming
 // out adds 0.1 while below 1.6; plain binary steps, so 0.5 reaches 0.2 after three steps in.
-double ZoomIn(double escala);
-double ZoomOut(double escala);
+double ZoomIn(double scale);
+double ZoomOut(double scale);
 // "250%": 100 / Escala rounded to a whole number.
-std::string ZoomText(double escala);
+std::string ZoomText(double scale);
 
 // The blink counter runs over 1400 ms; every 200 ms the outline takes the next colour.
 inline constexpr int kBlinkCycle = 1400;
-Pixel BlinkColour(int contador);
+Pixel BlinkColour(int counter);
 
-// Cycling through the items under one spot: `candidatos` are the indices there in list order,
-// `pulsados` those already picked there. Gives the next one (-1 when none) and updates pulsados.
-int PickNext(const std::vector<int>& candidatos, std::vector<int>& pulsados);
+// Cycling through the items under one spot: `candidates` are the indices there in list order,
+// `pressed` those already picked there. Gives the next one (-1 when none) and updates pressed.
+int PickNext(const std::vector<int>& candidates, std::vector<int>& pressed);
 
 // The identifier of a new stage: the text without blanks. Empty when it cannot name one folder
 // of Mapas (empty, "." or "..", or holding a separator or a character no folder name takes).
-std::string NewStageName(const std::string& tecleado);
+std::string NewStageName(const std::string& typed);
 
 // The area where a newly placed enemy entry wakes, per game kind.
 struct EntryArea {
   std::int32_t XIni, XFin, YIni, YFin;
 };
-EntryArea NewEntryArea(const std::string& tipoJuego, std::int32_t x, std::int32_t y, int ancho,
-                       int alto);
+EntryArea NewEntryArea(const std::string& gameKind, std::int32_t x, std::int32_t y, int width,
+                       int height);
 
 // When autosave copies: the stage has unsaved changes, the last edit is `idleMs` old and the last
 // copy (or the first unsaved edit) `intervalMs` old.
@@ -51,7 +51,7 @@ struct AutosaveTiming {
   std::int64_t IdleMs = 5000;
   bool Enabled = true;
 };
-bool AutosaveDue(const AutosaveTiming& t, bool cambios, std::int64_t ahora,
-                 std::int64_t ultimaEdicion, std::int64_t ultimaCopia);
+bool AutosaveDue(const AutosaveTiming& t, bool changes, std::int64_t now, std::int64_t lastEdit,
+                 std::int64_t lastCopy);
 
 }  // namespace vm

@@ -40,28 +40,28 @@ AutosaveTiming EditorSettings::Autosave() const {
 }
 
 EditorSettings EditorSettings::Load(const std::string& ini) {
-  const IniFile fichero(ini);
+  const IniFile file(ini);
   EditorSettings s;
-  s.NombreJuego = fichero.ReadString("Configuracion", "NombreJuego", "");
-  s.VelocidadScroll = fichero.ReadInteger("Scroll", "VelocidadScroll", s.VelocidadScroll);
-  s.MarcoScroll = fichero.ReadInteger("Scroll", "MarcoScroll", s.MarcoScroll);
-  for (const BoolKey& k : kBoolKeys) s.*k.Campo = fichero.ReadBool(k.Seccion, k.Clave, s.*k.Campo);
+  s.NombreJuego = file.ReadString("Configuracion", "NombreJuego", "");
+  s.VelocidadScroll = file.ReadInteger("Scroll", "VelocidadScroll", s.VelocidadScroll);
+  s.MarcoScroll = file.ReadInteger("Scroll", "MarcoScroll", s.MarcoScroll);
+  for (const BoolKey& k : kBoolKeys) s.*k.Campo = file.ReadBool(k.Seccion, k.Clave, s.*k.Campo);
   s.AutosaveSeconds =
-      std::max(0, fichero.ReadInteger("Recovery", "IntervalSeconds", s.AutosaveSeconds));
+      std::max(0, file.ReadInteger("Recovery", "IntervalSeconds", s.AutosaveSeconds));
   s.AutosaveIdleSeconds =
-      std::max(0, fichero.ReadInteger("Recovery", "IdleSeconds", s.AutosaveIdleSeconds));
+      std::max(0, file.ReadInteger("Recovery", "IdleSeconds", s.AutosaveIdleSeconds));
   return s;
 }
 
 bool EditorSettings::SaveAtExit(const std::string& ini) const {
-  IniFile fichero(ini);
-  fichero.WriteString("Configuracion", "NombreJuego", NombreJuego);
-  fichero.WriteInteger("Scroll", "VelocidadScroll", VelocidadScroll);
-  fichero.WriteInteger("Scroll", "MarcoScroll", MarcoScroll);
-  for (const BoolKey& k : kBoolKeys) fichero.WriteBool(k.Seccion, k.Clave, this->*k.Campo);
-  fichero.WriteInteger("Recovery", "IntervalSeconds", AutosaveSeconds);
-  fichero.WriteInteger("Recovery", "IdleSeconds", AutosaveIdleSeconds);
-  return fichero.UpdateFile();
+  IniFile file(ini);
+  file.WriteString("Configuracion", "NombreJuego", NombreJuego);
+  file.WriteInteger("Scroll", "VelocidadScroll", VelocidadScroll);
+  file.WriteInteger("Scroll", "MarcoScroll", MarcoScroll);
+  for (const BoolKey& k : kBoolKeys) file.WriteBool(k.Seccion, k.Clave, this->*k.Campo);
+  file.WriteInteger("Recovery", "IntervalSeconds", AutosaveSeconds);
+  file.WriteInteger("Recovery", "IdleSeconds", AutosaveIdleSeconds);
+  return file.UpdateFile();
 }
 
 std::string ReadGameFolder(const std::string& ini, const std::string& kind) {
@@ -69,19 +69,19 @@ std::string ReadGameFolder(const std::string& ini, const std::string& kind) {
 }
 
 bool WriteGameFolder(const std::string& ini, const std::string& kind, const std::string& folder) {
-  IniFile fichero(ini);
-  fichero.WriteString("Configuracion", "NombreJuego", kind);
-  fichero.WriteString("Path", kind, folder);
-  return fichero.UpdateFile();
+  IniFile file(ini);
+  file.WriteString("Configuracion", "NombreJuego", kind);
+  file.WriteString("Path", kind, folder);
+  return file.UpdateFile();
 }
 
 std::string ReadHelpFile(const std::string& ini, const std::string& kind) {
   return IniFile(ini).ReadString(kind, "Help", "english.ini");
 }
 
-bool WriteHelpFile(const std::string& ini, const std::string& kind, const std::string& fichero) {
+bool WriteHelpFile(const std::string& ini, const std::string& kind, const std::string& file) {
   IniFile f(ini);
-  f.WriteString(kind, "Help", fichero);
+  f.WriteString(kind, "Help", file);
   return f.UpdateFile();
 }
 

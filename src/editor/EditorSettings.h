@@ -39,6 +39,6 @@ std::string ReadGameFolder(const std::string& ini, const std::string& kind);
 bool WriteGameFolder(const std::string& ini, const std::string& kind, const std::string& folder);
 // [<kind>] Help, english.ini by default.
 std::string ReadHelpFile(const std::string& ini, const std::string& kind);
-bool WriteHelpFile(const std::string& ini, const std::string& kind, const std::string& fichero);
+bool WriteHelpFile(const std::string& ini, const std::string& kind, const std::string& file);
 
 }  // namespace vm

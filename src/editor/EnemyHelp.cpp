@@ -9,51 +9,50 @@
 
 namespace vm {
 
-std::vector<std::string> HelpLanguages(const std::string& carpetaJuego) {
-  std::vector<std::string> nombres;
+std::vector<std::string> HelpLanguages(const std::string& gameFolder) {
+  std::vector<std::string> names;
   std::error_code error;
-  if (const auto carpeta = FindPath(carpetaJuego, "Enemigos")) {
-    for (const auto& e : std::filesystem::directory_iterator(*carpeta, error)) {
+  if (const auto folder = FindPath(gameFolder, "Enemigos")) {
+    for (const auto& e : std::filesystem::directory_iterator(*folder, error)) {
       if (!e.is_regular_file(error)) continue;
       // File names on disk are UTF-8; the list shows them in the code page.
-      const std::string nombre = LowerLatin1(Utf8ALatin1(e.path().filename().string()));
-      if (nombre.size() > 4 && nombre.ends_with(".ini") && nombre != "enemigos.ini")
-        nombres.push_back(nombre);
+      const std::string name = LowerLatin1(Utf8ALatin1(e.path().filename().string()));
+      if (name.size() > 4 && name.ends_with(".ini") && name != "enemigos.ini")
+        names.push_back(name);
     }
   }
-  std::sort(nombres.begin(), nombres.end());
-  if (nombres.empty()) nombres.push_back("english.ini");
-  return nombres;
+  std::sort(names.begin(), names.end());
+  if (names.empty()) names.push_back("english.ini");
+  return names;
 }
 
-std::string HelpFilePath(const std::string& carpetaJuego, const std::string& idioma) {
-  return ResolvePath(carpetaJuego, "Enemigos/" + Latin1AUtf8(idioma));
+std::string HelpFilePath(const std::string& gameFolder, const std::string& language) {
+  return ResolvePath(gameFolder, "Enemigos/" + Latin1AUtf8(language));
 }
 
-std::string ReadEnemyHelp(const std::string& fichero, const std::string& seccion) {
-  std::string texto = IniFile(fichero).ReadString(seccion, "Help", "");
+std::string ReadEnemyHelp(const std::string& file, const std::string& section) {
+  std::string text = IniFile(file).ReadString(section, "Help", "");
   // The last line's '|' ends it; it starts no empty line.
-  if (!texto.empty() && texto.back() == '|') texto.pop_back();
-  std::replace(texto.begin(), texto.end(), '|', '\n');
-  return texto;
+  if (!text.empty() && text.back() == '|') text.pop_back();
+  std::replace(text.begin(), text.end(), '|', '\n');
+  return text;
 }
 
-bool WriteEnemyHelp(const std::string& fichero, const std::string& seccion,
-                    const std::string& texto) {
-  std::string valor;
-  std::string linea;
-  for (char c : texto) {
+bool WriteEnemyHelp(const std::string& file, const std::string& section, const std::string& text) {
+  std::string value;
+  std::string line;
+  for (char c : text) {
     if (c == '\r') continue;
     if (c == '\n') {
-      valor += linea + '|';
-      linea.clear();
+      value += line + '|';
+      line.clear();
     } else {
-      linea += c;
+      line += c;
     }
   }
-  if (!linea.empty()) valor += linea + '|';
-  IniFile ini(fichero);
-  ini.WriteString(seccion, "Help", valor);
+  if (!line.empty()) value += line + '|';
+  IniFile ini(file);
+  ini.WriteString(section, "Help", value);
   return ini.UpdateFile();
 }
 

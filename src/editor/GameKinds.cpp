@@ -36,12 +36,11 @@ const GameKind* FindGameKind(const std::string& kind) {
 
 std::optional<std::string> FindGameProgram(const std::string& folder, const GameKind& kind) {
   std::error_code error;
-  for (const auto& entrada : std::filesystem::directory_iterator(folder, error)) {
-    const std::string nombre = entrada.path().filename().string();
-    if (!EqualIgnoringCase(nombre, kind.Program) &&
-        !EqualIgnoringCase(nombre, kind.Program + ".exe"))
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!EqualIgnoringCase(name, kind.Program) && !EqualIgnoringCase(name, kind.Program + ".exe"))
       continue;
-    if (entrada.is_regular_file(error)) return entrada.path().string();
+    if (entry.is_regular_file(error)) return entry.path().string();
   }
   return std::nullopt;
 }

@@ -45,63 +45,62 @@ class MouseEditing {
  public:
   enum class Mode { None, PlacingObject, MovingObject, PlacingEnemy, MovingEnemy };
 
-  explicit MouseEditing(EditorDocument& documento) : doc_(documento) {}
+  explicit MouseEditing(EditorDocument& document) : doc_(document) {}
 
   // After every stage load: the ghost is made again in the new engine, every mode left.
   void Attach();
   // The page the panel shows; a change of page leaves every mode (Part of the page change).
-  void SetPage(PanelPage pagina);
-  PanelPage Page() const { return pagina_; }
+  void SetPage(PanelPage page);
+  PanelPage Page() const { return page_; }
 
   // The Add buttons. Empty when the mode started, else the warning to show.
-  std::string StartPlacingObject(const ObjectChoice& eleccion);
-  std::string StartPlacingEnemy(const EnemyChoice& eleccion);
+  std::string StartPlacingObject(const ObjectChoice& choice);
+  std::string StartPlacingEnemy(const EnemyChoice& choice);
   // The Move buttons, on the selected item.
   bool StartMovingSelected();
   // Leaves every mode; a hidden item shows again at its old place.
   void Cancel();
 
   // The one mouse handler: moves, presses and releases all come here with the buttons held.
-  void Handle(const MouseState& raton);
+  void Handle(const MouseState& mouse);
 
-  Mode CurrentMode() const { return modo_; }
-  bool Dragging() const { return arrastrando_; }
-  ItemId SelectedObject() const { return objetoSel_; }
-  ItemId SelectedEntry() const { return entradaSel_; }
-  void SelectObject(ItemId id) { objetoSel_ = id; }
+  Mode CurrentMode() const { return mode_; }
+  ItemId SelectedObject() const { return selectedObject_; }
+  ItemId SelectedEntry() const { return selectedEntry_; }
+  void SelectObject(ItemId id) { selectedObject_ = id; }
   void SelectEntry(ItemId id);
   // Rises with every beep (a pick, a placement, a drop).
-  int Beeps() const { return pitidos_; }
-  BackgroundSprite* Ghost() const { return fantasma_; }
+  int Beeps() const { return beeps_; }
+  BackgroundSprite* Ghost() const { return ghost_; }
   int GridX() const;
   int GridY() const;
 
  private:
-  void ShowGhost(const Image* imagen, int columnas, int filas);
+  void ShowGhost(const Image* image, int columns, int rows);
   void HideGhost();
-  void FollowMouse(const MouseState& raton);
+  void FollowMouse(const MouseState& mouse);
   void Snap();
-  void PickObject(const MouseState& raton);
-  void PickEntry(const MouseState& raton);
+  void PickObject(const MouseState& mouse);
+  void PickEntry(const MouseState& mouse);
   void DropDrag();
   void PlaceObject();
   void PlaceEnemy();
 
   EditorDocument& doc_;
-  PanelPage pagina_ = PanelPage::LoadSave;
-  Mode modo_ = Mode::None;
-  BackgroundSprite* fantasma_ = nullptr;
-  bool arrastrando_ = false;
-  double anclaX_ = 0, anclaY_ = 0;      // the ghost's corner when the drag began
-  double pulsadoX_ = 0, pulsadoY_ = 0;  // the pointer then
-  std::vector<int> pulsados_;
-  ItemId objetoSel_ = 0, entradaSel_ = 0;
-  ItemId movido_ = 0;
-  ObjectRecord antesObjeto_;
-  double agarreX_ = 0, agarreY_ = 0;  // pointer to ghost while moving
-  ObjectChoice objeto_;
-  EnemyChoice enemigo_;
-  int pitidos_ = 0;
+  PanelPage page_ = PanelPage::LoadSave;
+  Mode mode_ = Mode::None;
+  BackgroundSprite* ghost_ = nullptr;
+  bool dragging_ = false;
+  double anchorX_ = 0, anchorY_ = 0;    // the ghost's corner when the drag began
+  double pressedX_ = 0, pressedY_ = 0;  // the pointer then
+  std::vector<int> pressed_;
+  ItemId selectedObject_ = 0, selectedEntry_ = 0;
+  ItemId moved_ = 0;
+  ObjectRecord objectBefore_;
+  double gripX_ = 0, gripY_ = 0;  // pointer to ghost while moving
+  ObjectChoice object_;
+  EnemyChoice enemy_;
+  int beeps_ = 0;
 };
 
 }  // namespace vm

@@ -4,38 +4,38 @@
 
 namespace vm {
 
-bool PanelPreview::Tick(int ms, const Image* imagen, const std::string& nombre, bool animar,
+bool PanelPreview::Tick(int ms, const Image* image, const std::string& name, bool animate,
                         Frames frames) {
-  acumulado_ += std::max(0, ms);
-  while (acumulado_ >= kStepMs) {
-    acumulado_ -= kStepMs;
-    ++contador_;
+  accumulated_ += std::max(0, ms);
+  while (accumulated_ >= kStepMs) {
+    accumulated_ -= kStepMs;
+    ++counter_;
   }
-  const bool otraImagen = (imagen != nullptr) != tenia_ || nombre != nombre_;
-  int cuantos = imagen ? imagen->PatternCount() : 0;
-  if (frames == Frames::FirstHalf) cuantos /= 2;
-  const int frame = cuantos > 0 ? contador_ % cuantos : 0;
-  if (!otraImagen && (!animar || frame == frame_)) return false;
-  tenia_ = imagen != nullptr;
-  nombre_ = nombre;
+  const bool otherImage = (image != nullptr) != had_ || name != name_;
+  int count = image ? image->PatternCount() : 0;
+  if (frames == Frames::FirstHalf) count /= 2;
+  const int frame = count > 0 ? counter_ % count : 0;
+  if (!otherImage && (!animate || frame == frame_)) return false;
+  had_ = image != nullptr;
+  name_ = name;
   frame_ = frame;
   return true;
 }
 
-QImage PanelPreview::FrameOf(const Image& imagen, int frame, bool transparente) {
-  const Rect marco = imagen.PatternRect(frame);
-  if (marco.W <= 0 || marco.H <= 0) return {};
-  QImage copia(marco.W, marco.H, QImage::Format_ARGB32);
-  const Pixel clave = imagen.TransparentColor() & 0x00FFFFFFu;
-  for (int y = 0; y < marco.H; ++y) {
-    auto* fila = reinterpret_cast<Pixel*>(copia.scanLine(y));
-    const Pixel* origen = imagen.Row(marco.Y + y) + marco.X;
-    for (int x = 0; x < marco.W; ++x) {
-      const Pixel p = origen[x] & 0x00FFFFFFu;
-      fila[x] = transparente && p == clave ? 0u : (p | 0xFF000000u);
+QImage PanelPreview::FrameOf(const Image& image, int frame, bool transparent) {
+  const Rect border = image.PatternRect(frame);
+  if (border.W <= 0 || border.H <= 0) return {};
+  QImage copy(border.W, border.H, QImage::Format_ARGB32);
+  const Pixel key = image.TransparentColor() & 0x00FFFFFFu;
+  for (int y = 0; y < border.H; ++y) {
+    auto* row = reinterpret_cast<Pixel*>(copy.scanLine(y));
+    const Pixel* source = image.Row(border.Y + y) + border.X;
+    for (int x = 0; x < border.W; ++x) {
+      const Pixel p = source[x] & 0x00FFFFFFu;
+      row[x] = transparent && p == key ? 0u : (p | 0xFF000000u);
     }
   }
-  return copia;
+  return copy;
 }
 
 }  // namespace vm

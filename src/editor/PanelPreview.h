@@ -19,25 +19,25 @@ class PanelPreview {
   // half faces the other way).
   enum class Frames { All, FirstHalf };
 
-  // One view tick of `ms`. `imagen` is the chosen image (null: none) and `nombre` its name; with
-  // `animar` false (the "Animations in stage" option off) only a change of image draws again.
+  // One view tick of `ms`. `image` is the chosen image (null: none) and `name` its name; with
+  // `animate` false (the "Animations in stage" option off) only a change of image draws again.
   // True when the preview must be drawn again.
-  bool Tick(int ms, const Image* imagen, const std::string& nombre, bool animar, Frames frames);
+  bool Tick(int ms, const Image* image, const std::string& name, bool animate, Frames frames);
   // The frame the preview shows now.
   int Frame() const { return frame_; }
-  int Counter() const { return contador_; }
+  int Counter() const { return counter_; }
   // Forgets what was shown, so the next tick draws (a new stage, a page shown again).
-  void Reset() { nombre_.clear(), frame_ = -1, tenia_ = false; }
+  void Reset() { name_.clear(), frame_ = -1, had_ = false; }
 
   // One frame of an image copied out at its size; pixels of the transparent colour become clear
-  // when `transparente`. A null picture for a frame the image does not have.
-  static QImage FrameOf(const Image& imagen, int frame, bool transparente);
+  // when `transparent`. A null picture for a frame the image does not have.
+  static QImage FrameOf(const Image& image, int frame, bool transparent);
 
  private:
-  int acumulado_ = 0;
-  int contador_ = 0;
-  std::string nombre_;
-  bool tenia_ = false;
+  int accumulated_ = 0;
+  int counter_ = 0;
+  std::string name_;
+  bool had_ = false;
   int frame_ = -1;
 };
 

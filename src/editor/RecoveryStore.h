@@ -15,34 +15,34 @@ namespace vm {
 class RecoveryStore {
  public:
   static constexpr int kCopiesKept = 3;
-  // `carpeta`: the recovery folder (made when first written).
-  explicit RecoveryStore(std::string carpeta, int copias = kCopiesKept);
+  // `folder`: the recovery folder (made when first written).
+  explicit RecoveryStore(std::string folder, int copies = kCopiesKept);
 
-  const std::string& Folder() const { return carpeta_; }
-  // A new copy of the stage `id` of that kind, stamped `sello` (milliseconds, rising); the
+  const std::string& Folder() const { return folder_; }
+  // A new copy of the stage `id` of that kind, stamped `stamp` (milliseconds, rising); the
   // oldest copies beyond the number kept go.
-  bool Write(const std::string& tipo, const std::string& id,
-             const std::vector<TMapa::SavedFile>& ficheros, std::int64_t sello);
+  bool Write(const std::string& kind, const std::string& id,
+             const std::vector<TMapa::SavedFile>& files, std::int64_t stamp);
   // The folders of the copies of a stage, newest first.
-  std::vector<std::string> Copies(const std::string& tipo, const std::string& id) const;
+  std::vector<std::string> Copies(const std::string& kind, const std::string& id) const;
   // The newest copy when it is newer than every file of the stage folder it would replace.
-  std::optional<std::string> Offer(const std::string& tipo, const std::string& id,
-                                   const std::string& carpetaFase) const;
+  std::optional<std::string> Offer(const std::string& kind, const std::string& id,
+                                   const std::string& stageFolder) const;
   // Forgets every copy of the stage (after a save, a normal close, or a refusal).
-  void Remove(const std::string& tipo, const std::string& id);
+  void Remove(const std::string& kind, const std::string& id);
 
   // A stage folder to load the copy from: the copy's files, with every other entry of the stage
-  // folder and the game's shared enemy folder reached through links, under `trabajo`, a folder
+  // folder and the game's shared enemy folder reached through links, under `work`, a folder
   // this store makes and the caller removes. Empty when it cannot be made.
-  static std::string LayOver(const std::string& copia, const std::string& carpetaFase,
-                             const std::string& carpetaJuego, const std::string& trabajo,
+  static std::string LayOver(const std::string& copy, const std::string& stageFolder,
+                             const std::string& gameFolder, const std::string& work,
                              const std::string& id);
 
  private:
-  std::string StageFolder(const std::string& tipo, const std::string& id) const;
+  std::string StageFolder(const std::string& kind, const std::string& id) const;
 
-  std::string carpeta_;
-  int copias_;
+  std::string folder_;
+  int copies_;
 };
 
 }  // namespace vm

@@ -19,31 +19,31 @@ namespace fs = std::filesystem;
 // Enemy pictures larger than this in either side are refused.
 constexpr int kMaxEnemyPicture = 1023;
 
-// Names of the files in `carpeta` with one of the extensions (lower case, with the dot).
-std::vector<std::string> FilesWith(const std::string& carpeta,
-                                   std::initializer_list<const char*> extensiones) {
-  std::vector<std::string> nombres;
+// Names of the files in `folder` with one of the extensions (lower case, with the dot).
+std::vector<std::string> FilesWith(const std::string& folder,
+                                   std::initializer_list<const char*> extensions) {
+  std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entrada : fs::directory_iterator(carpeta, error)) {
-    if (!entrada.is_regular_file(error)) continue;
-    const std::string ext = LowerLatin1(entrada.path().extension().string());
-    for (const char* e : extensiones) {
-      if (ext == e) nombres.push_back(entrada.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::string ext = LowerLatin1(entry.path().extension().string());
+    for (const char* e : extensions) {
+      if (ext == e) names.push_back(entry.path().filename().string());
     }
   }
-  std::sort(nombres.begin(), nombres.end());
-  return nombres;
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
-bool Named(const std::vector<std::string>& usados, const std::string& fichero) {
-  const std::string nombre = Utf8ALatin1(fichero);
-  return std::any_of(usados.begin(), usados.end(),
-                     [&](const std::string& u) { return EqualIgnoringCase(u, nombre); });
+bool Named(const std::vector<std::string>& used, const std::string& file) {
+  const std::string name = Utf8ALatin1(file);
+  return std::any_of(used.begin(), used.end(),
+                     [&](const std::string& u) { return EqualIgnoringCase(u, name); });
 }
 
 // True for the keys of an enemy table that name a picture file of the stage.
-bool IsPictureKey(const std::string& clave) {
-  const std::string k = LowerLatin1(clave);
+bool IsPictureKey(const std::string& key) {
+  const std::string k = LowerLatin1(key);
   return k == "grafico" || k.rfind("gfxcore", 0) == 0 ||
          (k.size() == 7 && (k.rfind("bos", 0) == 0 || k.rfind("bas", 0) == 0) &&
           k.substr(4) == "gfx");
@@ -51,181 +51,181 @@ bool IsPictureKey(const std::string& clave) {
 
 }  // namespace
 
-std::vector<std::string> ListStages(const std::string& carpetaJuego) {
-  const std::string mapas = ResolvePath(carpetaJuego, "Mapas");
-  if (!ExisteCarpeta(mapas)) CrearCarpetas(mapas);
-  std::vector<std::string> fases;
+std::vector<std::string> ListStages(const std::string& gameFolder) {
+  const std::string stagesFolder = ResolvePath(gameFolder, "Mapas");
+  if (!ExisteCarpeta(stagesFolder)) CrearCarpetas(stagesFolder);
+  std::vector<std::string> stages;
   std::error_code error;
-  for (const auto& entrada : fs::directory_iterator(mapas, error)) {
-    if (!entrada.is_directory(error)) continue;
-    const std::string carpeta = entrada.path().string();
-    if (FindPath(carpeta, "Info.ini") && FindPath(carpeta, "mapa.pmg"))
-      fases.push_back(entrada.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(stagesFolder, error)) {
+    if (!entry.is_directory(error)) continue;
+    const std::string folder = entry.path().string();
+    if (FindPath(folder, "Info.ini") && FindPath(folder, "mapa.pmg"))
+      stages.push_back(entry.path().filename().string());
   }
-  std::sort(fases.begin(), fases.end());
-  return fases;
+  std::sort(stages.begin(), stages.end());
+  return stages;
 }
 
-std::string CreateStageFolder(const std::string& carpetaJuego, const std::string& id) {
-  const std::string mapas = ResolvePath(carpetaJuego, "Mapas");
-  const std::string carpeta = IncluirBarra(mapas) + id;
+std::string CreateStageFolder(const std::string& gameFolder, const std::string& id) {
+  const std::string stagesFolder = ResolvePath(gameFolder, "Mapas");
+  const std::string folder = IncluirBarra(stagesFolder) + id;
   std::error_code error;
-  if (fs::exists(carpeta, error) || FindPath(mapas, id))
+  if (fs::exists(folder, error) || FindPath(stagesFolder, id))
     return "There is already a stage with the same name.";
   for (const char* sub :
        {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
-    CrearCarpetas(carpeta + "/" + sub);
+    CrearCarpetas(folder + "/" + sub);
   }
-  IniFile config(carpeta + "/Config.ini");
+  IniFile config(folder + "/Config.ini");
   config.WriteInteger("Configuracion", "VersionEditor", kCurrentEditorVersion);
-  IniFile info(carpeta + "/Info.ini");
+  IniFile info(folder + "/Info.ini");
   info.WriteString("Datos", "Nombre", Utf8ALatin1(id));
   info.WriteString("Datos", "Mapa", "mapa.pmg");
   if (!config.UpdateFile() || !info.UpdateFile()) return "Cannot write the new stage's files.";
   return "";
 }
 
-std::vector<std::string> ScanNewPictures(TMapa& mapa, const std::string& graficosIni) {
-  std::vector<std::string> nuevas;
-  IniFile graficos(graficosIni);
-  const std::string carpeta = mapa.RutaEnFase("Graficos");
-  for (const std::string& fichero : FilesWith(carpeta, {".bmp"})) {
-    const std::string nombre = Utf8ALatin1(fichero);
-    if (mapa.ImagenesMapa.Find(nombre)) continue;
-    Image& nueva = mapa.ImagenesMapa.Add(nombre);
-    if (!nueva.LoadFromFile(carpeta + "/" + fichero)) {
-      mapa.ImagenesMapa.Remove(mapa.ImagenesMapa.Count() - 1);
+std::vector<std::string> ScanNewPictures(TMapa& stage, const std::string& picturesIni) {
+  std::vector<std::string> added;
+  IniFile pictures(picturesIni);
+  const std::string folder = stage.RutaEnFase("Graficos");
+  for (const std::string& file : FilesWith(folder, {".bmp"})) {
+    const std::string name = Utf8ALatin1(file);
+    if (stage.ImagenesMapa.Find(name)) continue;
+    Image& newImage = stage.ImagenesMapa.Add(name);
+    if (!newImage.LoadFromFile(folder + "/" + file)) {
+      stage.ImagenesMapa.Remove(stage.ImagenesMapa.Count() - 1);
       continue;
     }
-    PictureCut corte;
-    corte.FramesH = std::max(1, graficos.ReadInteger(nombre, "FramesH", 1));
-    corte.FramesV = std::max(1, graficos.ReadInteger(nombre, "FramesV", 1));
-    corte.SeparadorSprite = graficos.ReadInteger(nombre, "SeparadorSprite", 0) != 0 ? 1 : 0;
-    const bool transparente = graficos.ReadBool(nombre, "Transparent", true);
-    CutImage(nueva, corte);
-    nueva.PickTransparentColor();
-    nueva.SetTransparent(transparente);
-    nueva.Restore();
-    graficos.WriteInteger(nombre, "FramesH", corte.FramesH);
-    graficos.WriteInteger(nombre, "FramesV", corte.FramesV);
-    graficos.WriteInteger(nombre, "SeparadorSprite", corte.SeparadorSprite);
-    graficos.WriteBool(nombre, "Transparent", transparente);
-    nuevas.push_back(nombre);
+    PictureCut cut;
+    cut.FramesH = std::max(1, pictures.ReadInteger(name, "FramesH", 1));
+    cut.FramesV = std::max(1, pictures.ReadInteger(name, "FramesV", 1));
+    cut.SeparadorSprite = pictures.ReadInteger(name, "SeparadorSprite", 0) != 0 ? 1 : 0;
+    const bool transparent = pictures.ReadBool(name, "Transparent", true);
+    CutImage(newImage, cut);
+    newImage.PickTransparentColor();
+    newImage.SetTransparent(transparent);
+    newImage.Restore();
+    pictures.WriteInteger(name, "FramesH", cut.FramesH);
+    pictures.WriteInteger(name, "FramesV", cut.FramesV);
+    pictures.WriteInteger(name, "SeparadorSprite", cut.SeparadorSprite);
+    pictures.WriteBool(name, "Transparent", transparent);
+    added.push_back(name);
   }
-  if (!nuevas.empty()) graficos.UpdateFile();
-  return nuevas;
+  if (!added.empty()) pictures.UpdateFile();
+  return added;
 }
 
-UnusedResources FindUnusedResources(const TMapa& mapa, const std::string& enemigosIni) {
+UnusedResources FindUnusedResources(const TMapa& stage, const std::string& enemiesIni) {
   UnusedResources r;
 
-  std::vector<std::string> usados;
-  for (const TObjetoMapa* o : mapa.Objetos) usados.push_back(o->Imagen);
-  for (int n = 1; n <= mapa.NumFondos; ++n)
-    usados.push_back(mapa.Fondos[static_cast<std::size_t>(n)].Picture.Grafico);
-  const std::string graficos = mapa.RutaEnFase("Graficos");
-  for (const std::string& f : FilesWith(graficos, {".bmp"})) {
-    if (!Named(usados, f)) r.Graphics.push_back(graficos + "/" + f);
+  std::vector<std::string> used;
+  for (const TObjetoMapa* o : stage.Objetos) used.push_back(o->Imagen);
+  for (int n = 1; n <= stage.NumFondos; ++n)
+    used.push_back(stage.Fondos[static_cast<std::size_t>(n)].Picture.Grafico);
+  const std::string pictures = stage.RutaEnFase("Graficos");
+  for (const std::string& f : FilesWith(pictures, {".bmp"})) {
+    if (!Named(used, f)) r.Graphics.push_back(pictures + "/" + f);
   }
 
   // Every picture key of every variant section counts, whatever the section's number: a file
   // named anywhere in the table stays.
-  usados.clear();
-  const IniFile tabla(enemigosIni);
-  for (const std::string& seccion : tabla.ReadSections()) {
-    for (const std::string& clave : tabla.ReadSection(seccion)) {
-      if (IsPictureKey(clave)) usados.push_back(tabla.ReadString(seccion, clave, ""));
+  used.clear();
+  const IniFile table(enemiesIni);
+  for (const std::string& section : table.ReadSections()) {
+    for (const std::string& key : table.ReadSection(section)) {
+      if (IsPictureKey(key)) used.push_back(table.ReadString(section, key, ""));
     }
   }
-  const std::string enemigos = mapa.RutaEnFase("Enemigos");
-  for (const std::string& f : FilesWith(enemigos, {".bmp"})) {
-    if (!Named(usados, f)) r.Enemies.push_back(enemigos + "/" + f);
+  const std::string enemies = stage.RutaEnFase("Enemigos");
+  for (const std::string& f : FilesWith(enemies, {".bmp"})) {
+    if (!Named(used, f)) r.Enemies.push_back(enemies + "/" + f);
   }
 
-  usados.clear();
+  used.clear();
   for (int l = 1; l <= 3; ++l)
-    usados.push_back(mapa.Laser[static_cast<std::size_t>(l)].Picture.Grafico);
-  const std::string lasers = mapa.RutaEnFase("Lasers");
+    used.push_back(stage.Laser[static_cast<std::size_t>(l)].Picture.Grafico);
+  const std::string lasers = stage.RutaEnFase("Lasers");
   for (const std::string& f : FilesWith(lasers, {".bmp"})) {
-    if (!Named(usados, f)) r.Lasers.push_back(lasers + "/" + f);
+    if (!Named(used, f)) r.Lasers.push_back(lasers + "/" + f);
   }
 
-  usados.clear();
-  for (int n = 1; n <= 99; ++n) usados.push_back(mapa.Musicas[static_cast<std::size_t>(n)].Nombre);
-  const std::string musicas = mapa.RutaEnFase("Musicas");
-  for (const std::string& f : FilesWith(musicas, {".mp3", ".mid"})) {
-    if (!Named(usados, f)) r.Musics.push_back(musicas + "/" + f);
+  used.clear();
+  for (int n = 1; n <= 99; ++n) used.push_back(stage.Musicas[static_cast<std::size_t>(n)].Nombre);
+  const std::string musics = stage.RutaEnFase("Musicas");
+  for (const std::string& f : FilesWith(musics, {".mp3", ".mid"})) {
+    if (!Named(used, f)) r.Musics.push_back(musics + "/" + f);
   }
   return r;
 }
 
-std::vector<std::string> EnemyPictureChoices(const TMapa& mapa) {
-  std::vector<std::string> nombres;
-  const std::string carpeta = mapa.RutaEnFase("Enemigos");
-  for (const std::string& f : FilesWith(carpeta, {".bmp"})) {
-    Image prueba;
-    if (prueba.LoadFromFile(carpeta + "/" + f) && prueba.Width() <= kMaxEnemyPicture &&
-        prueba.Height() <= kMaxEnemyPicture)
-      nombres.push_back(Utf8ALatin1(f));
+std::vector<std::string> EnemyPictureChoices(const TMapa& stage) {
+  std::vector<std::string> names;
+  const std::string folder = stage.RutaEnFase("Enemigos");
+  for (const std::string& f : FilesWith(folder, {".bmp"})) {
+    Image probe;
+    if (probe.LoadFromFile(folder + "/" + f) && probe.Width() <= kMaxEnemyPicture &&
+        probe.Height() <= kMaxEnemyPicture)
+      names.push_back(Utf8ALatin1(f));
   }
-  return nombres;
+  return names;
 }
 
-std::string ReplaceEnemyPicture(TMapa& mapa, const std::string& variante, const std::string& fuente,
-                                const std::string& grafico, bool separador,
-                                const std::string& enemigosIni) {
-  if (variante.size() < 2) return "First select an enemy.";
-  IniFile copia(enemigosIni);
-  const IniFile comun(ResolvePath(mapa.Carpeta + "../../", "Enemigos/Enemigos.ini"));
-  const std::string clase = variante.substr(0, variante.size() - 1);
-  const int framesH =
-      std::max(1, copia.ReadInteger(variante, "FramesH", comun.ReadInteger(clase, "FramesH", 1)));
-  const int framesV =
-      std::max(1, copia.ReadInteger(variante, "FramesV", comun.ReadInteger(clase, "FramesV", 1)));
-  Image nueva;
-  if (!nueva.LoadFromFile(fuente)) return "The picture cannot be read.";
-  if (nueva.Width() % framesH != 0)
+std::string ReplaceEnemyPicture(TMapa& stage, const std::string& variant, const std::string& source,
+                                const std::string& picture, bool separator,
+                                const std::string& enemiesIni) {
+  if (variant.size() < 2) return "First select an enemy.";
+  IniFile copy(enemiesIni);
+  const IniFile shared(ResolvePath(stage.Carpeta + "../../", "Enemigos/Enemigos.ini"));
+  const std::string classSection = variant.substr(0, variant.size() - 1);
+  const int framesH = std::max(
+      1, copy.ReadInteger(variant, "FramesH", shared.ReadInteger(classSection, "FramesH", 1)));
+  const int framesV = std::max(
+      1, copy.ReadInteger(variant, "FramesV", shared.ReadInteger(classSection, "FramesV", 1)));
+  Image newImage;
+  if (!newImage.LoadFromFile(source)) return "The picture cannot be read.";
+  if (newImage.Width() % framesH != 0)
     return "Image width not divisible by " + std::to_string(framesH) + " frames horizontal.";
-  if (nueva.Height() % framesV != 0)
+  if (newImage.Height() % framesV != 0)
     return "Image height not divisible by " + std::to_string(framesV) + " frames vertical.";
-  if (nueva.Width() > kMaxEnemyPicture || nueva.Height() > kMaxEnemyPicture)
+  if (newImage.Width() > kMaxEnemyPicture || newImage.Height() > kMaxEnemyPicture)
     return "Image can be min of 1024 pixels.";
 
-  Image* imagen = mapa.ImagenesEnemigos.Find(variante);
-  if (!imagen) imagen = &mapa.ImagenesEnemigos.Add(variante);
-  if (!imagen->LoadFromFile(fuente)) return "The picture cannot be read.";
-  const int s = separador ? 1 : 0;
-  PictureCut corte;
-  corte.FramesH = framesH;
-  corte.FramesV = framesV;
-  corte.SeparadorSprite = s;
-  CutImage(*imagen, corte);
-  imagen->PickTransparentColor();
-  imagen->Restore();
+  Image* image = stage.ImagenesEnemigos.Find(variant);
+  if (!image) image = &stage.ImagenesEnemigos.Add(variant);
+  if (!image->LoadFromFile(source)) return "The picture cannot be read.";
+  const int s = separator ? 1 : 0;
+  PictureCut cut;
+  cut.FramesH = framesH;
+  cut.FramesV = framesV;
+  cut.SeparadorSprite = s;
+  CutImage(*image, cut);
+  image->PickTransparentColor();
+  image->Restore();
 
-  copia.WriteString(variante, "Grafico", grafico);
-  copia.WriteInteger(variante, "SeparadorSprite", s);
-  copia.UpdateFile();
-  for (const auto& e : mapa.Enemigos) {
-    if (e->Sprite && e->Sprite->GetImage() == imagen) e->Sprite->SetImage(imagen);
+  copy.WriteString(variant, "Grafico", picture);
+  copy.WriteInteger(variant, "SeparadorSprite", s);
+  copy.UpdateFile();
+  for (const auto& e : stage.Enemigos) {
+    if (e->Sprite && e->Sprite->GetImage() == image) e->Sprite->SetImage(image);
   }
   return "";
 }
 
-std::string DescribeResources(const UnusedResources& r, const std::string& carpetaFase) {
-  std::string texto;
-  for (const auto* lista : {&r.Graphics, &r.Enemies, &r.Lasers, &r.Musics}) {
-    for (const std::string& ruta : *lista) {
-      texto += ruta.rfind(carpetaFase, 0) == 0 ? ruta.substr(carpetaFase.size()) : ruta;
-      texto += "\n";
+std::string DescribeResources(const UnusedResources& r, const std::string& stageFolder) {
+  std::string text;
+  for (const auto* list : {&r.Graphics, &r.Enemies, &r.Lasers, &r.Musics}) {
+    for (const std::string& path : *list) {
+      text += path.rfind(stageFolder, 0) == 0 ? path.substr(stageFolder.size()) : path;
+      text += "\n";
     }
   }
-  return texto;
+  return text;
 }
 
 std::string DeleteResources(const UnusedResources& r) {
-  for (const auto* lista : {&r.Graphics, &r.Enemies, &r.Lasers, &r.Musics}) {
-    for (const std::string& ruta : *lista) std::remove(ruta.c_str());
+  for (const auto* list : {&r.Graphics, &r.Enemies, &r.Lasers, &r.Musics}) {
+    for (const std::string& path : *list) std::remove(path.c_str());
   }
   return "\rDeleted " + std::to_string(r.Graphics.size()) + " graphics." + "\r" + "Deleted " +
          std::to_string(r.Enemies.size()) + " enemies." + "\r" + "Deleted " +

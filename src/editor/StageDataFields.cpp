@@ -10,19 +10,19 @@
 namespace vm {
 namespace {
 
-// The whole text as an integer, or `defecto`.
-long long Numero(const std::string& texto, long long defecto) {
-  if (texto.empty()) return defecto;
+// The whole text as an integer, or `fallback`.
+long long Numero(const std::string& text, long long fallback) {
+  if (text.empty()) return fallback;
   errno = 0;
-  char* fin = nullptr;
-  const long long n = std::strtoll(texto.c_str(), &fin, 10);
-  if (errno != 0 || fin == texto.c_str() || *fin != '\0') return defecto;
+  char* end = nullptr;
+  const long long n = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || end == text.c_str() || *end != '\0') return fallback;
   return n;
 }
 
 }  // namespace
 
-std::vector<DataItemInfo> DataItems(const std::string& tipoJuego) {
+std::vector<DataItemInfo> DataItems(const std::string& gameKind) {
   std::vector<DataItemInfo> items = {
       {DataItem::Identifying, "Identifying", DataEditor::None},
       {DataItem::Password, "Password", DataEditor::Secret},
@@ -38,7 +38,7 @@ std::vector<DataItemInfo> DataItems(const std::string& tipoJuego) {
       {DataItem::PrecisionShoot, "Precision enemy shoot", DataEditor::Text},
       {DataItem::SpeedShoot, "Speed enemy shoot", DataEditor::Text},
   };
-  if (tipoJuego == kOrvantaKind) items.push_back({DataItem::Time, "Time", DataEditor::Text});
+  if (gameKind == kOrvantaKind) items.push_back({DataItem::Time, "Time", DataEditor::Text});
   return items;
 }
 
@@ -65,43 +65,43 @@ std::string ReadDataItem(const TMapa& m, DataItem item) {
   return "";
 }
 
-bool WriteDataItem(TMapa& m, DataItem item, const std::string& valor) {
+bool WriteDataItem(TMapa& m, DataItem item, const std::string& value) {
   switch (item) {
     case DataItem::Identifying: return false;
     case DataItem::Password:
-      m.Password = valor;
+      m.Password = value;
       m.PasswordEnClaro = true;
       return true;
-    case DataItem::Name: m.Nombre = valor; return true;
-    case DataItem::Author: m.Autor = valor; return true;
-    case DataItem::Email: m.Email = valor; return true;
+    case DataItem::Name: m.Nombre = value; return true;
+    case DataItem::Author: m.Autor = value; return true;
+    case DataItem::Email: m.Email = value; return true;
     case DataItem::Version:
-      m.Version = static_cast<std::int16_t>(std::clamp<long long>(Numero(valor, m.Version), 1, 20));
+      m.Version = static_cast<std::int16_t>(std::clamp<long long>(Numero(value, m.Version), 1, 20));
       return true;
     case DataItem::Nivel:
-      m.Nivel = static_cast<std::int16_t>(std::clamp<long long>(Numero(valor, m.Nivel), 1, 20));
+      m.Nivel = static_cast<std::int16_t>(std::clamp<long long>(Numero(value, m.Nivel), 1, 20));
       return true;
     // Only the whole day is kept.
     case DataItem::DateCreation:
-      m.FechaCreacion = static_cast<double>(Numero(valor, static_cast<long long>(m.FechaCreacion)));
+      m.FechaCreacion = static_cast<double>(Numero(value, static_cast<long long>(m.FechaCreacion)));
       return true;
     case DataItem::DateUpdate:
       m.FechaActualizacion =
-          static_cast<double>(Numero(valor, static_cast<long long>(m.FechaActualizacion)));
+          static_cast<double>(Numero(value, static_cast<long long>(m.FechaActualizacion)));
       return true;
-    case DataItem::Observations: m.Observaciones = valor; return true;
+    case DataItem::Observations: m.Observaciones = value; return true;
     case DataItem::Preview:
-      if (!valor.empty() && !FindPath(m.Carpeta, Latin1AUtf8(valor))) return false;
-      m.Preview = valor;
+      if (!value.empty() && !FindPath(m.Carpeta, Latin1AUtf8(value))) return false;
+      m.Preview = value;
       return true;
     case DataItem::PrecisionShoot:
-      m.PrecisionDisparo = static_cast<std::int16_t>(Numero(valor, 64));
+      m.PrecisionDisparo = static_cast<std::int16_t>(Numero(value, 64));
       return true;
     case DataItem::SpeedShoot:
-      m.VelocidadDisparo = static_cast<std::int16_t>(Numero(valor, 8));
+      m.VelocidadDisparo = static_cast<std::int16_t>(Numero(value, 8));
       return true;
     case DataItem::Time:
-      m.Tiempo = static_cast<std::int16_t>(std::clamp<long long>(Numero(valor, 900), 100, 999));
+      m.Tiempo = static_cast<std::int16_t>(std::clamp<long long>(Numero(value, 900), 100, 999));
       return true;
   }
   return false;

@@ -20,7 +20,7 @@ struct ViewOverlays {
   Pixel AreaColour = 0;
 };
 
-void DrawViewFrame(EditorDocument& documento, Surface& superficie, int ms, bool animar,
-                   const ViewOverlays& capas);
+void DrawViewFrame(EditorDocument& document, Surface& surface, int ms, bool animate,
+                   const ViewOverlays& overlays);
 
 }  // namespace vm

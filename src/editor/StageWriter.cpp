@@ -24,13 +24,13 @@ struct Pending {
   bool Reemplazado = false;
 };
 
-void Remove(const std::string& ruta) {
-  if (!ruta.empty()) std::remove(ruta.c_str());
+void Remove(const std::string& path) {
+  if (!path.empty()) std::remove(path.c_str());
 }
 
 // Puts back what the steps before a failure changed.
-void RollBack(std::vector<Pending>& pendientes) {
-  for (Pending& p : pendientes) {
+void RollBack(std::vector<Pending>& pending) {
+  for (Pending& p : pending) {
     if (p.Reemplazado) {
       if (!p.Copia.empty()) {
         std::rename(p.Copia.c_str(), p.Destino.c_str());
@@ -46,48 +46,48 @@ void RollBack(std::vector<Pending>& pendientes) {
 
 }  // namespace
 
-WriteOutcome WriteStageFiles(const std::string& carpeta,
-                             const std::vector<TMapa::SavedFile>& ficheros) {
-  std::vector<Pending> pendientes;
-  for (const TMapa::SavedFile& f : ficheros) {
+WriteOutcome WriteStageFiles(const std::string& folder,
+                             const std::vector<TMapa::SavedFile>& files) {
+  std::vector<Pending> pending;
+  for (const TMapa::SavedFile& f : files) {
     Pending p;
-    p.Destino = ResolvePath(carpeta, f.Nombre);
+    p.Destino = ResolvePath(folder, f.Nombre);
     p.Nuevo = p.Destino + kNewSuffix;
-    pendientes.push_back(p);
+    pending.push_back(p);
   }
 
   // 1. Every new file written beside its target; the old files are not touched yet.
-  for (std::size_t i = 0; i < ficheros.size(); ++i) {
-    if (!WriteFileAtomically(pendientes[i].Nuevo, ficheros[i].Bytes)) {
-      RollBack(pendientes);
-      return {false, "Cannot write " + ficheros[i].Nombre + " in the stage folder."};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!WriteFileAtomically(pending[i].Nuevo, files[i].Bytes)) {
+      RollBack(pending);
+      return {false, "Cannot write " + files[i].Nombre + " in the stage folder."};
     }
   }
   // 2. A second name for every old file, so a failed rename can give it back.
-  for (std::size_t i = 0; i < pendientes.size(); ++i) {
-    Pending& p = pendientes[i];
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    Pending& p = pending[i];
     std::error_code error;
     if (!fs::is_regular_file(p.Destino, error)) continue;
-    const std::string copia = p.Destino + kOldSuffix;
-    Remove(copia);
-    if (::link(p.Destino.c_str(), copia.c_str()) != 0) {
-      const std::string razon = std::strerror(errno);
-      RollBack(pendientes);
-      return {false, "Cannot keep the old " + ficheros[i].Nombre + ": " + razon};
+    const std::string copy = p.Destino + kOldSuffix;
+    Remove(copy);
+    if (::link(p.Destino.c_str(), copy.c_str()) != 0) {
+      const std::string reason = std::strerror(errno);
+      RollBack(pending);
+      return {false, "Cannot keep the old " + files[i].Nombre + ": " + reason};
     }
-    p.Copia = copia;
+    p.Copia = copy;
   }
   // 3. The renames; any failure puts every old file back.
-  for (std::size_t i = 0; i < pendientes.size(); ++i) {
-    Pending& p = pendientes[i];
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    Pending& p = pending[i];
     if (std::rename(p.Nuevo.c_str(), p.Destino.c_str()) != 0) {
-      const std::string razon = std::strerror(errno);
-      RollBack(pendientes);
-      return {false, "Cannot replace " + ficheros[i].Nombre + ": " + razon};
+      const std::string reason = std::strerror(errno);
+      RollBack(pending);
+      return {false, "Cannot replace " + files[i].Nombre + ": " + reason};
     }
     p.Reemplazado = true;
   }
-  for (Pending& p : pendientes) Remove(p.Copia);
+  for (Pending& p : pending) Remove(p.Copia);
   return {true, ""};
 }
 

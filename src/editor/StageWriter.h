@@ -15,9 +15,8 @@ struct WriteOutcome {
   std::string Error;  // why not, for the message box
 };
 
-// `carpeta` ends in '/'. Each file replaces the entry of that name found whatever its letter
+// `folder` ends in '/'. Each file replaces the entry of that name found whatever its letter
 // case, or is created under its own name.
-WriteOutcome WriteStageFiles(const std::string& carpeta,
-                             const std::vector<TMapa::SavedFile>& ficheros);
+WriteOutcome WriteStageFiles(const std::string& folder, const std::vector<TMapa::SavedFile>& files);
 
 }  // namespace vm

@@ -11,21 +11,21 @@ namespace vm {
 TF_Contrasenya::TF_Contrasenya(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Password Required"));
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-  auto* capas = new QVBoxLayout(this);
-  capas->addWidget(new QLabel(QStringLiteral("Enter password:"), this));
+  auto* overlays = new QVBoxLayout(this);
+  overlays->addWidget(new QLabel(QStringLiteral("Enter password:"), this));
   e_Password = new QLineEdit(this);
   e_Password->setObjectName(QStringLiteral("e_Password"));
   e_Password->setEchoMode(QLineEdit::Password);
-  capas->addWidget(e_Password);
-  auto* botones = new QDialogButtonBox(this);
-  QPushButton* ok = botones->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  overlays->addWidget(e_Password);
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
-  botones->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+  buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
       ->setObjectName(QStringLiteral("CancelBtn"));
-  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  capas->addWidget(botones);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  overlays->addWidget(buttons);
   resize(233, 93);
 }
 

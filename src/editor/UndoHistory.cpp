@@ -2,40 +2,38 @@
 
 namespace vm {
 
-void UndoHistory::Push(std::unique_ptr<EditStep> paso) {
-  if (guardado_ > static_cast<long long>(posicion_)) guardado_ = -1;  // it was in the dropped tail
-  pasos_.resize(posicion_);
-  pasos_.push_back(std::move(paso));
-  ++posicion_;
-  if (pasos_.size() > limite_) {
-    pasos_.erase(pasos_.begin());
-    --posicion_;
-    guardado_ = guardado_ > 0 ? guardado_ - 1 : -1;
+void UndoHistory::Push(std::unique_ptr<EditStep> step) {
+  if (saved_ > static_cast<long long>(position_)) saved_ = -1;  // it was in the dropped tail
+  steps_.resize(position_);
+  steps_.push_back(std::move(step));
+  ++position_;
+  if (steps_.size() > limit_) {
+    steps_.erase(steps_.begin());
+    --position_;
+    saved_ = saved_ > 0 ? saved_ - 1 : -1;
   }
 }
 
-bool UndoHistory::Undo(EditorDocument& documento) {
+bool UndoHistory::Undo(EditorDocument& document) {
   if (!CanUndo()) return false;
-  --posicion_;
-  pasos_[posicion_]->Undo(documento);
+  --position_;
+  steps_[position_]->Undo(document);
   return true;
 }
 
-bool UndoHistory::Redo(EditorDocument& documento) {
+bool UndoHistory::Redo(EditorDocument& document) {
   if (!CanRedo()) return false;
-  pasos_[posicion_]->Redo(documento);
-  ++posicion_;
+  steps_[position_]->Redo(document);
+  ++position_;
   return true;
 }
 
-std::string UndoHistory::UndoName() const { return CanUndo() ? pasos_[posicion_ - 1]->Name() : ""; }
-
-std::string UndoHistory::RedoName() const { return CanRedo() ? pasos_[posicion_]->Name() : ""; }
+std::string UndoHistory::UndoName() const { return CanUndo() ? steps_[position_ - 1]->Name() : ""; }
 
 void UndoHistory::Clear() {
-  pasos_.clear();
-  posicion_ = 0;
-  guardado_ = 0;
+  steps_.clear();
+  position_ = 0;
+  saved_ = 0;
 }
 
 }  // namespace vm

@@ -6,11 +6,11 @@
 #include "editor/TF_FondoEditor.h"
 
 int main(int argc, char** argv) {
-  QApplication aplicacion(argc, argv);
+  QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Mapwright for Orvanta Online"));
-  const std::string carpeta = QCoreApplication::applicationDirPath().toStdString() + "/";
-  vm::TF_FondoEditor fondo(carpeta);
-  fondo.FormCreate();
-  fondo.show();
+  const std::string folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+  vm::TF_FondoEditor view(folder);
+  view.FormCreate();
+  view.show();
   return QApplication::exec();
 }

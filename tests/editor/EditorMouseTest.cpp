@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "Controls.h"
 #include "EditorFixture.h"
 #include "ScriptedDialogs.h"
 #include "editor/EditSteps.h"
@@ -37,12 +38,12 @@ class StageView : public ::testing::Test {
     fondo = std::make_unique<TF_FondoEditor>(stage.Carpeta(), std::move(guion));
     fondo->FormCreate();
     fondo->show();
-    const auto items = Panel().lb_Mapas->findItems("Prueba", Qt::MatchExactly);
+    const auto items = Find<QListWidget>("lb_Mapas")->findItems("Prueba", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    Panel().lb_Mapas->setCurrentItem(items.front());
-    Panel().sb_cargar->click();
+    Find<QListWidget>("lb_Mapas")->setCurrentItem(items.front());
+    Find<QPushButton>("sb_cargar")->click();
     ASSERT_TRUE(Doc().IsOpen());
-    ASSERT_EQ(fondo->Escala, 0.5);
+    ASSERT_EQ(fondo->Session().Escala, 0.5);
   }
   void TearDown() override {
     dialogos->Respuestas = {true};
@@ -50,15 +51,19 @@ class StageView : public ::testing::Test {
   }
 
   TF_ControlesEditor& Panel() { return *fondo->Panel(); }
-  EditorDocument& Doc() { return *fondo->Documento(); }
-  MouseEditing& Raton() { return *fondo->Raton(); }
-  void Page(PanelPage p) { Panel().pc_controles->setCurrentIndex(static_cast<int>(p)); }
+  template <class W>
+  W* Find(const char* nombre) {
+    return test::Control<W>(Panel(), nombre);
+  }
+  EditorDocument& Doc() { return *fondo->Session().Document(); }
+  MouseEditing& Raton() { return *fondo->Session().Mouse(); }
+  void Page(PanelPage p) { Find<QTabWidget>("pc_controles")->setCurrentIndex(static_cast<int>(p)); }
 
   // One mouse event at a stage point; `boton` is what changed, `botones` what is held after.
   void Mouse(QEvent::Type tipo, double x, double y, Qt::MouseButton boton, Qt::MouseButtons botones,
              Qt::KeyboardModifiers teclas = Qt::NoModifier) {
-    QWidget* vista = fondo->Vista();
-    const QPointF punto(x / fondo->Escala, y / fondo->Escala);
+    QWidget* vista = fondo->View();
+    const QPointF punto(x / fondo->Session().Escala, y / fondo->Session().Escala);
     QMouseEvent evento(tipo, punto, vista->mapToGlobal(punto), boton, botones, teclas);
     QApplication::sendEvent(vista, &evento);
   }
@@ -84,7 +89,8 @@ class StageView : public ::testing::Test {
     return id;
   }
   void ChooseImage(const char* nombre) {
-    Panel().cb_ImagenObjeto->setCurrentIndex(Panel().cb_ImagenObjeto->findText(nombre));
+    Find<QComboBox>("cb_ImagenObjeto")
+        ->setCurrentIndex(Find<QComboBox>("cb_ImagenObjeto")->findText(nombre));
   }
 
   EditorStage stage;
@@ -105,7 +111,7 @@ TEST_F(StageView, ThreeOverlappingObjectsArePickedInTurn) {
   }
   EXPECT_EQ(elegidos, (std::vector<ItemId>{a, b, c, a}));
   EXPECT_EQ(Raton().Beeps(), pitidos + 4);
-  EXPECT_EQ(Panel().cb_objeto->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>("cb_objeto")->currentIndex(), 0);
   // A spot outside them picks nothing new.
   Click(400, 400);
   EXPECT_EQ(Raton().SelectedObject(), a);
@@ -114,7 +120,7 @@ TEST_F(StageView, ThreeOverlappingObjectsArePickedInTurn) {
 TEST_F(StageView, DraggingPlacesWholeImagesInEitherDirection) {
   Page(PanelPage::Objects);
   ChooseImage("bloque.bmp");
-  Panel().sb_AddObjeto->click();
+  Find<QPushButton>("sb_AddObjeto")->click();
   ASSERT_EQ(Raton().CurrentMode(), MouseEditing::Mode::PlacingObject);
   // Pressed with the mouse at 116 the ghost's corner, the anchor, is at 100; the drag counts
   // whole images from the press: 86 pixels left or 74 right are two more.
@@ -142,7 +148,7 @@ TEST_F(StageView, AClickPlacesOneCellWhateverTheGrid) {
   Doc().Mapa()->YGrid = 16;
   Page(PanelPage::Objects);
   ChooseImage("bloque.bmp");
-  Panel().sb_AddObjeto->click();
+  Find<QPushButton>("sb_AddObjeto")->click();
   Click(125, 125);  // ghost at 109: snapped 13 pixels left of the pointer's cell
   ASSERT_EQ(Doc().Mapa()->Objetos.size(), 1u);
   EXPECT_EQ(Doc().Mapa()->Objetos[0]->XMundo, 96);
@@ -155,7 +161,7 @@ TEST_F(StageView, TheGridSnapsWhatIsPlaced) {
   Doc().Mapa()->XGridDesp = 5;
   Page(PanelPage::Objects);
   ChooseImage("piedra.bmp");
-  Panel().sb_AddObjeto->click();
+  Find<QPushButton>("sb_AddObjeto")->click();
   Click(55, 40);  // ghost at 47: snapped to 45
   ASSERT_EQ(Doc().Mapa()->Objetos.size(), 1u);
   EXPECT_EQ(Doc().Mapa()->Objetos[0]->XMundo, 45);
@@ -191,10 +197,10 @@ TEST_F(StageView, AMoveIsDroppedByTheNextClickAndUndoneInOneStep) {
 
 TEST_F(StageView, AnEnemyWithThreeDefaultInstancesComesWithTwoCopies) {
   Page(PanelPage::Enemies);
-  Panel().cb_Clase->setCurrentIndex(0);
-  Panel().cb_GraficoEnemigo->setCurrentIndex(0);
-  Panel().en_IEnemigoDefecto->setValue(3);
-  Panel().sb_AddEnemigo->click();
+  Find<QComboBox>("cb_Clase")->setCurrentIndex(0);
+  Find<QComboBox>("cb_GraficoEnemigo")->setCurrentIndex(0);
+  Find<QSpinBox>("en_IEnemigoDefecto")->setValue(3);
+  Find<QPushButton>("sb_AddEnemigo")->click();
   ASSERT_EQ(Raton().CurrentMode(), MouseEditing::Mode::PlacingEnemy) << dialogos->Mostrados.back();
   Click(300, 200);
   const auto& entradas = Doc().Mapa()->Enemigos;
@@ -209,15 +215,15 @@ TEST_F(StageView, AnEnemyWithThreeDefaultInstancesComesWithTwoCopies) {
   EXPECT_GT(entradas[0]->Grupo, 0);
   EXPECT_NE(entradas[0]->Id, entradas[1]->Id);
   EXPECT_NE(entradas[1]->Id, entradas[2]->Id);
-  EXPECT_EQ(Panel().cb_enemigo->count(), 3);
-  EXPECT_EQ(Panel().cb_enemigo->currentIndex(), 2);
+  EXPECT_EQ(Find<QComboBox>("cb_enemigo")->count(), 3);
+  EXPECT_EQ(Find<QComboBox>("cb_enemigo")->currentIndex(), 2);
   fondo->UndoEdit();
   EXPECT_TRUE(entradas.empty());
 }
 
 TEST_F(StageView, AnEntryMovedTakesItsAreaAlong) {
   Page(PanelPage::Enemies);
-  Panel().sb_AddEnemigo->click();
+  Find<QPushButton>("sb_AddEnemigo")->click();
   Click(1000, 700);
   ASSERT_EQ(Doc().Mapa()->Enemigos.size(), 1u);
   TEvento& e = *Doc().Mapa()->Enemigos[0];
@@ -236,40 +242,40 @@ TEST_F(StageView, AnEntryMovedTakesItsAreaAlong) {
 
 TEST_F(StageView, KeysTypedInTheViewReachThePanelsField) {
   Page(PanelPage::Objects);
-  Panel().en_VelocidadDefecto->setValue(70);
-  Panel().en_VelocidadDefecto->setFocus();
-  QWidget* vista = fondo->Vista();
+  Find<QSpinBox>("en_VelocidadDefecto")->setValue(70);
+  Find<QSpinBox>("en_VelocidadDefecto")->setFocus();
+  QWidget* vista = fondo->View();
   vista->setFocus();
   // The field's old text is selected first, so the typed digit replaces it.
   QTest::keyClick(vista, Qt::Key_4, Qt::NoModifier);
-  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 4);
+  EXPECT_EQ(Find<QSpinBox>("en_VelocidadDefecto")->value(), 4);
   QTest::keyClick(vista, Qt::Key_2, Qt::NoModifier);
-  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  EXPECT_EQ(Find<QSpinBox>("en_VelocidadDefecto")->value(), 2);
   // Shift, Ctrl or Alt keep a key in the view; the arrows scroll it.
   QTest::keyClick(vista, Qt::Key_5, Qt::ShiftModifier);
   QTest::keyClick(vista, Qt::Key_5, Qt::AltModifier);
-  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  EXPECT_EQ(Find<QSpinBox>("en_VelocidadDefecto")->value(), 2);
   // A button with the focus is no field: Space in the view does not press it.
   ChooseImage("bloque.bmp");
-  Panel().sb_AddObjeto->setFocus();
+  Find<QPushButton>("sb_AddObjeto")->setFocus();
   QTest::keyClick(vista, Qt::Key_Space, Qt::NoModifier);
   EXPECT_EQ(Raton().CurrentMode(), MouseEditing::Mode::None);
   Doc().Mapa()->AnchoMapa = 5000;
   QTest::keyClick(vista, Qt::Key_Right, Qt::NoModifier);
-  EXPECT_EQ(fondo->ScrollH()->value(), 50);
-  EXPECT_EQ(Panel().en_VelocidadDefecto->value(), 2);
+  EXPECT_EQ(test::Control<QScrollBar>(*fondo, "sb_ScrollH")->value(), 50);
+  EXPECT_EQ(Find<QSpinBox>("en_VelocidadDefecto")->value(), 2);
 }
 
 // The area of the selected entry is hatched in lime while one of its fields has the focus, the
 // selected event's in red while the event list has it.
 TEST_F(StageView, TheSelectedAreaIsHatchedWhileItsFieldHasTheFocus) {
   Page(PanelPage::Enemies);
-  Panel().sb_AddEnemigo->click();
+  Find<QPushButton>("sb_AddEnemigo")->click();
   Click(1000, 700);
   Raton().Cancel();
   ASSERT_EQ(Doc().Mapa()->Enemigos.size(), 1u);
   const TEvento& e = *Doc().Mapa()->Enemigos[0];
-  EXPECT_EQ(Panel().en_CIXEnemigo->value(), e.PosXIni);
+  EXPECT_EQ(Find<QSpinBox>("en_CIXEnemigo")->value(), e.PosXIni);
   TEvento parada;
   parada.Tipo = 3;
   parada.PosXIni = 60;
@@ -285,7 +291,7 @@ TEST_F(StageView, TheSelectedAreaIsHatchedWhileItsFieldHasTheFocus) {
   // A point on a diagonal of the hatch, one between two diagonals, one on the outline.
   const auto pinta = [&](int x0, int y0) {
     fondo->DXTimerTimer(0);
-    const Surface& s = fondo->Superficie();
+    const Surface& s = fondo->ViewSurface();
     return std::vector<Pixel>{s.GetPixel(x0 - 40 + 5, y0 - 10 + 1),
                               s.GetPixel(x0 - 40 + 3, y0 - 10 + 1),
                               s.GetPixel(x0 - 40, y0 - 10 + 20)};
@@ -299,20 +305,21 @@ TEST_F(StageView, TheSelectedAreaIsHatchedWhileItsFieldHasTheFocus) {
     Pixel color;
   };
   const Caso casos[] = {
-      {"enemy area field", PanelPage::Enemies, Panel().en_CFYEnemigo, Panel().cb_AreaEnemigo,
-       e.PosXIni, e.PosYIni, lima},
-      {"another enemy field", PanelPage::Enemies, Panel().en_VelocidadEnemigo,
-       Panel().cb_AreaEnemigo, e.PosXIni, e.PosYIni, 0},
-      {"enemy area unchecked", PanelPage::Enemies, Panel().en_CIXEnemigo, Panel().cb_AreaEnemigo,
-       e.PosXIni, e.PosYIni, 0},
-      {"event list", PanelPage::Events, Panel().lb_eventos, Panel().cb_AreaEvento, 60, 20, rojo},
-      {"event area unchecked", PanelPage::Events, Panel().lb_eventos, Panel().cb_AreaEvento, 60, 20,
-       0},
+      {"enemy area field", PanelPage::Enemies, Find<QSpinBox>("en_CFYEnemigo"),
+       Find<QCheckBox>("cb_AreaEnemigo"), e.PosXIni, e.PosYIni, lima},
+      {"another enemy field", PanelPage::Enemies, Find<QSpinBox>("en_VelocidadEnemigo"),
+       Find<QCheckBox>("cb_AreaEnemigo"), e.PosXIni, e.PosYIni, 0},
+      {"enemy area unchecked", PanelPage::Enemies, Find<QSpinBox>("en_CIXEnemigo"),
+       Find<QCheckBox>("cb_AreaEnemigo"), e.PosXIni, e.PosYIni, 0},
+      {"event list", PanelPage::Events, Find<QListWidget>("lb_eventos"),
+       Find<QCheckBox>("cb_AreaEvento"), 60, 20, rojo},
+      {"event area unchecked", PanelPage::Events, Find<QListWidget>("lb_eventos"),
+       Find<QCheckBox>("cb_AreaEvento"), 60, 20, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Page(c.pagina);
-    if (c.pagina == PanelPage::Events) Panel().lb_eventos->setCurrentRow(0);
+    if (c.pagina == PanelPage::Events) Find<QListWidget>("lb_eventos")->setCurrentRow(0);
     c.foco->setFocus();
     c.opcion->setChecked(c.color != 0);
     const auto vistos = pinta(c.x, c.y);
@@ -327,35 +334,35 @@ TEST_F(StageView, TheSelectedAreaIsHatchedWhileItsFieldHasTheFocus) {
       EXPECT_NE(vistos[2], rojo);
     }
   }
-  EXPECT_EQ(Panel().lb_eventos->item(0)->text().toStdString(),
+  EXPECT_EQ(Find<QListWidget>("lb_eventos")->item(0)->text().toStdString(),
             std::string("[(60,20),(300,200)] - ") + EventKinds(kVespermoorKind)[2] + "  0");
 }
 
 // The area fields edit the entry: a start moves its end along, an end stays past its start.
 TEST_F(StageView, TheAreaFieldsMoveTheEntrysArea) {
   Page(PanelPage::Enemies);
-  Panel().sb_AddEnemigo->click();
+  Find<QPushButton>("sb_AddEnemigo")->click();
   Click(1000, 700);
   Raton().Cancel();
   const TEvento& e = *Doc().Mapa()->Enemigos[0];
   const int ancho = e.PosXFin - e.PosXIni;
   const int inicio = e.PosXIni;
-  Panel().en_CIXEnemigo->setValue(500);
-  emit Panel().en_CIXEnemigo->editingFinished();
+  Find<QSpinBox>("en_CIXEnemigo")->setValue(500);
+  emit Find<QSpinBox>("en_CIXEnemigo")->editingFinished();
   EXPECT_EQ(e.PosXIni, 500);
   EXPECT_EQ(e.PosXFin, 500 + ancho);
   // A start left as it was is no edit, even a 0 no typed value may give.
   const std::size_t pasos = Doc().History().Size();
-  Panel().en_CIYEnemigo->setValue(e.PosYIni);
-  emit Panel().en_CIYEnemigo->editingFinished();
+  Find<QSpinBox>("en_CIYEnemigo")->setValue(e.PosYIni);
+  emit Find<QSpinBox>("en_CIYEnemigo")->editingFinished();
   EXPECT_EQ(Doc().History().Size(), pasos);
-  Panel().en_CIYEnemigo->setValue(0);
-  emit Panel().en_CIYEnemigo->editingFinished();
+  Find<QSpinBox>("en_CIYEnemigo")->setValue(0);
+  emit Find<QSpinBox>("en_CIYEnemigo")->editingFinished();
   EXPECT_EQ(e.PosYIni, 1);
-  Panel().en_CFYEnemigo->setValue(0);
-  emit Panel().en_CFYEnemigo->editingFinished();
+  Find<QSpinBox>("en_CFYEnemigo")->setValue(0);
+  emit Find<QSpinBox>("en_CFYEnemigo")->editingFinished();
   EXPECT_EQ(e.PosYFin, e.PosYIni);
-  EXPECT_EQ(Panel().en_CFYEnemigo->value(), e.PosYIni);
+  EXPECT_EQ(Find<QSpinBox>("en_CFYEnemigo")->value(), e.PosYIni);
   while (Doc().History().CanUndo() && Doc().History().UndoName() == "Enemy area") fondo->UndoEdit();
   EXPECT_EQ(e.PosXIni, inicio);
 }
@@ -366,21 +373,22 @@ TEST_F(StageView, ThePanelPreviewShowsTheChosenImageAndIsNotRedrawnEveryTick) {
   const int antes = Panel().PreviewDraws();
   for (int i = 0; i < 40; ++i) fondo->DXTimerTimer(30);  // 1.2 s of ticks on a one-frame image
   EXPECT_EQ(Panel().PreviewDraws(), antes + 1);
-  ASSERT_FALSE(Panel().i_PreviewObjeto->pixmap().isNull());
+  ASSERT_FALSE(Find<QLabel>("i_PreviewObjeto")->pixmap().isNull());
   // The block is brown; its transparent corner is left clear.
-  const QImage visto = Panel().i_PreviewObjeto->pixmap().toImage();
+  const QImage visto = Find<QLabel>("i_PreviewObjeto")->pixmap().toImage();
   EXPECT_EQ(visto.pixelColor(visto.width() / 2, visto.height() / 2), QColor(90, 60, 30));
   ChooseImage("piedra.bmp");
   fondo->DXTimerTimer(30);
   EXPECT_EQ(Panel().PreviewDraws(), antes + 2);
-  EXPECT_EQ(Panel().i_PreviewObjeto->pixmap().toImage().pixelColor(48, 48), QColor(120, 120, 120));
+  EXPECT_EQ(Find<QLabel>("i_PreviewObjeto")->pixmap().toImage().pixelColor(48, 48),
+            QColor(120, 120, 120));
 
   Page(PanelPage::Enemies);
-  Panel().cb_Clase->setCurrentIndex(0);
-  Panel().cb_GraficoEnemigo->setCurrentIndex(0);
+  Find<QComboBox>("cb_Clase")->setCurrentIndex(0);
+  Find<QComboBox>("cb_GraficoEnemigo")->setCurrentIndex(0);
   fondo->DXTimerTimer(30);
   EXPECT_EQ(Panel().PreviewDraws(), antes + 3);
-  EXPECT_FALSE(Panel().i_PreviewEnemigo->pixmap().isNull());
+  EXPECT_FALSE(Find<QLabel>("i_PreviewEnemigo")->pixmap().isNull());
 }
 
 }  // namespace

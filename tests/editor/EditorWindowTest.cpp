@@ -13,12 +13,14 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "Controls.h"
 #include "EditorFixture.h"
 #include "ScriptedDialogs.h"
 #include "common/IniFile.h"
 #include "editor/EditSteps.h"
 #include "editor/TF_ControlesEditor.h"
 #include "editor/TF_FondoEditor.h"
+#include "editor/pages/StageDataPage.h"
 #include "view/SurfaceView.h"
 
 namespace vm {
@@ -36,6 +38,10 @@ struct Editor {
     fondo->FormCreate();
   }
   TF_ControlesEditor& Panel() { return *fondo->Panel(); }
+  template <class W>
+  W* Find(const char* nombre) {
+    return test::Control<W>(Panel(), nombre);
+  }
   std::unique_ptr<TF_FondoEditor> fondo;
   ScriptedDialogs* dialogos;
 };
@@ -47,18 +53,19 @@ void WriteIni(const std::string& carpeta, const std::string& texto) {
 TEST(EditorWindow, FirstStartWithoutIniHasNoKindAndNoStageCommands) {
   test::TempFolder programa;
   Editor e(programa.Path());
-  EXPECT_EQ(e.Panel().cb_NombreJuego->currentIndex(), -1);
-  EXPECT_TRUE(e.fondo->TipoJuegoActual.empty());
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{e.Panel().sb_Game, e.Panel().lb_Mapas, e.Panel().sb_cargar,
-                                       e.Panel().sb_Grabar, e.Panel().sb_crear})
+  EXPECT_EQ(e.Find<QComboBox>("cb_NombreJuego")->currentIndex(), -1);
+  EXPECT_TRUE(e.fondo->Session().TipoJuegoActual.empty());
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           e.Find<QPushButton>("sb_Game"), e.Find<QListWidget>("lb_Mapas"),
+           e.Find<QPushButton>("sb_cargar"), e.Find<QPushButton>("sb_Grabar"),
+           e.Find<QPushButton>("sb_crear")})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_TRUE(e.Panel().cb_Fondos->isChecked());
-  EXPECT_FALSE(e.Panel().cb_BorrarNoUsados->isChecked());
-  EXPECT_EQ(e.Panel().en_VelocidadScroll->value(), 16);
-  EXPECT_EQ(e.Panel().en_MarcoScroll->value(), 20);
-  EXPECT_EQ(e.Panel().l_Hint->text(), "Load/Save/New Stage");
-  EXPECT_EQ(e.Panel().l_VersionEditor->text(), "V 1.5");
+  EXPECT_TRUE(e.Find<QCheckBox>("cb_Fondos")->isChecked());
+  EXPECT_FALSE(e.Find<QCheckBox>("cb_BorrarNoUsados")->isChecked());
+  EXPECT_EQ(e.Find<QSpinBox>("en_VelocidadScroll")->value(), 16);
+  EXPECT_EQ(e.Find<QSpinBox>("en_MarcoScroll")->value(), 20);
+  EXPECT_EQ(e.Find<QLabel>("l_Hint")->text(), "Load/Save/New Stage");
+  EXPECT_EQ(e.Find<QLabel>("l_VersionEditor")->text(), "V 1.5");
 }
 
 TEST(EditorWindow, AKindTheListDoesNotOfferIsClearedAtExit) {
@@ -66,8 +73,8 @@ TEST(EditorWindow, AKindTheListDoesNotOfferIsClearedAtExit) {
   WriteIni(programa.Path(), "[Configuracion]\r\nNombreJuego=Pinball\r\n");
   {
     Editor e(programa.Path());
-    EXPECT_EQ(e.Panel().cb_NombreJuego->currentIndex(), -1);
-    EXPECT_FALSE(e.Panel().sb_cargar->isEnabled());
+    EXPECT_EQ(e.Find<QComboBox>("cb_NombreJuego")->currentIndex(), -1);
+    EXPECT_FALSE(e.Find<QPushButton>("sb_cargar")->isEnabled());
     EXPECT_TRUE(e.fondo->RequestExit());
   }
   EXPECT_EQ(IniFile(programa / "Mapwright.ini").ReadString("Configuracion", "NombreJuego", "?"),
@@ -79,24 +86,24 @@ TEST(EditorWindow, ANewIniBesideTheGamePointsItsKindThere) {
   // The program file may come in any letter case.
   std::filesystem::rename(stage.Carpeta() + "vespermoor", stage.Carpeta() + "VesperMoor");
   Editor e(stage.Carpeta());
-  EXPECT_EQ(e.fondo->TipoJuegoActual, kVespermoorKind);
-  EXPECT_EQ(e.fondo->CarpetaJuego, stage.Carpeta());
-  EXPECT_TRUE(e.Panel().sb_cargar->isEnabled());
-  ASSERT_EQ(e.Panel().lb_Mapas->count(), 3);  // Basico, CASTILLO, Prueba
-  EXPECT_EQ(e.fondo->Escala, 0.5);
+  EXPECT_EQ(e.fondo->Session().TipoJuegoActual, kVespermoorKind);
+  EXPECT_EQ(e.fondo->Session().CarpetaJuego, stage.Carpeta());
+  EXPECT_TRUE(e.Find<QPushButton>("sb_cargar")->isEnabled());
+  ASSERT_EQ(e.Find<QListWidget>("lb_Mapas")->count(), 3);  // Basico, CASTILLO, Prueba
+  EXPECT_EQ(e.fondo->Session().Escala, 0.5);
 }
 
 TEST(EditorWindow, OptionsAreKeptAcrossStarts) {
   test::TempFolder programa;
   {
     Editor e(programa.Path());
-    e.Panel().cb_Fondos->setChecked(false);
-    e.Panel().en_VelocidadScroll->setValue(40);
+    e.Find<QCheckBox>("cb_Fondos")->setChecked(false);
+    e.Find<QSpinBox>("en_VelocidadScroll")->setValue(40);
     EXPECT_TRUE(e.fondo->RequestExit());
   }
   Editor otra(programa.Path());
-  EXPECT_FALSE(otra.Panel().cb_Fondos->isChecked());
-  EXPECT_EQ(otra.Panel().en_VelocidadScroll->value(), 40);
+  EXPECT_FALSE(otra.Find<QCheckBox>("cb_Fondos")->isChecked());
+  EXPECT_EQ(otra.Find<QSpinBox>("en_VelocidadScroll")->value(), 40);
 }
 
 TEST(EditorWindow, TheRecoveryTimingComesFromTheIni) {
@@ -117,9 +124,9 @@ TEST(EditorWindow, TheRecoveryTimingComesFromTheIni) {
     test::TempFolder programa;
     WriteIni(programa.Path(), std::string("[Recovery]\r\n") + c.recovery);
     Editor e(programa.Path());
-    EXPECT_EQ(e.fondo->Autoguardado.IntervalMs, c.intervalo);
-    EXPECT_EQ(e.fondo->Autoguardado.IdleMs, c.espera);
-    EXPECT_EQ(e.fondo->Autoguardado.Enabled, c.activo);
+    EXPECT_EQ(e.fondo->Session().Autosave.IntervalMs, c.intervalo);
+    EXPECT_EQ(e.fondo->Session().Autosave.IdleMs, c.espera);
+    EXPECT_EQ(e.fondo->Session().Autosave.Enabled, c.activo);
   }
   // The exit writes the keys, so a user finds them to change.
   test::TempFolder programa;
@@ -137,45 +144,46 @@ TEST(EditorWindow, ZoomButtonsStepAsTheLabelSays) {
   Editor e(stage.Carpeta());
   std::vector<std::string> vistos;
   for (int i = 0; i < 4; ++i) {
-    e.Panel().sb_mas->click();
-    vistos.push_back(e.Panel().l_Zoom->text().toStdString());
+    e.Find<QPushButton>("sb_mas")->click();
+    vistos.push_back(e.Find<QLabel>("l_Zoom")->text().toStdString());
   }
   EXPECT_EQ(vistos, (std::vector<std::string>{"250%", "333%", "500%", "500%"}));
-  EXPECT_EQ(e.fondo->Superficie().Width(),
-            static_cast<int>(std::lround(e.fondo->Vista()->width() * e.fondo->Escala)));
+  EXPECT_EQ(e.fondo->ViewSurface().Width(),
+            static_cast<int>(std::lround(e.fondo->View()->width() * e.fondo->Session().Escala)));
 }
 
 TEST(EditorWindow, PagesNeedAStageExceptLoadSaveAndOptions) {
   EditorStage stage;
   Editor e(stage.Carpeta());
-  e.Panel().pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Objects));
+  e.Find<QTabWidget>("pc_controles")->setCurrentIndex(static_cast<int>(PanelPage::Objects));
   EXPECT_EQ(e.Panel().CurrentPage(), PanelPage::LoadSave);
   EXPECT_TRUE(e.dialogos->Showed("First you has to load a stage."));
-  e.Panel().pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Options));
-  EXPECT_EQ(e.Panel().l_Hint->text(), "Stage Editor Options");
-  EXPECT_EQ(e.Panel().pc_controles->count(), kPanelPageCount);
+  e.Find<QTabWidget>("pc_controles")->setCurrentIndex(static_cast<int>(PanelPage::Options));
+  EXPECT_EQ(e.Find<QLabel>("l_Hint")->text(), "Stage Editor Options");
+  EXPECT_EQ(e.Find<QTabWidget>("pc_controles")->count(), kPanelPageCount);
 }
 
 void SelectStage(Editor& e, const std::string& id) {
-  const auto items = e.Panel().lb_Mapas->findItems(QString::fromStdString(id), Qt::MatchExactly);
+  const auto items =
+      e.Find<QListWidget>("lb_Mapas")->findItems(QString::fromStdString(id), Qt::MatchExactly);
   ASSERT_EQ(items.size(), 1);
-  e.Panel().lb_Mapas->setCurrentItem(items.front());
+  e.Find<QListWidget>("lb_Mapas")->setCurrentItem(items.front());
 }
 
 TEST(EditorWindow, NewStageTakesOneFolderNameWithoutBlanks) {
   EditorStage stage;
   Editor e(stage.Carpeta());
   e.dialogos->Textos = {std::string("../evil")};
-  e.Panel().sb_crear->click();
+  e.Find<QPushButton>("sb_crear")->click();
   EXPECT_FALSE(std::filesystem::exists(stage.Carpeta() + "evil"));
-  EXPECT_FALSE(e.fondo->Documento()->IsOpen());
+  EXPECT_FALSE(e.fondo->Session().Document()->IsOpen());
 
   e.dialogos->Textos = {std::string("Green Hills")};
-  e.Panel().sb_crear->click();
+  e.Find<QPushButton>("sb_crear")->click();
   EXPECT_TRUE(std::filesystem::is_directory(stage.Carpeta() + "Mapas/GreenHills/Graficos"));
-  ASSERT_TRUE(e.fondo->Documento()->IsOpen());
-  EXPECT_EQ(e.fondo->Documento()->Id(), "GreenHills");
-  EXPECT_FALSE(e.fondo->Documento()->Guardado());
+  ASSERT_TRUE(e.fondo->Session().Document()->IsOpen());
+  EXPECT_EQ(e.fondo->Session().Document()->Id(), "GreenHills");
+  EXPECT_FALSE(e.fondo->Session().Document()->Guardado());
   EXPECT_TRUE(e.dialogos->Showed("Put graphs in new folder stage and clic on scan button."));
 }
 
@@ -183,13 +191,13 @@ TEST(EditorWindow, SavingWithoutAuthorWritesNothing) {
   EditorStage stage;
   Editor e(stage.Carpeta());
   SelectStage(e, stage.Id());
-  e.Panel().sb_cargar->click();
-  ASSERT_TRUE(e.fondo->Documento()->IsOpen());
+  e.Find<QPushButton>("sb_cargar")->click();
+  ASSERT_TRUE(e.fondo->Session().Document()->IsOpen());
   const auto antes = stage.Files();
-  e.Panel().sb_Grabar->click();
+  e.Find<QPushButton>("sb_Grabar")->click();
   EXPECT_TRUE(e.dialogos->Showed("You first has to specify the Author of Stage."));
   EXPECT_EQ(e.Panel().CurrentPage(), PanelPage::StageData);
-  EXPECT_EQ(e.Panel().lb_datos->currentItem()->text(), "Author");
+  EXPECT_EQ(e.Find<QListWidget>("lb_datos")->currentItem()->text(), "Author");
   EXPECT_EQ(stage.Files(), antes);
 }
 
@@ -197,20 +205,20 @@ TEST(EditorWindow, StageDataEditsAreUndoneToTheSavedState) {
   EditorStage stage;
   Editor e(stage.Carpeta());
   SelectStage(e, stage.Id());
-  e.Panel().sb_cargar->click();
-  EditorDocument& doc = *e.fondo->Documento();
-  e.Panel().lb_datos->setCurrentRow(3);  // Author
-  e.Panel().e_datos->setText(QStringLiteral("Ana"));
-  e.Panel().e_datosExit();
+  e.Find<QPushButton>("sb_cargar")->click();
+  EditorDocument& doc = *e.fondo->Session().Document();
+  e.Find<QListWidget>("lb_datos")->setCurrentRow(3);  // Author
+  e.Find<QLineEdit>("e_datos")->setText(QStringLiteral("Ana"));
+  e.Find<StageDataPage>("StageDataPage")->e_datosExit();
   e.dialogos->Respuestas = {};
-  e.Panel().sb_Grabar->click();
+  e.Find<QPushButton>("sb_Grabar")->click();
   ASSERT_TRUE(e.dialogos->Showed("The stage have been saved."));
   EXPECT_TRUE(doc.Guardado());
   const auto guardado = stage.Files();
 
-  e.Panel().lb_datos->setCurrentRow(10);  // Nivel
-  e.Panel().cb_datosValor->setCurrentIndex(6);
-  e.Panel().e_datosExit();
+  e.Find<QListWidget>("lb_datos")->setCurrentRow(10);  // Nivel
+  e.Find<QComboBox>("cb_datosValor")->setCurrentIndex(6);
+  e.Find<StageDataPage>("StageDataPage")->e_datosExit();
   EXPECT_EQ(doc.Mapa()->Nivel, 7);
   EXPECT_FALSE(doc.Guardado());
   e.fondo->UndoEdit();
@@ -223,16 +231,16 @@ TEST(EditorWindow, DisplaceAsksAndIsOneStep) {
   EditorStage stage;
   Editor e(stage.Carpeta());
   SelectStage(e, stage.Id());
-  e.Panel().sb_cargar->click();
-  e.Panel().sb_Desplazar->click();
+  e.Find<QPushButton>("sb_cargar")->click();
+  e.Find<QPushButton>("sb_Desplazar")->click();
   EXPECT_TRUE(e.dialogos->Showed("You have to indicate the displacement horizontal or vertical."));
-  e.Panel().en_DesplazarX->setValue(100);
+  e.Find<QSpinBox>("en_DesplazarX")->setValue(100);
   e.dialogos->Respuestas = {true};
-  e.Panel().sb_Desplazar->click();
+  e.Find<QPushButton>("sb_Desplazar")->click();
   EXPECT_TRUE(
       e.dialogos->Showed("Displace stage 100 pixels in Horizontal and 0 pixels in Verical ?"));
-  EXPECT_EQ(e.fondo->Documento()->Mapa()->XOrigen, 100);
-  EXPECT_TRUE(e.fondo->Documento()->History().CanUndo());
+  EXPECT_EQ(e.fondo->Session().Document()->Mapa()->XOrigen, 100);
+  EXPECT_TRUE(e.fondo->Session().Document()->History().CanUndo());
 }
 
 TEST(EditorWindow, AReplacedEnemyPictureIsOneStepAndARefusedOneNone) {
@@ -241,22 +249,24 @@ TEST(EditorWindow, AReplacedEnemyPictureIsOneStepAndARefusedOneNone) {
   test::WritePicture(stage.Fase() + "Enemigos/rojo.bmp", 64, 32, QColor(200, 0, 0));
   Editor e(stage.Carpeta());
   SelectStage(e, stage.Id());
-  e.Panel().sb_cargar->click();
-  EditorDocument& doc = *e.fondo->Documento();
-  e.Panel().pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
-  e.Panel().cb_GraficoAux->setCurrentIndex(e.Panel().cb_GraficoAux->findText("impar.bmp"));
-  e.Panel().sb_UpdateAux->click();
+  e.Find<QPushButton>("sb_cargar")->click();
+  EditorDocument& doc = *e.fondo->Session().Document();
+  e.Find<QTabWidget>("pc_controles")->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
+  e.Find<QComboBox>("cb_GraficoAux")
+      ->setCurrentIndex(e.Find<QComboBox>("cb_GraficoAux")->findText("impar.bmp"));
+  e.Find<QPushButton>("sb_UpdateAux")->click();
   EXPECT_TRUE(e.dialogos->Showed("Image width not divisible by 2 frames horizontal."));
   EXPECT_TRUE(doc.Guardado());
   EXPECT_FALSE(doc.History().CanUndo());
 
-  e.Panel().cb_GraficoAux->setCurrentIndex(e.Panel().cb_GraficoAux->findText("rojo.bmp"));
-  e.Panel().sb_UpdateAux->click();
+  e.Find<QComboBox>("cb_GraficoAux")
+      ->setCurrentIndex(e.Find<QComboBox>("cb_GraficoAux")->findText("rojo.bmp"));
+  e.Find<QPushButton>("sb_UpdateAux")->click();
   EXPECT_EQ(doc.History().UndoName(), "Replace enemy picture");
   EXPECT_EQ(doc.Mapa()->ImagenesEnemigos.Find("Enemy01A")->PatternWidth(), 32);
   EXPECT_EQ(IniFile(doc.WorkingCopy("Enemigos_temp.ini")).ReadString("Enemy01A", "Grafico", ""),
             "rojo.bmp");
-  e.Panel().sb_Deshacer->click();
+  e.Find<QPushButton>("sb_Deshacer")->click();
   EXPECT_TRUE(doc.Guardado());
   EXPECT_FALSE(IniFile(doc.WorkingCopy("Enemigos_temp.ini")).ValueExists("Enemy01A", "Grafico"));
   e.dialogos->Respuestas = {true};
@@ -266,30 +276,31 @@ TEST(EditorWindow, TheEnemyHelpIsShownBesideThePagesAndSavedForTheGame) {
   EditorStage stage;
   Editor e(stage.Carpeta());
   TF_ControlesEditor& p = e.Panel();
-  ASSERT_EQ(p.cb_Lenguaje->count(), 1);
-  EXPECT_EQ(p.cb_Lenguaje->currentText(), "english.ini");
+  ASSERT_EQ(e.Find<QComboBox>("cb_Lenguaje")->count(), 1);
+  EXPECT_EQ(e.Find<QComboBox>("cb_Lenguaje")->currentText(), "english.ini");
   SelectStage(e, stage.Id());
-  p.sb_cargar->click();
-  p.pc_controles->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
-  p.cb_Clase->setCurrentIndex(0);
-  p.cb_GraficoEnemigo->setCurrentIndex(0);
+  e.Find<QPushButton>("sb_cargar")->click();
+  e.Find<QTabWidget>("pc_controles")->setCurrentIndex(static_cast<int>(PanelPage::Enemies));
+  e.Find<QComboBox>("cb_Clase")->setCurrentIndex(0);
+  e.Find<QComboBox>("cb_GraficoEnemigo")->setCurrentIndex(0);
   p.show();
   const int estrecho = p.width();
-  p.bb_Show->click();
-  EXPECT_TRUE(p.p_Ayuda->isVisible());
-  EXPECT_EQ(p.width(), estrecho + p.p_Ayuda->width() + 1);
-  EXPECT_EQ(p.m_Ayuda->toPlainText(), "Walks towards the nearest player.\nParam1: steps.");
+  e.Find<QPushButton>("bb_Show")->click();
+  EXPECT_TRUE(e.Find<QWidget>("p_Ayuda")->isVisible());
+  EXPECT_EQ(p.width(), estrecho + e.Find<QWidget>("p_Ayuda")->width() + 1);
+  EXPECT_EQ(e.Find<QPlainTextEdit>("m_Ayuda")->toPlainText(),
+            "Walks towards the nearest player.\nParam1: steps.");
   // Another number shows its own text: none yet.
-  p.cb_GraficoEnemigo->setCurrentIndex(1);
-  EXPECT_EQ(p.m_Ayuda->toPlainText(), "");
-  p.m_Ayuda->setPlainText(QStringLiteral("Jumps.\nFlies back."));
-  p.bb_SaveHelp->click();
+  e.Find<QComboBox>("cb_GraficoEnemigo")->setCurrentIndex(1);
+  EXPECT_EQ(e.Find<QPlainTextEdit>("m_Ayuda")->toPlainText(), "");
+  e.Find<QPlainTextEdit>("m_Ayuda")->setPlainText(QStringLiteral("Jumps.\nFlies back."));
+  e.Find<QPushButton>("bb_SaveHelp")->click();
   EXPECT_EQ(IniFile(stage.Carpeta() + "Enemigos/english.ini").ReadString("Enemy02", "Help", ""),
             "Jumps.|Flies back.|");
   // The file serves the game kind, not the stage: it is no change of the stage.
-  EXPECT_TRUE(e.fondo->Documento()->Guardado());
-  p.bb_Hide->click();
-  EXPECT_FALSE(p.p_Ayuda->isVisible());
+  EXPECT_TRUE(e.fondo->Session().Document()->Guardado());
+  e.Find<QPushButton>("bb_Hide")->click();
+  EXPECT_FALSE(e.Find<QWidget>("p_Ayuda")->isVisible());
   EXPECT_EQ(p.width(), estrecho);
   e.dialogos->Respuestas = {true};
 }
@@ -299,10 +310,10 @@ TEST(EditorWindow, AKilledEditorsChangesAreOfferedAndRestored) {
   std::size_t objetos = 0;
   {
     Editor e(stage.Carpeta());
-    e.fondo->Autoguardado = {0, 0};
+    e.fondo->Session().Autosave = {0, 0};
     SelectStage(e, stage.Id());
-    e.Panel().sb_cargar->click();
-    EditorDocument& doc = *e.fondo->Documento();
+    e.Find<QPushButton>("sb_cargar")->click();
+    EditorDocument& doc = *e.fondo->Session().Document();
     ObjectRecord r;
     r.Imagen = "bloque.bmp";
     r.XMundo = 96;
@@ -311,27 +322,27 @@ TEST(EditorWindow, AKilledEditorsChangesAreOfferedAndRestored) {
         "Place object", std::vector<AddObjectsStep::Item>{{doc.NewItemId(), r, 0}}));
     e.fondo->DXTimerTimer(30);  // autosave
     objetos = doc.Mapa()->Objetos.size();
-    ASSERT_EQ(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).size(), 1u);
+    ASSERT_EQ(e.fondo->Session().Recovery().Copies(kVespermoorKind, stage.Id()).size(), 1u);
     // Ends here as a killed program would: no exit sequence.
   }
   const auto enDisco = stage.Files();
   Editor e(stage.Carpeta());
   e.dialogos->Respuestas = {true};
   SelectStage(e, stage.Id());
-  e.Panel().sb_cargar->click();
+  e.Find<QPushButton>("sb_cargar")->click();
   EXPECT_TRUE(e.dialogos->Showed("recovery copy"));
-  EditorDocument& doc = *e.fondo->Documento();
+  EditorDocument& doc = *e.fondo->Session().Document();
   ASSERT_TRUE(doc.IsOpen());
   EXPECT_EQ(doc.Mapa()->Objetos.size(), objetos);
   EXPECT_EQ(doc.Mapa()->Objetos[0]->XMundo, 96);
   EXPECT_FALSE(doc.Guardado());
   EXPECT_EQ(stage.Files(), enDisco);
-  EXPECT_FALSE(std::filesystem::exists(e.fondo->Recuperacion().Folder() + "_restore"));
+  EXPECT_FALSE(std::filesystem::exists(e.fondo->Session().Recovery().Folder() + "_restore"));
 
   // Leaving without saving is a normal close: the copies go.
   e.dialogos->Respuestas = {true};
   EXPECT_TRUE(e.fondo->RequestExit());
-  EXPECT_TRUE(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).empty());
+  EXPECT_TRUE(e.fondo->Session().Recovery().Copies(kVespermoorKind, stage.Id()).empty());
 }
 
 TEST(EditorWindow, RecoveryCopiesSwitchedOffAreNeverWritten) {
@@ -340,16 +351,16 @@ TEST(EditorWindow, RecoveryCopiesSwitchedOffAreNeverWritten) {
                                 stage.Carpeta() + "\r\n[Recovery]\r\nIntervalSeconds=0\r\n");
   Editor e(stage.Carpeta());
   SelectStage(e, stage.Id());
-  e.Panel().sb_cargar->click();
-  ASSERT_TRUE(e.fondo->Documento()->IsOpen());
-  e.fondo->Documento()->Apply(std::make_unique<DisplaceStep>(0, 32));
+  e.Find<QPushButton>("sb_cargar")->click();
+  ASSERT_TRUE(e.fondo->Session().Document()->IsOpen());
+  e.fondo->Session().Document()->Apply(std::make_unique<DisplaceStep>(0, 32));
   std::int64_t ahora = 0;
-  e.fondo->Reloj = [&ahora] { return ahora; };
+  e.fondo->Session().Clock = [&ahora] { return ahora; };
   for (int i = 0; i < 5; ++i) {
     ahora += 10 * 60 * 1000;
     e.fondo->DXTimerTimer(30);
   }
-  EXPECT_TRUE(e.fondo->Recuperacion().Copies(kVespermoorKind, stage.Id()).empty());
+  EXPECT_TRUE(e.fondo->Session().Recovery().Copies(kVespermoorKind, stage.Id()).empty());
   e.dialogos->Respuestas = {true};
 }
 
@@ -357,8 +368,8 @@ TEST(EditorWindow, ExitWithUnsavedChangesAsksAndMayStay) {
   EditorStage stage;
   Editor e(stage.Carpeta());
   SelectStage(e, stage.Id());
-  e.Panel().sb_cargar->click();
-  e.fondo->Documento()->Apply(std::make_unique<DisplaceStep>(0, 32));
+  e.Find<QPushButton>("sb_cargar")->click();
+  e.fondo->Session().Document()->Apply(std::make_unique<DisplaceStep>(0, 32));
   e.dialogos->Respuestas = {false};
   EXPECT_FALSE(e.fondo->RequestExit());
   EXPECT_TRUE(e.dialogos->Showed("Exit without saving the stage ?"));
