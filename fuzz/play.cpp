@@ -61,7 +61,7 @@ class PatternInput : public vm::PlayerInput {
 
 class PatternInputs : public vm::PlayerInputs {
  public:
-  std::unique_ptr<vm::PlayerInput> Crear(vm::Juego&, const vm::PlayerProfile&, int) override {
+  std::unique_ptr<vm::PlayerInput> Crear(const vm::PlayerProfile&, int) override {
     return std::make_unique<PatternInput>();
   }
 };
@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   juego.CargarFase("Fuzz");
   if (juego.World().MapaActual() != nullptr) {
     juego.Estado = vm::EstadoJugando;
-    if (vm::TJugador* jugador = juego.EntrarJugador(1, "PLAYER1")) Equip(*jugador);
+    if (vm::TJugador* jugador = juego.Joins().EntrarJugador(1, "PLAYER1")) Equip(*jugador);
     const int ms = (style & 0x2000u) != 0 ? 50 : 15;
     for (int tick = 1; tick <= kTicks; ++tick) {
       juego.Superficie.SkipPainting(tick % kPaintEvery != 0);
@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   // The next input starts from no stage and no player, as a new game would.
-  juego.QuitarJugador(0, 0);
+  juego.Joins().QuitarJugador(0, 0);
   juego.LimpiarFase();
   juego.World().RemoveDead();
   return 0;

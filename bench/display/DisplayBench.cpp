@@ -22,10 +22,10 @@ void Display(benchmark::State& state) {
   juego.Crear();
   juego.Superficie.SetSize(720, 480);
   juego.Config.Pantalla.VerFrames = true;
-  juego.OcultarMarcadores = 0;
+  juego.Display().OcultarMarcadores = 0;
   for (int n = 1; n <= 8; ++n) {
-    auto& jugador = juego.World().Create<vm::TJugador>(static_cast<vm::ActorHost&>(juego), n, true,
-                                                       "BENCH" + std::to_string(n), 0);
+    auto& jugador =
+        juego.World().Create<vm::TJugador>(juego.Actors(), n, true, "BENCH" + std::to_string(n), 0);
     jugador.EnFase = true;
     jugador.Pluma = jugador.Botas = jugador.Llave = true;
     jugador.SubArma = 1 + n % 4 + 0.5;
@@ -33,16 +33,18 @@ void Display(benchmark::State& state) {
     jugador.PuntosFase = 123456;
   }
   juego.World().VidaJefe = 300;
-  juego.Consola.clear();
+  juego.Console().LineasConsola.clear();
   for (int i = 0; i < 6; ++i)
-    juego.Consola.push_back({"CPU", "a console line of the bench " + std::to_string(i), false, {}});
+    juego.Console().LineasConsola.push_back(
+        {"CPU", "a console line of the bench " + std::to_string(i), false, {}});
+  const vm::DisplayInput entrada = vm::DisplayInputOf(juego);
   for (auto _ : state) {
     // Lines never time out here: each pass draws all six.
-    juego.TiempoLineaConsola = 0;
-    vm::DibujarMarcadores(juego, 15);
-    vm::DibujarBarraJefe(juego);
-    vm::DibujarConsola(juego, 15);
-    vm::DibujarContadores(juego);
+    juego.Console().ShownMs = 0;
+    vm::DibujarMarcadores(entrada, 15);
+    vm::DibujarBarraJefe(entrada);
+    vm::DibujarConsola(entrada, 15);
+    vm::DibujarContadores(entrada);
   }
 }
 

@@ -45,8 +45,7 @@ class LoopingInput : public vm::PlayerInput {
 
 class LoopingInputs : public vm::PlayerInputs {
  public:
-  std::unique_ptr<vm::PlayerInput> Crear(vm::Juego&, const vm::PlayerProfile&,
-                                         int numero) override {
+  std::unique_ptr<vm::PlayerInput> Crear(const vm::PlayerProfile&, int numero) override {
     return std::make_unique<LoopingInput>(numero);
   }
 };
@@ -96,7 +95,8 @@ void TickEightPlayers(benchmark::State& state) {
     return;
   }
   for (int ranura = 1; ranura <= 8; ++ranura) {
-    if (vm::TJugador* jugador = juego->EntrarJugador(ranura, "BENCH" + std::to_string(ranura))) {
+    if (vm::TJugador* jugador =
+            juego->Joins().EntrarJugador(ranura, "BENCH" + std::to_string(ranura))) {
       jugador->Corazones = 99.4;  // enough to throw all the way
       jugador->SubArma = 1 + ranura % 4 + 0.5;
     }
@@ -115,7 +115,7 @@ void TickEnemies(benchmark::State& state) {
     return;
   }
   for (int ranura = 1; ranura <= 8; ++ranura)
-    juego->EntrarJugador(ranura, "BENCH" + std::to_string(ranura));
+    juego->Joins().EntrarJugador(ranura, "BENCH" + std::to_string(ranura));
   vm::World& world = juego->World();
   const auto disparar = [&] {
     for (const auto& entrada : world.MapaActual()->Enemigos) {

@@ -2,8 +2,8 @@
 // a game or leave, written on the black surface. Starting works as in the plain menu.
 #pragma once
 
+#include "game/DefaultServices.h"
 #include "game/GameServices.h"
-#include "game/StandInServices.h"
 
 namespace vm {
 
@@ -11,7 +11,7 @@ class Language;
 
 class CaptionMenu : public GameMenu {
  public:
-  bool Tick(Juego& juego, int ms) override;
+  MenuChoice Tick(const MenuInput& entrada, int ms) override;
   void Reiniciar() override { menu_.Reiniciar(); }
 
   // The next menu tick starts an offline game.
@@ -21,7 +21,7 @@ class CaptionMenu : public GameMenu {
   static std::string Indicacion(const Language& lenguaje);
 
  private:
-  void Dibujar(Juego& juego) const;
+  void Dibujar(const MenuInput& entrada) const;
 
   StandInMenu menu_;
 };

@@ -130,7 +130,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
           const auto musica = FindPath(mapa.Carpeta, "Musicas/" + Latin1AUtf8(fichero));
           if (!musica) continue;
           if (!Sonido->CargarMusica("Mapa" + std::to_string(n), *musica)) {
-            Avisar(texto.Mensaje(18), 0, 1, 0);
+            Avisar(texto.Mensaje(msg::kMusicError), button::kNone, button::kOk, button::kNone);
             break;
           }
         }
@@ -147,7 +147,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         }
 
         // Entries without a count make their one enemy at load; the moved position stays.
-        if (Decide()) CreateCountlessEntryEnemies(world_);
+        if (session_.Decides()) CreateCountlessEntryEnemies(world_);
 
         world_.ScrollBloqueado = false;
         world_.ScrollBloqueadoAntes = false;
@@ -164,15 +164,17 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         OcultarEspera();
         // The address comes from the stage's files: it is offered only when it will be opened.
         if (estado == kFaseEditorAntiguo && IsOpenableWebAddress(direccion)) {
-          if (Avisar(texto.Mensaje(13) + "\r\r" + texto.Mensaje(90), 3, 4, 0) == 1) {
-            MostrarEspera(texto.Mensaje(62));
+          if (Avisar(texto.Mensaje(msg::kStageTooOld) + "\r\r" +
+                         texto.Mensaje(msg::kDownloadNewVersion),
+                     button::kYes, button::kNo, button::kNone) == 1) {
+            MostrarEspera(texto.Mensaje(msg::kPreparingDownload));
             Servicios.Ventana->AbrirDireccion(direccion);
             SalidaConfirmada = true;
             Servicios.Ventana->Cerrar();
             return;
           }
         } else if (const int mensaje = StatusMessage(estado); mensaje != 0) {
-          Avisar(texto.Mensaje(mensaje), 0, 1, 0);
+          Avisar(texto.Mensaje(mensaje), button::kNone, button::kOk, button::kNone);
         }
       }
     } else {
@@ -180,7 +182,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
       IndiceFaseActual = -1;
     }
 
-    if (EnLinea() && Servicios.Red->EsAnfitrion()) {
+    if (session_.Hosting()) {
       Servicios.Ventana->ProcesarEventos();
       Servicios.Red->EnviarFase(*this, carpeta, reinicio);
     }
@@ -195,7 +197,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     IndiceFaseActual = -1;
     UltimoEstadoCarga = kFaseErrorGeneral;
     OcultarEspera();
-    Avisar(texto.Mensaje(32), 0, 1, 0);
+    Avisar(texto.Mensaje(msg::kStageLoadError), button::kNone, button::kOk, button::kNone);
   }
 
   if (world_.MapaActual() == nullptr && !reinicio) {
@@ -203,12 +205,12 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
       if (jugador->Local) jugador->EnFase = false;
     }
   }
-  if (EnLinea() && Servicios.Red->EsAnfitrion()) {
+  if (session_.Hosting()) {
     try {
       Servicios.Red->AnunciarFase(*this);
     } catch (...) {
       // The announcement is a courtesy to the web service's list; the stage is loaded anyway.
-      AnyadirLog("ERROR: AnunciarFase");
+      console_.AnyadirLog("ERROR: AnunciarFase");
     }
   }
 }
@@ -225,7 +227,7 @@ StageSelection::Result Juego::ElegirFase() {
   world_.MusicaFase = 0;
 
   const StageSelection::Eleccion eleccion =
-      Servicios.Seleccion->Elegir(*this, std::max(IndiceFaseActual, 0));
+      Servicios.Seleccion->Elegir(SelectionInputOf(*this, std::max(IndiceFaseActual, 0)));
 
   Sonido->PararMusica(0);
   world_.MusicaFase = -1;
@@ -236,8 +238,7 @@ StageSelection::Result Juego::ElegirFase() {
           eleccion.Indice >= 0 && eleccion.Indice < static_cast<int>(Catalogo.Entradas.size());
       if (valida && eleccion.Indice != IndiceFaseActual) {
         const std::string carpeta = Catalogo.CarpetaEnDisco(eleccion.Indice);
-        if (EnLinea() && Servicios.Red->EsAnfitrion())
-          Servicios.Red->EnviarFase(*this, carpeta, false);
+        if (session_.Hosting()) Servicios.Red->EnviarFase(*this, carpeta, false);
         CargarFase(carpeta);
       }
       break;
@@ -247,8 +248,8 @@ StageSelection::Result Juego::ElegirFase() {
   }
 
   Servicios.Ventana->MostrarCursor(false);
-  if (world_.ListaJugadores().empty() && Consola.empty()) {
-    AnyadirLineaConsola("CPU", Texts.Mensaje(97));
+  if (world_.ListaJugadores().empty() && console_.LineasConsola.empty()) {
+    console_.AnyadirLineaConsola("CPU", Texts.Mensaje(msg::kPressFunctionKeys));
   }
   return eleccion.Tipo;
 }

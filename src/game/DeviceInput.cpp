@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/Joysticks.h"
-#include "game/Juego.h"
+#include "platform/KeyboardState.h"
 
 namespace vm {
 
@@ -16,21 +16,21 @@ constexpr int kUmbralEje = 16384;
 
 }  // namespace
 
-DeviceInput::DeviceInput(const Juego& juego, PlayerProfile perfil)
-    : juego_(juego), perfil_(std::move(perfil)), joystick_(perfil_.IDJoystick) {}
+DeviceInput::DeviceInput(const KeyboardState& teclado, PlayerProfile perfil)
+    : keys_(teclado), perfil_(std::move(perfil)), joystick_(perfil_.IDJoystick) {}
 
 DeviceInput::~DeviceInput() = default;
 
 PlayerControls DeviceInput::Leer() {
   PlayerControls estado;
   if (perfil_.Teclado) {
-    estado.Arriba = juego_.KeyHeld(perfil_.TeclaArriba);
-    estado.Abajo = juego_.KeyHeld(perfil_.TeclaAbajo);
-    estado.Izquierda = juego_.KeyHeld(perfil_.TeclaIzquierda);
-    estado.Derecha = juego_.KeyHeld(perfil_.TeclaDerecha);
-    estado.Arma = juego_.KeyHeld(perfil_.TeclaArma);
-    estado.Salto = juego_.KeyHeld(perfil_.TeclaSalto);
-    estado.SubArma = juego_.KeyHeld(perfil_.TeclaSubArma);
+    estado.Arriba = keys_.Held(perfil_.TeclaArriba);
+    estado.Abajo = keys_.Held(perfil_.TeclaAbajo);
+    estado.Izquierda = keys_.Held(perfil_.TeclaIzquierda);
+    estado.Derecha = keys_.Held(perfil_.TeclaDerecha);
+    estado.Arma = keys_.Held(perfil_.TeclaArma);
+    estado.Salto = keys_.Held(perfil_.TeclaSalto);
+    estado.SubArma = keys_.Held(perfil_.TeclaSubArma);
   }
   if (perfil_.Joystick) {
     const PlayerControls mando = LeerJoystick();
@@ -69,8 +69,8 @@ PlayerControls DeviceInput::LeerJoystick() {
   return estado;
 }
 
-std::unique_ptr<PlayerInput> DeviceInputs::Crear(Juego& juego, const PlayerProfile& perfil, int) {
-  return std::make_unique<DeviceInput>(juego, perfil);
+std::unique_ptr<PlayerInput> DeviceInputs::Crear(const PlayerProfile& perfil, int) {
+  return std::make_unique<DeviceInput>(keys_, perfil);
 }
 
 }  // namespace vm

@@ -12,11 +12,11 @@
 
 namespace vm {
 
-class Juego;
+class KeyboardState;
 
 class DeviceInput : public PlayerInput {
  public:
-  DeviceInput(const Juego& juego, PlayerProfile perfil);
+  DeviceInput(const KeyboardState& teclado, PlayerProfile perfil);
   ~DeviceInput() override;
   DeviceInput(const DeviceInput&) = delete;
   DeviceInput& operator=(const DeviceInput&) = delete;
@@ -26,16 +26,19 @@ class DeviceInput : public PlayerInput {
  private:
   PlayerControls LeerJoystick();
 
-  const Juego& juego_;
+  const KeyboardState& keys_;
   PlayerProfile perfil_;
   JoystickSlot joystick_;
 };
 
-// Makes a DeviceInput for every local player.
+// Makes a DeviceInput on `teclado` for every local player.
 class DeviceInputs : public PlayerInputs {
  public:
-  std::unique_ptr<PlayerInput> Crear(Juego& juego, const PlayerProfile& perfil,
-                                     int numero) override;
+  explicit DeviceInputs(const KeyboardState& teclado) : keys_(teclado) {}
+  std::unique_ptr<PlayerInput> Crear(const PlayerProfile& perfil, int numero) override;
+
+ private:
+  const KeyboardState& keys_;
 };
 
 }  // namespace vm

@@ -30,9 +30,9 @@ void PlaceView(Juego& juego, int ms) {
   if (vista.Width != juego.Superficie.Width() || vista.Height != juego.Superficie.Height() ||
       juego.CambioPantalla) {
     juego.CambioPantalla = false;
-    juego.OcultarMarcadores = kPanelsHiddenAfterResize;
+    juego.Display().OcultarMarcadores = kPanelsHiddenAfterResize;
     juego.Superficie.SetSize(vista.Width, vista.Height);
-    juego.RecomponerConsola();
+    juego.Console().RecomponerConsola();
   }
   world.Motor.X = vista.X;
   world.Motor.Y = vista.Y;
@@ -47,9 +47,8 @@ bool Juego::Tick(int ms) {
   // the audio thread's notice.
   Sonido->Actualizar();
   GameNetwork& red = *Servicios.Red;
-  if (red.EnLinea()) {
-    TiempoDesdeTrama += ms;
-    if (TiempoVivo < 5000) TiempoVivo += ms;
+  if (session_.Online()) {
+    session_.Advance(ms);
     red.ProcesarRed(*this, ms);
   }
   Servicios.Entrada->Actualizar();
@@ -61,17 +60,14 @@ bool Juego::Tick(int ms) {
   switch (Estado) {
     case EstadoInicio: seguir = TickInicio(); break;
     case EstadoReinicio: seguir = TickReinicio(); break;
-    case EstadoMenu: seguir = Servicios.Menu->Tick(*this, ms); break;
+    case EstadoMenu: seguir = TickMenu(ms); break;
     case EstadoComienzo: seguir = TickComienzo(); break;
     case EstadoJugando: seguir = TickJugando(ms); break;
     case EstadoFaseSuperada: seguir = TickFaseSuperada(); break;
   }
   if (!seguir) return false;
 
-  if (Estado == EstadoJugando && Servicios.Seleccion->Abierta()) {
-    Servicios.Seleccion->Navegar(*this, ms);
-  }
-  if (red.EnLinea() && TiempoDesdeTrama >= Config.Conexiones.TiempoTramas) {
+  if (session_.SendDue()) {
     try {
       red.EnviarTrama(*this);
     } catch (...) {
@@ -85,7 +81,7 @@ void Juego::TeclaSalir() {
   switch (Estado) {
     case EstadoMenu: Servicios.Ventana->Cerrar(); break;
     case EstadoJugando:
-      if (Decide()) {
+      if (session_.Decides()) {
         ElegirFase();
       } else {
         SalirDeSesion(true);
@@ -97,8 +93,10 @@ void Juego::TeclaSalir() {
 
 void Juego::SalirDeSesion(bool preguntar) {
   if (preguntar) {
-    if (Decide()) {
-      const std::uint16_t respuesta = Avisar(Texts.Mensaje(94), 6, 9, 2);
+    if (session_.Decides()) {
+      // The buttons answer by their place: leave, restart, cancel.
+      const std::uint16_t respuesta = Avisar(Texts.Mensaje(msg::kLeaveOrRestart), button::kExit,
+                                             button::kRestart, button::kCancel);
       if (respuesta == 3) return;
       if (respuesta == 2) {
         CargarFase(" ");
@@ -107,11 +105,12 @@ void Juego::SalirDeSesion(bool preguntar) {
         ElegirFase();
         return;
       }
-    } else if (Avisar(Texts.Mensaje(36), 3, 4, 0) != 1) {
+    } else if (Avisar(Texts.Mensaje(msg::kLeaveSession), button::kYes, button::kNo,
+                      button::kNone) != 1) {
       return;
     }
   }
-  MostrarEspera(Texts.Mensaje(59));
+  MostrarEspera(Texts.Mensaje(msg::kClosing));
   // A configuration that cannot be written is kept for the exit, which tries again.
   Config.Guardar(Ini);
   Servicios.Red->CerrarSesion(*this);
@@ -129,7 +128,7 @@ bool Juego::TickInicio() {
   AplicarPantalla(Config.Pantalla.PantallaCompleta);
   if (Perfiles.empty()) {
     TimerActivo = false;
-    if (!Servicios.Opciones->MostrarOpciones(*this)) {
+    if (!Servicios.Opciones->MostrarOpciones(OptionsInputOf(*this))) {
       SalidaConfirmada = true;
       Servicios.Ventana->Cerrar();
       return false;
@@ -147,10 +146,7 @@ bool Juego::TickReinicio() {
   Sonido->PararMusica(0);
   world_.MusicaFase = -1;
   world_.RemovePlayers();
-  PrimeraRanuraLocal = 0;
-  for (std::string& perfil : PerfilPendiente) perfil.clear();
-  EsperaEntrada.fill(3000);
-  CursorPerfilLibre = IndicePerfil;
+  joins_.Reset(IndicePerfil);
   Pausado = false;
   MostrarChat(false);
   StageCatalogue::ScanOptions lista;
@@ -158,7 +154,7 @@ bool Juego::TickReinicio() {
   lista.Hoy = static_cast<std::int32_t>(Servicios.Hoy ? Servicios.Hoy() : vm::Hoy());
   Catalogo.ListarFases(CarpetaPrograma, lista);
   IndiceFaseActual = -1;
-  Consola.clear();
+  console_.LineasConsola.clear();
   world_.Motor.X = 0;
   world_.Motor.Y = 0;
   LimpiarFase();
@@ -185,20 +181,19 @@ bool Juego::TickComienzo() {
   ElegirFase();
   // The current profile takes slot 1 in the first playing tick; more players join by keys.
   if (EntradaAutomatica && Estado == EstadoJugando && !world_.HasLocalPlayer() &&
-      PerfilPendiente[1].empty()) {
-    PerfilPendiente[1] = PerfilActual();
-    EsperaEntrada[1] = 0;
+      joins_.PerfilPendiente[1].empty()) {
+    joins_.Queue(1, PerfilActual(), 0);
   }
   Servicios.Ventana->MostrarCursor(false);
   return true;
 }
 
 bool Juego::TickJugando(int ms) {
-  JugadorLocalMovido = false;
+  actors_.AnyLocalPlayerMoved = false;
   Servicios.Red->AtenderRespuestaRegistro(*this);
-  EntrarJugadoresPendientes(ms);
+  joins_.EntrarJugadoresPendientes(ms);
   if (world_.MapaActual() != nullptr && !FaseTerminada) {
-    if (Decide()) FireEnemyEntries(world_, ms);
+    if (session_.Decides()) FireEnemyEntries(world_, ms);
     ApplyStageEvents(world_, ms);
   }
   world_.VidaJefe = -1;
@@ -206,20 +201,10 @@ bool Juego::TickJugando(int ms) {
   return true;
 }
 
-void Juego::EntrarJugadoresPendientes(int ms) {
-  for (int ranura = 1; ranura <= 8; ++ranura) {
-    if (world_.Jugador(ranura) != nullptr || PerfilPendiente[ranura].empty()) continue;
-    EsperaEntrada[ranura] -= ms;
-    if (EsperaEntrada[ranura] >= 0) continue;
-    const std::string perfil = std::exchange(PerfilPendiente[ranura], {});
-    EntrarJugador(ranura, perfil);
-  }
-}
-
 void Juego::QuitarMuertos() {
   // The death of an enemy that ends the stage (offline or on the host) clears it; the enemy
   // framework's own ending may have done so already.
-  if (Estado == EstadoJugando && !FaseTerminada && Decide()) {
+  if (Estado == EstadoJugando && !FaseTerminada && session_.Decides()) {
     for (const WorldEnemy* enemigo : world_.ListaEnemigos()) {
       if (enemigo->IsDead() && enemigo->FinNivel) {
         TerminarFase();
@@ -234,7 +219,7 @@ void Juego::MoverYDibujar(int ms) {
   world_.Motor.Mover(ms);
   QuitarMuertos();
   if (!ViewPinned) PlaceView(*this, ms);
-  Servicios.Dibujo->DibujarCuadro(*this, ms);
+  Servicios.Dibujo->DibujarCuadro(DisplayInputOf(*this), ms);
   ContarFrame(ms);
 }
 

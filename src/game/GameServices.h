@@ -1,25 +1,59 @@
 // What the game's flow asks of the parts around it: the display and its window, the menu, the
 // stage selection, the input, the drawing of a frame, the creation of enemies, the session and
 // the web records. The main window and the simulator install their own; a part not installed
-// answers with the plain behaviour documented on its default (`StandInServices.cpp`).
+// answers with the plain behaviour documented on its default (`DefaultServices.cpp`).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/DesktopDate.h"
+#include "game/Configuracion.h"
+#include "game/EstadoJuego.h"
 
 namespace vm {
 
-class Notifier;
+class ActorHost;
 class EnemyFactory;
-class Juego;
+struct DisplayInput;
+class GameConsole;
+class IniFile;
+class ImageList;
+class KeyboardState;
+class Language;
+class StageCatalogue;
+class Surface;
+class TSonido;
+class Notifier;
 class PlayerInput;
+class PlayerJoins;
+class SessionLink;
 class TJugador;
+class World;
 struct PlayerProfile;
+
+// What the parts around the game may ask of its flow: the world in play, the session link, the
+// players' joins, the console, and the flow's few commands.
+class GameFlow {
+ public:
+  virtual ~GameFlow() = default;
+  virtual vm::World& World() = 0;
+  virtual SessionLink& Session() = 0;
+  virtual PlayerJoins& Joins() = 0;
+  virtual GameConsole& Console() = 0;
+  // Loads the stage of that folder for play (" ": no stage).
+  virtual void CargarFase(const std::string& carpeta) = 0;
+  // The stage-ending enemy died here, or the host said the stage was cleared.
+  virtual void TerminarFase() = 0;
+  // Leaves the game, asking first when `preguntar`.
+  virtual void SalirDeSesion(bool preguntar) = 0;
+  virtual EstadoJuego State() const = 0;
+};
 
 // The window around the game: full screen or windowed, the mouse cursor, closing.
 class GameWindow {
@@ -47,14 +81,62 @@ class GameWindow {
   virtual void BotonRaton(int /*boton*/, bool /*pulsado*/) {}
 };
 
+// What a menu tick chose; the flow acts on it.
+enum class MenuChoice { None, Offline, Join, Create, Records, Options, Exit };
+
+// What a menu draws on and reads in a tick.
+struct MenuInput {
+  const std::string& CarpetaPrograma;
+  const Configuracion& Config;
+  // The skin's pictures join the game's image list.
+  ImageList& Imagenes;
+  TSonido& Sonido;
+  const Language& Texts;
+  Surface& Superficie;
+  // Where the 640-wide layout starts on a wider surface, and the surface's width over 640.
+  int DesplazamientoX = 0;
+  double EscalaPantalla = 1.0;
+  const KeyboardState& Keys;
+  // The log takes the skin's notices.
+  GameConsole& Console;
+  // The music slot the menu's cues play in.
+  std::int16_t& MusicaFase;
+  // The profile the game starts with: its joystick steers the menu too.
+  std::string PerfilActual;
+  // A message with one button.
+  std::function<void(const std::string&)> Avisar;
+};
+
 // The skinned main menu.
 class GameMenu {
  public:
   virtual ~GameMenu() = default;
-  // The menu's tick in `EstadoMenu`; false ends the tick.
-  virtual bool Tick(Juego& juego, int ms) = 0;
+  // The menu's tick in `EstadoMenu`: what the player chose in it, if anything.
+  virtual MenuChoice Tick(const MenuInput& entrada, int ms) = 0;
   // The timeline starts again at 0.
   virtual void Reiniciar() = 0;
+  // The options window closed: the profile, and the joystick steering the menu, may have changed.
+  virtual void OptionsClosed() {}
+};
+
+// What the stage selection shows and reads: the catalogue with the entry to select first, the
+// stage in play and the level reached, and what its window needs of the game.
+struct SelectionInput {
+  const StageCatalogue& Catalogo;
+  int Seleccionada = 0;
+  // The catalogue entry of the stage in play (-1: none) and whether a stage is loaded.
+  int IndiceFaseActual = -1;
+  bool FaseCargada = false;
+  std::int16_t NivelAlcanzado = 1;
+  const std::string& CarpetaPrograma;
+  const Configuracion& Config;
+  const Language& Texts;
+  TSonido& Sonido;
+  const KeyboardState& Keys;
+  // The profile the game starts with: its joystick moves the selection too.
+  std::string PerfilActual;
+  // A message with one button.
+  std::function<void(const std::string&)> Avisar;
 };
 
 // The stage selection window and the catalogue it shows.
@@ -66,11 +148,20 @@ class StageSelection {
     int Indice = -1;  // catalogue position chosen (Cargar)
   };
   virtual ~StageSelection() = default;
-  // Shows the selection modally with entry `seleccionada` selected.
-  virtual Eleccion Elegir(Juego& juego, int seleccionada) = 0;
-  // The selection's own navigation while it is open (called from the playing tick).
-  virtual bool Abierta() const = 0;
-  virtual void Navegar(Juego& juego, int ms) = 0;
+  // Shows the selection modally and answers what was chosen.
+  virtual Eleccion Elegir(const SelectionInput& entrada) = 0;
+};
+
+// What the window's joystick acts on in a tick: the hotkeys bound to its buttons (pressed as
+// their keys), and, in the full-screen menu, the desktop's pointer.
+struct JoystickTurn {
+  // Button number and key of each hotkey (`[Joystick]`, `[Teclas]`).
+  const std::array<int, kNumAtajos>& Botones;
+  const std::array<int, kNumAtajos>& Teclas;
+  GameWindow& Ventana;
+  EstadoJuego Estado;
+  // Presses a hotkey's key now.
+  std::function<void(int tecla)> Pulsar;
 };
 
 // Keyboard and joystick: the states of the tick, the joystick hotkeys.
@@ -80,7 +171,7 @@ class GameInput {
   // Keeps the previous states and reads the current ones.
   virtual void Actualizar() = 0;
   // Joystick hotkeys and the joystick-driven menu pointer, in a tick of `ms` milliseconds.
-  virtual void AtajosJoystick(Juego& juego, int ms) = 0;
+  virtual void AtajosJoystick(const JoystickTurn& turno, int ms) = 0;
   // Clears what was typed (the chat's buffer).
   virtual void LimpiarTecleado() = 0;
 };
@@ -90,23 +181,24 @@ class GameDrawing {
  public:
   virtual ~GameDrawing() = default;
   // The frame of a tick of `ms` milliseconds.
-  virtual void DibujarCuadro(Juego& juego, int ms) = 0;
+  virtual void DibujarCuadro(const DisplayInput& entrada, int ms) = 0;
 };
 
 // The players of the game: new local players.
 class PlayerFactory {
  public:
   virtual ~PlayerFactory() = default;
-  // A local player for `ranura` with the profile `perfil`; null when none can be made.
-  virtual TJugador* CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) = 0;
+  // A local player of `world` for `ranura` with the profile `perfil`, hosted by `anfitrion`;
+  // null when none can be made.
+  virtual TJugador* CrearJugadorLocal(vm::World& world, ActorHost& anfitrion, int ranura,
+                                      const std::string& perfil) = 0;
 };
 
 // The input component of each local player: keyboard and joystick as its profile says.
 class PlayerInputs {
  public:
   virtual ~PlayerInputs() = default;
-  virtual std::unique_ptr<PlayerInput> Crear(Juego& juego, const PlayerProfile& perfil,
-                                             int numero) = 0;
+  virtual std::unique_ptr<PlayerInput> Crear(const PlayerProfile& perfil, int numero) = 0;
 };
 
 // The session with other machines and the web service's records.
@@ -115,29 +207,52 @@ class GameNetwork {
   virtual ~GameNetwork() = default;
   virtual bool EnLinea() const = 0;
   virtual bool EsAnfitrion() const = 0;
-  virtual void ProcesarRed(Juego& juego, int ms) = 0;
-  virtual void EnviarTrama(Juego& juego) = 0;
+  virtual void ProcesarRed(GameFlow& juego, int ms) = 0;
+  virtual void EnviarTrama(GameFlow& juego) = 0;
   // The host tells the others which stage to load (`reinicio`: the stage was unloaded).
-  virtual void EnviarFase(Juego& juego, const std::string& carpeta, bool reinicio) = 0;
+  virtual void EnviarFase(GameFlow& juego, const std::string& carpeta, bool reinicio) = 0;
   // The host announces its stage to the web service.
-  virtual void AnunciarFase(Juego& juego) = 0;
+  virtual void AnunciarFase(GameFlow& juego) = 0;
   // The session's part of leaving a game (the game flow asked first): the outgoing batch
   // emptied, the sockets closed, a host's game deleted on the web service.
-  virtual void CerrarSesion(Juego& juego) = 0;
+  virtual void CerrarSesion(GameFlow& juego) = 0;
   // The reply of a record upload, when one has arrived.
-  virtual void AtenderRespuestaRegistro(Juego& juego) = 0;
-  virtual void SubirResultado(Juego& juego, TJugador& jugador, bool superada, bool ganador) = 0;
+  virtual void AtenderRespuestaRegistro(GameFlow& juego) = 0;
+  virtual void SubirResultado(GameFlow& juego, TJugador& jugador, bool superada, bool ganador) = 0;
   // The join message of a new local player.
-  virtual void AnunciarJugador(Juego& juego, TJugador& jugador) = 0;
+  virtual void AnunciarJugador(GameFlow& juego, TJugador& jugador) = 0;
   // A host sends the player list to the others.
-  virtual void EnviarListaJugadores(Juego& juego) = 0;
+  virtual void EnviarListaJugadores(GameFlow& juego) = 0;
+};
+
+// What the options window reads and changes: the game folder with its profiles, languages and
+// countries, the main INI and the configuration, the texts (a language chosen is loaded into
+// them), the sound, the window, the answerer, and the display's geometry.
+struct OptionsInput {
+  const std::string& CarpetaPrograma;
+  IniFile& Ini;
+  Configuracion& Config;
+  Language& Texts;
+  TSonido& Sonido;
+  GameWindow& Ventana;
+  Notifier& Avisos;
+  const std::vector<std::string>& Perfiles;
+  const std::vector<std::string>& Lenguajes;
+  const std::vector<std::string>& Paises;
+  int& LanguageIndex;
+  // Set when the game may leave without the exit question (a missing flag picture ends it).
+  bool& SalidaConfirmada;
+  // The display made again, in full screen or not, at the configured width.
+  std::function<void(bool pantallaCompleta)> AplicarPantalla;
+  // A message with one button.
+  std::function<void(const std::string&)> Avisar;
 };
 
 // The options window (player profiles): true when it was accepted.
 class GameOptions {
  public:
   virtual ~GameOptions() = default;
-  virtual bool MostrarOpciones(Juego& juego) = 0;
+  virtual bool MostrarOpciones(const OptionsInput& entrada) = 0;
 };
 
 // The parts installed in a game; null members get the default.

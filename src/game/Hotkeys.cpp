@@ -27,11 +27,6 @@ namespace vm {
 namespace {
 
 constexpr int kTeclaCtrl = 0x11;
-constexpr int kTeclaF1 = 112;
-constexpr int kTeclaF8 = 119;
-// A function key's player waits this long before entering, so a second press can change the
-// profile.
-constexpr int kEsperaEntrada = 2600;
 constexpr std::size_t kMaxTecleado = 64;
 constexpr int kCalidadCaptura = 80;
 
@@ -91,46 +86,35 @@ std::string SinAcentos(const std::string& texto) {
 
 }  // namespace
 
-void Juego::QueueKey(int tecla, KeyModifiers modificadores, std::string texto) {
-  keysQueued_.push_back({tecla, modificadores, std::move(texto)});
-}
-
-int Juego::VecesPulsada(int tecla) const {
-  return static_cast<int>(std::count_if(keysThisTick_.begin(), keysThisTick_.end(),
-                                        [tecla](const KeyPress& k) { return k.Tecla == tecla; }));
-}
-
 void Juego::AtenderTeclas(int ms) {
   salidaPedida_ = false;
-  keysThisTick_ = std::exchange(keysQueued_, {});
-  for (const KeyPress& tecla : keysThisTick_) {
+  for (const KeyPress& tecla : keys_.TakeQueued()) {
     if (tecla.Tecla != 0) FormKeyDown(tecla.Tecla, tecla.Modificadores);
     for (const char c : tecla.Texto) FormKeyPress(c);
   }
-  Servicios.Entrada->AtajosJoystick(*this, ms);
+  Servicios.Entrada->AtajosJoystick({.Botones = Config.Joystick,
+                                     .Teclas = Config.Teclas,
+                                     .Ventana = *Servicios.Ventana,
+                                     .Estado = Estado,
+                                     .Pulsar = [this](int tecla) { FormKeyDown(tecla, {}); }},
+                                    ms);
   if (salidaPedida_) {
     salidaPedida_ = false;
     TeclaSalir();
     // Whatever else was pressed waited for a question or a stage that is no longer there.
-    keysThisTick_.clear();
+    keys_.ForgetThisTick();
   }
 }
 
 void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
   const auto& teclas = Config.Teclas;
   const auto es = [&](Atajo atajo) {
-    return tecla == teclas[atajo] && !(ChatAbierto && EscribeTexto(tecla));
+    return tecla == teclas[atajo] && !(console_.ChatAbierto && EscribeTexto(tecla));
   };
   const bool jugando = Estado == EstadoJugando;
 
-  if (mods.Ctrl && tecla != kTeclaCtrl) UltimaTeclaCtrl = static_cast<char>(tecla);
-  if (jugando && tecla >= kTeclaF1 && tecla <= kTeclaF8) {
-    const int ranura = tecla - kTeclaF1 + 1;
-    if (world_.Jugador(ranura) == nullptr) {
-      PerfilPendiente[ranura] = SiguientePerfilLibre(PerfilPendiente[ranura]);
-      EsperaEntrada[ranura] = kEsperaEntrada;
-    }
-  }
+  if (mods.Ctrl && tecla != kTeclaCtrl) actors_.UltimaTeclaCtrl = static_cast<char>(tecla);
+  if (jugando && tecla >= vk::F1 && tecla <= vk::F8) joins_.RequestJoin(tecla - vk::F1 + 1);
   if (mods.Alt && tecla == vk::Return) AplicarPantalla(!Servicios.Ventana->PantallaCompleta());
   if (es(kAtajoVerFrames)) {
     auto& pantalla = Config.Pantalla;
@@ -148,29 +132,22 @@ void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
     }
   }
   if (es(kAtajoCaptura)) CapturarPantalla();
-  if (es(kAtajoPause) && jugando && !EnLinea() && !ChatAbierto) AlternarPausa();
+  if (es(kAtajoPause) && jugando && !session_.Online() && !console_.ChatAbierto) AlternarPausa();
   if (es(kAtajoZoom) && jugando) {
     Config.Pantalla.Zoom = (Config.Pantalla.Zoom + 1) % 3;
     static constexpr const char* kZoom[] = {"Zoom Auto", "Zoom 1X", "Zoom 2X"};
-    AnyadirLineaConsola("CPU", kZoom[Config.Pantalla.Zoom]);
+    console_.AnyadirLineaConsola("CPU", kZoom[Config.Pantalla.Zoom]);
   }
-  if (es(kAtajoChat) && jugando) MostrarChat(!ChatAbierto);
+  if (es(kAtajoChat) && jugando) MostrarChat(!console_.ChatAbierto);
   if (es(kAtajoJugadorSiguiente)) CambiarJugadorSeguido(true);
   if (es(kAtajoJugadorAnterior)) CambiarJugadorSeguido(false);
-  if (es(kAtajoAyuda) && !ChatAbierto) Avisar(TextoAyuda(Config), 0, 1, 0);
-  if (es(kAtajoVChat)) {
-    if (ChatVisible) {
-      Consola.clear();
-      AnyadirLineaConsola("CPU", Texts.Mensaje(40));
-      ChatVisible = false;
-    } else {
-      ChatVisible = true;
-      AnyadirLineaConsola("CPU", Texts.Mensaje(41));
-    }
-  }
+  if (es(kAtajoAyuda) && !console_.ChatAbierto)
+    Avisar(TextoAyuda(Config), button::kNone, button::kOk, button::kNone);
+  if (es(kAtajoVChat))
+    console_.ToggleChatView(Texts.Mensaje(msg::kChatViewOff), Texts.Mensaje(msg::kChatViewOn));
   // The exit needs the game running; it is acted on once the other keys of the tick are.
   if (tecla == teclas[kAtajoSalir] && !Pausado) {
-    if (jugando && ChatAbierto) {
+    if (jugando && console_.ChatAbierto) {
       MostrarChat(false);
     } else {
       salidaPedida_ = true;
@@ -181,7 +158,7 @@ void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
 void Juego::FormKeyPress(char caracter) {
   if (caracter == '\r' || caracter == '\n') {
     if (CoincideConClave(TextoTecleado, Config.Trucos.CodigoInvulnerable)) {
-      InvulnerableTruco = true;
+      actors_.CheatInvulnerable = true;
       Sonido->ReproducirSonido("CogerCorazon");
     }
     TextoTecleado.clear();
@@ -211,33 +188,6 @@ void Juego::CambiarJugadorSeguido(bool adelante) {
   }
 }
 
-std::string Juego::SiguientePerfilLibre(const std::string& actual) {
-  const int total = static_cast<int>(Perfiles.size());
-  if (actual.empty()) {
-    Sonido->ReproducirSonido("Credito");
-    --CursorPerfilLibre;
-  }
-  for (int intento = 0; total > 0 && intento <= total; ++intento) {
-    CursorPerfilLibre =
-        CursorPerfilLibre + 1 >= total || CursorPerfilLibre + 1 < 0 ? 0 : CursorPerfilLibre + 1;
-    const std::string& nombre = Perfiles[static_cast<std::size_t>(CursorPerfilLibre)];
-    const std::string mayusculas = UpperLatin1(nombre);
-    bool libre = true;
-    for (const WorldPlayer* jugador : world_.ListaJugadores()) {
-      if (UpperLatin1(jugador->Nombre) == mayusculas) libre = false;
-    }
-    for (int ranura = 1; ranura <= 8; ++ranura) {
-      const std::string& pendiente = PerfilPendiente[ranura];
-      if (!pendiente.empty() && pendiente != actual && UpperLatin1(pendiente) == mayusculas) {
-        libre = false;
-      }
-    }
-    if (libre) return nombre;
-  }
-  AnyadirLineaConsola("CPU", Texts.Mensaje(107));
-  return {};
-}
-
 std::string Juego::CapturarPantalla() {
   namespace fs = std::filesystem;
   // The data folder made at start-up, whatever the letter case it was made with.
@@ -251,7 +201,7 @@ std::string Juego::CapturarPantalla() {
     ruta = carpeta / nombre;
     if (!fs::exists(ruta, fallo)) break;
   }
-  MostrarEspera(Texts.Mensaje(55));
+  MostrarEspera(Texts.Mensaje(msg::kTakingSnapshot));
   QImage imagen = Superficie.AsQImage().convertToFormat(QImage::Format_RGB32);
   // The snapshot is what the player sees: the surface at the size the window shows it.
   const auto [ancho, alto] = Servicios.Ventana->TamanoVista();
@@ -263,7 +213,7 @@ std::string Juego::CapturarPantalla() {
   const bool escrito = escritor.write(imagen);
   OcultarEspera();
   if (!escrito) {
-    AnyadirLineaConsola("ERROR", escritor.errorString().toStdString());
+    console_.AnyadirLineaConsola("ERROR", escritor.errorString().toStdString());
     return {};
   }
   return ruta.string();
@@ -281,8 +231,8 @@ void Juego::AlternarPausa() {
 }
 
 void Juego::MostrarChat(bool visible) {
-  if (ChatAbierto == visible) return;
-  ChatAbierto = visible;
+  if (console_.ChatAbierto == visible) return;
+  console_.ChatAbierto = visible;
   if (visible) CambioPantalla = true;
   try {
     Servicios.Ventana->MostrarChat(visible);
@@ -297,7 +247,7 @@ void Juego::EnviarLineaChat(const std::string& texto) {
     Servicios.Ventana->MostrarChat(true);  // emptied, still open
     return;
   }
-  EnviarChat(PrimeraRanuraLocal, texto);
+  EnviarChat(joins_.PrimeraRanuraLocal, texto);
   MostrarChat(false);
 }
 
@@ -317,17 +267,18 @@ void Juego::EnviarChat(int numero, const std::string& texto) {
     const auto& lista = world_.ListaJugadores();
     if (std::none_of(lista.begin(), lista.end(),
                      [&](const WorldPlayer* j) { return UpperLatin1(j->Nombre) == buscado; })) {
-      Avisar(Texts.Mensaje(37) + destino, 0, 1, 0);
+      Avisar(Texts.Mensaje(msg::kNoPlayerNamed) + destino, button::kNone, button::kOk,
+             button::kNone);
       return;
     }
   }
   const std::string limpio = SinAcentos(Reemplazar("$$", "", texto));
-  if (EnLinea()) {
-    TramaSalida.push_back(MessageHeader(8, numero) + limpio + "$$");
-    if (!Hosting()) TiempoDesdeTrama = Config.Conexiones.TiempoTramas;
+  if (session_.Online()) {
+    session_.Append(MessageHeader(8, numero) + limpio + "$$");
+    if (!session_.Hosting()) session_.SendWithThisTick();
   }
-  if (!EnLinea() || Hosting() || privado) {
-    AnyadirLineaConsola(nombreDe(numero), privado ? "(" + destino + ")" + resto : texto);
+  if (session_.Decides() || privado) {
+    console_.AnyadirLineaConsola(nombreDe(numero), privado ? "(" + destino + ")" + resto : texto);
   }
 }
 

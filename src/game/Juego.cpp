@@ -9,27 +9,22 @@
 
 #include <sys/resource.h>
 
+#include "actors/EnemyCreator.h"
 #include "actors/TJugador.h"
 #include "common/Folders.h"
 #include "common/Latin1.h"
 #include "common/MasterKey.h"
 #include "common/PathResolver.h"
 #include "common/TextHelpers.h"
+#include "game/DefaultServices.h"
 #include "game/Language.h"
 #include "game/Mixer.h"
 #include "game/Notifier.h"
-#include "game/StandInServices.h"
 #include "game/TSonido.h"
 #include "game/menu/OptionRules.h"
 #include "stage/TMapa.h"
 
 namespace vm {
-
-namespace {
-
-std::string PrefijoConsola(const std::string& nombre) { return nombre + ": "; }
-
-}  // namespace
 
 namespace {
 
@@ -60,18 +55,43 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
       Ini(CarpetaPrograma + kMainIniName),
       Sonido(std::make_unique<TSonido>(mixer ? std::move(mixer) : std::make_unique<SilentMixer>())),
       Superficie(640, 480),
-      provisionales_(std::make_unique<StandInServices>()),
+      defaults_(std::make_unique<DefaultServices>(keys_)),
+      session_(Servicios.Red, Config.Conexiones.TiempoTramas),
+      console_(Superficie, *Sonido, Config.ClaveMaestra),
+      actors_({.Images = Imagenes,
+               .CharacterSet = Personajes,
+               .Config = Config,
+               .Console = console_,
+               .ResultsShown = FaseTerminada,
+               .Session = session_,
+               .Services = Servicios,
+               .Flow = *this,
+               .Joins = joins_,
+               .Sound = *Sonido,
+               .WorldInPlay = world_,
+               .ProgramFolder = CarpetaPrograma}),
+      joins_({.WorldInPlay = world_,
+              .Flow = *this,
+              .Services = Servicios,
+              .Host = actors_,
+              .Session = session_,
+              .Console = console_,
+              .Sound = *Sonido,
+              .Texts = Texts,
+              .Ini = Ini,
+              .Config = Config,
+              .Profiles = Perfiles,
+              .CtrlKey = actors_.UltimaTeclaCtrl}),
       world_(Superficie, semilla) {
-  provisionales_->Completar(Servicios);
+  defaults_->FillMissing(Servicios);
   if (Servicios.Enemigos == nullptr) {
-    creador_ = std::make_unique<EnemyCreator>(*this);
+    creador_ = std::make_unique<EnemyCreator>(actors_);
     Servicios.Enemigos = creador_.get();
   }
-  EsperaEntrada.fill(3000);
   world_.SetSound(Sonido.get());
-  world_.SetConsole(this);
+  world_.SetConsole(&console_);
   world_.SetEnemyFactory(Servicios.Enemigos);
-  world_.SetAuthority([this] { return Decide(); });
+  world_.SetAuthority([this] { return session_.Decides(); });
 }
 
 // The world goes first (it is the last member): its stage and actors before the sound and the
@@ -104,9 +124,9 @@ void Juego::Crear() {
 
   // The image list of the game.
   if (const auto dxg = FindPath(CarpetaPrograma, "Graficos/graficos.dxg")) {
-    if (!Imagenes.LoadFromFile(*dxg)) AnyadirLog("ERROR: Graficos/graficos.dxg");
+    if (!Imagenes.LoadFromFile(*dxg)) console_.AnyadirLog("ERROR: Graficos/graficos.dxg");
   } else {
-    AnyadirLog("ERROR: Graficos/graficos.dxg");
+    console_.AnyadirLog("ERROR: Graficos/graficos.dxg");
   }
 
   // The configuration; the volumes go straight into the sound manager.
@@ -122,20 +142,21 @@ void Juego::Crear() {
   ApplyPriority(Config.General.Prioridad);
 
   // The chat's frame: drawn blended over everything, hidden until the chat shows.
-  MarcoChat = &world_.Motor.Crear<ImageSpriteEx>();
-  MarcoChat->SetImage(Imagenes.Find("MarcoChat"));
-  MarcoChat->AnimSpeed = 0;
-  MarcoChat->Z = 100;
-  MarcoChat->Blend = BlendMode::Alpha;
-  MarcoChat->Alpha = 100;
-  MarcoChat->Visible = false;
+  ImageSpriteEx& marco = world_.Motor.Crear<ImageSpriteEx>();
+  marco.SetImage(Imagenes.Find("MarcoChat"));
+  marco.AnimSpeed = 0;
+  marco.Z = 100;
+  marco.Blend = BlendMode::Alpha;
+  marco.Alpha = 100;
+  marco.Visible = false;
+  display_.MarcoChat = &marco;
 
   // Musics and effects.
   Sonido->CargarMusicasFijas(CarpetaPrograma);
   Sonido->CargarTablaSonidos(CarpetaPrograma);
   // The characters adjust the image list, so they come after it and before the first frame.
   Personajes.Load(CarpetaPrograma, Imagenes,
-                  [this](const std::string& linea) { AnyadirLog(linea); });
+                  [this](const std::string& linea) { console_.AnyadirLog(linea); });
   FaseActual.clear();
 
   // The first-start steps register the program with a desktop firewall; there is none here.
@@ -156,12 +177,12 @@ void Juego::Finalizar() {
   Config.Volumen.Sonido = Sonido->VolumenSonidos();
   Config.Volumen.Musica = Sonido->VolumenMusica();
   Config.Pantalla.PantallaCompleta = Servicios.Ventana->PantallaCompleta();
-  if (!Config.Guardar(Ini)) AnyadirLog("ERROR: " + std::string(kMainIniName));
+  if (!Config.Guardar(Ini)) console_.AnyadirLog("ERROR: " + std::string(kMainIniName));
   world_.RemovePlayers();
-  Consola.clear();
+  console_.LineasConsola.clear();
   LimpiarFase();
   Catalogo.Entradas.clear();
-  MarcoChat = nullptr;
+  display_.MarcoChat = nullptr;
   world_.Motor.Clear();
 }
 
@@ -181,68 +202,20 @@ void Juego::ListarPerfiles() {
   IndicePerfil = actual == Perfiles.end() ? 0 : static_cast<int>(actual - Perfiles.begin());
 }
 
-std::string ConsoleLine::Mostrado() const {
-  const std::string prefijo = PrefijoConsola(Nombre);
-  return (Continuacion ? std::string(prefijo.size(), ' ') : prefijo) + Texto;
-}
-
-void Juego::AnyadirLineaConsola(const std::string& nombre, const std::string& texto) {
-  AnyadirLog(nombre + ": " + texto);
-  const bool error = EqualIgnoringCase(nombre, "error");
-  const bool cpu = EqualIgnoringCase(nombre, "cpu");
-  if (error) {
-    Sonido->ReproducirSonido("Error");
-  } else if (!cpu) {
-    Sonido->ReproducirSonido("Chat");
+std::string Juego::PerfilActual() const {
+  const std::string configurado = UpperLatin1(Config.Perfil.Nombre);
+  for (const std::string& perfil : Perfiles) {
+    if (perfil == configurado) return perfil;
   }
-  // With the chat view off, players' chat is hidden; the game's notices, errors and the holders
-  // of the master key still show.
-  if (!ChatVisible && !error && !cpu &&
-      !CoincideConClave(UpperLatin1(nombre), Config.ClaveMaestra)) {
-    return;
-  }
-  PartirLineaConsola(nombre, texto, Superficie.Width(), Consola);
+  if (!Perfiles.empty()) return Perfiles.front();
+  return "PLAYER";
 }
-
-void PartirLineaConsola(const std::string& nombre, const std::string& texto, int anchoSuperficie,
-                        std::vector<ConsoleLine>& consola) {
-  const int prefijo = static_cast<int>(PrefijoConsola(nombre).size());
-  const int ancho =
-      std::max(1, static_cast<int>(std::lround((anchoSuperficie - 50) / 8.0)) - prefijo);
-  std::string resto = texto;
-  bool continuacion = false;
-  do {
-    const std::string trozo = Recortar(resto.substr(0, static_cast<std::size_t>(ancho)), " ");
-    resto = resto.size() > static_cast<std::size_t>(ancho)
-                ? Recortar(resto.substr(static_cast<std::size_t>(ancho)), " ")
-                : std::string();
-    consola.push_back({nombre, trozo, continuacion, continuacion ? std::string() : texto});
-    continuacion = true;
-  } while (!resto.empty());
-}
-
-void Juego::RecomponerConsola() {
-  std::vector<ConsoleLine> nueva;
-  for (std::size_t i = 0; i < Consola.size(); ++i) {
-    const ConsoleLine& linea = Consola[i];
-    // The head of a group whose first line has already gone stays as it was wrapped.
-    if (linea.Continuacion) {
-      nueva.push_back(linea);
-      continue;
-    }
-    PartirLineaConsola(linea.Nombre, linea.Entero, Superficie.Width(), nueva);
-    while (i + 1 < Consola.size() && Consola[i + 1].Continuacion) ++i;
-  }
-  Consola = std::move(nueva);
-}
-
-void Juego::AnyadirLog(const std::string& linea) { Log.push_back(linea); }
 
 void Juego::AplicarGeometria(bool panoramico) {
   const int ancho = panoramico ? 720 : 640;
   if (Superficie.Width() != ancho || Superficie.Height() != 480) {
     Superficie.SetSize(ancho, 480);
-    RecomponerConsola();
+    console_.RecomponerConsola();
   }
   EscalaPantalla = ancho / 640.0;
   DesplazamientoX = static_cast<std::int16_t>(ancho / 2 - 320);
@@ -264,12 +237,8 @@ void Juego::MostrarEspera(const std::string& texto) { Servicios.Avisos->MostrarE
 void Juego::OcultarEspera() { Servicios.Avisos->OcultarEspera(); }
 
 void Juego::SetAnswerer(Notifier* avisador) {
-  Servicios.Avisos = avisador != nullptr ? avisador : &provisionales_->Avisos;
+  Servicios.Avisos = avisador != nullptr ? avisador : &defaults_->Avisos;
 }
-
-bool Juego::EnLinea() const { return Servicios.Red->EnLinea(); }
-
-bool Juego::Decide() const { return !EnLinea() || Servicios.Red->EsAnfitrion(); }
 
 std::string Juego::CarpetaMapas() const { return ResolvePath(CarpetaPrograma, "Mapas") + "/"; }
 
@@ -281,6 +250,28 @@ bool GuardarLog(const std::string& ruta, std::vector<std::string>& lineas) {
   if (!fichero) return false;
   lineas.clear();
   return true;
+}
+
+}  // namespace vm
+
+namespace vm {
+
+DisplayInput DisplayInputOf(Juego& juego) {
+  return {.Superficie = juego.Superficie,
+          .WorldInPlay = juego.World(),
+          .Imagenes = juego.Imagenes,
+          .Letras = juego.Letras,
+          .Personajes = juego.Personajes,
+          .Config = juego.Config,
+          .PerfilPendiente = juego.Joins().PerfilPendiente,
+          .EsperaEntrada = juego.Joins().EsperaEntrada,
+          .Console = juego.Console(),
+          .State = juego.Display(),
+          .FaseTerminada = juego.FaseTerminada,
+          .AnyLocalPlayerMoved = juego.Actors().AnyLocalPlayerMoved,
+          .Decides = juego.Session().Decides(),
+          .ResultsNotice = juego.Texts.Mensaje(msg::kEscChangesStage),
+          .FramesPorSegundo = juego.FramesPorSegundo()};
 }
 
 }  // namespace vm

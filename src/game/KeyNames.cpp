@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/VirtualKeys.h"
+
 namespace vm {
 
 namespace {
@@ -15,9 +17,6 @@ constexpr std::array<std::pair<int, const char*>, 20> kNombres = {{
     {38, "up"},        {39, "right"},     {40, "down"},      {45, "insert"}, {46, "delete"},
 }};
 
-constexpr int kF1 = 112;
-constexpr int kF12 = 123;
-
 std::string Minusculas(std::string_view texto) {
   std::string salida(texto);
   for (char& c : salida) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,7 +26,8 @@ std::string Minusculas(std::string_view texto) {
 }  // namespace
 
 std::string NombreTecla(int tecla) {
-  if (tecla >= kF1 && tecla <= kF12) return std::string("f") + std::to_string(tecla - kF1 + 1);
+  if (tecla >= vk::F1 && tecla <= vk::F12)
+    return std::string("f") + std::to_string(tecla - vk::F1 + 1);
   for (const auto& [codigo, nombre] : kNombres) {
     if (codigo == tecla) return nombre;
   }
@@ -52,7 +52,7 @@ int TeclaDeNombre(std::string_view nombre) {
       numero = numero * 10 + (buscado[i] - '0');
       if (numero > 12) return 0;
     }
-    return numero >= 1 ? kF1 + numero - 1 : 0;
+    return numero >= 1 ? vk::F1 + numero - 1 : 0;
   }
   if (buscado.size() != 1) return 0;
   const unsigned char c = static_cast<unsigned char>(buscado[0]);

@@ -60,6 +60,48 @@ struct CurrentTitle {
 // The captions every translated window shows when it is created with `fichero` applied.
 std::vector<CurrentTitle> TitlesOnCreate(const IniFile& fichero);
 
+// The button texts `b1`..`b12` a message box shows, by number (0: no button).
+namespace button {
+constexpr int kNone = 0;
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kYes = 3;
+constexpr int kNo = 4;
+constexpr int kRetry = 5;
+constexpr int kExit = 6;
+constexpr int kRestart = 9;
+}  // namespace button
+
+// The message texts `m<n>` the game shows, by number.
+namespace msg {
+constexpr int kFileNotFound = 1;
+constexpr int kPlayerNameNeeded = 6;
+constexpr int kLoadingLanguage = 7;
+constexpr int kStageTooOld = 13;
+constexpr int kMusicError = 18;
+constexpr int kQuitGame = 24;
+constexpr int kStageAlreadyCleared = 29;
+constexpr int kLevelTooLow = 30;
+constexpr int kStageLoadError = 32;
+constexpr int kLeaveSession = 36;
+constexpr int kNoPlayerNamed = 37;
+constexpr int kChatViewOff = 40;
+constexpr int kChatViewOn = 41;
+constexpr int kTakingSnapshot = 55;
+constexpr int kClosing = 59;
+constexpr int kPreparingDownload = 62;
+constexpr int kNameHasBlank = 69;
+constexpr int kPasswordHasBlank = 70;
+constexpr int kServerUnreachable = 76;
+constexpr int kInvalidName = 79;
+constexpr int kDownloadNewVersion = 90;
+constexpr int kLeaveOrRestart = 94;
+constexpr int kPressFunctionKeys = 97;
+constexpr int kSkinPictureError = 101;
+constexpr int kNoFreeProfiles = 107;
+constexpr int kEscChangesStage = 109;
+}  // namespace msg
+
 // The current button and message texts and the language's character set.
 class Language {
  public:

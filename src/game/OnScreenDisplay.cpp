@@ -5,12 +5,17 @@
 #include <cstdio>
 #include <string>
 
+#include "actors/Characters.h"
 #include "actors/TJugador.h"
 #include "common/TextHelpers.h"
-#include "game/Juego.h"
+#include "game/Configuracion.h"
+#include "game/GameConsole.h"
+#include "platform/BitmapFont.h"
+#include "platform/ImageList.h"
 #include "platform/TextCanvas.h"
 #include "stage/TFondo.h"
 #include "stage/TMapa.h"
+#include "world/World.h"
 
 namespace vm {
 
@@ -32,22 +37,22 @@ std::string Numero(const char* formato, long valor) {
 }
 
 // An image of the list at a frame, opaque (keyed) with its top-left corner at (x, y).
-void Pintar(Juego& juego, const std::string& nombre, int frame, int x, int y) {
-  if (const Image* imagen = juego.Imagenes.Find(nombre)) {
-    juego.Superficie.Draw(*imagen, frame, x, y);
+void Pintar(const DisplayInput& input, const std::string& nombre, int frame, int x, int y) {
+  if (const Image* imagen = input.Imagenes.Find(nombre)) {
+    input.Superficie.Draw(*imagen, frame, x, y);
   }
 }
 
 // An image of the list at a frame, blended at `alpha` into a rectangle.
-void PintarAlpha(Juego& juego, const std::string& nombre, int frame, const Rect& destino,
-                 int alpha) {
-  if (const Image* imagen = juego.Imagenes.Find(nombre)) {
-    juego.Superficie.StretchDraw(*imagen, frame, destino, BlendMode::Alpha, alpha);
+void PintarAlpha(const DisplayInput& input, const std::string& nombre, int frame,
+                 const Rect& destino, int alpha) {
+  if (const Image* imagen = input.Imagenes.Find(nombre)) {
+    input.Superficie.StretchDraw(*imagen, frame, destino, BlendMode::Alpha, alpha);
   }
 }
 
-void Texto(Juego& juego, int x, int y, const std::string& texto) {
-  juego.Letras.TextOut(juego.Superficie, x, y, texto);
+void Texto(const DisplayInput& input, int x, int y, const std::string& texto) {
+  input.Letras.TextOut(input.Superficie, x, y, texto);
 }
 
 // Where panel `n` (1..8) goes: its left edge and top, on one row from 640 wide, else two.
@@ -75,26 +80,26 @@ PanelPlace LugarPanel(int ancho, int alto, int n) {
   return lugar;
 }
 
-void PanelJugador(Juego& juego, const TJugador& jugador, const PanelPlace& p) {
-  const bool transparencias = juego.Config.Pantalla.Transparencias;
+void PanelJugador(const DisplayInput& input, const TJugador& jugador, const PanelPlace& p) {
+  const bool transparencias = input.Config.Pantalla.Transparencias;
   if (transparencias) {
     const int top = p.Abajo ? p.T - 13 : p.T;
-    PintarAlpha(juego, "Marcador", p.Abajo ? 2 : 1, {p.X, top, kAnchoMarcador, kAltoMarcador}, 120);
+    PintarAlpha(input, "Marcador", p.Abajo ? 2 : 1, {p.X, top, kAnchoMarcador, kAltoMarcador}, 120);
   }
   const int filaIconos = p.Abajo ? p.T - 12 : p.T + 27;
-  Texto(juego, p.X - 4, p.T + 2, Centrar(jugador.Nombre, 9));
+  Texto(input, p.X - 4, p.T + 2, Centrar(jugador.Nombre, 9));
   if (!jugador.EnFase) {
-    if (juego.Parpadeo < 512) Texto(juego, p.X, p.T + 14, "NO STAGE");
+    if (input.State.Parpadeo < 512) Texto(input, p.X, p.T + 14, "NO STAGE");
     return;
   }
-  Texto(juego, p.X - 6, p.T + 10, Numero("%06ld", static_cast<long>(jugador.PuntosFase)));
+  Texto(input, p.X - 6, p.T + 10, Numero("%06ld", static_cast<long>(jugador.PuntosFase)));
   const long corazones = std::min(99L, static_cast<long>(jugador.Corazones));
-  Texto(juego, p.X + 44, p.T + 10, Numero("^%02ld", corazones));
+  Texto(input, p.X + 44, p.T + 10, Numero("^%02ld", corazones));
   const auto icono = [&](const std::string& nombre, int dx) {
     if (transparencias) {
-      PintarAlpha(juego, nombre, 0, {p.X + dx, filaIconos, 16, 12}, 150);
+      PintarAlpha(input, nombre, 0, {p.X + dx, filaIconos, 16, 12}, 150);
     } else {
-      Pintar(juego, nombre, 0, p.X + dx, filaIconos);
+      Pintar(input, nombre, 0, p.X + dx, filaIconos);
     }
   };
   if (jugador.Pluma) icono("MarcadorPluma", 2);
@@ -104,82 +109,82 @@ void PanelJugador(Juego& juego, const TJugador& jugador, const PanelPlace& p) {
     icono("MarcadorSubArma" + std::to_string(subArma), 59);
   }
   const long vidas = std::min(
-      {static_cast<long>(juego.Config.Trucos.NumVidas), 25L, static_cast<long>(jugador.Vidas)});
+      {static_cast<long>(input.Config.Trucos.NumVidas), 25L, static_cast<long>(jugador.Vidas)});
   for (long j = 0; j < vidas; ++j)
-    Pintar(juego, "Vida", 0, p.X + 1 + 3 * static_cast<int>(j), p.T + 18);
+    Pintar(input, "Vida", 0, p.X + 1 + 3 * static_cast<int>(j), p.T + 18);
 }
 
-void PanelPendiente(Juego& juego, int n, const PanelPlace& p) {
-  if (juego.Config.Pantalla.Transparencias) {
-    PintarAlpha(juego, "Marcador", 0, {p.X, p.T, kAnchoMarcador, kAltoMarcador}, 100);
+void PanelPendiente(const DisplayInput& input, int n, const PanelPlace& p) {
+  if (input.Config.Pantalla.Transparencias) {
+    PintarAlpha(input, "Marcador", 0, {p.X, p.T, kAnchoMarcador, kAltoMarcador}, 100);
   }
-  Texto(juego, p.X - 4, p.T + 2, Centrar(juego.PerfilPendiente[n], 9));
-  Texto(juego, p.X - 4, p.T + 10, Numero("F%ld Change", n));
+  Texto(input, p.X - 4, p.T + 2, Centrar(input.PerfilPendiente[n], 9));
+  Texto(input, p.X - 4, p.T + 10, Numero("F%ld Change", n));
   char espera[16];
-  std::snprintf(espera, sizeof espera, "%.1f", std::max(0, juego.EsperaEntrada[n]) / 1000.0);
-  Texto(juego, p.X - 4, p.T + 18, std::string("Wait  ") + espera);
+  std::snprintf(espera, sizeof espera, "%.1f", std::max(0, input.EsperaEntrada[n]) / 1000.0);
+  Texto(input, p.X - 4, p.T + 18, std::string("Wait  ") + espera);
 }
 
-void PanelVacio(Juego& juego, int n, const PanelPlace& p, int fase) {
-  const bool transparencias = juego.Config.Pantalla.Transparencias;
+void PanelVacio(const DisplayInput& input, int n, const PanelPlace& p, int fase) {
+  const bool transparencias = input.Config.Pantalla.Transparencias;
   if (transparencias) {
-    PintarAlpha(juego, "Marcador", 0, {p.X, p.T, kAnchoMarcador, kAltoMarcador}, 100);
+    PintarAlpha(input, "Marcador", 0, {p.X, p.T, kAnchoMarcador, kAltoMarcador}, 100);
   }
   const std::string personaje = "Jugador" + std::to_string(n);
   if (transparencias) {
-    PintarAlpha(juego, personaje, 45 + fase, {p.X - 10, p.T + 4, 50, 50}, 120);
+    PintarAlpha(input, personaje, 45 + fase, {p.X - 10, p.T + 4, 50, 50}, 120);
   } else {
-    Pintar(juego, personaje, 45 + fase, p.X - 10, p.T + 4);
+    Pintar(input, personaje, 45 + fase, p.X - 10, p.T + 4);
   }
-  if (juego.Parpadeo >= 512) return;
-  Texto(juego, p.X + 4, p.T + 2, AlinearDerecha(juego.Personajes.Jugador(n).Nombre, 9));
-  Texto(juego, p.X - 4, p.T + 10, "      F" + std::to_string(n));
-  Texto(juego, p.X - 4, p.T + 18, "     Start");
+  if (input.State.Parpadeo >= 512) return;
+  Texto(input, p.X + 4, p.T + 2, AlinearDerecha(input.Personajes.Jugador(n).Nombre, 9));
+  Texto(input, p.X - 4, p.T + 10, "      F" + std::to_string(n));
+  Texto(input, p.X - 4, p.T + 18, "     Start");
 }
 
 }  // namespace
 
-void OnScreenDisplay::DibujarCuadro(Juego& juego, int ms) {
-  juego.Superficie.Fill(Rgb(0, 0, 0));
-  juego.World().Motor.Dibujar();
-  if (juego.OcultarMarcadores < 1) {
-    DibujarMarcadores(juego, ms);
+void OnScreenDisplay::DibujarCuadro(const DisplayInput& input, int ms) {
+  input.Superficie.Fill(Rgb(0, 0, 0));
+  input.WorldInPlay.Motor.Dibujar();
+  if (input.State.OcultarMarcadores < 1) {
+    DibujarMarcadores(input, ms);
   } else {
-    juego.OcultarMarcadores -= ms;
+    input.State.OcultarMarcadores -= ms;
   }
-  DibujarBarraJefe(juego);
-  if (juego.FaseTerminada) {
-    DibujarResultados(juego);
-    FundirFase(juego, ms);
+  DibujarBarraJefe(input);
+  if (input.FaseTerminada) {
+    DibujarResultados(input);
+    FundirFase(input, ms);
   }
-  DibujarConsola(juego, ms);
-  DibujarContadores(juego);
+  DibujarConsola(input, ms);
+  DibujarContadores(input);
 }
 
-void DibujarMarcadores(Juego& juego, int ms) {
-  juego.Parpadeo += std::max(ms, 0);
-  while (juego.Parpadeo > 1023) juego.Parpadeo -= 1024;
-  const int cuarto = juego.Parpadeo / 256;
+void DibujarMarcadores(const DisplayInput& input, int ms) {
+  input.State.Parpadeo += std::max(ms, 0);
+  while (input.State.Parpadeo > 1023) input.State.Parpadeo -= 1024;
+  const int cuarto = input.State.Parpadeo / 256;
   const int fase = cuarto == 3 ? 1 : cuarto;
-  const int ancho = juego.Superficie.Width();
-  const int alto = juego.Superficie.Height();
+  const int ancho = input.Superficie.Width();
+  const int alto = input.Superficie.Height();
   for (int n = 1; n <= 8; ++n) {
     const PanelPlace lugar = LugarPanel(ancho, alto, n);
-    if (const WorldPlayer* jugador = juego.World().Jugador(n)) {
-      PanelJugador(juego, AsJugador(*jugador), lugar);
-    } else if (!juego.PerfilPendiente[n].empty()) {
-      PanelPendiente(juego, n, lugar);
-    } else if (juego.Config.Pantalla.VerMarcadores || !juego.JugadorLocalMovido) {
-      PanelVacio(juego, n, lugar, fase);
+    if (const WorldPlayer* jugador = input.WorldInPlay.Jugador(n)) {
+      PanelJugador(input, AsJugador(*jugador), lugar);
+    } else if (!input.PerfilPendiente[n].empty()) {
+      PanelPendiente(input, n, lugar);
+    } else if (input.Config.Pantalla.VerMarcadores || !input.AnyLocalPlayerMoved) {
+      PanelVacio(input, n, lugar, fase);
     }
   }
 }
 
-void DibujarBarraJefe(Juego& juego) {
-  const int vida = juego.World().VidaJefe;
-  Surface& s = juego.Superficie;
+void DibujarBarraJefe(const DisplayInput& input) {
+  const int vida = input.WorldInPlay.VidaJefe;
+  Surface& s = input.Superficie;
   const int porFila = (s.Width() - 130) / 3;
-  const Image* marca = juego.Imagenes.Find("VidaMonstruo");
+  const Image* marca = input.Imagenes.Find("VidaMonstruo");
   if (vida <= 0 || porFila <= 0 || marca == nullptr) return;
   // A boss of five full cores has far more rows than any surface: only the rows that start on
   // it are drawn, or such a boss would take minutes a frame.
@@ -190,24 +195,24 @@ void DibujarBarraJefe(Juego& juego) {
   }
 }
 
-void DibujarResultados(Juego& juego) {
+void DibujarResultados(const DisplayInput& input) {
   for (int fila = 1; fila <= 8; ++fila) {
-    ResultRow& r = juego.Resultados[fila];
+    ResultRow& r = input.State.Resultados[fila];
     if (r.Numero <= 0) continue;
-    if (const WorldPlayer* jugador = juego.World().Jugador(r.Numero)) {
+    if (const WorldPlayer* jugador = input.WorldInPlay.Jugador(r.Numero)) {
       r.Puntos = static_cast<std::int32_t>(AsJugador(*jugador).PuntosFase);
       r.Superada = r.Puntos > 0;
     }
   }
-  Surface& s = juego.Superficie;
+  Surface& s = input.Superficie;
   const int ancho = s.Width();
   const int L = ancho / 2 - 160;
   const int T = s.Height() / 2 - 120;
   for (int i = 1; i <= 4; ++i) {
     const int y = T + 35 * i + 30;
-    if (juego.Resultados[i].Superada) Pintar(juego, "Medalla", 0, L + 130, y);
-    if (juego.Resultados[i].Ganador) Pintar(juego, "Medalla-Online", 0, L + 148, y);
-    if (juego.Resultados[i + 4].Superada) Pintar(juego, "Medalla", 0, L + 295, y);
+    if (input.State.Resultados[i].Superada) Pintar(input, "Medalla", 0, L + 130, y);
+    if (input.State.Resultados[i].Ganador) Pintar(input, "Medalla-Online", 0, L + 148, y);
+    if (input.State.Resultados[i + 4].Superada) Pintar(input, "Medalla", 0, L + 295, y);
   }
 
   TextCanvas lienzo(s);
@@ -221,7 +226,7 @@ void DibujarResultados(Juego& juego) {
 
   for (int i = 1; i <= 4; ++i) {
     for (int columna = 0; columna < 2; ++columna) {
-      const ResultRow& r = juego.Resultados[i + 4 * columna];
+      const ResultRow& r = input.State.Resultados[i + 4 * columna];
       const int dx = 160 * columna;
       lienzo.SetFont("Verdana", 8, false, r.Local);
       const std::string numero = std::to_string(i + 4 * columna) + "\xBA";
@@ -238,9 +243,9 @@ void DibujarResultados(Juego& juego) {
       lienzo.TextOut(L + dx + 130 - anchoPuntos, y1 - 1, puntos);
     }
   }
-  if (!juego.EnLinea() || juego.Hosting()) {
+  if (input.Decides) {
     lienzo.SetFont("Verdana", 10);
-    const std::string& aviso = juego.Texts.Mensaje(109);
+    const std::string& aviso = input.ResultsNotice;
     const int x = (ancho - lienzo.TextWidth(aviso)) / 2;
     lienzo.SetColor(kAzulSombra);
     lienzo.TextOut(x, T + 190, aviso);
@@ -249,12 +254,12 @@ void DibujarResultados(Juego& juego) {
   }
 }
 
-void FundirFase(Juego& juego, int ms) {
-  TMapa* mapa = juego.World().MapaActual();
+void FundirFase(const DisplayInput& input, int ms) {
+  TMapa* mapa = input.WorldInPlay.MapaActual();
   if (mapa == nullptr) return;
-  juego.FundidoPendiente += std::max(ms, 0);
-  const int pasos = juego.FundidoPendiente / kMsPorPasoFundido;
-  juego.FundidoPendiente %= kMsPorPasoFundido;
+  input.State.FadeRemainderMs += std::max(ms, 0);
+  const int pasos = input.State.FadeRemainderMs / kMsPorPasoFundido;
+  input.State.FadeRemainderMs %= kMsPorPasoFundido;
   if (pasos == 0) return;
   for (TObjetoMapa* objeto : mapa->TodosLosObjetos()) {
     objeto->Alpha = std::max(0, objeto->Alpha - pasos);
@@ -266,40 +271,40 @@ void FundirFase(Juego& juego, int ms) {
   }
 }
 
-void DibujarConsola(Juego& juego, int ms) {
+void DibujarConsola(const DisplayInput& input, int ms) {
   std::size_t masLarga = 0;
   std::size_t fila = 0;
-  while (fila < juego.Consola.size()) {
-    const std::string linea = juego.Consola[fila].Mostrado();
-    Texto(juego, 18, 60 + 12 * static_cast<int>(fila), linea);
+  while (fila < input.Console.LineasConsola.size()) {
+    const std::string linea = input.Console.LineasConsola[fila].Mostrado();
+    Texto(input, 18, 60 + 12 * static_cast<int>(fila), linea);
     masLarga = std::max(masLarga, linea.size());
     if (fila == 0) {
-      juego.TiempoLineaConsola += std::max(ms, 0);
-      if (juego.TiempoLineaConsola >= kMsLineaConsola) {
-        juego.Consola.erase(juego.Consola.begin());
-        juego.TiempoLineaConsola = 0;
+      input.Console.ShownMs += std::max(ms, 0);
+      if (input.Console.ShownMs >= kMsLineaConsola) {
+        input.Console.LineasConsola.erase(input.Console.LineasConsola.begin());
+        input.Console.ShownMs = 0;
         continue;
       }
     }
     ++fila;
   }
-  ImageSpriteEx* marco = juego.MarcoChat;
+  ImageSpriteEx* marco = input.State.MarcoChat;
   if (marco == nullptr) return;
-  const auto lineas = static_cast<int>(juego.Consola.size());
-  marco->Visible = lineas > 0 && juego.Config.Pantalla.Transparencias;
+  const auto lineas = static_cast<int>(input.Console.LineasConsola.size());
+  marco->Visible = lineas > 0 && input.Config.Pantalla.Transparencias;
   if (!marco->Visible) return;
-  const SpriteEngine& motor = juego.World().Motor;
+  const SpriteEngine& motor = input.WorldInPlay.Motor;
   marco->X = 10 - motor.X;
   marco->Y = 52 - motor.Y;
   marco->Width = 8 * static_cast<int>(masLarga) + 24;
   marco->Height = 12 * lineas + 10;
 }
 
-void DibujarContadores(Juego& juego) {
-  if (!juego.Config.Pantalla.VerFrames) return;
-  Texto(juego, -8, 42, "FPS:" + Numero("%03ld", juego.FramesPorSegundo()));
-  Texto(juego, juego.Superficie.Width() - 72, 42,
-        "SPR:" + Numero("%04ld", juego.World().Motor.Count()));
+void DibujarContadores(const DisplayInput& input) {
+  if (!input.Config.Pantalla.VerFrames) return;
+  Texto(input, -8, 42, "FPS:" + Numero("%03ld", input.FramesPorSegundo));
+  Texto(input, input.Superficie.Width() - 72, 42,
+        "SPR:" + Numero("%04ld", input.WorldInPlay.Motor.Count()));
 }
 
 }  // namespace vm

@@ -3,25 +3,24 @@
 // in their frame and the frame counters.
 #pragma once
 
+#include "game/DisplayInput.h"
 #include "game/GameServices.h"
 
 namespace vm {
 
-class Juego;
-
 class OnScreenDisplay : public GameDrawing {
  public:
   // Black, every visible sprite where the camera placed the view, then the display.
-  void DibujarCuadro(Juego& juego, int ms) override;
+  void DibujarCuadro(const DisplayInput& input, int ms) override;
 };
 
 // The parts of the display, each on the game's surface.
-void DibujarMarcadores(Juego& juego, int ms);
-void DibujarBarraJefe(Juego& juego);
-void DibujarResultados(Juego& juego);
+void DibujarMarcadores(const DisplayInput& input, int ms);
+void DibujarBarraJefe(const DisplayInput& input);
+void DibujarResultados(const DisplayInput& input);
 // The stage loses alpha while the results show, one step per 16 ms.
-void FundirFase(Juego& juego, int ms);
-void DibujarConsola(Juego& juego, int ms);
-void DibujarContadores(Juego& juego);
+void FundirFase(const DisplayInput& input, int ms);
+void DibujarConsola(const DisplayInput& input, int ms);
+void DibujarContadores(const DisplayInput& input);
 
 }  // namespace vm

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Juego.h"
-
 namespace vm {
 
 namespace {
@@ -56,18 +54,16 @@ InputStates ShellInput::Leer() {
   return estados;
 }
 
-void ShellInput::AtajosJoystick(Juego& juego, int ms) {
+void ShellInput::AtajosJoystick(const JoystickTurn& turno, int ms) {
   for (int atajo = 0; atajo < kNumAtajos; ++atajo) {
     // A button number outside 1..32 binds nothing.
-    const int boton = juego.Config.Joystick[atajo];
+    const int boton = turno.Botones[atajo];
     if (boton < 1 || boton > kMaxBotones) continue;
-    if (actual_.Botones[boton] && !previo_.Botones[boton]) {
-      juego.FormKeyDown(juego.Config.Teclas[atajo], {});
-    }
+    if (actual_.Botones[boton] && !previo_.Botones[boton]) turno.Pulsar(turno.Teclas[atajo]);
   }
 
-  GameWindow& ventana = *juego.Servicios.Ventana;
-  if (!ventana.PantallaCompleta() || juego.Estado != EstadoMenu) return;
+  GameWindow& ventana = turno.Ventana;
+  if (!ventana.PantallaCompleta() || turno.Estado != EstadoMenu) return;
   for (const int boton : {1, 2}) {
     if (actual_.Botones[boton] != previo_.Botones[boton]) {
       ventana.BotonRaton(boton, actual_.Botones[boton]);

@@ -25,7 +25,7 @@ class ShellInput : public GameInput {
   ShellInput() : joystick_(0) {}
 
   void Actualizar() override;
-  void AtajosJoystick(Juego& juego, int ms) override;
+  void AtajosJoystick(const JoystickTurn& turno, int ms) override;
   void LimpiarTecleado() override {}
 
   // Pixels per tick of the pointer the joystick moves.

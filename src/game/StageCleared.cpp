@@ -57,7 +57,7 @@ bool Juego::TickFaseSuperada() {
     const std::vector<WorldPlayer*>& lista = world_.ListaJugadores();
     const std::size_t jugadores = lista.size();
     for (std::size_t fila = 1; fila <= 8; ++fila) {
-      ResultRow& resultado = Resultados[fila];
+      ResultRow& resultado = display_.Resultados[fila];
       resultado = ResultRow{};
       if (fila > jugadores) continue;
       TJugador& jugador = AsJugador(*lista[fila - 1]);

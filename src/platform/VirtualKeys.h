@@ -12,5 +12,9 @@ constexpr int Left = 0x25;
 constexpr int Up = 0x26;
 constexpr int Right = 0x27;
 constexpr int Down = 0x28;
+// The function keys F1..F12 are consecutive.
+constexpr int F1 = 0x70;
+constexpr int F8 = 0x77;
+constexpr int F12 = 0x7B;
 
 }  // namespace vm::vk

@@ -34,7 +34,7 @@ int TeclaVirtual(int teclaQt, Qt::KeyboardModifiers modificadores) {
     const int digito = teclaQt - Qt::Key_0;
     return (modificadores & Qt::KeypadModifier) != 0 ? kTeclado0 + digito : '0' + digito;
   }
-  if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F12) return 0x70 + (teclaQt - Qt::Key_F1);
+  if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F12) return vk::F1 + (teclaQt - Qt::Key_F1);
   for (const auto& [qt, codigo] : kTeclas) {
     if (qt == teclaQt) return codigo;
   }

@@ -199,7 +199,8 @@ void TF_Principal::showEvent(QShowEvent* event) {
 
 bool TF_Principal::ConfirmarSalida() {
   try {
-    return juego_->Avisar(juego_->Texts.Mensaje(24), 3, 4, 0) == 1;
+    return juego_->Avisar(juego_->Texts.Mensaje(msg::kQuitGame), button::kYes, button::kNo,
+                          button::kNone) == 1;
   } catch (...) {
     return true;  // a question that cannot be asked does not keep the player in
   }
@@ -226,7 +227,8 @@ void TF_Principal::closeEvent(QCloseEvent* event) {
     return;
   }
   // A log that cannot be written is lost; the configuration is still saved.
-  if (!juego_->Log.empty()) GuardarLog(juego_->CarpetaPrograma + "log.txt", juego_->Log);
+  if (!juego_->Console().Log.empty())
+    GuardarLog(juego_->CarpetaPrograma + "log.txt", juego_->Console().Log);
 
   cerrando_ = true;
   temporizador_.stop();
@@ -239,7 +241,7 @@ void TF_Principal::closeEvent(QCloseEvent* event) {
 
 void TF_Principal::PasarTecla(QKeyEvent* event) {
   const int tecla = TeclaVirtual(event->key(), event->modifiers());
-  if (tecla != 0) juego_->KeyDown(tecla);
+  if (tecla != 0) juego_->Keys().Down(tecla);
   if (event->isAutoRepeat()) return;
   KeyModifiers modificadores;
   modificadores.Ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
@@ -251,7 +253,7 @@ void TF_Principal::PasarTecla(QKeyEvent* event) {
       std::remove_if(texto.begin(), texto.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\r'; }),
       texto.end());
-  if (tecla != 0 || !texto.empty()) juego_->QueueKey(tecla, modificadores, std::move(texto));
+  if (tecla != 0 || !texto.empty()) juego_->Keys().Queue(tecla, modificadores, std::move(texto));
 }
 
 void TF_Principal::keyPressEvent(QKeyEvent* event) {
@@ -281,7 +283,7 @@ bool TF_Principal::eventFilter(QObject* objeto, QEvent* event) {
 void TF_Principal::keyReleaseEvent(QKeyEvent* event) {
   if (const int tecla = TeclaVirtual(event->key(), event->modifiers()); tecla != 0 && creado_) {
     // A held key repeats as release and press pairs; only the real release lets go.
-    if (!event->isAutoRepeat()) juego_->KeyUp(tecla);
+    if (!event->isAutoRepeat()) juego_->Keys().Up(tecla);
     return;
   }
   QWidget::keyReleaseEvent(event);
@@ -289,7 +291,7 @@ void TF_Principal::keyReleaseEvent(QKeyEvent* event) {
 
 void TF_Principal::focusOutEvent(QFocusEvent* event) {
   // Keys released while another window has the focus never reach us.
-  if (creado_) juego_->ReleaseKeys();
+  if (creado_) juego_->Keys().ReleaseAll();
   QWidget::focusOutEvent(event);
 }
 

@@ -146,8 +146,8 @@ TEST(InputScript, PlayersJoinedByTheGameReadTheirSlot) {
   GameServices services;
   services.Controles = &inputs;
   Juego game(folder.Path(), services, nullptr, 1);
-  TJugador* one = game.EntrarJugador(1, "PLAYER1");
-  TJugador* two = game.EntrarJugador(2, "PLAYER2");
+  TJugador* one = game.Joins().EntrarJugador(1, "PLAYER1");
+  TJugador* two = game.Joins().EntrarJugador(2, "PLAYER2");
   ASSERT_NE(one, nullptr);
   ASSERT_NE(two, nullptr);
 

@@ -211,7 +211,7 @@ class ScriptedInput : public PlayerInput {
 
 }  // namespace
 
-std::unique_ptr<PlayerInput> ScriptedInputs::Crear(Juego&, const PlayerProfile&, int number) {
+std::unique_ptr<PlayerInput> ScriptedInputs::Crear(const PlayerProfile&, int number) {
   return std::make_unique<ScriptedInput>(script_, number);
 }
 

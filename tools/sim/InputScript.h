@@ -17,7 +17,7 @@
 
 #include "actors/PlayerControls.h"
 #include "game/GameServices.h"
-#include "game/Juego.h"
+#include "platform/KeyboardState.h"
 
 namespace vm::sim {
 
@@ -59,8 +59,7 @@ class InputScript {
 class ScriptedInputs : public PlayerInputs {
  public:
   explicit ScriptedInputs(const InputScript& script) : script_(script) {}
-  std::unique_ptr<PlayerInput> Crear(Juego& game, const PlayerProfile& profile,
-                                     int number) override;
+  std::unique_ptr<PlayerInput> Crear(const PlayerProfile& profile, int number) override;
 
  private:
   const InputScript& script_;

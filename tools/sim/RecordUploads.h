@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/StandInServices.h"
+#include "game/DefaultServices.h"
 
 namespace vm::sim {
 
@@ -20,7 +20,7 @@ struct Upload {
 
 class RecordUploads : public Offline {
  public:
-  void SubirResultado(Juego& juego, TJugador& jugador, bool superada, bool ganador) override;
+  void SubirResultado(GameFlow& juego, TJugador& jugador, bool superada, bool ganador) override;
   const std::vector<Upload>& Uploads() const { return uploads_; }
 
  private:

@@ -125,10 +125,10 @@ int Simulator::Run() {
 
 void Simulator::PressKey(const InputScript::Change& key) {
   if (!key.Down) {
-    game_->KeyUp(key.Key);
+    game_->Keys().Up(key.Key);
     return;
   }
-  game_->KeyDown(key.Key);
+  game_->Keys().Down(key.Key);
   // What the key types, as a keyboard would: letters, digits, the space and Enter.
   std::string text;
   const KeyModifiers& held = key.Modifiers;
@@ -141,7 +141,7 @@ void Simulator::PressKey(const InputScript::Change& key) {
       text = "\r";
     }
   }
-  game_->QueueKey(key.Key, held, text);
+  game_->Keys().Queue(key.Key, held, text);
 }
 
 bool Simulator::ReachMenu() {
@@ -162,7 +162,7 @@ void Simulator::StartGame(int index) {
 bool Simulator::JoinPlayers() {
   for (int slot = 1; slot <= options_.Players; ++slot) {
     // No profile file is needed: a missing profile gives the default one.
-    if (game_->EntrarJugador(slot, "PLAYER" + std::to_string(slot)) == nullptr) {
+    if (game_->Joins().EntrarJugador(slot, "PLAYER" + std::to_string(slot)) == nullptr) {
       error_ = "player " + std::to_string(slot) + " could not join";
       return false;
     }

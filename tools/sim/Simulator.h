@@ -16,8 +16,8 @@
 #include "SimOptions.h"
 #include "SoundRecorder.h"
 #include "StateJson.h"
+#include "game/DefaultServices.h"
 #include "game/Notifier.h"
-#include "game/StandInServices.h"
 
 namespace vm {
 class Juego;

@@ -150,10 +150,10 @@ Json TickState(const Juego& game, long tick, const std::vector<std::string>& sou
   j["sounds"] = started;
   Json waiting = Json::array();
   for (int slot = 1; slot <= 8; ++slot) {
-    if (game.PerfilPendiente[slot].empty()) continue;
+    if (game.Joins().PerfilPendiente[slot].empty()) continue;
     waiting.push_back({{"slot", slot},
-                       {"profile", Latin1AUtf8(game.PerfilPendiente[slot])},
-                       {"ms", game.EsperaEntrada[slot]}});
+                       {"profile", Latin1AUtf8(game.Joins().PerfilPendiente[slot])},
+                       {"ms", game.Joins().EsperaEntrada[slot]}});
   }
   j["waiting"] = waiting;
   j["paused"] = game.Pausado;

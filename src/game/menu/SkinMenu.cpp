@@ -8,11 +8,15 @@
 #include "common/IniFile.h"
 #include "common/Latin1.h"
 #include "common/PathResolver.h"
+#include "game/Configuracion.h"
 #include "game/DeviceInput.h"
-#include "game/Juego.h"
+#include "game/GameConsole.h"
+#include "game/Language.h"
 #include "game/TSonido.h"
 #include "game/menu/OptionRules.h"
 #include "platform/Image.h"
+#include "platform/ImageList.h"
+#include "platform/KeyboardState.h"
 #include "platform/TextCanvas.h"
 #include "platform/VirtualKeys.h"
 #include "world/WorldServices.h"
@@ -21,14 +25,11 @@ namespace vm {
 
 namespace {
 
-constexpr int kMensajeSinServidor = 76;
-constexpr int kMensajeErrorImagen = 101;
 constexpr int kPrimerItem = 63;  // m63..m68
 constexpr const char* kEtiquetaBuild = "QZ 603";
 constexpr const char* kVersion = "V0.14A";
 constexpr const char* kAutor = "Vespermoor team";
 constexpr const char* kAviso = "a free game: copy it and share it with your friends";
-constexpr const char* kPaginaRecords = "vespermoor/jugadores.php?publi=n";
 
 // A cue's fade in milliseconds; a skin's seconds may be any number.
 int FadeMs(int segundos) {
@@ -49,9 +50,9 @@ constexpr int kBoton1[] = {'Z', vk::Space, vk::Return};
 constexpr int kOtras[] = {vk::Left, vk::Right, 'X', 'C'};
 
 template <std::size_t N>
-bool Alguna(const Juego& juego, const int (&teclas)[N], bool pulsada) {
+bool Alguna(const KeyboardState& teclado, const int (&teclas)[N], bool pulsada) {
   for (const int tecla : teclas) {
-    if (pulsada ? juego.Pulsada(tecla) : (juego.Pulsada(tecla) || juego.KeyHeld(tecla)))
+    if (pulsada ? teclado.Pressed(tecla) : (teclado.Pressed(tecla) || teclado.Held(tecla)))
       return true;
   }
   return false;
@@ -77,21 +78,21 @@ void SkinMenu::Usar(Skin skin, std::vector<const Image*> imagenes) {
   Reiniciar();
 }
 
-void SkinMenu::CargarSkin(Juego& juego) {
-  const auto ruta =
-      FindPath(juego.CarpetaPrograma, "Skins/" + Latin1AUtf8(juego.Config.General.Skin) + ".ini");
+void SkinMenu::CargarSkin(const MenuInput& entrada) {
+  const auto ruta = FindPath(entrada.CarpetaPrograma,
+                             "Skins/" + Latin1AUtf8(entrada.Config.General.Skin) + ".ini");
   Skin skin = ruta ? LeerSkin(IniFile(*ruta)) : Skin{};
   std::vector<const Image*> imagenes(skin.Pictures.size(), nullptr);
   for (std::size_t n = 0; n < skin.Pictures.size(); ++n) {
     const SkinPicture& imagen = skin.Pictures[n];
     if (imagen.Bmp.empty()) continue;
-    const auto fichero = FindPath(juego.CarpetaPrograma, "Graficos/" + Latin1AUtf8(imagen.Bmp));
+    const auto fichero = FindPath(entrada.CarpetaPrograma, "Graficos/" + Latin1AUtf8(imagen.Bmp));
     if (!fichero) continue;  // a picture without its file is left out silently
     const std::string nombre = "menu_pic" + DosCifras(static_cast<int>(n));
-    Image* destino = juego.Imagenes.Find(nombre);
-    if (destino == nullptr) destino = &juego.Imagenes.Add(nombre);
+    Image* destino = entrada.Imagenes.Find(nombre);
+    if (destino == nullptr) destino = &entrada.Imagenes.Add(nombre);
     if (!destino->LoadFromFile(*fichero) || destino->Empty()) {
-      juego.Avisar(juego.Texts.Mensaje(kMensajeErrorImagen) + imagen.Bmp, 0, 1, 0);
+      entrada.Avisar(entrada.Texts.Mensaje(msg::kSkinPictureError) + imagen.Bmp);
       continue;
     }
     destino->SetPatternWidth(std::max(1, destino->Width() / imagen.FramesH));
@@ -104,14 +105,15 @@ void SkinMenu::CargarSkin(Juego& juego) {
   for (std::size_t n = 0; n < skin.Cues.size(); ++n) {
     const SkinCue& cue = skin.Cues[n];
     if (cue.File.empty()) continue;
-    if (const auto musica = FindPath(juego.CarpetaPrograma, "Musica/" + Latin1AUtf8(cue.File))) {
-      juego.Sonido->CargarMusica("Menu" + std::to_string(n), *musica);
+    if (const auto musica = FindPath(entrada.CarpetaPrograma, "Musica/" + Latin1AUtf8(cue.File))) {
+      entrada.Sonido.CargarMusica("Menu" + std::to_string(n), *musica);
     }
   }
   Usar(std::move(skin), std::move(imagenes));
   if (bucleIgnorado_) {
-    juego.AnyadirLog("Skin " + juego.Config.General.Skin +
-                     ": time_loop ends before the menu appears; the title sequence does not loop");
+    entrada.Console.AnyadirLog(
+        "Skin " + entrada.Config.General.Skin +
+        ": time_loop ends before the menu appears; the title sequence does not loop");
   }
 }
 
@@ -246,16 +248,15 @@ void SkinMenu::Mover(int paso) {
   opcion_ = ((opcion_ + paso) % SkinItems::kItems + SkinItems::kItems) % SkinItems::kItems;
 }
 
-bool SkinMenu::Tick(Juego& juego, int ms) {
-  if (!cargada_) CargarSkin(juego);
-  juego.FaseTerminada = false;
-  const bool visibles = Avanzar(ms, *juego.Sonido, juego.World().MusicaFase);
-  Dibujar(juego, visibles);
+MenuChoice SkinMenu::Tick(const MenuInput& entrada, int ms) {
+  if (!cargada_) CargarSkin(entrada);
+  const bool visibles = Avanzar(ms, entrada.Sonido, entrada.MusicaFase);
+  Dibujar(entrada, visibles);
 
   if (!mando_) {
-    PlayerProfile perfil = juego.ReadProfile(juego.PerfilActual());
+    PlayerProfile perfil = LoadPlayerProfile(entrada.CarpetaPrograma, entrada.PerfilActual);
     perfil.Teclado = false;  // the keys come from the window below
-    if (perfil.Joystick) mando_ = std::make_unique<DeviceInput>(juego, perfil);
+    if (perfil.Joystick) mando_ = std::make_unique<DeviceInput>(entrada.Keys, perfil);
   }
   PlayerControls joystick;
   if (mando_) joystick = mando_->Leer();
@@ -276,71 +277,52 @@ bool SkinMenu::Tick(Juego& juego, int ms) {
     }
   }
   if (apuntado >= 0 && apuntado != opcion_) {
-    juego.Sonido->ReproducirSonido("MenuMover");
+    entrada.Sonido.ReproducirSonido("MenuMover");
     opcion_ = apuntado;
   }
 
-  const bool alguna = raton.Pulsado || Alguna(juego, kArriba, false) ||
-                      Alguna(juego, kAbajo, false) || Alguna(juego, kBoton1, false) ||
-                      Alguna(juego, kOtras, false) || joystick.Arriba || joystick.Abajo ||
+  const bool alguna = raton.Pulsado || Alguna(entrada.Keys, kArriba, false) ||
+                      Alguna(entrada.Keys, kAbajo, false) || Alguna(entrada.Keys, kBoton1, false) ||
+                      Alguna(entrada.Keys, kOtras, false) || joystick.Arriba || joystick.Abajo ||
                       joystick.Izquierda || joystick.Derecha || joystick.Arma || joystick.Salto ||
                       joystick.SubArma;
-  if (!alguna) return true;
+  if (!alguna) return MenuChoice::None;
   tiempo_ = skin_.Menu.TimeIn;
   if (!visibles) {
     // The press that skipped the title sequence does nothing else.
-    SaltarIntro(*juego.Sonido, juego.World().MusicaFase);
-    return true;
+    SaltarIntro(entrada.Sonido, entrada.MusicaFase);
+    return MenuChoice::None;
   }
-  const bool arriba = Alguna(juego, kArriba, true) || arribaJoy;
-  const bool abajo = Alguna(juego, kAbajo, true) || abajoJoy;
-  if (arriba || abajo) juego.Sonido->ReproducirSonido("MenuMover");
+  const bool arriba = Alguna(entrada.Keys, kArriba, true) || arribaJoy;
+  const bool abajo = Alguna(entrada.Keys, kAbajo, true) || abajoJoy;
+  if (arriba || abajo) entrada.Sonido.ReproducirSonido("MenuMover");
   if (abajo) Mover(1);
   if (arriba) Mover(-1);
-  if (Alguna(juego, kBoton1, true) || botonJoy || (raton.Pulsado && apuntado >= 0)) {
-    juego.Sonido->ReproducirSonido("MenuAceptar");
-    Accion(juego);
+  if (Alguna(entrada.Keys, kBoton1, true) || botonJoy || (raton.Pulsado && apuntado >= 0)) {
+    entrada.Sonido.ReproducirSonido("MenuAceptar");
+    static constexpr MenuChoice kChoices[] = {MenuChoice::Offline, MenuChoice::Join,
+                                              MenuChoice::Create,  MenuChoice::Records,
+                                              MenuChoice::Options, MenuChoice::Exit};
+    return kChoices[opcion_];
   }
-  return true;
+  return MenuChoice::None;
 }
 
-void SkinMenu::Accion(Juego& juego) {
-  switch (opcion_) {
-    case Offline: juego.Estado = EstadoComienzo; break;
-    case Join:
-    case Create:
-      // The session and the lobby are not part of this game yet: as when the service is down.
-      juego.Avisar(juego.Texts.Mensaje(kMensajeSinServidor), 0, 1, 0);
-      break;
-    case Records: {
-      const std::string raiz = ServiceRoot(juego.Config.Conexiones.URL);
-      if (!raiz.empty()) juego.Servicios.Ventana->AbrirDireccion(raiz + kPaginaRecords);
-      break;
-    }
-    case Options:
-      juego.TimerActivo = false;
-      juego.Servicios.Opciones->MostrarOpciones(juego);
-      juego.Servicios.Ventana->MostrarCursor(false);
-      juego.ListarPerfiles();
-      mando_.reset();  // the profile may have changed its joystick
-      opcion_ = 0;
-      juego.TimerActivo = true;
-      break;
-    case Exit: juego.Servicios.Ventana->Cerrar(); break;
-    default: break;
-  }
+void SkinMenu::OptionsClosed() {
+  mando_.reset();  // the profile may have changed its joystick
+  opcion_ = 0;
 }
 
-void SkinMenu::Dibujar(Juego& juego, bool visibles) const {
-  Surface& superficie = juego.Superficie;
+void SkinMenu::Dibujar(const MenuInput& entrada, bool visibles) const {
+  Surface& superficie = entrada.Superficie;
   superficie.Fill(PixelFromColour(colorFondo_));
-  const bool transparencias = juego.Config.Pantalla.Transparencias;
+  const bool transparencias = entrada.Config.Pantalla.Transparencias;
   for (std::size_t n = 0; n < imagenes_.size(); ++n) {
     const PictureState& estado = imagenes_[n];
     if (estado.Imagen == nullptr || estado.Alpha <= 0) continue;
     const int frames = std::max(1, estado.Imagen->PatternCount());
     const int frame = std::clamp(static_cast<int>(estado.Frame), 0, frames - 1);
-    const int x = static_cast<int>(std::lround(estado.X)) + juego.DesplazamientoX;
+    const int x = static_cast<int>(std::lround(estado.X)) + entrada.DesplazamientoX;
     const int y = static_cast<int>(std::lround(estado.Y));
     if (!transparencias || estado.Alpha >= 255) {
       superficie.Draw(*estado.Imagen, frame, x, y);
@@ -351,27 +333,27 @@ void SkinMenu::Dibujar(Juego& juego, bool visibles) const {
   }
 
   TextCanvas lienzo(superficie);
-  const int derecha = static_cast<int>(std::lround(595 * juego.EscalaPantalla));
+  const int derecha = static_cast<int>(std::lround(595 * entrada.EscalaPantalla));
   lienzo.SetFont("Verdana", 8);
   lienzo.SetColor(Rgb(128, 128, 128));
   lienzo.TextOut(derecha, 465, kEtiquetaBuild);
   if (visibles) {
     const SkinItems& menu = skin_.Menu;
     lienzo.SetFont(menu.FontName, menu.FontSize, menu.Bold, menu.Italic);
-    lienzo.SetCharset(juego.Texts.Charset());
-    auto item = [&](int i) { return juego.Texts.Mensaje(kPrimerItem + i); };
+    lienzo.SetCharset(entrada.Texts.Charset());
+    auto item = [&](int i) { return entrada.Texts.Mensaje(kPrimerItem + i); };
     if (menu.FontShadow != 0) {
       lienzo.SetColor(PixelFromColour(menu.Color2));
       for (int i = 0; i < SkinItems::kItems; ++i) {
         lienzo.TextOut(
-            menu.FontShadow + menu.X[i] + juego.DesplazamientoX - lienzo.TextWidth(item(i)) / 2,
+            menu.FontShadow + menu.X[i] + entrada.DesplazamientoX - lienzo.TextWidth(item(i)) / 2,
             menu.FontShadow + menu.Y[i], item(i));
       }
     }
     for (int i = 0; i < SkinItems::kItems; ++i) {
       lienzo.SetColor(PixelFromColour(i == opcion_ ? menu.Color3 : menu.Color1));
       const int ancho = lienzo.TextWidth(item(i));
-      const int x = menu.X[i] + juego.DesplazamientoX - ancho / 2;
+      const int x = menu.X[i] + entrada.DesplazamientoX - ancho / 2;
       lienzo.TextOut(x, menu.Y[i], item(i));
       zonas_[i] = {x, menu.Y[i], ancho, lienzo.TextHeight(item(i))};
     }
@@ -380,9 +362,9 @@ void SkinMenu::Dibujar(Juego& juego, bool visibles) const {
   lienzo.SetFont("Verdana", 8);
   lienzo.SetColor(Rgb(255, 255, 255));
   lienzo.TextOut(derecha, 0, kVersion);
-  lienzo.TextOut(7, 0, ServiceRoot(juego.Config.Conexiones.URL));
-  lienzo.TextOut(juego.DesplazamientoX + 270, 0, kAutor);
-  lienzo.TextOut(juego.DesplazamientoX + 80, 465, kAviso);
+  lienzo.TextOut(7, 0, ServiceRoot(entrada.Config.Conexiones.URL));
+  lienzo.TextOut(entrada.DesplazamientoX + 270, 0, kAutor);
+  lienzo.TextOut(entrada.DesplazamientoX + 80, 465, kAviso);
 }
 
 }  // namespace vm

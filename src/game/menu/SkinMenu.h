@@ -39,11 +39,12 @@ class SkinMenu : public GameMenu {
   ~SkinMenu() override;
 
   // GameMenu: the skin is read on the first use.
-  bool Tick(Juego& juego, int ms) override;
+  MenuChoice Tick(const MenuInput& entrada, int ms) override;
   void Reiniciar() override;
+  void OptionsClosed() override;
 
   // Reads the skin named in the configuration: pictures into the image list, cues as musics.
-  void CargarSkin(Juego& juego);
+  void CargarSkin(const MenuInput& entrada);
   // The sequence without a game (tests, tools): the skin, and a picture for each of its pictures
   // (null for those ignored).
   void Usar(Skin skin, std::vector<const Image*> imagenes);
@@ -69,8 +70,7 @@ class SkinMenu : public GameMenu {
  private:
   void PasoImagen(int n, int ms);
   void VolverAlInicio(PictureState& estado, const SkinPicture& imagen) const;
-  void Dibujar(Juego& juego, bool visibles) const;
-  void Accion(Juego& juego);
+  void Dibujar(const MenuInput& entrada, bool visibles) const;
 
   Skin skin_;
   bool cargada_ = false;

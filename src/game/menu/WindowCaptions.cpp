@@ -1,13 +1,13 @@
 #include "game/menu/WindowCaptions.h"
 
 #include "common/IniFile.h"
-#include "game/Juego.h"
 #include "game/Language.h"
 
 namespace vm {
 
-Captions WindowCaptions(const Juego& juego, const std::string& seccion) {
-  const IniFile fichero(LanguagePath(juego.CarpetaPrograma, juego.Config.General.Idioma));
+Captions WindowCaptions(const std::string& carpetaPrograma, const std::string& idioma,
+                        const std::string& seccion) {
+  const IniFile fichero(LanguagePath(carpetaPrograma, idioma));
   Captions titulos;
   for (const WindowTitle& titulo : TitlesOfWindow(seccion)) {
     titulos[titulo.Control] =

@@ -7,11 +7,12 @@
 
 namespace vm {
 
-class Juego;
-
 // Control name (`sb_Salir`) to caption, 8-bit text.
 using Captions = std::map<std::string, std::string>;
 
-Captions WindowCaptions(const Juego& juego, const std::string& seccion);
+// The captions of the window of section `seccion` in the language `idioma` of the game folder
+// `carpetaPrograma`.
+Captions WindowCaptions(const std::string& carpetaPrograma, const std::string& idioma,
+                        const std::string& seccion);
 
 }  // namespace vm

@@ -1,6 +1,6 @@
 // The menu's parts the game program installs into its game: the skinned main menu, the stage
 // selection window and the options window. The main window's own tests run without
-// them, on the plain parts of `StandInServices`.
+// them, on the plain parts of `DefaultServices`.
 #pragma once
 
 #include "game/menu/SkinMenu.h"

@@ -145,16 +145,18 @@ void MarqueeLabel::paintEvent(QPaintEvent* event) {
                   Qt::AlignLeft | Qt::AlignVCenter, texto_);
 }
 
-TF_ElegirMapa::TF_ElegirMapa(Juego& juego, int seleccion, QWidget* parent)
+TF_ElegirMapa::TF_ElegirMapa(SelectionInput entrada, QWidget* parent)
     : SmallWindow(parent),
-      juego_(juego),
-      chooser_(juego.Catalogo.Entradas, seleccion, juego.IndiceFaseActual, juego.NivelAlcanzado) {
+      input_(std::move(entrada)),
+      chooser_(input_.Catalogo.Entradas, input_.Seleccionada, input_.IndiceFaseActual,
+               input_.NivelAlcanzado) {
   setObjectName(QStringLiteral("F_ElegirMapa"));
   setFixedSize(kAncho, kAlto);
-  SetTranslucent(juego.Config.Pantalla.VTransparentes);
-  const Captions titulos = WindowCaptions(juego, "ElegirMapa");
+  SetTranslucent(input_.Config.Pantalla.VTransparentes);
+  const Captions titulos =
+      WindowCaptions(input_.CarpetaPrograma, input_.Config.General.Idioma, "ElegirMapa");
   auto titulo = [&](const char* control) {
-    return QString::fromStdString(CodePageAUtf8(titulos.at(control), juego.Texts.Charset()));
+    return QString::fromStdString(CodePageAUtf8(titulos.at(control), input_.Texts.Charset()));
   };
 
   auto* l_titulo = new QLabel(titulo("l_titulo"), this);
@@ -245,9 +247,9 @@ TF_ElegirMapa::TF_ElegirMapa(Juego& juego, int seleccion, QWidget* parent)
   connect(sb_Salir, &QPushButton::clicked, this, &TF_ElegirMapa::Salir);
 
   // The joystick of the current profile moves the selection too; its keys come as key events.
-  PlayerProfile perfil = juego.ReadProfile(juego.PerfilActual());
+  PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, input_.PerfilActual);
   perfil.Teclado = false;
-  if (perfil.Joystick) mando_ = std::make_unique<DeviceInput>(juego, perfil);
+  if (perfil.Joystick) mando_ = std::make_unique<DeviceInput>(input_.Keys, perfil);
 
   RefrescarSeleccion();
   reloj_.setInterval(kMsReloj);
@@ -277,7 +279,7 @@ void TF_ElegirMapa::RefrescarSeleccion() {
       etiqueta->PonerTexto({});
       continue;
     }
-    i_Mapa[n]->setPixmap(Frame0(juego_.Catalogo.Preview(celda.Entrada)));
+    i_Mapa[n]->setPixmap(Frame0(input_.Catalogo.Preview(celda.Entrada)));
     i_Mapa[n]->show();
     i_Mascara[n]->setVisible(celda.Bloqueada);
     i_Pass[n]->setVisible(celda.Superada);
@@ -295,7 +297,7 @@ void TF_ElegirMapa::RefrescarSeleccion() {
         Color(etiqueta, Qt::white);
         break;
     }
-    etiqueta->PonerTexto(Texto(juego_.Catalogo.Entradas[celda.Entrada].Nombre));
+    etiqueta->PonerTexto(Texto(input_.Catalogo.Entradas[celda.Entrada].Nombre));
   }
   const TInfoMapa* elegida = chooser_.Elegida();
   l_Nombre->setText(elegida ? Texto(elegida->Nombre) : QString());
@@ -308,7 +310,7 @@ void TF_ElegirMapa::RefrescarSeleccion() {
 
 void TF_ElegirMapa::Mover(StageChooser::Move direccion) {
   chooser_.Mover(direccion);
-  juego_.Sonido->ReproducirSonido("MenuMover");
+  input_.Sonido.ReproducirSonido("MenuMover");
   RefrescarSeleccion();
 }
 
@@ -329,22 +331,26 @@ void TF_ElegirMapa::PulsarCelda(int n, bool doble) {
 }
 
 void TF_ElegirMapa::CambiarMapa() {
-  juego_.Sonido->ReproducirSonido("MenuStart");
+  input_.Sonido.ReproducirSonido("MenuStart");
   switch (chooser_.Aceptar()) {
     case StageChooser::Verdict::Nothing: break;
-    case StageChooser::Verdict::Cleared: juego_.Avisar(juego_.Texts.Mensaje(29), 0, 1, 0); break;
-    case StageChooser::Verdict::Locked: juego_.Avisar(juego_.Texts.Mensaje(30), 0, 1, 0); break;
+    case StageChooser::Verdict::Cleared:
+      input_.Avisar(input_.Texts.Mensaje(msg::kStageAlreadyCleared));
+      break;
+    case StageChooser::Verdict::Locked:
+      input_.Avisar(input_.Texts.Mensaje(msg::kLevelTooLow));
+      break;
     case StageChooser::Verdict::Load: Terminar(StageSelection::Result::Cargar); break;
   }
 }
 
 void TF_ElegirMapa::Continuar() {
-  juego_.Sonido->ReproducirSonido("MenuAceptar");
+  input_.Sonido.ReproducirSonido("MenuAceptar");
   Terminar(StageSelection::Result::Continuar);
 }
 
 void TF_ElegirMapa::Salir() {
-  juego_.Sonido->ReproducirSonido("MenuCancelar");
+  input_.Sonido.ReproducirSonido("MenuCancelar");
   Terminar(StageSelection::Result::Salir);
 }
 
@@ -371,7 +377,7 @@ void TF_ElegirMapa::Tick(int ms) {
 }
 
 void TF_ElegirMapa::keyPressEvent(QKeyEvent* event) {
-  const PlayerProfile perfil = juego_.ReadProfile(juego_.PerfilActual());
+  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, input_.PerfilActual);
   const int tecla = event->key();
   auto es = [&](Qt::Key qt, int virtualKey) {
     return tecla == qt || (perfil.Teclado && TeclaVirtual(tecla) == virtualKey);
@@ -412,8 +418,8 @@ bool TF_ElegirMapa::eventFilter(QObject* objeto, QEvent* evento) {
   return SmallWindow::eventFilter(objeto, evento);
 }
 
-StageSelection::Eleccion WindowSelection::Elegir(Juego& juego, int seleccionada) {
-  TF_ElegirMapa ventana(juego, seleccionada, principal_);
+StageSelection::Eleccion WindowSelection::Elegir(const SelectionInput& entrada) {
+  TF_ElegirMapa ventana(entrada, principal_);
   if (principal_ != nullptr) {
     // Centred across, and placed in the main window's height as the game has always had it.
     const QRect marco = principal_->geometry();

@@ -46,7 +46,7 @@ class TF_ElegirMapa : public SmallWindow {
   static constexpr int kAncho = 600;
   static constexpr int kAlto = 413;
 
-  TF_ElegirMapa(Juego& juego, int seleccion, QWidget* parent = nullptr);
+  explicit TF_ElegirMapa(SelectionInput entrada, QWidget* parent = nullptr);
   ~TF_ElegirMapa() override;
 
   StageSelection::Result Resultado() const { return resultado_; }
@@ -77,7 +77,7 @@ class TF_ElegirMapa : public SmallWindow {
   void RefrescarSeleccion();
   void Terminar(StageSelection::Result resultado);
 
-  Juego& juego_;
+  SelectionInput input_;
   StageChooser chooser_;
   StageSelection::Result resultado_ = StageSelection::Result::Continuar;
   std::array<QFrame*, 8> sh_Mapa{};
@@ -105,9 +105,7 @@ class TF_ElegirMapa : public SmallWindow {
 class WindowSelection : public StageSelection {
  public:
   explicit WindowSelection(QWidget* principal) : principal_(principal) {}
-  Eleccion Elegir(Juego& juego, int seleccionada) override;
-  bool Abierta() const override { return false; }
-  void Navegar(Juego&, int) override {}
+  Eleccion Elegir(const SelectionInput& entrada) override;
 
  private:
   QWidget* principal_;

@@ -13,6 +13,7 @@
 #include "game/Juego.h"
 #include "game/KeyNames.h"
 #include "game/Language.h"
+#include "game/Notifier.h"
 #include "game/TSonido.h"
 #include "game/menu/WindowCaptions.h"
 #include "shell/QtKeys.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int kAncho = 660;
 constexpr int kAlto = 470;
-constexpr int kMensajeEspacioNombre = 69;
-constexpr int kMensajeEspacioClave = 70;
-constexpr int kMensajeNombreNoValido = 79;
-constexpr int kMensajeSinServidor = 76;
 
 QString Q(const std::string& texto) { return QString::fromStdString(Latin1AUtf8(texto)); }
 std::string S(const QString& texto) { return Utf8ALatin1(texto.toStdString()); }
@@ -68,10 +65,11 @@ void KeyBox::keyPressEvent(QKeyEvent* event) {
   emit Capturada();
 }
 
-TF_Opciones::TF_Opciones(Juego& juego, QWidget* parent) : SmallWindow(parent), juego_(juego) {
+TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
+    : SmallWindow(parent), input_(std::move(entrada)) {
   setObjectName(QStringLiteral("F_Opciones"));
   setFixedSize(kAncho, kAlto);
-  SetTranslucent(juego.Config.Pantalla.VTransparentes);
+  SetTranslucent(input_.Config.Pantalla.VTransparentes);
   setStyleSheet(QStringLiteral(
       "QWidget{color:white;font-family:Verdana;font-size:11px}"
       "QLineEdit,QComboBox{background:#1c1c24;border:1px solid #50505c;padding:1px 3px}"
@@ -213,25 +211,25 @@ TF_Opciones::TF_Opciones(Juego& juego, QWidget* parent) : SmallWindow(parent), j
           [this] { e_Puerto->setText(Q(ClampPortText(S(e_Puerto->text())))); });
   connect(cb_Jugadores, &QComboBox::activated, this, &TF_Opciones::ElegirPerfil);
   connect(bcb_Musica, &QCheckBox::clicked, this, [this](bool on) {
-    juego_.Sonido->PonerMusicaOn(on);
+    input_.Sonido.PonerMusicaOn(on);
     if (on) {
-      juego_.Sonido->TocarMusica("Menu", true, 80, 0);
+      input_.Sonido.TocarMusica("Menu", true, 80, 0);
     } else {
-      juego_.Sonido->PararMusica(0);
+      input_.Sonido.PararMusica(0);
     }
   });
   connect(bcb_do3D, &QCheckBox::clicked, this,
-          [this](bool on) { juego_.Config.Pantalla.do3D = on; });
+          [this](bool on) { input_.Config.Pantalla.do3D = on; });
   for (QLineEdit* caja : {e_Nombre, e_Contrasenya, e_Nueva, e_Confirmar}) {
     caja->installEventFilter(this);
   }
 
   // Opening: the texts, the profiles, the game-wide options, the flags.
   Traducir();
-  for (const std::string& perfil : juego.Perfiles) cb_Jugadores->addItem(Q(perfil));
+  for (const std::string& perfil : input_.Perfiles) cb_Jugadores->addItem(Q(perfil));
   if (cb_Jugadores->count() > 0) {
     cb_Jugadores->setCurrentIndex(0);
-    CargarPerfil(juego.Perfiles.front());
+    CargarPerfil(input_.Perfiles.front());
   } else {
     Nuevo();
   }
@@ -271,24 +269,25 @@ QPushButton* TF_Opciones::Boton(const char* nombre, const char* defecto, const Q
 }
 
 void TF_Opciones::Traducir() {
-  for (const auto& [control, texto] : WindowCaptions(juego_, "Opciones")) {
+  for (const auto& [control, texto] :
+       WindowCaptions(input_.CarpetaPrograma, input_.Config.General.Idioma, "Opciones")) {
     const auto widget = traducibles_.find(control);
     if (widget == traducibles_.end()) continue;
     // Captions are in the language's character set; names and numbers in the game's own.
-    const QString unicode = QString::fromStdString(CodePageAUtf8(texto, juego_.Texts.Charset()));
+    const QString unicode = QString::fromStdString(CodePageAUtf8(texto, input_.Texts.Charset()));
     if (auto* etiqueta = qobject_cast<QLabel*>(widget->second)) etiqueta->setText(unicode);
     if (auto* boton = qobject_cast<QPushButton*>(widget->second)) boton->setText(unicode);
   }
 }
 
 void TF_Opciones::MostrarOpcionesGenerales() {
-  const Configuracion& config = juego_.Config;
-  e_Volumen->setText(Q(ClampVolumeText(std::to_string(juego_.Sonido->VolumenSonidos()))));
-  e_Musica->setText(Q(ClampVolumeText(std::to_string(juego_.Sonido->VolumenMusica()))));
-  bcb_Musica->setChecked(juego_.Sonido->MusicaOn());
-  bcb_Sonidos->setChecked(juego_.Sonido->SonidosOn());
+  const Configuracion& config = input_.Config;
+  e_Volumen->setText(Q(ClampVolumeText(std::to_string(input_.Sonido.VolumenSonidos()))));
+  e_Musica->setText(Q(ClampVolumeText(std::to_string(input_.Sonido.VolumenMusica()))));
+  bcb_Musica->setChecked(input_.Sonido.MusicaOn());
+  bcb_Sonidos->setChecked(input_.Sonido.SonidosOn());
   bcb_Prioridad->setChecked(config.General.Prioridad);
-  const bool panoramicoPosible = juego_.Servicios.Ventana->HayModoPanoramico();
+  const bool panoramicoPosible = input_.Ventana.HayModoPanoramico();
   bcb_Panoramico->setChecked(config.Pantalla.Panoramico);
   bcb_Panoramico->setEnabled(panoramicoPosible);
   if (!panoramicoPosible) {
@@ -315,10 +314,10 @@ void TF_Opciones::MostrarOpcionesGenerales() {
 
 bool TF_Opciones::MostrarBandera(QLabel* destino, const std::string& codigo) {
   const std::string relativa = "Paises/" + Latin1AUtf8(codigo) + ".gif";
-  const auto ruta = FindPath(juego_.CarpetaPrograma, relativa);
+  const auto ruta = FindPath(input_.CarpetaPrograma, relativa);
   QPixmap bandera;
   if (!ruta || !bandera.load(QString::fromStdString(*ruta))) {
-    FatalBandera(juego_.CarpetaPrograma + relativa);
+    FatalBandera(input_.CarpetaPrograma + relativa);
     return false;
   }
   destino->setPixmap(bandera.scaled(destino->size(), Qt::KeepAspectRatio));
@@ -329,9 +328,9 @@ void TF_Opciones::FatalBandera(const std::string& ruta) {
   if (fatal_) return;
   fatal_ = true;
   // The game cannot go on without its pictures: the message, then the program ends.
-  Avisar(juego_.Texts.Mensaje(1) + Utf8ALatin1(ruta));
-  juego_.SalidaConfirmada = true;
-  juego_.Servicios.Ventana->Cerrar();
+  Avisar(input_.Texts.Mensaje(msg::kFileNotFound) + Utf8ALatin1(ruta));
+  input_.SalidaConfirmada = true;
+  input_.Ventana.Cerrar();
   QMetaObject::invokeMethod(
       this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
 }
@@ -339,15 +338,15 @@ void TF_Opciones::FatalBandera(const std::string& ruta) {
 bool TF_Opciones::MostrarBanderas() {
   banderas_.clear();
   for (int i = 0; i < 9; ++i) {
-    const bool hay = i < static_cast<int>(juego_.Lenguajes.size());
+    const bool hay = i < static_cast<int>(input_.Lenguajes.size());
     i_Bandera[i]->setVisible(hay);
     l_Bandera[i]->setVisible(hay);
     if (!hay) continue;
-    const std::string& lenguaje = juego_.Lenguajes[i];
+    const std::string& lenguaje = input_.Lenguajes[i];
     banderas_.push_back(lenguaje);
-    const IniFile fichero(LanguagePath(juego_.CarpetaPrograma, lenguaje));
+    const IniFile fichero(LanguagePath(input_.CarpetaPrograma, lenguaje));
     const std::string codigo =
-        CountryCode(fichero.ReadString("Idioma", "Bandera", "xx"), juego_.Paises);
+        CountryCode(fichero.ReadString("Idioma", "Bandera", "xx"), input_.Paises);
     if (!MostrarBandera(i_Bandera[i], codigo)) return false;
     l_Bandera[i]->setText(Q(LowerLatin1(lenguaje)));
   }
@@ -361,9 +360,9 @@ void TF_Opciones::MostrarTeclas() {
 bool TF_Opciones::CargarPerfil(const std::string& fichero) {
   if (fichero.empty()) return true;
   const auto ruta =
-      FindPath(juego_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(UpperLatin1(fichero)) + ".ini");
+      FindPath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(UpperLatin1(fichero)) + ".ini");
   if (!ruta || !Legible(*ruta)) return false;
-  const PlayerProfile perfil = LoadPlayerProfile(juego_.CarpetaPrograma, fichero);
+  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, fichero);
   cargando_ = true;
   e_Nombre->setText(Q(perfil.Nombre));
   e_Contrasenya->setText(Q(perfil.Contrasenya));
@@ -392,7 +391,7 @@ bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
   PlayerProfile perfil;
   perfil.Nombre = S(e_Nombre->text());
   perfil.Contrasenya = bcb_Recordar->isChecked() ? S(e_Contrasenya->text()) : std::string();
-  perfil.Pais = CountryCode(S(e_Pais->text()), juego_.Paises);
+  perfil.Pais = CountryCode(S(e_Pais->text()), input_.Paises);
   perfil.SubirOffline = bcb_Subir->isChecked();
   perfil.Teclado = bcb_Teclado->isChecked();
   perfil.Joystick = bcb_Joystick->isChecked();
@@ -408,7 +407,7 @@ bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
   perfil.TeclaArmaJoy = botonesJoystick_[0];
   perfil.TeclaSaltoJoy = botonesJoystick_[1];
   perfil.TeclaSubArmaJoy = botonesJoystick_[2];
-  return SavePlayerProfile(juego_.CarpetaPrograma, fichero, perfil);
+  return SavePlayerProfile(input_.CarpetaPrograma, fichero, perfil);
 }
 
 void TF_Opciones::Nuevo() {
@@ -436,7 +435,7 @@ void TF_Opciones::Nuevo() {
 void TF_Opciones::Avisar(const std::string& texto) {
   // The message takes the focus away from the box that asked; that is not leaving the box.
   avisando_ = true;
-  juego_.Avisar(texto, 0, 1, 0);
+  input_.Avisar(texto);
   avisando_ = false;
 }
 
@@ -446,7 +445,7 @@ void TF_Opciones::SalirDeNombre() {
   if (nombre.empty()) return;
   if (!ValidProfileName(nombre)) {
     // The name is the file's name: nothing that could leave the profiles' folder.
-    Avisar(juego_.Texts.Mensaje(kMensajeNombreNoValido));
+    Avisar(input_.Texts.Mensaje(msg::kInvalidName));
     return;
   }
   const std::string fichero = UpperLatin1(nombre);
@@ -475,7 +474,7 @@ void TF_Opciones::ElegirPerfil(int indice) {
 }
 
 void TF_Opciones::SalirDePais() {
-  const std::string codigo = CountryCode(S(e_Pais->text()), juego_.Paises);
+  const std::string codigo = CountryCode(S(e_Pais->text()), input_.Paises);
   e_Pais->setText(Q(codigo));
   MostrarBandera(i_Pais, codigo);
 }
@@ -489,13 +488,13 @@ void TF_Opciones::MarcarZoom(int caja, bool marcada) {
 
 void TF_Opciones::ElegirLenguaje(int n) {
   if (n < 0 || n >= static_cast<int>(banderas_.size())) return;
-  juego_.MostrarEspera(juego_.Texts.Mensaje(7));
-  GuardarLenguaje(juego_.Texts, juego_.CarpetaPrograma, juego_.Config.General.Idioma);
-  juego_.Config.General.Idioma = banderas_[n];
-  CargarLenguaje(juego_.Texts, juego_.CarpetaPrograma, banderas_[n]);
-  juego_.LanguageIndex = LanguageIndex(juego_.Lenguajes, banderas_[n]);
+  input_.Avisos.MostrarEspera(input_.Texts.Mensaje(msg::kLoadingLanguage));
+  GuardarLenguaje(input_.Texts, input_.CarpetaPrograma, input_.Config.General.Idioma);
+  input_.Config.General.Idioma = banderas_[n];
+  CargarLenguaje(input_.Texts, input_.CarpetaPrograma, banderas_[n]);
+  input_.LanguageIndex = LanguageIndex(input_.Lenguajes, banderas_[n]);
   Traducir();
-  juego_.OcultarEspera();
+  input_.Avisos.OcultarEspera();
 }
 
 void TF_Opciones::CambiarContrasenya() {
@@ -510,28 +509,28 @@ void TF_Opciones::CambiarContrasenya() {
                           {e_Nueva->text() != e_Confirmar->text(), 5, e_Confirmar}};
   for (const Regla& regla : reglas) {
     if (!regla.falla) continue;
-    Avisar(juego_.Texts.Mensaje(regla.mensaje));
+    Avisar(input_.Texts.Mensaje(regla.mensaje));
     regla.caja->setFocus();
     return;
   }
   // The web service's client is not part of this game yet: it answers as an unreachable one.
-  Avisar(juego_.Texts.Mensaje(kMensajeSinServidor));
+  Avisar(input_.Texts.Mensaje(msg::kServerUnreachable));
 }
 
 void TF_Opciones::Registrarse() {
-  const std::string raiz = ServiceRoot(juego_.Config.Conexiones.URL);
-  if (!raiz.empty()) juego_.Servicios.Ventana->AbrirDireccion(raiz + "vespermoor/registro.php");
+  const std::string raiz = ServiceRoot(input_.Config.Conexiones.URL);
+  if (!raiz.empty()) input_.Ventana.AbrirDireccion(raiz + "vespermoor/registro.php");
 }
 
 void TF_Opciones::Guardar() {
-  juego_.Sonido->ReproducirSonido("MenuAceptar");
+  input_.Sonido.ReproducirSonido("MenuAceptar");
   if (editando_.empty() && cb_Jugadores->currentIndex() < 0 && !nuevo_) {
-    Avisar(juego_.Texts.Mensaje(6));
+    Avisar(input_.Texts.Mensaje(msg::kPlayerNameNeeded));
     Nuevo();
     return;
   }
   if (e_Nombre->text().trimmed().isEmpty()) {
-    Avisar(juego_.Texts.Mensaje(6));
+    Avisar(input_.Texts.Mensaje(msg::kPlayerNameNeeded));
     e_Nombre->setFocus();
     return;
   }
@@ -540,20 +539,20 @@ void TF_Opciones::Guardar() {
   if (nuevo_ || editando_.empty()) return;
   if (!GuardarPerfil(editando_)) return;
 
-  Configuracion& config = juego_.Config;
+  Configuracion& config = input_.Config;
   config.General.Prioridad = bcb_Prioridad->isChecked();
-  juego_.Sonido->PonerMusicaOn(bcb_Musica->isChecked());
-  juego_.Sonido->PonerSonidosOn(bcb_Sonidos->isChecked());
-  juego_.Sonido->PonerVolumenSonidos(std::clamp(NumberOr(S(e_Volumen->text()), 25), 0, 100));
-  juego_.Sonido->PonerVolumenMusica(std::clamp(NumberOr(S(e_Musica->text()), 100), 0, 100));
-  config.Volumen.MusicaOn = juego_.Sonido->MusicaOn();
-  config.Volumen.SonidosOn = juego_.Sonido->SonidosOn();
-  config.Volumen.Sonido = juego_.Sonido->VolumenSonidos();
-  config.Volumen.Musica = juego_.Sonido->VolumenMusica();
+  input_.Sonido.PonerMusicaOn(bcb_Musica->isChecked());
+  input_.Sonido.PonerSonidosOn(bcb_Sonidos->isChecked());
+  input_.Sonido.PonerVolumenSonidos(std::clamp(NumberOr(S(e_Volumen->text()), 25), 0, 100));
+  input_.Sonido.PonerVolumenMusica(std::clamp(NumberOr(S(e_Musica->text()), 100), 0, 100));
+  config.Volumen.MusicaOn = input_.Sonido.MusicaOn();
+  config.Volumen.SonidosOn = input_.Sonido.SonidosOn();
+  config.Volumen.Sonido = input_.Sonido.VolumenSonidos();
+  config.Volumen.Musica = input_.Sonido.VolumenMusica();
   const bool panoramico = bcb_Panoramico->isEnabled() && bcb_Panoramico->isChecked();
   if (panoramico != config.Pantalla.Panoramico) {
     config.Pantalla.Panoramico = panoramico;
-    juego_.AplicarPantalla(juego_.Servicios.Ventana->PantallaCompleta());
+    input_.AplicarPantalla(input_.Ventana.PantallaCompleta());
   }
   config.Pantalla.Zoom = zoom_.Zoom();
   config.Pantalla.Transparencias = bcb_Transparencias->isChecked();
@@ -561,14 +560,14 @@ void TF_Opciones::Guardar() {
   config.Pantalla.CanalAlpha = bcb_Alpha->isChecked() ? 1 : 0;
   config.Conexiones.Puerto = static_cast<std::uint16_t>(ClampPort(S(e_Puerto->text())));
   config.Perfil.Nombre = editando_;
-  juego_.Ini.WriteString("Perfil", "Nombre", editando_);
-  config.Guardar(juego_.Ini);
+  input_.Ini.WriteString("Perfil", "Nombre", editando_);
+  config.Guardar(input_.Ini);
   ApplyPriority(config.General.Prioridad);
   accept();
 }
 
 void TF_Opciones::Cancelar() {
-  juego_.Sonido->ReproducirSonido("MenuCancelar");
+  input_.Sonido.ReproducirSonido("MenuCancelar");
   reject();
 }
 
@@ -604,27 +603,27 @@ bool TF_Opciones::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto == e_Nombre && !texto.isEmpty() && texto.at(0).isPrint()) {
       if (texto.contains(QChar(' '))) {
-        Avisar(juego_.Texts.Mensaje(kMensajeEspacioNombre));
+        Avisar(input_.Texts.Mensaje(msg::kNameHasBlank));
         return true;
       }
       if (!ValidProfileName(S(texto))) {
-        Avisar(juego_.Texts.Mensaje(kMensajeNombreNoValido));
+        Avisar(input_.Texts.Mensaje(msg::kInvalidName));
         return true;
       }
     } else if ((objeto == e_Contrasenya || objeto == e_Nueva || objeto == e_Confirmar) &&
                texto.contains(QChar(' '))) {
-      Avisar(juego_.Texts.Mensaje(kMensajeEspacioClave));
+      Avisar(input_.Texts.Mensaje(msg::kPasswordHasBlank));
       return true;
     }
   }
   return SmallWindow::eventFilter(objeto, evento);
 }
 
-bool WindowOptions::MostrarOpciones(Juego& juego) {
-  TF_Opciones ventana(juego, principal_);
-  juego.Servicios.Ventana->MostrarCursor(true);
+bool WindowOptions::MostrarOpciones(const OptionsInput& entrada) {
+  TF_Opciones ventana(entrada, principal_);
+  entrada.Ventana.MostrarCursor(true);
   const bool aceptada = ventana.exec() == QDialog::Accepted;
-  juego.Servicios.Ventana->MostrarCursor(false);
+  entrada.Ventana.MostrarCursor(false);
   return aceptada && !ventana.Fatal();
 }
 

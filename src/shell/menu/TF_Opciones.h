@@ -47,7 +47,7 @@ class TF_Opciones : public SmallWindow {
   Q_OBJECT
 
  public:
-  explicit TF_Opciones(Juego& juego, QWidget* parent = nullptr);
+  explicit TF_Opciones(OptionsInput entrada, QWidget* parent = nullptr);
 
   // Loading a profile into the window and the window into a profile; nothing and true for an
   // empty name, false (values kept, no message) when the file cannot be read or written.
@@ -123,7 +123,7 @@ class TF_Opciones : public SmallWindow {
   QLineEdit* Linea(const char* nombre, int x, int y, int ancho);
   QPushButton* Boton(const char* nombre, const char* defecto, const QRect& lugar);
 
-  Juego& juego_;
+  OptionsInput input_;
   std::string editando_;  // file name (upper case) of the profile being edited
   bool nuevo_ = false;
   bool fatal_ = false;
@@ -139,7 +139,7 @@ class TF_Opciones : public SmallWindow {
 class WindowOptions : public GameOptions {
  public:
   explicit WindowOptions(QWidget* principal) : principal_(principal) {}
-  bool MostrarOpciones(Juego& juego) override;
+  bool MostrarOpciones(const OptionsInput& entrada) override;
 
  private:
   QWidget* principal_;

@@ -50,12 +50,12 @@ class RedGrabada : public Offline {
   explicit RedGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
   bool EnLinea() const override { return enLinea; }
   bool EsAnfitrion() const override { return anfitrion; }
-  void EnviarFase(Juego&, const std::string& carpeta, bool reinicio) override {
+  void EnviarFase(GameFlow&, const std::string& carpeta, bool reinicio) override {
     llamadas_.push_back("enviar '" + carpeta + (reinicio ? "' reinicio" : "'"));
     if (fallarEnvio) throw std::runtime_error("socket");
   }
-  void AnunciarFase(Juego&) override { llamadas_.push_back("anunciar"); }
-  void CerrarSesion(Juego&) override { llamadas_.push_back("cerrar sesion"); }
+  void AnunciarFase(GameFlow&) override { llamadas_.push_back("anunciar"); }
+  void CerrarSesion(GameFlow&) override { llamadas_.push_back("cerrar sesion"); }
   bool enLinea = false;
   bool anfitrion = false;
   bool fallarEnvio = false;
@@ -66,19 +66,18 @@ class RedGrabada : public Offline {
 
 class SeleccionGrabada : public StageSelection {
  public:
-  explicit SeleccionGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
-  Eleccion Elegir(Juego& juego, int seleccionada) override {
-    const auto* ventana = dynamic_cast<const HeadlessWindow*>(juego.Servicios.Ventana);
-    llamadas_.push_back("elegir " + std::to_string(seleccionada) +
-                        (ventana->CursorVisible ? " con cursor" : " sin cursor"));
+  SeleccionGrabada(std::vector<std::string>& llamadas, const HeadlessWindow& ventana)
+      : llamadas_(llamadas), ventana_(ventana) {}
+  Eleccion Elegir(const SelectionInput& entrada) override {
+    llamadas_.push_back("elegir " + std::to_string(entrada.Seleccionada) +
+                        (ventana_.CursorVisible ? " con cursor" : " sin cursor"));
     return respuesta;
   }
-  bool Abierta() const override { return false; }
-  void Navegar(Juego&, int) override {}
   Eleccion respuesta;
 
  private:
   std::vector<std::string>& llamadas_;
+  const HeadlessWindow& ventana_;
 };
 
 // The fixture game with recording parts, its catalogue listed and a game under way.
@@ -112,7 +111,7 @@ class Banco {
   std::vector<std::string> llamadas;
   VentanaGrabada ventana{llamadas};
   RedGrabada red{llamadas};
-  SeleccionGrabada seleccion{llamadas};
+  SeleccionGrabada seleccion{llamadas, ventana};
   AvisadorEsperas avisador;
   JuegoFixture fixture;
 
@@ -596,10 +595,9 @@ TEST(CargaFase, ClearingTheStageLeavesNoEnemyAndNoEntryBehind) {
   TEvento& primera = *juego.World().MapaActual()->Enemigos[0];
   TEvento& segunda = *juego.World().MapaActual()->Enemigos[1];
   banco.fixture.enemigos.CrearEnemigo(juego.World(), primera);
-  juego.World().AddBase(
-      juego.World().Create<TEnemigo>(static_cast<ActorHost&>(juego), &segunda, 5, "A", 1, "N"));
-  juego.World().Create<Engendrador>(static_cast<ActorHost&>(juego),
-                                    juego.World().MapaActual()->Enemigos[2].get(), 6, "A", 1, "N");
+  juego.World().AddBase(juego.World().Create<TEnemigo>(juego.Actors(), &segunda, 5, "A", 1, "N"));
+  juego.World().Create<Engendrador>(juego.Actors(), juego.World().MapaActual()->Enemigos[2].get(),
+                                    6, "A", 1, "N");
   ASSERT_EQ(banco.EnemigosEnMotor(), 3);
 
   juego.LimpiarFase();
@@ -682,18 +680,18 @@ TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
     EXPECT_FALSE(juego.World().MapaActual());
     EXPECT_EQ(juego.World().MusicaFase, -1);
     EXPECT_FALSE(banco.ventana.CursorVisible);
-    ASSERT_EQ(juego.Consola.size(), c.lineaCPU ? 1u : 0u);
+    ASSERT_EQ(juego.Console().LineasConsola.size(), c.lineaCPU ? 1u : 0u);
     if (c.lineaCPU) {
-      EXPECT_EQ(juego.Consola[0].Nombre, "CPU");
-      EXPECT_EQ(juego.Consola[0].Texto, M(97));
+      EXPECT_EQ(juego.Console().LineasConsola[0].Nombre, "CPU");
+      EXPECT_EQ(juego.Console().LineasConsola[0].Texto, M(97));
     }
   }
   // A console that already speaks gets no hint.
   Banco banco;
   Juego& juego = banco.Crear();
-  juego.AnyadirLineaConsola("ANA", "hola");
+  juego.Console().AnyadirLineaConsola("ANA", "hola");
   juego.ElegirFase();
-  EXPECT_EQ(juego.Consola.size(), 1u);
+  EXPECT_EQ(juego.Console().LineasConsola.size(), 1u);
 }
 
 TEST(CargaFase, LeavingAsksFirstLeaveRestartOrGoOnAndAClientLeaveOrStay) {

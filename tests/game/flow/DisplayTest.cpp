@@ -40,9 +40,9 @@ class Display : public JuegoFixture {
     juego.Superficie.SetSize(ancho, alto);
     juego.Config.Pantalla.Transparencias = transparencias;
     juego.Config.Pantalla.VerMarcadores = false;
-    juego.JugadorLocalMovido = true;  // empty slots show no invitation
-    juego.Consola.clear();
-    juego.OcultarMarcadores = 0;
+    juego.Actors().AnyLocalPlayerMoved = true;  // empty slots show no invitation
+    juego.Console().LineasConsola.clear();
+    juego.Display().OcultarMarcadores = 0;
     return juego;
   }
   TJugador& Player(int numero) {
@@ -51,7 +51,7 @@ class Display : public JuegoFixture {
     return jugador;
   }
   Pixel At(int x, int y) { return juego().Superficie.GetPixel(x, y); }
-  void Draw() { OnScreenDisplay().DibujarCuadro(juego(), 15); }
+  void Draw() { OnScreenDisplay().DibujarCuadro(DisplayInputOf(juego()), 15); }
 };
 
 // Where the display puts panel n's left edge and top, by surface size.
@@ -111,7 +111,7 @@ TEST(Pantalla, PanelsHideForAWhileAfterTheSurfaceChangedSize) {
   Display d;
   Juego& juego = d.Make(640, 480, false);
   d.Player(1);
-  juego.OcultarMarcadores = 1200;
+  juego.Display().OcultarMarcadores = 1200;
   for (int i = 0; i < 80; ++i) d.Draw();  // 1200 ms
   EXPECT_NE(d.At(2, 18), kLifeColour);    // panel 1's first life mark
   d.Draw();
@@ -156,8 +156,8 @@ TEST(Pantalla, ResultsShowMedalsForClearedRowsInTheMiddleBlockAndFadeTheStage) {
     Display d;
     Juego& juego = d.Make(ancho, alto, false);
     juego.FaseTerminada = true;
-    juego.Resultados[1].Superada = true;
-    juego.Resultados[6].Superada = true;
+    juego.Display().Resultados[1].Superada = true;
+    juego.Display().Resultados[6].Superada = true;
     d.Draw();
     const int L = ancho / 2 - 160;
     const int T = alto / 2 - 120;
@@ -183,7 +183,8 @@ TEST(Pantalla, TheStageFadesByElapsedTimeNotByFrames) {
     mapa.ObjetosFondo.push_back(&objeto);
     objeto.Alpha = 255;
     juego.FaseTerminada = true;
-    for (int pasado = 0; pasado < 1600; pasado += ms) OnScreenDisplay().DibujarCuadro(juego, ms);
+    for (int pasado = 0; pasado < 1600; pasado += ms)
+      OnScreenDisplay().DibujarCuadro(DisplayInputOf(juego), ms);
     // 1600 ms (or the next whole tick past it) at one step per 16 ms: 100 steps.
     const int pasos = ((1600 + ms - 1) / ms) * ms / 16;
     EXPECT_EQ(objeto.Alpha, 255 - pasos) << ms;
@@ -194,20 +195,20 @@ TEST(Pantalla, TheStageFadesByElapsedTimeNotByFrames) {
 TEST(Pantalla, ConsoleLinesLeaveOneBySixSecondsApart) {
   Display d;
   Juego& juego = d.Make(640, 480, true);
-  juego.AnyadirLineaConsola("CPU", "uno");
-  juego.AnyadirLineaConsola("CPU", "dos");
+  juego.Console().AnyadirLineaConsola("CPU", "uno");
+  juego.Console().AnyadirLineaConsola("CPU", "dos");
   for (int i = 0; i < 399; ++i) d.Draw();  // 5985 ms
-  EXPECT_EQ(juego.Consola.size(), 2u);
-  ASSERT_NE(juego.MarcoChat, nullptr);
-  EXPECT_TRUE(juego.MarcoChat->Visible);
-  EXPECT_EQ(juego.MarcoChat->Height, 12 * 2 + 10);
-  EXPECT_EQ(juego.MarcoChat->Width, 8 * 8 + 24);  // "CPU: uno"
+  EXPECT_EQ(juego.Console().LineasConsola.size(), 2u);
+  ASSERT_NE(juego.Display().MarcoChat, nullptr);
+  EXPECT_TRUE(juego.Display().MarcoChat->Visible);
+  EXPECT_EQ(juego.Display().MarcoChat->Height, 12 * 2 + 10);
+  EXPECT_EQ(juego.Display().MarcoChat->Width, 8 * 8 + 24);  // "CPU: uno"
   d.Draw();
-  ASSERT_EQ(juego.Consola.size(), 1u);
-  EXPECT_EQ(juego.Consola[0].Texto, "dos");
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 1u);
+  EXPECT_EQ(juego.Console().LineasConsola[0].Texto, "dos");
   for (int i = 0; i < 400; ++i) d.Draw();
-  EXPECT_TRUE(juego.Consola.empty());
-  EXPECT_FALSE(juego.MarcoChat->Visible);
+  EXPECT_TRUE(juego.Console().LineasConsola.empty());
+  EXPECT_FALSE(juego.Display().MarcoChat->Visible);
 }
 
 }  // namespace

@@ -20,14 +20,16 @@ class RedAbierta : public Offline {
  public:
   bool EnLinea() const override { return true; }
   bool EsAnfitrion() const override { return anfitrion; }
-  void ProcesarRed(Juego&, int ms) override { procesado.push_back(ms); }
-  void EnviarTrama(Juego& juego) override {
+  void ProcesarRed(GameFlow&, int ms) override { procesado.push_back(ms); }
+  void EnviarTrama(GameFlow& juego) override {
     ++tramas;
-    juego.TiempoDesdeTrama = 0;
+    juego.Session().TiempoDesdeTrama = 0;
     if (fallar) throw std::runtime_error("socket");
   }
-  void AnunciarJugador(Juego&, TJugador& jugador) override { anunciados.push_back(jugador.Numero); }
-  void EnviarListaJugadores(Juego&) override { ++listas; }
+  void AnunciarJugador(GameFlow&, TJugador& jugador) override {
+    anunciados.push_back(jugador.Numero);
+  }
+  void EnviarListaJugadores(GameFlow&) override { ++listas; }
   bool anfitrion = true;
   bool fallar = false;
   std::vector<int> procesado;
@@ -38,7 +40,7 @@ class RedAbierta : public Offline {
 
 class Opciones : public GameOptions {
  public:
-  bool MostrarOpciones(Juego&) override {
+  bool MostrarOpciones(const OptionsInput&) override {
     ++veces;
     return aceptar;
   }
@@ -63,9 +65,9 @@ class RecordingDrawing : public GameDrawing {
     double x, y;
     int w, h;
   };
-  void DibujarCuadro(Juego& juego, int) override {
-    frames.push_back({juego.World().Motor.X, juego.World().Motor.Y, juego.Superficie.Width(),
-                      juego.Superficie.Height()});
+  void DibujarCuadro(const DisplayInput& entrada, int) override {
+    frames.push_back({entrada.WorldInPlay.Motor.X, entrada.WorldInPlay.Motor.Y,
+                      entrada.Superficie.Width(), entrada.Superficie.Height()});
   }
   std::vector<Frame> frames;
 };
@@ -148,7 +150,7 @@ TEST(BucleJuego, AnOpenSessionIsServedEveryTickAndItsBatchSentOnItsInterval) {
   EXPECT_EQ(red.procesado, std::vector<int>(6, 30));
   // 30, 60, 90 -> send; 30, 60, 90 -> send.
   EXPECT_EQ(red.tramas, 2);
-  EXPECT_EQ(juego.TiempoVivo, 180);
+  EXPECT_EQ(juego.Session().TiempoPeticionJugadores, 180);
 }
 
 TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
@@ -160,16 +162,16 @@ TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   juego.Estado = EstadoJugando;
   juego.World().MusicaFase = 0;
   // F1 then, 100 ms later, F2.
-  juego.PerfilPendiente[1] = "ANA";
-  juego.EsperaEntrada[1] = 2600;
+  juego.Joins().PerfilPendiente[1] = "ANA";
+  juego.Joins().EsperaEntrada[1] = 2600;
   juego.Tick(100);
-  juego.PerfilPendiente[2] = "BEA";
-  juego.EsperaEntrada[2] = 2600;
+  juego.Joins().PerfilPendiente[2] = "BEA";
+  juego.Joins().EsperaEntrada[2] = 2600;
   for (int t = 0; t < 26; ++t) juego.Tick(100);
 
   ASSERT_NE(juego.World().Jugador(1), nullptr);
   EXPECT_EQ(juego.World().Jugador(2), nullptr);
-  EXPECT_EQ(juego.PrimeraRanuraLocal, 1);
+  EXPECT_EQ(juego.Joins().PrimeraRanuraLocal, 1);
   EXPECT_EQ(juego.World().JugadorSeguido(), juego.World().Jugador(1));
   EXPECT_EQ(juego.World().MusicaFase, -1);
   EXPECT_EQ(IniFile(fixture.Ruta("Vespermoor Online.ini")).ReadString("Perfil", "Nombre", ""),
@@ -184,29 +186,29 @@ TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   EXPECT_EQ(juego.World().Jugador(2)->X, 233);
   EXPECT_EQ(juego.World().Jugador(2)->Y, 44);
   EXPECT_FALSE(juego.World().Jugador(2)->Seguido);
-  EXPECT_EQ(juego.PrimeraRanuraLocal, 1);
+  EXPECT_EQ(juego.Joins().PrimeraRanuraLocal, 1);
   EXPECT_EQ(red.anunciados, (std::vector<int>{1, 2}));
   EXPECT_EQ(red.listas, 2);
-  EXPECT_TRUE(juego.PerfilPendiente[1].empty());
+  EXPECT_TRUE(juego.Joins().PerfilPendiente[1].empty());
 }
 
 TEST(BucleJuego, TheResetEmptiesThePlayersAndRestartsTheCountdowns) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
   fixture.Jugador(3, 10, 10);
-  juego.PerfilPendiente[5] = "X";
-  juego.EsperaEntrada[5] = 12;
-  juego.PrimeraRanuraLocal = 3;
+  juego.Joins().PerfilPendiente[5] = "X";
+  juego.Joins().EsperaEntrada[5] = 12;
+  juego.Joins().PrimeraRanuraLocal = 3;
   juego.Estado = EstadoReinicio;
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoMenu);
   EXPECT_TRUE(juego.World().ListaJugadores().empty());
   EXPECT_EQ(juego.World().Jugador(3), nullptr);
-  EXPECT_EQ(juego.PrimeraRanuraLocal, 0);
-  EXPECT_TRUE(juego.PerfilPendiente[5].empty());
-  EXPECT_EQ(juego.EsperaEntrada[5], 3000);
+  EXPECT_EQ(juego.Joins().PrimeraRanuraLocal, 0);
+  EXPECT_TRUE(juego.Joins().PerfilPendiente[5].empty());
+  EXPECT_EQ(juego.Joins().EsperaEntrada[5], 3000);
   ASSERT_EQ(juego.World().Motor.Count(), 1);  // only the chat's frame stays
-  EXPECT_EQ(juego.World().Motor.Sprites()[0], juego.MarcoChat);
+  EXPECT_EQ(juego.World().Motor.Sprites()[0], juego.Display().MarcoChat);
 }
 
 TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
@@ -214,11 +216,9 @@ TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
   fixture.Jugador(1, 10, 10).PuntosFase = 120.6;
-  auto& jefe =
-      juego.World().Create<TEnemigo>(static_cast<ActorHost&>(juego), nullptr, 7, "A", 1, "N");
+  auto& jefe = juego.World().Create<TEnemigo>(juego.Actors(), nullptr, 7, "A", 1, "N");
   jefe.FinNivel = true;
-  auto& otro =
-      juego.World().Create<TEnemigo>(static_cast<ActorHost&>(juego), nullptr, 8, "A", 1, "N");
+  auto& otro = juego.World().Create<TEnemigo>(juego.Actors(), nullptr, 8, "A", 1, "N");
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   jefe.Morir();
@@ -228,9 +228,9 @@ TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_TRUE(juego.FaseTerminada);
-  EXPECT_EQ(juego.Resultados[1].Puntos, 120);
-  EXPECT_TRUE(juego.Resultados[1].Superada);
-  EXPECT_FALSE(juego.Resultados[1].Ganador);
+  EXPECT_EQ(juego.Display().Resultados[1].Puntos, 120);
+  EXPECT_TRUE(juego.Display().Resultados[1].Superada);
+  EXPECT_FALSE(juego.Display().Resultados[1].Ganador);
   EXPECT_TRUE(otro.IsDead());
 }
 
@@ -281,8 +281,8 @@ TEST(BucleJuego, EveryPlayingTickPlacesTheViewAfterTheMovesAndBeforeTheFrameIsDr
   // The arrows steer players, not the view.
   LongStage(juego);
   jugador.X = 2000;
-  juego.QueueKey(vk::Right);
-  juego.QueueKey(vk::Down);
+  juego.Keys().Queue(vk::Right);
+  juego.Keys().Queue(vk::Down);
   juego.Tick(15);
   EXPECT_EQ(juego.World().Motor.X, 320 - (2015 + 16));
   EXPECT_EQ(juego.World().Motor.Y, 240 - (300 + 24));
@@ -323,7 +323,7 @@ TEST(BucleJuego, TheSurfaceTakesANewSizeWhenItsWidthOrItsHeightChangesAndThePane
     EXPECT_EQ(juego.Superficie.Width(), 320) << c.nombre;
     EXPECT_EQ(juego.Superficie.Height(), 240) << c.nombre;
     EXPECT_FALSE(juego.CambioPantalla) << c.nombre;
-    EXPECT_EQ(juego.OcultarMarcadores, c.oculto) << c.nombre;
+    EXPECT_EQ(juego.Display().OcultarMarcadores, c.oculto) << c.nombre;
     // The view of player 1's start on the new size.
     EXPECT_EQ(juego.World().Motor.X, 160 - 2025) << c.nombre;
   }
@@ -336,11 +336,11 @@ TEST(BucleJuego, TheSurfaceTakesANewSizeWhenItsWidthOrItsHeightChangesAndThePane
   do {
     juego.Tick(100);
     ++ticks;
-  } while (juego.OcultarMarcadores > 0 && ticks < 100);
+  } while (juego.Display().OcultarMarcadores > 0 && ticks < 100);
   EXPECT_EQ(ticks, 12);
-  EXPECT_EQ(juego.OcultarMarcadores, 0);
+  EXPECT_EQ(juego.Display().OcultarMarcadores, 0);
   juego.Tick(100);
-  EXPECT_EQ(juego.OcultarMarcadores, 0);
+  EXPECT_EQ(juego.Display().OcultarMarcadores, 0);
 }
 
 }  // namespace

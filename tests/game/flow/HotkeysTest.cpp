@@ -65,15 +65,15 @@ class Hotkeys : public JuegoFixture {
     Seen s;
     s.zoom = j.Config.Pantalla.Zoom;
     s.pausado = j.Pausado;
-    s.chat = j.ChatAbierto;
+    s.chat = j.Console().ChatAbierto;
     s.verFrames = j.Config.Pantalla.VerFrames;
     s.verMarcadores = j.Config.Pantalla.VerMarcadores;
     s.cerrar = j.SalidaPedida();
     s.mensajes = avisador.Mensajes().size();
-    s.chatVisible = j.ChatVisible;
-    s.pendiente1 = j.PerfilPendiente[1];
+    s.chatVisible = j.Console().ChatVisible;
+    s.pendiente1 = j.Joins().PerfilPendiente[1];
     s.seguido = j.World().JugadorSeguido() ? j.World().JugadorSeguido()->Numero : 0;
-    s.ctrl = j.UltimaTeclaCtrl;
+    s.ctrl = j.Actors().UltimaTeclaCtrl;
     return s;
   }
 
@@ -143,7 +143,7 @@ TEST(Atajos, EachKeyActsOnlyInTheStatesAndSessionsItBelongsTo) {
     TJugador& a = fixture.Jugador(2, 100, 100);
     fixture.Jugador(3, 200, 100);
     juego.World().Follow(&a);
-    juego.ChatAbierto = c.chatOpen;
+    juego.Console().ChatAbierto = c.chatOpen;
     const Seen before = fixture.Look();
     juego.FormKeyDown(c.key, c.mods);
     const Seen after = fixture.Look();
@@ -159,10 +159,10 @@ TEST(Atajos, AReboundExitKeyLeavesAndEscapeThenDoesNot) {
   Juego& juego = fixture.Crear();
   juego.Config.Teclas[kAtajoSalir] = 'Q';
   juego.Estado = EstadoMenu;
-  juego.QueueKey(vk::Escape);
+  juego.Keys().Queue(vk::Escape);
   juego.Tick(15);
   EXPECT_FALSE(fixture.ventana.CierrePedido);
-  juego.QueueKey('Q');
+  juego.Keys().Queue('Q');
   juego.Tick(15);
   EXPECT_TRUE(fixture.ventana.CierrePedido);
 }
@@ -188,17 +188,17 @@ TEST(Atajos, APausedGameNeitherMovesNorDrawsNorLeavesUntilThePauseKey) {
   juego.Estado = EstadoJugando;
   TJugador& jugador = fixture.Jugador(1, 100, 100);
   jugador.Visible = false;
-  juego.QueueKey('P');
+  juego.Keys().Queue('P');
   juego.Tick(15);
   ASSERT_TRUE(juego.Pausado);
   const double x = jugador.X;
   const int frames = juego.World().Motor.DrawCount();
-  juego.QueueKey(vk::Escape);  // needs the game running
+  juego.Keys().Queue(vk::Escape);  // needs the game running
   for (int i = 0; i < 5; ++i) juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_EQ(jugador.X, x);
   EXPECT_EQ(juego.World().Motor.DrawCount(), frames);
-  juego.QueueKey('P');
+  juego.Keys().Queue('P');
   juego.Tick(15);
   EXPECT_FALSE(juego.Pausado);
 }
@@ -211,10 +211,10 @@ TEST(Atajos, TheCheatCodeMakesInvulnerableAndAWrongTryStartsClean) {
     for (char c : text) juego.FormKeyPress(c);
   };
   type("mor\r");
-  EXPECT_FALSE(juego.Options().Invulnerable);
+  EXPECT_FALSE(juego.Actors().Options().Invulnerable);
   EXPECT_TRUE(juego.TextoTecleado.empty());
   type("moor\r");
-  EXPECT_TRUE(juego.Options().Invulnerable);
+  EXPECT_TRUE(juego.Actors().Options().Invulnerable);
   // The buffer keeps only its last 64 characters.
   type(std::string(100, 'x') + "abc");
   EXPECT_EQ(juego.TextoTecleado.size(), 64u);
@@ -226,15 +226,15 @@ TEST(Atajos, TheChatLineSendsUnderTheFirstLocalPlayerAndAnEmptyLineStaysOpen) {
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
   fixture.Jugador(3, 100, 100);
-  juego.PrimeraRanuraLocal = 3;
+  juego.Joins().PrimeraRanuraLocal = 3;
   juego.MostrarChat(true);
   juego.EnviarLineaChat("   ");
-  EXPECT_TRUE(juego.ChatAbierto);
-  juego.Consola.clear();
+  EXPECT_TRUE(juego.Console().ChatAbierto);
+  juego.Console().LineasConsola.clear();
   juego.EnviarLineaChat("hola $$a\xF1o");
-  EXPECT_FALSE(juego.ChatAbierto);
-  ASSERT_FALSE(juego.Consola.empty());
-  EXPECT_EQ(juego.Consola.back().Nombre, "P3");
+  EXPECT_FALSE(juego.Console().ChatAbierto);
+  ASSERT_FALSE(juego.Console().LineasConsola.empty());
+  EXPECT_EQ(juego.Console().LineasConsola.back().Nombre, "P3");
   // A private chat to nobody is not sent: a message says so.
   const std::size_t mensajes = fixture.avisador.Mensajes().size();
   juego.EnviarChat(3, "/NADIE hola");
@@ -244,51 +244,51 @@ TEST(Atajos, TheChatLineSendsUnderTheFirstLocalPlayerAndAnEmptyLineStaysOpen) {
 TEST(Atajos, TheChatViewKeyHidesPlayersChatButNotTheGamesNotices) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  juego.AnyadirLineaConsola("ANA", "hola");
+  juego.Console().AnyadirLineaConsola("ANA", "hola");
   juego.FormKeyDown('C', {});
-  EXPECT_FALSE(juego.ChatVisible);
-  ASSERT_EQ(juego.Consola.size(), 1u);  // emptied, then the notice that it is off
-  EXPECT_EQ(juego.Consola[0].Nombre, "CPU");
-  juego.AnyadirLineaConsola("ANA", "hola");
-  juego.AnyadirLineaConsola("ERROR", "disco");
-  juego.AnyadirLineaConsola("CPU", "Zoom 1X");
-  EXPECT_EQ(juego.Consola.size(), 3u);
+  EXPECT_FALSE(juego.Console().ChatVisible);
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 1u);  // emptied, then the notice that it is off
+  EXPECT_EQ(juego.Console().LineasConsola[0].Nombre, "CPU");
+  juego.Console().AnyadirLineaConsola("ANA", "hola");
+  juego.Console().AnyadirLineaConsola("ERROR", "disco");
+  juego.Console().AnyadirLineaConsola("CPU", "Zoom 1X");
+  EXPECT_EQ(juego.Console().LineasConsola.size(), 3u);
   juego.FormKeyDown('C', {});
-  juego.AnyadirLineaConsola("ANA", "hola");
-  EXPECT_EQ(juego.Consola.back().Texto, "hola");
+  juego.Console().AnyadirLineaConsola("ANA", "hola");
+  EXPECT_EQ(juego.Console().LineasConsola.back().Texto, "hola");
 }
 
 TEST(Atajos, ALongConsoleLineWrapsUnderBlanksAsWideAsItsName) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
   juego.Superficie.SetSize(640, 480);  // (640 - 50) / 8 = 74 characters, less "ANA: "
-  juego.Consola.clear();
-  juego.AnyadirLineaConsola("ANA", std::string(69, 'a') + "  " + std::string(10, 'b'));
-  ASSERT_EQ(juego.Consola.size(), 2u);
-  EXPECT_EQ(juego.Consola[0].Mostrado(), "ANA: " + std::string(69, 'a'));
-  EXPECT_EQ(juego.Consola[1].Mostrado(), "     " + std::string(10, 'b'));
+  juego.Console().LineasConsola.clear();
+  juego.Console().AnyadirLineaConsola("ANA", std::string(69, 'a') + "  " + std::string(10, 'b'));
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 2u);
+  EXPECT_EQ(juego.Console().LineasConsola[0].Mostrado(), "ANA: " + std::string(69, 'a'));
+  EXPECT_EQ(juego.Console().LineasConsola[1].Mostrado(), "     " + std::string(10, 'b'));
 }
 
 TEST(Atajos, ConsoleLinesWrapAgainWhenTheSurfaceNarrows) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
   juego.Superficie.SetSize(640, 480);
-  juego.Consola.clear();
-  juego.AnyadirLineaConsola("CPU", "to choose a player press the function keys F1 to F8");
-  juego.AnyadirLineaConsola("ANA", "hola");
-  ASSERT_EQ(juego.Consola.size(), 2u);
+  juego.Console().LineasConsola.clear();
+  juego.Console().AnyadirLineaConsola("CPU", "to choose a player press the function keys F1 to F8");
+  juego.Console().AnyadirLineaConsola("ANA", "hola");
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 2u);
   // Zoomed in: (320 - 50) / 8 rounds to 34 characters, less the name.
   juego.Superficie.SetSize(320, 240);
-  juego.RecomponerConsola();
-  ASSERT_EQ(juego.Consola.size(), 3u);
-  EXPECT_EQ(juego.Consola[0].Mostrado(), "CPU: to choose a player press the");
-  EXPECT_EQ(juego.Consola[1].Mostrado(), "     function keys F1 to F8");
-  EXPECT_EQ(juego.Consola[2].Mostrado(), "ANA: hola");
+  juego.Console().RecomponerConsola();
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 3u);
+  EXPECT_EQ(juego.Console().LineasConsola[0].Mostrado(), "CPU: to choose a player press the");
+  EXPECT_EQ(juego.Console().LineasConsola[1].Mostrado(), "     function keys F1 to F8");
+  EXPECT_EQ(juego.Console().LineasConsola[2].Mostrado(), "ANA: hola");
   // Back to the full width, the first line is whole again.
   juego.Superficie.SetSize(640, 480);
-  juego.RecomponerConsola();
-  ASSERT_EQ(juego.Consola.size(), 2u);
-  EXPECT_EQ(juego.Consola[0].Mostrado(),
+  juego.Console().RecomponerConsola();
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 2u);
+  EXPECT_EQ(juego.Console().LineasConsola[0].Mostrado(),
             "CPU: to choose a player press the function keys F1 to F8");
 }
 
@@ -339,14 +339,16 @@ TEST(PerfilLibre, TheNextFreeProfileSkipsPlayersAndOtherSlotsAndKeepsTheMenusPro
       fixture.Jugador(numero, 0, 0).Nombre = name;
       ++numero;
     }
-    for (const auto& [slot, name] : c.pending) juego.PerfilPendiente[slot] = name;
-    juego.CursorPerfilLibre = c.cursor;
-    juego.Consola.clear();
-    EXPECT_EQ(juego.SiguientePerfilLibre(c.actual), c.expected) << c.actual << " " << c.cursor;
+    for (const auto& [slot, name] : c.pending) juego.Joins().PerfilPendiente[slot] = name;
+    juego.Joins().FreeProfileCursor = c.cursor;
+    juego.Console().LineasConsola.clear();
+    EXPECT_EQ(juego.Joins().SiguientePerfilLibre(c.actual), c.expected)
+        << c.actual << " " << c.cursor;
     EXPECT_EQ(juego.IndicePerfil, 0);
     if (c.expected.empty()) {
-      ASSERT_EQ(juego.Consola.size(), 1u);
-      EXPECT_EQ(juego.Consola[0].Texto.substr(0, 10), juego.Texts.Mensaje(107).substr(0, 10));
+      ASSERT_EQ(juego.Console().LineasConsola.size(), 1u);
+      EXPECT_EQ(juego.Console().LineasConsola[0].Texto.substr(0, 10),
+                juego.Texts.Mensaje(107).substr(0, 10));
     }
   }
 }
@@ -358,14 +360,14 @@ TEST(PerfilLibre, PressingF1TwiceChangesTheProfileAndRestartsTheCountdown) {
   }
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
-  juego.CursorPerfilLibre = 0;
+  juego.Joins().FreeProfileCursor = 0;
   juego.FormKeyDown(kF1, {});
-  EXPECT_EQ(juego.PerfilPendiente[1], "ANA");
-  EXPECT_EQ(juego.EsperaEntrada[1], 2600);
-  juego.EsperaEntrada[1] = 1000;
+  EXPECT_EQ(juego.Joins().PerfilPendiente[1], "ANA");
+  EXPECT_EQ(juego.Joins().EsperaEntrada[1], 2600);
+  juego.Joins().EsperaEntrada[1] = 1000;
   juego.FormKeyDown(kF1, {});
-  EXPECT_EQ(juego.PerfilPendiente[1], "BEA");
-  EXPECT_EQ(juego.EsperaEntrada[1], 2600);
+  EXPECT_EQ(juego.Joins().PerfilPendiente[1], "BEA");
+  EXPECT_EQ(juego.Joins().EsperaEntrada[1], 2600);
 }
 
 TEST(Captura, SnapshotsTakeTheFirstFreeNumber) {

@@ -12,6 +12,7 @@
 #include "../../world/WorldFixture.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
+#include "game/DefaultServices.h"
 #include "game/Juego.h"
 #include "game/Notifier.h"
 #include "stage/TMapa.h"
@@ -32,7 +33,7 @@ class FlowEnemy : public TEnemigo {
 // Players of the flow's tests press nothing unless a test sets their state.
 class QuietInputs : public PlayerInputs {
  public:
-  std::unique_ptr<PlayerInput> Crear(Juego&, const PlayerProfile&, int) override {
+  std::unique_ptr<PlayerInput> Crear(const PlayerProfile&, int) override {
     return std::make_unique<NoPlayerInput>();
   }
 };
@@ -57,8 +58,8 @@ class JuegoFixture : public GameFolderFixture {
   // Puts a player of number `numero` into the game at (x, y), inside the stage.
   TJugador& Jugador(int numero, double x, double y, bool local = true, int ancho = 32,
                     int alto = 48) {
-    auto& jugador = juego_->World().Create<TJugador>(static_cast<ActorHost&>(*juego_), numero,
-                                                     local, "P" + std::to_string(numero), 0);
+    auto& jugador = juego_->World().Create<TJugador>(juego_->Actors(), numero, local,
+                                                     "P" + std::to_string(numero), 0);
     jugador.X = x;
     jugador.Y = y;
     jugador.Width = ancho;

@@ -19,7 +19,7 @@ struct Subida {
 
 class RedAnotadora : public Offline {
  public:
-  void SubirResultado(Juego&, TJugador& jugador, bool superada, bool ganador) override {
+  void SubirResultado(GameFlow&, TJugador& jugador, bool superada, bool ganador) override {
     subidas.push_back({jugador.Nombre, superada, ganador});
   }
   std::vector<Subida> subidas;
@@ -106,7 +106,7 @@ TEST_F(FaseSuperadaTest, StageEndsOnlyOnceAndOnlyWhilePlaying) {
   EXPECT_EQ(mezclador->Calls, std::vector<std::string>{});
   juego->TickFaseSuperada();
   EXPECT_EQ(red.subidas.size(), 1u);
-  EXPECT_EQ(juego->Resultados[1].Puntos, 10);
+  EXPECT_EQ(juego->Display().Resultados[1].Puntos, 10);
 }
 
 TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) {
@@ -129,7 +129,7 @@ TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) 
       {"---------", 0, false, false, false, 0}, {"---------", 0, false, false, false, 0},
   };
   for (int fila = 1; fila <= 8; ++fila) {
-    const ResultRow& r = juego->Resultados[fila];
+    const ResultRow& r = juego->Display().Resultados[fila];
     const Fila& e = esperadas[fila - 1];
     EXPECT_EQ(r.Nombre, e.nombre) << "row " << fila;
     EXPECT_EQ(r.Puntos, e.puntos) << "row " << fila;
@@ -171,8 +171,10 @@ TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
     int numero = 1;
     for (double puntos : c.puntos) Jugador(numero++, "P", puntos);
     Superar();
-    EXPECT_EQ(juego->Resultados[1].Superada, c.superada) << c.puntos.size() << " " << c.puntos[0];
-    EXPECT_EQ(juego->Resultados[1].Ganador, c.ganador) << c.puntos.size() << " " << c.puntos[0];
+    EXPECT_EQ(juego->Display().Resultados[1].Superada, c.superada)
+        << c.puntos.size() << " " << c.puntos[0];
+    EXPECT_EQ(juego->Display().Resultados[1].Ganador, c.ganador)
+        << c.puntos.size() << " " << c.puntos[0];
     ASSERT_FALSE(red.subidas.empty());
     EXPECT_EQ(red.subidas[0], (Subida{"P", c.superada, c.ganador}));
   }
@@ -184,10 +186,8 @@ TEST_F(FaseSuperadaTest, ClearPutsAwayWeaponsRaisesTheLevelMarksTheStageAndKills
   jugador.ArmaSprite = &arma;
   juego->World().MapaActual()->Enemigos.push_back(std::make_unique<TEvento>());
   TEvento& entrada = *juego->World().MapaActual()->Enemigos.back();
-  TEnemigo& enemigo =
-      juego->World().Create<TEnemigo>(static_cast<ActorHost&>(*juego), &entrada, 4, "A", 1, "N");
-  TEnemigo& otro =
-      juego->World().Create<TEnemigo>(static_cast<ActorHost&>(*juego), nullptr, 5, "A", 1, "N");
+  TEnemigo& enemigo = juego->World().Create<TEnemigo>(juego->Actors(), &entrada, 4, "A", 1, "N");
+  TEnemigo& otro = juego->World().Create<TEnemigo>(juego->Actors(), nullptr, 5, "A", 1, "N");
   ASSERT_TRUE(entrada.Vivo);
 
   Superar();

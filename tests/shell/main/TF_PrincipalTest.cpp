@@ -73,7 +73,7 @@ class VentanaPrincipal : public ::testing::Test {
   // A key pressed on the window, and the tick that acted on it.
   void Pulsar(TF_Principal& ventana, Qt::Key tecla) {
     QTest::keyClick(&ventana, tecla);
-    EXPECT_TRUE(Esperar([&] { return !ventana.Partida().KeysPending(); }));
+    EXPECT_TRUE(Esperar([&] { return !ventana.Partida().Keys().Pending(); }));
   }
   void EscribirIni(const std::string& texto) const { carpeta_.Escribir(kMainIniName, texto); }
   bool Existe(const std::string& relativa) const { return fs::exists(carpeta_.Ruta(relativa)); }
@@ -178,7 +178,7 @@ TEST_F(VentanaPrincipal, FirstStartWritesTheConfigurationAtExitSoTheNextIsNoFirs
 TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog) {
   TF_Principal& ventana = ArrancarHastaMenu();
   Juego& juego = ventana.Partida();
-  juego.AnyadirLog("primera linea");
+  juego.Console().AnyadirLog("primera linea");
 
   guion_.AnadirRespuesta(2);
   EXPECT_FALSE(ventana.close());
@@ -191,7 +191,7 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   const std::uint32_t antes = reloj_.Now();
   EXPECT_TRUE(Esperar([&] { return reloj_.Now() > antes + 100; }));
 
-  juego.AnyadirLog("una linea");
+  juego.Console().AnyadirLog("una linea");
   guion_.AnadirRespuesta(1);
   EXPECT_TRUE(ventana.close());
   EXPECT_FALSE(ventana.isVisible());
@@ -200,7 +200,7 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
   const std::string log = carpeta_.Leer("log.txt");
   // After what the start-up reported: this game folder has no image list.
   EXPECT_EQ(log, "ERROR: Graficos/graficos.dxg\r\nprimera linea\r\nuna linea\r\n");
-  EXPECT_TRUE(juego.Log.empty());
+  EXPECT_TRUE(juego.Console().Log.empty());
 
   // Once the exit sequence ran, the timer no longer reads the clock.
   const std::uint32_t parado = reloj_.Now();
@@ -303,21 +303,21 @@ TEST_F(VentanaPrincipal, TheChatLineTakesTypingWithoutObeyingLetterHotkeysAndSen
   Pulsar(ventana, Qt::Key_F9);
   auto* linea = ventana.findChild<QLineEdit*>(QStringLiteral("e_chat"));
   ASSERT_NE(linea, nullptr);
-  ASSERT_TRUE(juego.ChatAbierto);
+  ASSERT_TRUE(juego.Console().ChatAbierto);
   EXPECT_TRUE(linea->isVisible());
   // "c" is the chat-view key and "p" the pause key: in the chat line they are letters.
   QTest::keyClicks(linea, "cp hola");
-  ASSERT_TRUE(Esperar([&] { return !juego.KeysPending(); }));
+  ASSERT_TRUE(Esperar([&] { return !juego.Keys().Pending(); }));
   EXPECT_EQ(linea->text(), QStringLiteral("cp hola"));
-  EXPECT_TRUE(juego.ChatVisible);
+  EXPECT_TRUE(juego.Console().ChatVisible);
   EXPECT_FALSE(juego.Pausado);
-  juego.Consola.clear();
+  juego.Console().LineasConsola.clear();
   QTest::keyClick(linea, Qt::Key_Return);
-  ASSERT_TRUE(Esperar([&] { return !juego.KeysPending(); }));
-  EXPECT_FALSE(juego.ChatAbierto);
+  ASSERT_TRUE(Esperar([&] { return !juego.Keys().Pending(); }));
+  EXPECT_FALSE(juego.Console().ChatAbierto);
   EXPECT_FALSE(linea->isVisible());
-  ASSERT_FALSE(juego.Consola.empty());
-  EXPECT_EQ(juego.Consola.back().Texto, "cp hola");
+  ASSERT_FALSE(juego.Console().LineasConsola.empty());
+  EXPECT_EQ(juego.Console().LineasConsola.back().Texto, "cp hola");
 }
 
 TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {

@@ -17,11 +17,11 @@ class MenuTickTest : public ::testing::Test, public test::MenuWindowFixture {
     Juego& juego = Crear();
     juego.Estado = EstadoMenu;
     juego.Servicios.Menu = &menu;
-    menu.Tick(juego, 15);
+    menu.Tick(MenuInputOf(juego), 15);
     return juego;
   }
   void Pulsar(Juego& juego, int tecla) {
-    juego.QueueKey(tecla);
+    juego.Keys().Queue(tecla);
     juego.Tick(15);
   }
 

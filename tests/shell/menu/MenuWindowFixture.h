@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../../support/GameFolderFixture.h"
+#include "game/DefaultServices.h"
 #include "game/Juego.h"
 #include "game/Notifier.h"
-#include "game/StandInServices.h"
 
 namespace vm::test {
 

@@ -39,7 +39,7 @@ class OptionsWindowTest : public ::testing::Test, public test::MenuWindowFixture
 TEST_F(OptionsWindowTest, ANewProfileTypedInMixedCaseIsStoredUnderItsUpperCasedName) {
   Juego& juego = Crear();
   ASSERT_TRUE(juego.Perfiles.empty());
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   EXPECT_TRUE(ventana.NuevoPerfil());  // no profile yet: as the new button
   EXPECT_EQ(ventana.e_Teclas[0]->text(), "up");
@@ -66,7 +66,7 @@ TEST_F(OptionsWindowTest, ANewProfileTypedInMixedCaseIsStoredUnderItsUpperCasedN
 
 TEST_F(OptionsWindowTest, BlanksAndCharactersThatLeaveTheFolderAreRefusedAsTyped) {
   Juego& juego = Crear();
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   ventana.e_Nombre->setFocus();
   QTest::keyClicks(ventana.e_Nombre, "a b/../c");
@@ -86,7 +86,7 @@ TEST_F(OptionsWindowTest, BlanksAndCharactersThatLeaveTheFolderAreRefusedAsTyped
 
 TEST_F(OptionsWindowTest, BoxesAreClampedWhenLeft) {
   Juego& juego = Crear();
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   Teclear(ventana.e_Joystick, "23");
   Teclear(ventana.e_Volumen, "150");
@@ -105,7 +105,7 @@ TEST_F(OptionsWindowTest, BoxesAreClampedWhenLeft) {
 TEST_F(OptionsWindowTest, UntickingTheOnlyTickedZoomBoxLeavesItTicked) {
   Juego& juego = Crear();
   juego.Config.Pantalla.Zoom = 0;
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   QTest::mouseClick(ventana.bcb_Zoom[0], Qt::LeftButton);
   EXPECT_TRUE(ventana.bcb_Zoom[0]->isChecked());
@@ -120,7 +120,7 @@ TEST_F(OptionsWindowTest, UntickingTheOnlyTickedZoomBoxLeavesItTicked) {
 
 TEST_F(OptionsWindowTest, KeyBoxesTakeTheKeyPressedShowItsNameAndMoveOn) {
   Juego& juego = Crear();
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   ventana.e_Teclas[0]->setFocus();
   QTest::keyClick(ventana.e_Teclas[0], Qt::Key_W);
@@ -140,7 +140,7 @@ TEST_F(OptionsWindowTest, SwitchingProfilesSavesTheEditedOneFirst) {
   Escribir("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");
   Escribir("Jugadores/DOS.ini", "[Perfil]\r\nNombre=Dos\r\nPais=fr\r\n");
   Juego& juego = Crear();
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   ASSERT_EQ(ventana.Editando(), "DOS");  // the first of the list
   EXPECT_EQ(ventana.e_Pais->text(), "fr");
@@ -161,7 +161,7 @@ TEST_F(OptionsWindowTest, SwitchingProfilesSavesTheEditedOneFirst) {
 
 TEST_F(OptionsWindowTest, SavingWithoutANameAndChangingThePasswordAreRefused) {
   Juego& juego = Crear();
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   ventana.Guardar();
   EXPECT_TRUE(Avisado(6));
@@ -188,7 +188,7 @@ TEST_F(OptionsWindowTest, SavingWithoutANameAndChangingThePasswordAreRefused) {
 TEST_F(OptionsWindowTest, AFlagLoadsItsLanguageAndTranslatesTheWindow) {
   Escribir("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n[Opciones]\r\nb1=save@\r\n");
   Juego& juego = Crear();
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   ASSERT_EQ(juego.Lenguajes.size(), 2u);
   EXPECT_TRUE(ventana.i_Bandera[1]->isVisible());
@@ -207,7 +207,7 @@ TEST_F(OptionsWindowTest, ALanguageInACyrillicCharacterSetShowsItsCaptionsInCyri
            "[Idioma]\r\nCharSet=RUSSIAN_CHARSET\r\n[Opciones]\r\n"
            "b1=\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC@\r\n");
   Juego& juego = Crear();
-  TF_Opciones ventana(juego);
+  TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   ASSERT_EQ(juego.Lenguajes.size(), 2u);
   ASSERT_EQ(ventana.l_Bandera[1]->text(), "russian");

@@ -28,7 +28,7 @@ class SelectionWindowTest : public ::testing::Test, public test::MenuWindowFixtu
 TEST_F(SelectionWindowTest, ArrowsMoveSpaceLoadsAndTheAnswerNamesTheEntry) {
   Juego& juego = CrearConCatalogo();
   juego.NivelAlcanzado = 10;
-  TF_ElegirMapa ventana(juego, 0);
+  TF_ElegirMapa ventana(SelectionInputOf(juego, 0));
   ventana.show();
   QTest::keyClick(&ventana, Qt::Key_Right);
   QTest::keyClick(&ventana, Qt::Key_Down);
@@ -43,7 +43,7 @@ TEST_F(SelectionWindowTest, LockedAndClearedStagesShowTheirOverlayAndDoNotLoad) 
   Juego& juego = CrearConCatalogo();
   juego.NivelAlcanzado = 2;
   juego.Catalogo.Entradas[1].Superada = true;
-  TF_ElegirMapa ventana(juego, 7);  // ANONIMA, level 3
+  TF_ElegirMapa ventana(SelectionInputOf(juego, 7));  // ANONIMA, level 3
   ventana.show();
   EXPECT_TRUE(ventana.Bloqueo(7)->isVisible());
   EXPECT_FALSE(ventana.Superada(7)->isVisible());
@@ -65,7 +65,7 @@ TEST_F(SelectionWindowTest, LockedAndClearedStagesShowTheirOverlayAndDoNotLoad) 
 TEST_F(SelectionWindowTest, PagesShowEmptyCellsPastTheEndAndEscapeContinues) {
   Juego& juego = CrearConCatalogo();
   juego.IndiceFaseActual = 8;
-  TF_ElegirMapa ventana(juego, 8);
+  TF_ElegirMapa ventana(SelectionInputOf(juego, 8));
   ventana.show();
   EXPECT_EQ(ventana.Chooser().PrimeraDePagina(), 8);
   EXPECT_TRUE(ventana.Celda(0)->isVisible());
@@ -88,7 +88,7 @@ TEST_F(SelectionWindowTest, ALongNameScrollsInItsLabel) {
   juego.Catalogo.ListarFases(juego.CarpetaPrograma);
   const int indice = juego.Catalogo.Indice("Basico");
   ASSERT_GE(indice, 0);
-  TF_ElegirMapa ventana(juego, indice);
+  TF_ElegirMapa ventana(SelectionInputOf(juego, indice));
   ventana.show();
   const Marquee& marquesina = ventana.Etiqueta(indice % 8)->Marquesina();
   ASSERT_TRUE(marquesina.Desplaza());

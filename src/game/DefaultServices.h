@@ -1,7 +1,8 @@
-// The parts a game gets when its owner installs none: a game without a window, a menu that waits
-// for the owner to start a game, a stage selection that takes the selected entry, no input, the
-// sprites drawn on black with the display over them, no enemy creator, players without their
-// movement, no session.
+// The parts a game has unless its owner installs its own. Some are the real thing every owner
+// keeps (the frame with the on-screen display, local players steered by their profile's keys and
+// joystick, offline play, the scripted answerer); the others stand in for windows a program
+// without them lacks: a window that only records, a menu that waits for the owner to start a game,
+// a stage selection that takes the selected entry, no joystick hotkeys, options accepted at once.
 #pragma once
 
 #include <string>
@@ -35,10 +36,11 @@ class HeadlessWindow : public GameWindow {
   std::vector<std::string> Direcciones;
 };
 
-// Waits in the menu until `Empezar` is set, then starts an offline game.
+// Waits in the menu until `Empezar` is set (or Enter or Space is pressed), then starts an
+// offline game.
 class StandInMenu : public GameMenu {
  public:
-  bool Tick(Juego& juego, int ms) override;
+  MenuChoice Tick(const MenuInput& entrada, int ms) override;
   void Reiniciar() override { Tiempo = 0; }
 
   bool Empezar = false;
@@ -50,9 +52,7 @@ class StandInMenu : public GameMenu {
 // open while a stage is played.
 class StandInSelection : public StageSelection {
  public:
-  Eleccion Elegir(Juego& juego, int seleccionada) override;
-  bool Abierta() const override { return false; }
-  void Navegar(Juego&, int) override {}
+  Eleccion Elegir(const SelectionInput& entrada) override;
 
   int Forzada = -1;
   int Veces = 0;
@@ -61,38 +61,42 @@ class StandInSelection : public StageSelection {
 class NoInput : public GameInput {
  public:
   void Actualizar() override {}
-  void AtajosJoystick(Juego&, int) override {}
+  void AtajosJoystick(const JoystickTurn&, int) override {}
   void LimpiarTecleado() override {}
 };
 
 // A local player of the game, steered by the input component the game makes for its profile.
 class LocalPlayers : public PlayerFactory {
  public:
-  TJugador* CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) override;
+  TJugador* CrearJugadorLocal(World& world, ActorHost& anfitrion, int ranura,
+                              const std::string& perfil) override;
 };
 
 class Offline : public GameNetwork {
  public:
   bool EnLinea() const override { return false; }
   bool EsAnfitrion() const override { return false; }
-  void ProcesarRed(Juego&, int) override {}
-  void EnviarTrama(Juego&) override {}
-  void EnviarFase(Juego&, const std::string&, bool) override {}
-  void AnunciarFase(Juego&) override {}
-  void CerrarSesion(Juego&) override {}
-  void AtenderRespuestaRegistro(Juego&) override {}
-  void SubirResultado(Juego&, TJugador&, bool, bool) override {}
-  void AnunciarJugador(Juego&, TJugador&) override {}
-  void EnviarListaJugadores(Juego&) override {}
+  void ProcesarRed(GameFlow&, int) override {}
+  void EnviarTrama(GameFlow&) override {}
+  void EnviarFase(GameFlow&, const std::string&, bool) override {}
+  void AnunciarFase(GameFlow&) override {}
+  void CerrarSesion(GameFlow&) override {}
+  void AtenderRespuestaRegistro(GameFlow&) override {}
+  void SubirResultado(GameFlow&, TJugador&, bool, bool) override {}
+  void AnunciarJugador(GameFlow&, TJugador&) override {}
+  void EnviarListaJugadores(GameFlow&) override {}
 };
 
 // Accepts at once: the start-up goes on without a profile.
 class AcceptedOptions : public GameOptions {
  public:
-  bool MostrarOpciones(Juego&) override { return true; }
+  bool MostrarOpciones(const OptionsInput&) override { return true; }
 };
 
-struct StandInServices {
+struct DefaultServices {
+  // `teclado`: the keyboard the local players' input reads.
+  explicit DefaultServices(const KeyboardState& teclado) : Controles(teclado) {}
+
   HeadlessWindow Ventana;
   StandInMenu Menu;
   StandInSelection Seleccion;
@@ -104,8 +108,8 @@ struct StandInServices {
   AcceptedOptions Opciones;
   ScriptedNotifier Avisos;
 
-  // Fills every null member of `servicios` with the provisional part.
-  void Completar(GameServices& servicios);
+  // Fills every null member of `servicios` with this holder's part.
+  void FillMissing(GameServices& servicios);
 };
 
 }  // namespace vm

@@ -1,34 +1,35 @@
-#include "game/StandInServices.h"
+#include "game/DefaultServices.h"
 
 #include <algorithm>
 
 #include "actors/TJugador.h"
 #include "common/TextHelpers.h"
-#include "game/Juego.h"
 #include "game/Language.h"
 #include "game/Notifier.h"
+#include "game/StageCatalogue.h"
 #include "game/TSonido.h"
+#include "platform/KeyboardState.h"
+#include "platform/Surface.h"
 #include "platform/VirtualKeys.h"
+#include "world/World.h"
 
 namespace vm {
 
-bool StandInMenu::Tick(Juego& juego, int ms) {
+MenuChoice StandInMenu::Tick(const MenuInput& entrada, int ms) {
   Tiempo += ms;
-  juego.Superficie.Fill(Rgb(0, 0, 0));
-  if (juego.Pulsada(vk::Return) || juego.Pulsada(vk::Space)) Empezar = true;
-  if (Empezar) {
-    Empezar = false;
-    juego.Estado = EstadoComienzo;
-  }
-  return true;
+  entrada.Superficie.Fill(Rgb(0, 0, 0));
+  if (entrada.Keys.Pressed(vk::Return) || entrada.Keys.Pressed(vk::Space)) Empezar = true;
+  if (!Empezar) return MenuChoice::None;
+  Empezar = false;
+  return MenuChoice::Offline;
 }
 
-StageSelection::Eleccion StandInSelection::Elegir(Juego& juego, int seleccionada) {
+StageSelection::Eleccion StandInSelection::Elegir(const SelectionInput& entrada) {
   ++Veces;
   Eleccion eleccion;
-  const int total = static_cast<int>(juego.Catalogo.Entradas.size());
-  const int indice = Forzada >= 0 ? Forzada : seleccionada;
-  if (Forzada < 0 && indice == juego.IndiceFaseActual && juego.World().MapaActual() != nullptr) {
+  const int total = static_cast<int>(entrada.Catalogo.Entradas.size());
+  const int indice = Forzada >= 0 ? Forzada : entrada.Seleccionada;
+  if (Forzada < 0 && indice == entrada.IndiceFaseActual && entrada.FaseCargada) {
     eleccion.Tipo = Result::Salir;
   } else if (indice >= 0 && indice < total) {
     eleccion.Tipo = Result::Cargar;
@@ -37,11 +38,12 @@ StageSelection::Eleccion StandInSelection::Elegir(Juego& juego, int seleccionada
   return eleccion;
 }
 
-TJugador* LocalPlayers::CrearJugadorLocal(Juego& juego, int ranura, const std::string& perfil) {
-  return &juego.World().Create<TJugador>(static_cast<ActorHost&>(juego), ranura, true, perfil, 0);
+TJugador* LocalPlayers::CrearJugadorLocal(World& world, ActorHost& anfitrion, int ranura,
+                                          const std::string& perfil) {
+  return &world.Create<TJugador>(anfitrion, ranura, true, perfil, 0);
 }
 
-void StandInServices::Completar(GameServices& servicios) {
+void DefaultServices::FillMissing(GameServices& servicios) {
   if (servicios.Ventana == nullptr) servicios.Ventana = &Ventana;
   if (servicios.Menu == nullptr) servicios.Menu = &Menu;
   if (servicios.Seleccion == nullptr) servicios.Seleccion = &Seleccion;
