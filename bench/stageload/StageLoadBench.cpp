@@ -93,6 +93,7 @@ void CargaFase(benchmark::State& state) {
     vm::SpriteEngine motor;
     vm::StageLoadOptions opciones;
     opciones.Folder = fase;
+    opciones.Services.CreateMissingFolders = true;  // as the game loads it
     const auto mapa = vm::LoadStage(motor, opciones);
     if (mapa->Estado != vm::kFaseCorrecta) {
       state.SkipWithError("the generated stage does not load");

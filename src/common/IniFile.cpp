@@ -16,6 +16,7 @@
 #include "AtomicFile.h"
 #include "Latin1.h"
 #include "NumberText.h"
+#include "TextHelpers.h"
 
 namespace vm {
 namespace {
@@ -92,15 +93,13 @@ namespace {
 // A value as the file gives it back: the blanks around it trimmed, then one pair of enclosing
 // quotes removed. A loaded value is trimmed already; a written one keeps its blanks for the
 // file, so it must read here as it will read from there.
-std::string AsRead(std::string_view valor) {
-  const auto primero = valor.find_first_not_of(" \t");
-  if (primero == std::string_view::npos) return {};
-  valor = valor.substr(primero, valor.find_last_not_of(" \t") - primero + 1);
+std::string AsRead(std::string_view escrito) {
+  std::string valor = Recortar(escrito, " \t");
   if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
       valor.back() == valor.front()) {
     valor = valor.substr(1, valor.size() - 2);
   }
-  return std::string(valor);
+  return valor;
 }
 
 }  // namespace

@@ -5,16 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "TextHelpers.h"
+
 namespace vm {
 namespace {
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view texto) {
-  while (!texto.empty() && EsBlanco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && EsBlanco(texto.back())) texto.remove_suffix(1);
-  return texto;
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -63,7 +59,7 @@ std::optional<std::int32_t> LeerEntero(std::string_view texto) {
 }
 
 std::optional<double> LeerReal(std::string_view entrada, char separador) {
-  const std::string_view texto = TrimBlanks(entrada);
+  const std::string texto = Recortar(entrada, " \t");
   std::string normal;
   normal.reserve(texto.size());
   std::size_t i = 0;

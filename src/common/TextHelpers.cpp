@@ -86,10 +86,10 @@ std::uint8_t CaracterANumero(const std::string& texto) {
   return texto.empty() ? 0 : CaracterANumero(texto[0]);
 }
 
-std::string Recortar(const std::string& texto, const char* blancos) {
+std::string Recortar(std::string_view texto, const char* blancos) {
   const auto inicio = texto.find_first_not_of(blancos);
-  if (inicio == std::string::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(blancos) - inicio + 1);
+  if (inicio == std::string_view::npos) return {};
+  return std::string(texto.substr(inicio, texto.find_last_not_of(blancos) - inicio + 1));
 }
 
 }  // namespace vm

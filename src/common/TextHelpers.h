@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vm {
 
@@ -17,8 +18,8 @@ std::string Reemplazar(const std::string& patron, const std::string& reemplazo,
 // Blanks become %20 and then every # becomes *; nothing else is escaped.
 std::string CodificarURL(const std::string& texto);
 
-// The text without the characters of `blancos` at either end.
-std::string Recortar(const std::string& texto, const char* blancos = " \t\r\n");
+// The text without the characters of `blancos` at either end: the one trimming of the project.
+std::string Recortar(std::string_view texto, const char* blancos = " \t\r\n");
 
 // Centres the text in `ancho` characters; a longer text keeps its middle part.
 std::string Centrar(const std::string& texto, int ancho);

@@ -111,6 +111,7 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
       opciones.Kind = kVespermoorKind;
       opciones.Mode = StageMode::Game;
       opciones.Folder = ruta;
+      opciones.Services.CreateMissingFolders = true;
       // The stage's objects sound through the world's sound, as the actors do.
       opciones.Services.Sonidos = &world_.Sound();
       opciones.Services.Today = Servicios.Hoy;

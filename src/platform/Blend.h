@@ -8,12 +8,6 @@
 
 namespace vm::blend {
 
-// round(x / 255) for 0 <= x <= 255 * 255, without a division.
-inline std::uint32_t Div255(std::uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
 // s over d at opacity a: round((s * a + d * (255 - a)) / 255) per channel. Red and blue travel
 // together in one word, 16 bits apart, so that each needs one multiply.
 inline Pixel Mezclar(Pixel s, Pixel d, std::uint32_t a) {

@@ -1,7 +1,5 @@
 #include "platform/GameClock.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "common/Geometry.h"
@@ -11,11 +9,6 @@ namespace vm {
 GameClock::GameClock(Reloj reloj, Dormir dormir)
     : reloj_(std::move(reloj)), dormir_(std::move(dormir)) {
   ultimo_ = inicioCuenta_ = reloj_();
-}
-
-GameClock GameClock::ConSdl() {
-  return GameClock([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
-                   [](std::uint32_t ms) { SDL_Delay(ms); });
 }
 
 void GameClock::Reiniciar() { ultimo_ = reloj_(); }

@@ -15,8 +15,6 @@ class GameClock {
   using Dormir = std::function<void(std::uint32_t)>;  // milliseconds
 
   GameClock(Reloj reloj, Dormir dormir);
-  // The game's own clock: SDL's millisecond ticks and delay.
-  static GameClock ConSdl();
 
   void SetInterval(std::uint32_t ms) { intervalo_ = ms; }
   std::uint32_t Interval() const { return intervalo_; }

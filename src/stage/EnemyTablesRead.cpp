@@ -156,7 +156,7 @@ void LeerBase(TInfoBase& b, const Lector& l) {
 }  // namespace
 
 void TMapa::CargarTablasEnemigos(const std::string& temp) {
-  // 10. The shared pictures two levels above the stage folder.
+  // The shared pictures live in the game folder, two levels above the stage folder.
   ImagenesEnemigos.Clear();
   const std::string juego = Carpeta + "../../";
   if (!ImagenesEnemigos.LoadFromFile(ResolvePath(juego, "Enemigos/enemigos.dxg"))) {
@@ -166,7 +166,7 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
   const IniFile fase(RutaEnFase("Enemigos.ini"));
   const IniFile comun(ResolvePath(juego, "Enemigos/Enemigos.ini"));
 
-  // 11. Pictures for the editor, and the stage's own laser pictures.
+  // The editor draws enemies from files; a stage may replace the three laser pictures.
   for (int i = 0; i < ImagenesEnemigos.Count(); ++i) {
     Image& imagen = ImagenesEnemigos[i];
     if (ModoEditor && !temp.empty())
@@ -182,7 +182,7 @@ void TMapa::CargarTablasEnemigos(const std::string& temp) {
     }
   }
 
-  // 12 and 13. The tables.
+  // Every class starts from the shared table; the stage's table overrides per variant.
   FillTable(Bosses, comun, fase, "Boss_", LeerBoss);
   FillTable(Bases, comun, fase, "Base_", LeerBase);
   FillTable(InfoEnemigos, comun, fase, "Enemy",

@@ -2,6 +2,7 @@
 
 #include "common/Md5.h"
 #include "common/PathResolver.h"
+#include "common/TextHelpers.h"
 
 namespace vm {
 
@@ -15,7 +16,7 @@ std::string ComputeStageCRC(const std::string& carpeta) {
 }
 
 std::string StoredPasswordForm(const std::string& password) {
-  if (password.find_first_not_of(" \t") == std::string::npos) return "";
+  if (Recortar(password, " \t").empty()) return "";
   return MD5Hex(MD5Texto(password));
 }
 

@@ -1,6 +1,6 @@
 // What the stage model asks of the program around it: sounds (the game), error messages and the
 // folder of enemy pictures (the editor), the date, and whether the load may complete the stage
-// folder. The tools and tests leave most of it empty.
+// folder. The tools and tests leave most of it empty, and then the load writes nothing.
 #pragma once
 
 #include <functional>
@@ -33,9 +33,10 @@ struct StageServices {
   // The day a save stamps as the update date, and the date of a stage that stores none; when
   // empty, today.
   std::function<TDateTime()> Today;
-  // False for programs that only read a stage: the load then leaves the stage folder as it
-  // found it, without creating the resource folders that are missing.
-  bool CreateMissingFolders = true;
+  // Whether the load creates the resource folders the stage folder lacks. Off unless the owner
+  // asks (the game, the editor, a resave): a program that only reads leaves the folder as it
+  // found it.
+  bool CreateMissingFolders = false;
 };
 
 }  // namespace vm

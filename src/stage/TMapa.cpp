@@ -76,7 +76,8 @@ TMapa::~TMapa() {
 }
 
 void TMapa::Construir(bool sinComprobacion) {
-  // 1. Folder, identifier and kind.
+  // The stage is known by its folder's own name; without one, or without a game kind, there is
+  // nothing to read.
   for (char& c : Carpeta) {
     if (c == '\\') c = '/';
   }
@@ -90,28 +91,29 @@ void TMapa::Construir(bool sinComprobacion) {
     throw LoadFailure{kFaseErrorGeneral};
   }
 
-  // 2. The extent starts at one screen for the sibling kind.
+  // A stage of the sibling kind is never smaller than its one screen; its objects only widen it.
   if (TipoJuego == kOrvantaKind) {
     AnchoMapa = 720;
     AltoMapa = 480;
   }
 
-  // 3. Configuration and description.
+  // Config.ini and Info.ini: whatever stops their reading is a configuration error.
   try {
     LeerConfiguracion();
   } catch (const std::exception&) {
     throw LoadFailure{kFaseErrorConfig};
   }
 
-  // 4. Version rules.
+  // Only the editor versions this loader knows are read; an older or a newer stage has its own
+  // status, so the player is told which.
   if (VersionEditor < 3) throw LoadFailure{kFaseEditorAntiguo};
   if (VersionEditor > kCurrentEditorVersion) throw LoadFailure{kFaseEditorNuevo};
 
-  // 5. Integrity.
+  // Files that no longer match the stored digest were changed outside the editor.
   CRCCalculado = ComputeStageCRC(Carpeta);
   if (!sinComprobacion && CRCCalculado != CRCAlmacenado) throw LoadFailure{kFaseManipulada};
 
-  // 6. Resource folders, unless the owner only reads.
+  // Only an owner that asks gets the missing resource folders: one that only reads writes nothing.
   if (Servicios.CreateMissingFolders) {
     for (const char* sub :
          {"Enemigos", "Graficos", "Lasers", "Musicas", "Sonidos", "Explosiones", "Fondos"}) {
@@ -119,7 +121,7 @@ void TMapa::Construir(bool sinComprobacion) {
     }
   }
 
-  // 8. The stage's own pictures, cut as Graficos.ini says.
+  // The stage's own pictures, cut as Graficos.ini says.
   try {
     const IniFile graficos(RutaEnFase("Graficos.ini"));
     const std::string carpetaGraficos = RutaEnFase("Graficos");
@@ -144,21 +146,21 @@ void TMapa::Construir(bool sinComprobacion) {
     throw LoadFailure{kFaseErrorGraficos};
   }
 
-  // 9. The editor shows enemy pictures from the folder its owner gave for them.
+  // The editor shows enemy pictures from the folder its owner gave for them, filled anew below.
   const std::string temp = ModoEditor ? EditorPictureFolder() : std::string();
   if (!temp.empty()) {
     BorrarCarpeta(temp, true);
     CrearCarpetas(temp);
   }
 
-  // 10 to 13. Enemy pictures and tables.
+  // Enemy pictures and tables: the shared values, then the stage's own.
   try {
     CargarTablasEnemigos(temp);
   } catch (const std::exception&) {
     throw LoadFailure{kFaseErrorEnemigos};
   }
 
-  // 15. Background layers.
+  // Background layers come last: they are cut from the stage's pictures read above.
   try {
     for (int n = 1; n <= NumFondos; ++n) PrepararFondo(n);
   } catch (const std::exception&) {

@@ -57,7 +57,7 @@ TObjetoMapa& TMapa::CrearObjeto(const ObjectLine& linea, Image& imagen, double x
 }
 
 bool TMapa::CargarObjetos() {
-  // 1. Objects of an earlier load go first.
+  // A stage loaded again must not keep the objects of the load before.
   try {
     Destruyendo = true;
     for (TObjetoMapa* objeto : TodosLosObjetos()) objeto->MarkDead();

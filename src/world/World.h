@@ -53,7 +53,6 @@ class World {
   WorldEnemy* CrearEnemigo(TEvento& entrada);
 
   // --- the view ---
-  Surface& ViewSurface() const { return surface_; }
   // The view's width and height: the surface's.
   int ViewWidth() const;
   int ViewHeight() const;

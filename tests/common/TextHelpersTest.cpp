@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace vm {
 namespace {
 
@@ -32,6 +34,24 @@ TEST(TextHelpers, CodificarURLEscapesOnlyBlanksAndHashes) {
   EXPECT_EQ(CodificarURL("a b#c"), "a%20b*c");
   EXPECT_EQ(CodificarURL("n=1&x=%"), "n=1&x=%");
   EXPECT_EQ(CodificarURL("  "), "%20%20");
+}
+
+TEST(TextHelpers, RecortarTakesOnlyTheGivenBlanksAtEitherEnd) {
+  struct Caso {
+    std::string_view texto;
+    const char* blancos;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {" \t a b \r\n", " \t\r\n", "a b"},  // blanks inside stay
+      {"   ", " \t\r\n", ""},
+      {"", " ", ""},
+      {"\ta\t", " ", "\ta\t"},  // only the characters asked for
+      {"xxaxx", "x", "a"},
+      {std::string_view("  ab  cd", 5), " ", "ab"},  // a view ends where it ends, not at a zero
+  };
+  for (const auto& c : casos) EXPECT_EQ(Recortar(c.texto, c.blancos), c.esperado) << c.texto;
+  EXPECT_EQ(Recortar(" \r\nlinea\r\n"), "linea");  // line ends are blanks by default
 }
 
 TEST(TextHelpers, CentrarAndAlinearDerecha) {

@@ -37,13 +37,13 @@ struct Row {
   const char* Name;
   int Number;  // the base's class
   int Dx, Y;   // the entry: x from the lane's start, y
-  int Speed, Param1, Param2;
+  int Speed = 0, Param1 = 0, Param2 = 0;
   int PlayerDx, Feet;  // the player's left edge from the lane's start, and its feet line
-  bool Walks, Key;
+  bool Walks = false, Key = false;
   // After this many ticks:
   int Ticks;
-  double MovedX, MovedY, Slack;
-  int State;
+  double MovedX = 0, MovedY = 0, Slack = kExact;
+  int State = 0;
 };
 
 TEST(BaseScenario, PlayersAreStoppedCarriedHeldAndDroppedByTheGamesOwnBases) {
@@ -52,22 +52,90 @@ TEST(BaseScenario, PlayersAreStoppedCarriedHeldAndDroppedByTheGamesOwnBases) {
   const Row rows[] = {
       // The door stops a walker without the key with its centre on the near edge (before the
       // walker's own step of the tick); it opens away from one with the key, who walks on.
-      {"door, no key", 1, 60, kFloor - 64, 0, 0, 0, 0, kFloor, true, false, 40, 37.2, 0, kExact, 0},
-      {"door, key", 1, 60, kFloor - 64, 0, 0, 0, 0, kFloor, true, true, 40, 48, 0, kExact, 2},
+      {.Name = "door, no key",
+       .Number = 1,
+       .Dx = 60,
+       .Y = kFloor - 64,
+       .PlayerDx = 0,
+       .Feet = kFloor,
+       .Walks = true,
+       .Ticks = 40,
+       .MovedX = 37.2},
+      {.Name = "door, key",
+       .Number = 1,
+       .Dx = 60,
+       .Y = kFloor - 64,
+       .PlayerDx = 0,
+       .Feet = kFloor,
+       .Walks = true,
+       .Key = true,
+       .Ticks = 40,
+       .MovedX = 48,
+       .State = 2},
       // A platform of 40 / 256 px per ms carries its rider from its second tick on.
-      {"moving platform", 2, 100, 298, 40, 30, 0, 110, 300, false, false, 40, 91.40625, 0, kExact,
-       0},
+      {.Name = "moving platform",
+       .Number = 2,
+       .Dx = 100,
+       .Y = 298,
+       .Speed = 40,
+       .Param1 = 30,
+       .PlayerDx = 110,
+       .Feet = 300,
+       .Ticks = 40,
+       .MovedX = 91.40625},
       // The ledge holds 500 ms, then gives way and its rider falls.
-      {"crumbling ledge", 4, 100, 298, 0, 5, 0, 100, 300, false, false, 40, 0, 16.8, kExact, 1},
-      {"conveyor", 5, 100, kFloor - 1, 24, 0, 0, 80, kFloor, false, false, 40, 56.25, 0, kExact, 0},
+      {.Name = "crumbling ledge",
+       .Number = 4,
+       .Dx = 100,
+       .Y = 298,
+       .Param1 = 5,
+       .PlayerDx = 100,
+       .Feet = 300,
+       .Ticks = 40,
+       .MovedY = 16.8,
+       .State = 1},
+      {.Name = "conveyor",
+       .Number = 5,
+       .Dx = 100,
+       .Y = kFloor - 1,
+       .Speed = 24,
+       .PlayerDx = 80,
+       .Feet = kFloor,
+       .Ticks = 40,
+       .MovedX = 56.25},
       // The lift zone raises a player standing in it.
-      {"lift", 6, 100, kFloor - 122, -24, 0, 0, 92, kFloor, false, false, 40, 0, -56.25, kExact, 0},
+      {.Name = "lift",
+       .Number = 6,
+       .Dx = 100,
+       .Y = kFloor - 122,
+       .Speed = -24,
+       .PlayerDx = 92,
+       .Feet = kFloor,
+       .Ticks = 40,
+       .MovedY = -56.25},
       // The wheel carries a player on its rim along and up.
-      {"wheel", 7, 100, kFloor - 96, 16, 0, 0, 124, kFloor - 40, false, false, 10, 9.375, -18.75,
-       kExact, 0},
+      {.Name = "wheel",
+       .Number = 7,
+       .Dx = 100,
+       .Y = kFloor - 96,
+       .Speed = 16,
+       .PlayerDx = 124,
+       .Feet = kFloor - 40,
+       .Ticks = 10,
+       .MovedX = 9.375,
+       .MovedY = -18.75},
       // The raft holds 300 ms, then sinks a quarter pixel a ms; its rider is set on it before
       // each tick's sinking, so it trails one tick behind.
-      {"falling raft", 8, 100, 297, 0, 3, 0, 100, 300, false, false, 40, 0, 71.25, kExact, 1},
+      {.Name = "falling raft",
+       .Number = 8,
+       .Dx = 100,
+       .Y = 297,
+       .Param1 = 3,
+       .PlayerDx = 100,
+       .Feet = 300,
+       .Ticks = 40,
+       .MovedY = 71.25,
+       .State = 1},
   };
   constexpr std::size_t kRows = sizeof(rows) / sizeof(rows[0]);
   const auto laneStart = [](std::size_t i) { return kFirstLane + static_cast<int>(i) * kLane; };

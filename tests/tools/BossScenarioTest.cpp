@@ -31,7 +31,7 @@ constexpr int kPlayerX = 200;
 struct BossEntry {
   int Number;
   int X, Y;
-  int Speed, Shot, Param1, Param2;
+  int Speed, Shot = 0, Param1 = 0, Param2 = 0;
   int Capsule = 0;
 };
 
@@ -111,7 +111,8 @@ class BossScenario : public ::testing::Test {
 };
 
 TEST_F(BossScenario, TheBroodMotherReleasesWalkersFromHerBellyAndShowsHerCoresOnTheBar) {
-  const std::vector<Json> run = Play({1, 700, kFloor - 72, 16, 30, 24, 0}, 1500);
+  const std::vector<Json> run =
+      Play({.Number = 1, .X = 700, .Y = kFloor - 72, .Speed = 16, .Shot = 30, .Param1 = 24}, 1500);
   int walkers = 0, released = 0;
   std::size_t before = 0;
   for (const Json& line : run) {
@@ -200,7 +201,7 @@ double MeanSpacing(const std::vector<Json>& run) {
 
 TEST_F(BossScenario, TheWyrmsSegmentsTrailItsPathTheSameAtAnyTick) {
   // Param1 4: five samples of 30 ms between segments; Param2 7: eight segments.
-  const BossEntry wyrm{2, 1100, 200, 36, 0, 4, 7};
+  const BossEntry wyrm{.Number = 2, .X = 1100, .Y = 200, .Speed = 36, .Param1 = 4, .Param2 = 7};
   const std::vector<Json> short15 = Play(wyrm, 800, 15);
   ASSERT_NE(Boss(short15.back()), nullptr);
   int segments = 0;
@@ -225,7 +226,8 @@ TEST_F(BossScenario, TheWyrmsSegmentsTrailItsPathTheSameAtAnyTick) {
 }
 
 TEST_F(BossScenario, TheOwlHoversNearThePlayerAndShrieksDarts) {
-  const std::vector<Json> run = Play({3, 1100, 150, 32, 40, 0, 0}, 1500);
+  const std::vector<Json> run =
+      Play({.Number = 3, .X = 1100, .Y = 150, .Speed = 32, .Shot = 40}, 1500);
   int darts = 0;
   std::size_t before = 0;
   double nearest = 1e9;
@@ -243,7 +245,14 @@ TEST_F(BossScenario, TheOwlHoversNearThePlayerAndShrieksDarts) {
 }
 
 TEST_F(BossScenario, TheToadKingSpraysOneToTwentyLobbedShotsAtTheEndOfItsWalks) {
-  const std::vector<Json> run = Play({4, 1100, kFloor - 80, 24, 50, 30, 0, 7}, 2000);
+  const std::vector<Json> run = Play({.Number = 4,
+                                      .X = 1100,
+                                      .Y = kFloor - 80,
+                                      .Speed = 24,
+                                      .Shot = 50,
+                                      .Param1 = 30,
+                                      .Capsule = 7},
+                                     2000);
   std::vector<int> sprays;
   std::size_t before = 0;
   for (const Json& line : run) {

@@ -272,85 +272,67 @@ constexpr double kStep = 32 / 256.0 * 15;
 // --- The tables --------------------------------------------------------------------------------
 
 TEST_F(EnemyScenario, Walkers) {
-  Play(260, {
-                // A crawler 18 px high on a block of 4 cells: it walks towards the player (left)
-                // and turns where the block ends, 5 px ahead of its centre.
-                {"a crawler turns at a ledge",
-                 3,
-                 352,
-                 kFloor - 32 - 18,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {{300, kFloor - 32, 4, 1}},
-                 {{Event::Appears, 0, 1}, {Event::Turns, 0, 33, 2}}},
-                {"a crawler turns at a wall",
-                 3,
-                 400,
-                 kFloor - 18,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {{200, kFloor - 96, 1, 3}},
-                 {{Event::Turns, 0, 95, 2}, {Event::Removed, 0, -1}}},
-                // The toad (24 x 20) leaps once the player's centre is within 100 px ahead.
-                {"a toad leaps at a player ahead",
-                 16,
-                 300,
-                 kFloor - 20,
-                 8,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {{Event::State, 0, 1}, {Event::State, 1, 101, 2}}},
-                {"a toad of Param1 0 leaps for 128 ms",
-                 16,
-                 300,
-                 kFloor - 20,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {{Event::State, 1, 101, 2}, {Event::State, 0, 10, 2, 0}}},
-                {"a toad stops at a wall and leaps no gap it cannot see",
-                 16,
-                 300,
-                 kFloor - 20,
-                 8,
-                 0,
-                 32,
-                 0,
-                 {{200, kFloor - 96, 1, 3}},
-                 {{Event::Turns, 0, 38, 3}, {Event::State, 1, -1}}},
-                {"a slime bounces",
-                 17,
-                 300,
-                 kFloor - 20,
-                 6,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {},
-                 [](const Lane& lane, int n) {
-                   // Up for 64 x 6 ms, about 2 / pi of the full speed on average, then down to
-                   // the ground, and up again.
-                   double top = 1e9;
-                   for (int t = 1; t <= 40; ++t) top = std::min(top, lane[t].Of(n)->Y);
-                   EXPECT_NEAR(kFloor - 20 - top, 0.125 * 384 * 2 / M_PI, 1.5);
-                   // It bounces on the tick its feet reach the ground's top row.
-                   int back = 30;
-                   while (back < 100 && lane[back + 1].Of(n)->Y >= lane[back].Of(n)->Y) ++back;
-                   EXPECT_EQ(back, 50);
-                   EXPECT_NEAR(lane[back].Of(n)->Y, kFloor - 20, kStep);
-                   EXPECT_LT(lane[back + 20].Of(n)->Y, kFloor - 35) << "bounced again";
-                   EXPECT_NEAR(lane[1].Of(n)->X - lane[101].Of(n)->X, 100 * kStep, kStep);
-                 }},
-            });
+  Play(260,
+       {
+           // A crawler 18 px high on a block of 4 cells: it walks towards the player (left)
+           // and turns where the block ends, 5 px ahead of its centre.
+           {.Name = "a crawler turns at a ledge",
+            .Number = 3,
+            .Dx = 352,
+            .Y = kFloor - 32 - 18,
+            .Blocks = {{.X = 300, .Y = kFloor - 32, .Columns = 4, .Rows = 1}},
+            .Expects = {{.What = Event::Appears, .Value = 0, .Tick = 1},
+                        {.What = Event::Turns, .Value = 0, .Tick = 33, .Slack = 2}}},
+           {.Name = "a crawler turns at a wall",
+            .Number = 3,
+            .Dx = 400,
+            .Y = kFloor - 18,
+            .Blocks = {{.X = 200, .Y = kFloor - 96, .Columns = 1, .Rows = 3}},
+            .Expects = {{.What = Event::Turns, .Value = 0, .Tick = 95, .Slack = 2},
+                        {.What = Event::Removed, .Value = 0, .Tick = -1}}},
+           // The toad (24 x 20) leaps once the player's centre is within 100 px ahead.
+           {.Name = "a toad leaps at a player ahead",
+            .Number = 16,
+            .Dx = 300,
+            .Y = kFloor - 20,
+            .Param1 = 8,
+            .Expects = {{.What = Event::State, .Value = 0, .Tick = 1},
+                        {.What = Event::State, .Value = 1, .Tick = 101, .Slack = 2}}},
+           {.Name = "a toad of Param1 0 leaps for 128 ms",
+            .Number = 16,
+            .Dx = 300,
+            .Y = kFloor - 20,
+            .Expects = {{.What = Event::State, .Value = 1, .Tick = 101, .Slack = 2},
+                        {.What = Event::State, .Value = 0, .Tick = 10, .Slack = 2, .After = 0}}},
+           {.Name = "a toad stops at a wall and leaps no gap it cannot see",
+            .Number = 16,
+            .Dx = 300,
+            .Y = kFloor - 20,
+            .Param1 = 8,
+            .Blocks = {{.X = 200, .Y = kFloor - 96, .Columns = 1, .Rows = 3}},
+            .Expects = {{.What = Event::Turns, .Value = 0, .Tick = 38, .Slack = 3},
+                        {.What = Event::State, .Value = 1, .Tick = -1}}},
+           {.Name = "a slime bounces",
+            .Number = 17,
+            .Dx = 300,
+            .Y = kFloor - 20,
+            .Param1 = 6,
+            .Check =
+                [](const Lane& lane, int n) {
+                  // Up for 64 x 6 ms, about 2 / pi of the full speed on average, then down to
+                  // the ground, and up again.
+                  double top = 1e9;
+                  for (int t = 1; t <= 40; ++t) top = std::min(top, lane[t].Of(n)->Y);
+                  EXPECT_NEAR(kFloor - 20 - top, 0.125 * 384 * 2 / M_PI, 1.5);
+                  // It bounces on the tick its feet reach the ground's top row.
+                  int back = 30;
+                  while (back < 100 && lane[back + 1].Of(n)->Y >= lane[back].Of(n)->Y) ++back;
+                  EXPECT_EQ(back, 50);
+                  EXPECT_NEAR(lane[back].Of(n)->Y, kFloor - 20, kStep);
+                  EXPECT_LT(lane[back + 20].Of(n)->Y, kFloor - 35) << "bounced again";
+                  EXPECT_NEAR(lane[1].Of(n)->X - lane[101].Of(n)->X, 100 * kStep, kStep);
+                }},
+       });
 }
 
 TEST_F(EnemyScenario, Fighters) {
@@ -358,232 +340,192 @@ TEST_F(EnemyScenario, Fighters) {
   // attacks with a chance of one in four per tick: it holds its first frame a second, then
   // throws when its swing is half way (3 of 6 frames at 74 / 8192 frames per ms).
   const int hold = 67, swing = 22;
-  Play(420, {
-                {"a fighter throws a dagger",
-                 8,
-                 100,
-                 kFloor - 32,
-                 0,
-                 1,
-                 32,
-                 100,
-                 {},
-                 {{Event::State, 1, 236, 12},
-                  {Event::Spawns, 10, hold + swing, 2, 0},
-                  {Event::PlayerHit, 0, 14, 3, 1},
-                  {Event::State, 0, hold + 2 * swing + hold, 4, 0}}},
-                {"a fighter lobs a stone",
-                 8,
-                 100,
-                 kFloor - 32,
-                 0,
-                 2,
-                 32,
-                 100,
-                 {},
-                 {{Event::State, 1, 236, 12}, {Event::Spawns, 11, hold + swing, 2, 0}}},
-                {"a fighter of Param2 0 swings and throws nothing",
-                 8,
-                 100,
-                 kFloor - 32,
-                 0,
-                 0,
-                 32,
-                 100,
-                 {},
-                 {{Event::State, 1, 236, 12}, {Event::Spawns, 10, -1}, {Event::Spawns, 11, -1}}},
-                {"a fighter 20 px above the player only patrols",
-                 8,
-                 100,
-                 kFloor - 32 - 20,
-                 0,
-                 1,
-                 32,
-                 100,
-                 {{40, kFloor - 20, 6, 1}},
-                 {{Event::State, 1, -1}, {Event::Spawns, 10, -1}}},
-                {"a fighter that never shoots never attacks",
-                 8,
-                 100,
-                 kFloor - 32,
-                 0,
-                 1,
-                 32,
-                 0,
-                 {},
-                 {{Event::State, 1, -1}}},
-            });
+  Play(420,
+       {
+           {.Name = "a fighter throws a dagger",
+            .Number = 8,
+            .Dx = 100,
+            .Y = kFloor - 32,
+            .Param2 = 1,
+            .Shot = 100,
+            .Expects =
+                {{.What = Event::State, .Value = 1, .Tick = 236, .Slack = 12},
+                 {.What = Event::Spawns, .Value = 10, .Tick = hold + swing, .Slack = 2, .After = 0},
+                 {.What = Event::PlayerHit, .Value = 0, .Tick = 14, .Slack = 3, .After = 1},
+                 {.What = Event::State,
+                  .Value = 0,
+                  .Tick = hold + 2 * swing + hold,
+                  .Slack = 4,
+                  .After = 0}}},
+           {.Name = "a fighter lobs a stone",
+            .Number = 8,
+            .Dx = 100,
+            .Y = kFloor - 32,
+            .Param2 = 2,
+            .Shot = 100,
+            .Expects = {{.What = Event::State, .Value = 1, .Tick = 236, .Slack = 12},
+                        {.What = Event::Spawns,
+                         .Value = 11,
+                         .Tick = hold + swing,
+                         .Slack = 2,
+                         .After = 0}}},
+           {.Name = "a fighter of Param2 0 swings and throws nothing",
+            .Number = 8,
+            .Dx = 100,
+            .Y = kFloor - 32,
+            .Shot = 100,
+            .Expects = {{.What = Event::State, .Value = 1, .Tick = 236, .Slack = 12},
+                        {.What = Event::Spawns, .Value = 10, .Tick = -1},
+                        {.What = Event::Spawns, .Value = 11, .Tick = -1}}},
+           {.Name = "a fighter 20 px above the player only patrols",
+            .Number = 8,
+            .Dx = 100,
+            .Y = kFloor - 32 - 20,
+            .Param2 = 1,
+            .Shot = 100,
+            .Blocks = {{.X = 40, .Y = kFloor - 20, .Columns = 6, .Rows = 1}},
+            .Expects = {{.What = Event::State, .Value = 1, .Tick = -1},
+                        {.What = Event::Spawns, .Value = 10, .Tick = -1}}},
+           {.Name = "a fighter that never shoots never attacks",
+            .Number = 8,
+            .Dx = 100,
+            .Y = kFloor - 32,
+            .Param2 = 1,
+            .Expects = {{.What = Event::State, .Value = 1, .Tick = -1}}},
+       });
 }
 
 TEST_F(EnemyScenario, Risers) {
   Play(200, {
                 // Rows of 6 frames at 57 / 8192 frames per ms: the rise takes 5.5 / 0.00696 ms.
-                {"a ghoul rises near a player and walks",
-                 6,
-                 150,
-                 kFloor - 32,
-                 200,
-                 0,
-                 16,
-                 0,
-                 {},
-                 {{Event::Shown, 0, 1, 0}, {Event::State, 2, 53, 2}, {Event::Turns, 0, -1}}},
-                {"a ghoul stays hidden from a player farther than Param1",
-                 6,
-                 250,
-                 kFloor - 32,
-                 200,
-                 0,
-                 16,
-                 0,
-                 {},
-                 {{Event::Hidden, 0, 1}, {Event::Shown, 0, -1}}},
+                {.Name = "a ghoul rises near a player and walks",
+                 .Number = 6,
+                 .Dx = 150,
+                 .Y = kFloor - 32,
+                 .Param1 = 200,
+                 .Speed = 16,
+                 .Expects = {{.What = Event::Shown, .Value = 0, .Tick = 1, .Slack = 0},
+                             {.What = Event::State, .Value = 2, .Tick = 53, .Slack = 2},
+                             {.What = Event::Turns, .Value = 0, .Tick = -1}}},
+                {.Name = "a ghoul stays hidden from a player farther than Param1",
+                 .Number = 6,
+                 .Dx = 250,
+                 .Y = kFloor - 32,
+                 .Param1 = 200,
+                 .Speed = 16,
+                 .Expects = {{.What = Event::Hidden, .Value = 0, .Tick = 1},
+                             {.What = Event::Shown, .Value = 0, .Tick = -1}}},
                 // Rows of 5 frames at 66 / 8192: 4.5 / 0.00806 ms.
-                {"a snapjaw rises and stays",
-                 7,
-                 150,
-                 kFloor - 32,
-                 200,
-                 0,
-                 0,
-                 0,
-                 {},
-                 {{Event::Shown, 0, 2, 1}, {Event::State, 2, 37, 2}}},
-                {"a snapjaw far away waits",
-                 7,
-                 300,
-                 kFloor - 32,
-                 200,
-                 0,
-                 0,
-                 0,
-                 {},
-                 {{Event::Shown, 0, -1}}},
+                {.Name = "a snapjaw rises and stays",
+                 .Number = 7,
+                 .Dx = 150,
+                 .Y = kFloor - 32,
+                 .Param1 = 200,
+                 .Speed = 0,
+                 .Expects = {{.What = Event::Shown, .Value = 0, .Tick = 2},
+                             {.What = Event::State, .Value = 2, .Tick = 37, .Slack = 2}}},
+                {.Name = "a snapjaw far away waits",
+                 .Number = 7,
+                 .Dx = 300,
+                 .Y = kFloor - 32,
+                 .Param1 = 200,
+                 .Speed = 0,
+                 .Expects = {{.What = Event::Shown, .Value = 0, .Tick = -1}}},
             });
 }
 
 TEST_F(EnemyScenario, Apparitions) {
-  Play(
-      420,
-      {
-          // A geyser of 6 frames at 66 / 8192 frames per ms: a pass of 5.5 / 0.00806 ms,
-          // 46 ticks, every Param2 = 2 s, twice.
-          {"a geyser shows itself twice and goes",
-           1,
-           300,
-           kFloor - 48,
-           2,
-           2,
-           0,
-           0,
-           {},
-           {{Event::Hidden, 0, 1},
-            {Event::Shown, 0, 135, 2},
-            {Event::Hidden, 0, 46, 2, 1},
-            {Event::Shown, 0, 134, 2, 2},
-            {Event::Removed, 0, 46, 2, 3}}},
-          {"a puffball bursts near a player",
-           4,
-           100,
-           kFloor - 24,
-           120,
-           0,
-           0,
-           0,
-           {},
-           {{Event::Appears, 0, 1}, {Event::Removed, 0, 37, 2}}},
-          {"a puffball far from players stays",
-           4,
-           300,
-           kFloor - 24,
-           120,
-           0,
-           0,
-           0,
-           {},
-           {{Event::Removed, 0, -1}}},
-          // Rows of 4 frames at 66 / 8192: out 3.5 / 0.00806 ms, stay Param1 s, go.
-          {"a tentacle comes out, stays and goes",
-           12,
-           300,
-           kFloor - 40,
-           3,
-           0,
-           0,
-           0,
-           {},
-           {{Event::State, 1, 30, 2}, {Event::State, 2, 201, 2, 0}, {Event::Removed, 0, 30, 2, 1}}},
-      });
+  Play(420,
+       {
+           // A geyser of 6 frames at 66 / 8192 frames per ms: a pass of 5.5 / 0.00806 ms,
+           // 46 ticks, every Param2 = 2 s, twice.
+           {.Name = "a geyser shows itself twice and goes",
+            .Number = 1,
+            .Dx = 300,
+            .Y = kFloor - 48,
+            .Param1 = 2,
+            .Param2 = 2,
+            .Speed = 0,
+            .Expects = {{.What = Event::Hidden, .Value = 0, .Tick = 1},
+                        {.What = Event::Shown, .Value = 0, .Tick = 135, .Slack = 2},
+                        {.What = Event::Hidden, .Value = 0, .Tick = 46, .Slack = 2, .After = 1},
+                        {.What = Event::Shown, .Value = 0, .Tick = 134, .Slack = 2, .After = 2},
+                        {.What = Event::Removed, .Value = 0, .Tick = 46, .Slack = 2, .After = 3}}},
+           {.Name = "a puffball bursts near a player",
+            .Number = 4,
+            .Dx = 100,
+            .Y = kFloor - 24,
+            .Param1 = 120,
+            .Speed = 0,
+            .Expects = {{.What = Event::Appears, .Value = 0, .Tick = 1},
+                        {.What = Event::Removed, .Value = 0, .Tick = 37, .Slack = 2}}},
+           {.Name = "a puffball far from players stays",
+            .Number = 4,
+            .Dx = 300,
+            .Y = kFloor - 24,
+            .Param1 = 120,
+            .Speed = 0,
+            .Expects = {{.What = Event::Removed, .Value = 0, .Tick = -1}}},
+           // Rows of 4 frames at 66 / 8192: out 3.5 / 0.00806 ms, stay Param1 s, go.
+           {.Name = "a tentacle comes out, stays and goes",
+            .Number = 12,
+            .Dx = 300,
+            .Y = kFloor - 40,
+            .Param1 = 3,
+            .Speed = 0,
+            .Expects = {{.What = Event::State, .Value = 1, .Tick = 30, .Slack = 2},
+                        {.What = Event::State, .Value = 2, .Tick = 201, .Slack = 2, .After = 0},
+                        {.What = Event::Removed, .Value = 0, .Tick = 30, .Slack = 2, .After = 1}}},
+       });
 }
 
 TEST_F(EnemyScenario, Flyers) {
   Play(200, {
-                {"a bat flies straight at the player's side",
-                 2,
-                 600,
-                 300,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {},
-                 [](const Lane& lane, int n) {
-                   EXPECT_NEAR(lane[1].Of(n)->X - lane[101].Of(n)->X, 100 * kStep, kStep);
-                   EXPECT_EQ(lane[101].Of(n)->Y, 300);
-                 }},
-                {"a bat of Param1 32 waves",
-                 2,
-                 600,
-                 300,
-                 32,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {},
-                 [](const Lane& lane, int n) {
-                   double low = 300, high = 300;
-                   for (int t = 1; t <= 200; ++t) {
-                     low = std::max(low, lane[t].Of(n)->Y);
-                     high = std::min(high, lane[t].Of(n)->Y);
-                   }
-                   EXPECT_GT(low - high, 40);
-                 }},
-                {"a wraith waits for a player within Param2",
-                 5,
-                 400,
-                 300,
-                 0,
-                 300,
-                 32,
-                 0,
-                 {},
-                 {{Event::State, 0, 1}, {Event::State, 1, -1}}},
-                {"a wraith sets off when a player is within Param2",
-                 5,
-                 200,
-                 300,
-                 0,
-                 300,
-                 32,
-                 0,
-                 {},
-                 {{Event::State, 1, 2, 1}}},
-                {"a soul rises for half a second",
-                 9,
-                 300,
-                 300,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {},
-                 [](const Lane& lane, int n) {
-                   EXPECT_NEAR(lane[1].Of(n)->Y - lane[60].Of(n)->Y, 500 * 0.125, kStep);
-                   EXPECT_EQ(lane[60].Of(n)->Y, lane[100].Of(n)->Y);
-                 }},
+                {.Name = "a bat flies straight at the player's side",
+                 .Number = 2,
+                 .Dx = 600,
+                 .Y = 300,
+                 .Check =
+                     [](const Lane& lane, int n) {
+                       EXPECT_NEAR(lane[1].Of(n)->X - lane[101].Of(n)->X, 100 * kStep, kStep);
+                       EXPECT_EQ(lane[101].Of(n)->Y, 300);
+                     }},
+                {.Name = "a bat of Param1 32 waves",
+                 .Number = 2,
+                 .Dx = 600,
+                 .Y = 300,
+                 .Param1 = 32,
+                 .Check =
+                     [](const Lane& lane, int n) {
+                       double low = 300, high = 300;
+                       for (int t = 1; t <= 200; ++t) {
+                         low = std::max(low, lane[t].Of(n)->Y);
+                         high = std::min(high, lane[t].Of(n)->Y);
+                       }
+                       EXPECT_GT(low - high, 40);
+                     }},
+                {.Name = "a wraith waits for a player within Param2",
+                 .Number = 5,
+                 .Dx = 400,
+                 .Y = 300,
+                 .Param2 = 300,
+                 .Expects = {{.What = Event::State, .Value = 0, .Tick = 1},
+                             {.What = Event::State, .Value = 1, .Tick = -1}}},
+                {.Name = "a wraith sets off when a player is within Param2",
+                 .Number = 5,
+                 .Dx = 200,
+                 .Y = 300,
+                 .Param2 = 300,
+                 .Expects = {{.What = Event::State, .Value = 1, .Tick = 2}}},
+                {.Name = "a soul rises for half a second",
+                 .Number = 9,
+                 .Dx = 300,
+                 .Y = 300,
+                 .Check =
+                     [](const Lane& lane, int n) {
+                       EXPECT_NEAR(lane[1].Of(n)->Y - lane[60].Of(n)->Y, 500 * 0.125, kStep);
+                       EXPECT_EQ(lane[60].Of(n)->Y, lane[100].Of(n)->Y);
+                     }},
             });
 }
 
@@ -591,111 +533,81 @@ TEST_F(EnemyScenario, Shots) {
   Play(200, {
                 // The dagger (14 px) flies left into a wall 1 cell wide at 100..132 from its
                 // start at 400: gone when its centre is in the wall.
-                {"a dagger stops in a wall",
-                 10,
-                 400,
-                 kFloor - 40,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {{100, kFloor - 96, 1, 3}},
-                 {{Event::Appears, 0, 1}, {Event::Removed, 0, 147, 1}}},
+                {.Name = "a dagger stops in a wall",
+                 .Number = 10,
+                 .Dx = 400,
+                 .Y = kFloor - 40,
+                 .Blocks = {{.X = 100, .Y = kFloor - 96, .Columns = 1, .Rows = 3}},
+                 .Expects = {{.What = Event::Appears, .Value = 0, .Tick = 1},
+                             {.What = Event::Removed, .Value = 0, .Tick = 147}}},
                 // Param1 120, Param2 120: across at the entry's speed, up at a quarter of it.
-                {"a stone flies an arc and breaks on the ground",
-                 11,
-                 300,
-                 300,
-                 120,
-                 120,
-                 32,
-                 0,
-                 {},
-                 {{Event::Removed, 0, 161, 1}},
-                 [](const Lane& lane, int n) {
-                   double top = 1e9;
-                   for (int t = 1; t < 100; ++t) {
-                     if (lane[t].Of(n)) top = std::min(top, lane[t].Of(n)->Y);
-                   }
-                   EXPECT_NEAR(300 - top, 128, 6) << "1024 ms up at 0.25 px per ms slowing";
-                 }},
-                {"an ember flies at the player",
-                 14,
-                 400,
-                 250,
-                 0,
-                 0,
-                 48,
-                 0,
-                 {},
-                 {{Event::PlayerHit, 0, 135, 2}}},
-                {"a bone breaks on the ground",
-                 18,
-                 300,
-                 200,
-                 0,
-                 0,
-                 64,
-                 0,
-                 {},
-                 {{Event::Removed, 0, 80, 1}}},
+                {.Name = "a stone flies an arc and breaks on the ground",
+                 .Number = 11,
+                 .Dx = 300,
+                 .Y = 300,
+                 .Param1 = 120,
+                 .Param2 = 120,
+                 .Expects = {{.What = Event::Removed, .Value = 0, .Tick = 161}},
+                 .Check =
+                     [](const Lane& lane, int n) {
+                       double top = 1e9;
+                       for (int t = 1; t < 100; ++t) {
+                         if (lane[t].Of(n)) top = std::min(top, lane[t].Of(n)->Y);
+                       }
+                       EXPECT_NEAR(300 - top, 128, 6) << "1024 ms up at 0.25 px per ms slowing";
+                     }},
+                {.Name = "an ember flies at the player",
+                 .Number = 14,
+                 .Dx = 400,
+                 .Y = 250,
+                 .Speed = 48,
+                 .Expects = {{.What = Event::PlayerHit, .Value = 0, .Tick = 135, .Slack = 2}}},
+                {.Name = "a bone breaks on the ground",
+                 .Number = 18,
+                 .Dx = 300,
+                 .Y = 200,
+                 .Speed = 64,
+                 .Expects = {{.What = Event::Removed, .Value = 0, .Tick = 80}}},
             });
 }
 
 TEST_F(EnemyScenario, Hunters) {
   Play(300, {
-                {"a minnow level with the player flies straight",
-                 13,
-                 400,
-                 kFloor - 24 - 6,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {{Event::PlayerHit, 0, 199, 2}},
-                 [](const Lane& lane, int n) {
-                   EXPECT_EQ(lane[2].Of(n)->Y, lane[60].Of(n)->Y);
-                   EXPECT_EQ(lane[60].Of(n)->Angle, 0);
-                 }},
-                {"a minnow 100 px above the player dives nose down",
-                 13,
-                 600,
-                 kFloor - 130,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {},
-                 [](const Lane& lane, int n) {
-                   EXPECT_NEAR(lane[5].Of(n)->Y - lane[4].Of(n)->Y, kStep, 1e-6);
-                   EXPECT_EQ(lane[5].Of(n)->Angle, 256 - 21);
-                 }},
-                {"a minnow flying right dives with its nose the other way",
-                 13,
-                 -600,
-                 kFloor - 130,
-                 0,
-                 0,
-                 -32,
-                 0,
-                 {},
-                 {},
-                 [](const Lane& lane, int n) {
-                   EXPECT_GT(lane[5].Of(n)->X, lane[4].Of(n)->X);
-                   EXPECT_EQ(lane[5].Of(n)->Angle, 21);
-                 }},
-                {"a wasp homes in on the player",
-                 15,
-                 300,
-                 150,
-                 0,
-                 0,
-                 32,
-                 0,
-                 {},
-                 {{Event::PlayerHit, 0, 160, 40}, {Event::Removed, 0, -1}}},
+                {.Name = "a minnow level with the player flies straight",
+                 .Number = 13,
+                 .Dx = 400,
+                 .Y = kFloor - 24 - 6,
+                 .Expects = {{.What = Event::PlayerHit, .Value = 0, .Tick = 199, .Slack = 2}},
+                 .Check =
+                     [](const Lane& lane, int n) {
+                       EXPECT_EQ(lane[2].Of(n)->Y, lane[60].Of(n)->Y);
+                       EXPECT_EQ(lane[60].Of(n)->Angle, 0);
+                     }},
+                {.Name = "a minnow 100 px above the player dives nose down",
+                 .Number = 13,
+                 .Dx = 600,
+                 .Y = kFloor - 130,
+                 .Check =
+                     [](const Lane& lane, int n) {
+                       EXPECT_NEAR(lane[5].Of(n)->Y - lane[4].Of(n)->Y, kStep, 1e-6);
+                       EXPECT_EQ(lane[5].Of(n)->Angle, 256 - 21);
+                     }},
+                {.Name = "a minnow flying right dives with its nose the other way",
+                 .Number = 13,
+                 .Dx = -600,
+                 .Y = kFloor - 130,
+                 .Speed = -32,
+                 .Check =
+                     [](const Lane& lane, int n) {
+                       EXPECT_GT(lane[5].Of(n)->X, lane[4].Of(n)->X);
+                       EXPECT_EQ(lane[5].Of(n)->Angle, 21);
+                     }},
+                {.Name = "a wasp homes in on the player",
+                 .Number = 15,
+                 .Dx = 300,
+                 .Y = 150,
+                 .Expects = {{.What = Event::PlayerHit, .Value = 0, .Tick = 160, .Slack = 40},
+                             {.What = Event::Removed, .Value = 0, .Tick = -1}}},
             });
 }
 

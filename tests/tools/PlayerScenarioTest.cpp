@@ -130,7 +130,7 @@ struct Row {
   const char* Name;
   std::vector<Press> Script;
   int Ticks;
-  const char* Gifts;  // the list of --give, "" for none
+  const char* Gifts = "";  // the list of --give, "" for none
   std::function<void(const Seen&)> Check;
 };
 
@@ -304,41 +304,60 @@ void ExpectPlainJump(const Seen& s) {
 }
 
 TEST_F(PlayerScenario, OnFlatGround) {
-  Play(
-      {kFlat, kFloor},
-      {
-          {"walks at 0.08 px/ms",
-           {{1, "right down"}},
-           40,
-           "",
-           [](const Seen& s) {
-             ExpectTravel(s, 5, 40, kWalk);
-             EXPECT_EQ(s[40].Pose, 0);  // the walk cycle
-             ExpectRow(s.Y(40), StandingOn(kFloor));
-           }},
-          {"with boots, a second press 105 ms after letting go runs", DoubleTap(7), 45, "boots",
-           [](const Seen& s) { ExpectTravel(s, 14, 45, 2 * kWalk); }},
-          {"with boots, a second press 120 ms after letting go walks", DoubleTap(8), 45, "boots",
-           [](const Seen& s) { ExpectTravel(s, 15, 45, kWalk); }},
-          {"without boots, a quick second press walks", DoubleTap(7), 45, "",
-           [](const Seen& s) { ExpectTravel(s, 14, 45, kWalk); }},
-          {"a jump rises 60 px and lands where it started", Jump(), 80, "",
-           [](const Seen& s) {
-             ExpectPlainJump(s);
-             EXPECT_EQ(s[4].Pose, 16);
-           }},
-          // The apex comes about 37 ticks into a jump.
-          {"with the feather, a second press before the apex jumps again", Jump(13), 120, "feather",
-           [](const Seen& s) {
-             // The second jump rises 60 px from where it was pressed.
-             EXPECT_NEAR(s.Y(12) - s.Highest(13, s.Last()), 60, kFallTick);
-             EXPECT_GT(s.Y(2) - s.Highest(3, s.Last()), 80);
-             ExpectRow(s.Y(s.Last()), s.Y(2));
-           }},
-          {"without the feather, the second press does nothing", Jump(13), 80, "", ExpectPlainJump},
-          {"with the feather, a second press after the apex does nothing", Jump(45), 90, "feather",
-           ExpectPlainJump},
-      });
+  Play({kFlat, kFloor}, {
+                            {.Name = "walks at 0.08 px/ms",
+                             .Script = {{1, "right down"}},
+                             .Ticks = 40,
+                             .Check =
+                                 [](const Seen& s) {
+                                   ExpectTravel(s, 5, 40, kWalk);
+                                   EXPECT_EQ(s[40].Pose, 0);  // the walk cycle
+                                   ExpectRow(s.Y(40), StandingOn(kFloor));
+                                 }},
+                            {.Name = "with boots, a second press 105 ms after letting go runs",
+                             .Script = DoubleTap(7),
+                             .Ticks = 45,
+                             .Gifts = "boots",
+                             .Check = [](const Seen& s) { ExpectTravel(s, 14, 45, 2 * kWalk); }},
+                            {.Name = "with boots, a second press 120 ms after letting go walks",
+                             .Script = DoubleTap(8),
+                             .Ticks = 45,
+                             .Gifts = "boots",
+                             .Check = [](const Seen& s) { ExpectTravel(s, 15, 45, kWalk); }},
+                            {.Name = "without boots, a quick second press walks",
+                             .Script = DoubleTap(7),
+                             .Ticks = 45,
+                             .Check = [](const Seen& s) { ExpectTravel(s, 14, 45, kWalk); }},
+                            {.Name = "a jump rises 60 px and lands where it started",
+                             .Script = Jump(),
+                             .Ticks = 80,
+                             .Check =
+                                 [](const Seen& s) {
+                                   ExpectPlainJump(s);
+                                   EXPECT_EQ(s[4].Pose, 16);
+                                 }},
+                            // The apex comes about 37 ticks into a jump.
+                            {.Name = "with the feather, a second press before the apex jumps again",
+                             .Script = Jump(13),
+                             .Ticks = 120,
+                             .Gifts = "feather",
+                             .Check =
+                                 [](const Seen& s) {
+                                   // The second jump rises 60 px from where it was pressed.
+                                   EXPECT_NEAR(s.Y(12) - s.Highest(13, s.Last()), 60, kFallTick);
+                                   EXPECT_GT(s.Y(2) - s.Highest(3, s.Last()), 80);
+                                   ExpectRow(s.Y(s.Last()), s.Y(2));
+                                 }},
+                            {.Name = "without the feather, the second press does nothing",
+                             .Script = Jump(13),
+                             .Ticks = 80,
+                             .Check = ExpectPlainJump},
+                            {.Name = "with the feather, a second press after the apex does nothing",
+                             .Script = Jump(45),
+                             .Ticks = 90,
+                             .Gifts = "feather",
+                             .Check = ExpectPlainJump},
+                        });
 }
 
 // Walks into the block for 180 ticks, swings on tick 185, walks on from tick 215.
@@ -356,50 +375,56 @@ void ExpectStopped(const Seen& s) { EXPECT_EQ(s.X(170), s.X(179)); }
 TEST_F(PlayerScenario, StepsPlatformAndWalls) {
   Play({kHub, kFloor},
        {
-           {"walks up a 9 px step",
-            {{1, "right down"}},
-            70,
-            "",
-            [](const Seen& s) {
-              EXPECT_GT(s.X(70) + kLeftFoot, kStep9);  // the left foot is on it
-              ExpectRow(s.Y(70), StandingOn(kFloor - 9));
-              ExpectTravel(s, 5, 70, kWalk);  // without slowing down
-            }},
-           {"walks up a 10 px step",
-            {{1, "left down"}},
-            80,
-            "",
-            [](const Seen& s) {
-              EXPECT_LT(s.X(80) + kRightFoot, kStep10 + 64);  // the right foot is on it
-              ExpectRow(s.Y(80), StandingOn(kFloor - 10));
-              ExpectTravel(s, 5, 80, -kWalk);
-            }},
-           {"a jump from below lands on the thin platform", Jump(), 60, "",
-            [](const Seen& s) { ExpectRow(s.Y(60), StandingOn(kPlatformTop)); }},
-           {"down and jump drop through the thin platform",
-            {{3, "jump down"}, {5, "jump up"}, {60, "down down"}, {61, "jump down"}},
-            110,
-            "",
-            [](const Seen& s) {
-              ExpectRow(s.Y(60), StandingOn(kPlatformTop));
-              ExpectRow(s.Y(110), StandingOn(kFloor));
-            }},
-           {"the swing breaks the Wall and the player walks on through it", BreakThrough("right"),
-            280, "",
-            [](const Seen& s) {
-              ExpectStopped(s);
-              EXPECT_LT(s.X(179) + kRightFoot, kWall + 2);  // its right knee
-              EXPECT_TRUE(s.Heard("Wall", 185, 214));
-              EXPECT_GT(s.X(280), kWall + 32);
-            }},
-           {"the swing breaks the Regenerate block and the player passes while it is gone",
-            BreakThrough("left"), 280, "",
-            [](const Seen& s) {
-              ExpectStopped(s);
-              EXPECT_GT(s.X(179) + kLeftFoot, kRegenerate + 32 - 2);  // its left knee
-              EXPECT_TRUE(s.Heard("Regenerative", 185, 214));
-              EXPECT_LT(s.X(280) + 48, kRegenerate);
-            }},
+           {.Name = "walks up a 9 px step",
+            .Script = {{1, "right down"}},
+            .Ticks = 70,
+            .Check =
+                [](const Seen& s) {
+                  EXPECT_GT(s.X(70) + kLeftFoot, kStep9);  // the left foot is on it
+                  ExpectRow(s.Y(70), StandingOn(kFloor - 9));
+                  ExpectTravel(s, 5, 70, kWalk);  // without slowing down
+                }},
+           {.Name = "walks up a 10 px step",
+            .Script = {{1, "left down"}},
+            .Ticks = 80,
+            .Check =
+                [](const Seen& s) {
+                  EXPECT_LT(s.X(80) + kRightFoot, kStep10 + 64);  // the right foot is on it
+                  ExpectRow(s.Y(80), StandingOn(kFloor - 10));
+                  ExpectTravel(s, 5, 80, -kWalk);
+                }},
+           {.Name = "a jump from below lands on the thin platform",
+            .Script = Jump(),
+            .Ticks = 60,
+            .Check = [](const Seen& s) { ExpectRow(s.Y(60), StandingOn(kPlatformTop)); }},
+           {.Name = "down and jump drop through the thin platform",
+            .Script = {{3, "jump down"}, {5, "jump up"}, {60, "down down"}, {61, "jump down"}},
+            .Ticks = 110,
+            .Check =
+                [](const Seen& s) {
+                  ExpectRow(s.Y(60), StandingOn(kPlatformTop));
+                  ExpectRow(s.Y(110), StandingOn(kFloor));
+                }},
+           {.Name = "the swing breaks the Wall and the player walks on through it",
+            .Script = BreakThrough("right"),
+            .Ticks = 280,
+            .Check =
+                [](const Seen& s) {
+                  ExpectStopped(s);
+                  EXPECT_LT(s.X(179) + kRightFoot, kWall + 2);  // its right knee
+                  EXPECT_TRUE(s.Heard("Wall", 185, 214));
+                  EXPECT_GT(s.X(280), kWall + 32);
+                }},
+           {.Name = "the swing breaks the Regenerate block and the player passes while it is gone",
+            .Script = BreakThrough("left"),
+            .Ticks = 280,
+            .Check =
+                [](const Seen& s) {
+                  ExpectStopped(s);
+                  EXPECT_GT(s.X(179) + kLeftFoot, kRegenerate + 32 - 2);  // its left knee
+                  EXPECT_TRUE(s.Heard("Regenerative", 185, 214));
+                  EXPECT_LT(s.X(280) + 48, kRegenerate);
+                }},
        });
 }
 
@@ -412,28 +437,28 @@ TEST_F(PlayerScenario, ClimbingStairs) {
   // In the middle of the valley; a direction and up lead to the stairs and up them.
   Play({kValley - 24, kFloor},
        {
-           {"climbs the stairs up to the left",
-            {{1, "left down"}, {1, "up down"}},
-            180,
-            "",
-            [](const Seen& s) {
-              const int top = FirstOn(s, kLandingTop);
-              ASSERT_GT(top, 0) << "at " << s.X(180) << ", " << s.Y(180);
-              EXPECT_LT(s.X(top) + kLeftFoot, kLeftLanding + 8);  // on the top step
-              EXPECT_LT(s.X(180) + kRightFoot, kLeftLanding);
-              ExpectRow(s.Y(180), StandingOn(kLandingTop));
-            }},
-           {"climbs the stairs up to the right",
-            {{1, "right down"}, {1, "up down"}},
-            180,
-            "",
-            [](const Seen& s) {
-              const int top = FirstOn(s, kLandingTop);
-              ASSERT_GT(top, 0) << "at " << s.X(180) << ", " << s.Y(180);
-              EXPECT_GT(s.X(top) + kRightFoot, kRightLanding - 8);  // on the top step
-              EXPECT_GT(s.X(180) + kLeftFoot, kRightLanding);
-              ExpectRow(s.Y(180), StandingOn(kLandingTop));
-            }},
+           {.Name = "climbs the stairs up to the left",
+            .Script = {{1, "left down"}, {1, "up down"}},
+            .Ticks = 180,
+            .Check =
+                [](const Seen& s) {
+                  const int top = FirstOn(s, kLandingTop);
+                  ASSERT_GT(top, 0) << "at " << s.X(180) << ", " << s.Y(180);
+                  EXPECT_LT(s.X(top) + kLeftFoot, kLeftLanding + 8);  // on the top step
+                  EXPECT_LT(s.X(180) + kRightFoot, kLeftLanding);
+                  ExpectRow(s.Y(180), StandingOn(kLandingTop));
+                }},
+           {.Name = "climbs the stairs up to the right",
+            .Script = {{1, "right down"}, {1, "up down"}},
+            .Ticks = 180,
+            .Check =
+                [](const Seen& s) {
+                  const int top = FirstOn(s, kLandingTop);
+                  ASSERT_GT(top, 0) << "at " << s.X(180) << ", " << s.Y(180);
+                  EXPECT_GT(s.X(top) + kRightFoot, kRightLanding - 8);  // on the top step
+                  EXPECT_GT(s.X(180) + kLeftFoot, kRightLanding);
+                  ExpectRow(s.Y(180), StandingOn(kLandingTop));
+                }},
        });
 }
 
@@ -441,26 +466,26 @@ TEST_F(PlayerScenario, DescendingStairs) {
   // On the peak, the left foot on the top step of the stairs down to the left.
   Play({kPeak - 38, kLandingTop},
        {
-           {"climbs the stairs down to the left",
-            {{1, "down down"}},
-            180,
-            "",
-            [](const Seen& s) {
-              ExpectRow(s.Y(1), StandingOn(kLandingTop));
-              ExpectRow(s.Y(180), StandingOn(kFloor));
-              EXPECT_LT(s.X(180) + kRightFoot, kPeak - 144 + 8);  // off the lowest step
-            }},
+           {.Name = "climbs the stairs down to the left",
+            .Script = {{1, "down down"}},
+            .Ticks = 180,
+            .Check =
+                [](const Seen& s) {
+                  ExpectRow(s.Y(1), StandingOn(kLandingTop));
+                  ExpectRow(s.Y(180), StandingOn(kFloor));
+                  EXPECT_LT(s.X(180) + kRightFoot, kPeak - 144 + 8);  // off the lowest step
+                }},
            // Across the peak until the right foot is on the top step of the stairs down to the
            // right (it is there from about tick 20 to 25), then down.
-           {"climbs the stairs down to the right",
-            {{1, "right down"}, {24, "right up"}, {24, "down down"}},
-            200,
-            "",
-            [](const Seen& s) {
-              ExpectRow(s.Y(24), StandingOn(kLandingTop));
-              ExpectRow(s.Y(200), StandingOn(kFloor));
-              EXPECT_GT(s.X(200) + kLeftFoot, kPeak + 144 - 8);
-            }},
+           {.Name = "climbs the stairs down to the right",
+            .Script = {{1, "right down"}, {24, "right up"}, {24, "down down"}},
+            .Ticks = 200,
+            .Check =
+                [](const Seen& s) {
+                  ExpectRow(s.Y(24), StandingOn(kLandingTop));
+                  ExpectRow(s.Y(200), StandingOn(kFloor));
+                  EXPECT_GT(s.X(200) + kLeftFoot, kPeak + 144 - 8);
+                }},
        });
 }
 
@@ -478,95 +503,103 @@ TEST_F(PlayerScenario, LedgeDeathGapAndWeapons) {
   // On the ledge, facing left, its left foot 5 px from the right end.
   Play({kLedgeEnd - 22, kLedgeTop, false},
        {
-           {"a jump 150 ms after walking off a ledge still jumps", LateJump(10), 60, "",
-            [&](const Seen& s) {
-              walksOff(s);
-              EXPECT_EQ(s.FirstRise(6, 60), 15);  // as it is pressed
-              EXPECT_LT(s.Highest(15, 60), s.Y(14) - 40);
-            }},
-           {"a jump 165 ms after walking off a ledge does not", LateJump(11), 60, "",
-            [&](const Seen& s) {
-              walksOff(s);
-              EXPECT_EQ(s.FirstRise(6, 60), -1);
-              ExpectRow(s.Y(60), StandingOn(kFloor));
-            }},
-           {"the Death strip kills, and the player leaves after the death sequence",
-            {{1, "right down"}},
-            520,
-            "",
-            [](const Seen& s) {
-              // Touching the strip marks the hit; the next tick's hit kills.
-              const int touch = s.First(1, [](const PlayerAt& p) { return p.HitTime > 0; });
-              ASSERT_GT(touch, 1);
-              EXPECT_EQ(s[touch - 1].Lives, 25);
-              EXPECT_EQ(s[touch].Lives, 1);  // whatever it was
-              EXPECT_GT(s.X(touch) + kMiddle, kDeath);
-              const int hit = touch + 1;
-              EXPECT_TRUE(s.Heard("Muerte", hit));
-              // The poses of the sequence in order, each from its time.
-              const int second = s.First(hit, [](const PlayerAt& p) { return p.Pose == 43; });
-              const int third = s.First(hit, [](const PlayerAt& p) { return p.Pose == 44; });
-              const int gone = s.First(hit, [](const PlayerAt& p) { return !p.Present; });
-              EXPECT_EQ(s[hit].Pose, 42);
-              ASSERT_GT(second, hit);
-              ASSERT_GT(third, second);
-              ASSERT_GT(gone, third);
-              EXPECT_NEAR((second - hit) * kMs, 1200, kMs);
-              EXPECT_NEAR((third - hit) * kMs, 3000, kMs);
-              EXPECT_NEAR((gone - hit) * kMs, 6000, 2 * kMs);
-              for (int t = hit; t < gone; ++t) EXPECT_EQ(s[t].Lives, 0) << "tick " << t;
-            }},
-           {"falling into the gap below the stage comes back from the top",
-            {{1, "left down"}, {70, "left up"}},
-            150,
-            "",
-            [](const Seen& s) {
-              const int below = s.First(1, [](const PlayerAt& p) { return p.Y > kBottom; });
-              ASSERT_GT(below, 0);
-              EXPECT_LT(s.Y(below + 1), 0);
-              EXPECT_GE(s.Y(below + 1), -kHeight);
-              EXPECT_GT(s.Y(150), s.Y(below + 1));  // and falls on
-            }},
-           {"the sub-weapon button with hearts throws for one heart",
-            {{3, "subweapon down"}, {5, "subweapon up"}},
-            40,
-            "subweapon=1,hearts=3",
-            [](const Seen& s) {
-              EXPECT_EQ(s[2].Hearts, 3);
-              EXPECT_EQ(s[3].Hearts, 2);
-              EXPECT_EQ(s[40].Hearts, 2);
-              EXPECT_TRUE(s.Heard("SubArma1", 3));
-              // A throw holds its pose for 500 ms.
-              EXPECT_EQ(s[3].Pose, 24);
-              EXPECT_EQ(s[3 + 400 / kMs].Pose, 24);
-              // The knife leaves the hand with frame 4, on the first tick 200 ms into the throw,
-              // and flies the way the player faces.
-              const auto& in = s.Projectiles;
-              const auto thrown = std::find_if(in.begin(), in.end(),
-                                               [](const auto& tick) { return !tick.empty(); });
-              ASSERT_NE(thrown, in.end());
-              const int tick = static_cast<int>(thrown - in.begin());
-              EXPECT_EQ(tick, 3 + 14);
-              ASSERT_EQ(thrown->size(), 1u);
-              const Projectile knife = thrown->front();
-              EXPECT_EQ(knife.Kind, 1);
-              EXPECT_GE(knife.X, s.X(tick));
-              EXPECT_LE(knife.X, s.X(tick) + kHeight);
-              ASSERT_EQ(in[static_cast<std::size_t>(tick + 5)].size(), 1u);
-              EXPECT_LT(in[static_cast<std::size_t>(tick + 5)].front().X, knife.X - 20);
-            }},
-           {"the sub-weapon button without hearts swings",
-            {{6, "subweapon down"}, {8, "subweapon up"}},
-            40,
-            "subweapon=1",
-            [](const Seen& s) {
-              EXPECT_TRUE(s.Heard("Arma1", 6));
-              EXPECT_FALSE(s.Heard("SubArma1", 6));
-              EXPECT_EQ(s[6].Pose, 24);
-              // A swing is over after 350 ms.
-              EXPECT_EQ(s[6 + 400 / kMs].Pose, 8);
-              EXPECT_EQ(s[40].Hearts, 0);
-            }},
+           {.Name = "a jump 150 ms after walking off a ledge still jumps",
+            .Script = LateJump(10),
+            .Ticks = 60,
+            .Check =
+                [&](const Seen& s) {
+                  walksOff(s);
+                  EXPECT_EQ(s.FirstRise(6, 60), 15);  // as it is pressed
+                  EXPECT_LT(s.Highest(15, 60), s.Y(14) - 40);
+                }},
+           {.Name = "a jump 165 ms after walking off a ledge does not",
+            .Script = LateJump(11),
+            .Ticks = 60,
+            .Check =
+                [&](const Seen& s) {
+                  walksOff(s);
+                  EXPECT_EQ(s.FirstRise(6, 60), -1);
+                  ExpectRow(s.Y(60), StandingOn(kFloor));
+                }},
+           {.Name = "the Death strip kills, and the player leaves after the death sequence",
+            .Script = {{1, "right down"}},
+            .Ticks = 520,
+            .Check =
+                [](const Seen& s) {
+                  // Touching the strip marks the hit; the next tick's hit kills.
+                  const int touch = s.First(1, [](const PlayerAt& p) { return p.HitTime > 0; });
+                  ASSERT_GT(touch, 1);
+                  EXPECT_EQ(s[touch - 1].Lives, 25);
+                  EXPECT_EQ(s[touch].Lives, 1);  // whatever it was
+                  EXPECT_GT(s.X(touch) + kMiddle, kDeath);
+                  const int hit = touch + 1;
+                  EXPECT_TRUE(s.Heard("Muerte", hit));
+                  // The poses of the sequence in order, each from its time.
+                  const int second = s.First(hit, [](const PlayerAt& p) { return p.Pose == 43; });
+                  const int third = s.First(hit, [](const PlayerAt& p) { return p.Pose == 44; });
+                  const int gone = s.First(hit, [](const PlayerAt& p) { return !p.Present; });
+                  EXPECT_EQ(s[hit].Pose, 42);
+                  ASSERT_GT(second, hit);
+                  ASSERT_GT(third, second);
+                  ASSERT_GT(gone, third);
+                  EXPECT_NEAR((second - hit) * kMs, 1200, kMs);
+                  EXPECT_NEAR((third - hit) * kMs, 3000, kMs);
+                  EXPECT_NEAR((gone - hit) * kMs, 6000, 2 * kMs);
+                  for (int t = hit; t < gone; ++t) EXPECT_EQ(s[t].Lives, 0) << "tick " << t;
+                }},
+           {.Name = "falling into the gap below the stage comes back from the top",
+            .Script = {{1, "left down"}, {70, "left up"}},
+            .Ticks = 150,
+            .Check =
+                [](const Seen& s) {
+                  const int below = s.First(1, [](const PlayerAt& p) { return p.Y > kBottom; });
+                  ASSERT_GT(below, 0);
+                  EXPECT_LT(s.Y(below + 1), 0);
+                  EXPECT_GE(s.Y(below + 1), -kHeight);
+                  EXPECT_GT(s.Y(150), s.Y(below + 1));  // and falls on
+                }},
+           {.Name = "the sub-weapon button with hearts throws for one heart",
+            .Script = {{3, "subweapon down"}, {5, "subweapon up"}},
+            .Ticks = 40,
+            .Gifts = "subweapon=1,hearts=3",
+            .Check =
+                [](const Seen& s) {
+                  EXPECT_EQ(s[2].Hearts, 3);
+                  EXPECT_EQ(s[3].Hearts, 2);
+                  EXPECT_EQ(s[40].Hearts, 2);
+                  EXPECT_TRUE(s.Heard("SubArma1", 3));
+                  // A throw holds its pose for 500 ms.
+                  EXPECT_EQ(s[3].Pose, 24);
+                  EXPECT_EQ(s[3 + 400 / kMs].Pose, 24);
+                  // The knife leaves the hand with frame 4, on the first tick 200 ms into the
+                  // throw, and flies the way the player faces.
+                  const auto& in = s.Projectiles;
+                  const auto thrown = std::find_if(in.begin(), in.end(),
+                                                   [](const auto& tick) { return !tick.empty(); });
+                  ASSERT_NE(thrown, in.end());
+                  const int tick = static_cast<int>(thrown - in.begin());
+                  EXPECT_EQ(tick, 3 + 14);
+                  ASSERT_EQ(thrown->size(), 1u);
+                  const Projectile knife = thrown->front();
+                  EXPECT_EQ(knife.Kind, 1);
+                  EXPECT_GE(knife.X, s.X(tick));
+                  EXPECT_LE(knife.X, s.X(tick) + kHeight);
+                  ASSERT_EQ(in[static_cast<std::size_t>(tick + 5)].size(), 1u);
+                  EXPECT_LT(in[static_cast<std::size_t>(tick + 5)].front().X, knife.X - 20);
+                }},
+           {.Name = "the sub-weapon button without hearts swings",
+            .Script = {{6, "subweapon down"}, {8, "subweapon up"}},
+            .Ticks = 40,
+            .Gifts = "subweapon=1",
+            .Check =
+                [](const Seen& s) {
+                  EXPECT_TRUE(s.Heard("Arma1", 6));
+                  EXPECT_FALSE(s.Heard("SubArma1", 6));
+                  EXPECT_EQ(s[6].Pose, 24);
+                  // A swing is over after 350 ms.
+                  EXPECT_EQ(s[6 + 400 / kMs].Pose, 8);
+                  EXPECT_EQ(s[40].Hearts, 0);
+                }},
        });
 }
 

@@ -84,7 +84,6 @@ vm::StageLoadOptions Lectura(const Opciones& o, const std::string& carpeta, vm::
   opciones.Mode = modo;
   opciones.SkipIntegrityCheck = sinComprobacion;
   opciones.Folder = carpeta;
-  opciones.Services.CreateMissingFolders = false;
   return opciones;
 }
 

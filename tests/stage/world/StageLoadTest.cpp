@@ -149,8 +149,11 @@ TEST(StageLoad, EffectsOffGiveOpaquePlainObjects) {
 TEST(StageLoad, AStageLeftByAWindowsEditorLoads) {
   test::GameFolderFixture juego;
   SpriteEngine motor;
+  // Loaded as the game loads it, free to complete the stage folder.
+  StageServices completa;
+  completa.CreateMissingFolders = true;
   for (const std::string& carpeta : {juego.Fase("CASTILLO"), juego.Fase("CASTILLO") + "/"}) {
-    const auto mapa = test::Cargar(motor, carpeta);
+    const auto mapa = test::Cargar(motor, carpeta, false, false, completa);
     ASSERT_EQ(mapa->Estado, kFaseCorrecta) << carpeta;
     EXPECT_EQ(mapa->Identificador, "CASTILLO");
     EXPECT_EQ(mapa->Nombre,

@@ -33,6 +33,19 @@ TEST(StageWrites, ALoadThatOnlyReadsLeavesTheGameFolderAsItWas) {
   }
 }
 
+TEST(StageWrites, AnOwnerThatAsksNothingGetsNoFolders) {
+  // Basico lacks six of the seven resource folders.
+  test::GameFolderFixture juego;
+  const auto antes = test::Listado(juego.Ruta(""));
+  SpriteEngine motor;
+  StageLoadOptions opciones;
+  opciones.Folder = juego.Fase("Basico");
+  auto mapa = LoadStage(motor, opciones);
+  EXPECT_EQ(mapa->Estado, kFaseCorrecta);
+  mapa.reset();
+  EXPECT_EQ(test::Cambios(antes, test::Listado(juego.Ruta(""))), "");
+}
+
 TEST(StageWrites, AnOwnerThatWritesGetsTheMissingResourceFolders) {
   test::GameFolderFixture juego;
   const auto antes = test::Listado(juego.Ruta(""));
