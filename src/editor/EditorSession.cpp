@@ -121,6 +121,8 @@ void EditorSession::MakeDocument(PanelPage page) {
   StageServices services;
   services.Avisos = this;
   services.EditorTempFolder = editorFolder_ + "Temp";
+  // A stage opened for editing gets the resource folders it lacks, so its pictures have a place.
+  services.CreateMissingFolders = true;
   doc_ = std::make_unique<EditorDocument>(TipoJuegoActual, CarpetaJuego, services);
   mouse_ = std::make_unique<MouseEditing>(*doc_);
   mouse_->SetPage(page);
