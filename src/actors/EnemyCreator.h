@@ -35,11 +35,12 @@ std::int16_t DivisorDeDisparo(std::int32_t disparo);
 class EnemyCreator : public EnemyFactory {
  public:
   explicit EnemyCreator(ActorHost& host) : host_(host) {}
-  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override;
+  using EnemyFactory::CrearEnemigo;
+  WorldEnemy* CrearEnemigo(World& world, const SpawnRequest& pedido) override;
 
  private:
-  // The ordinary enemy of class number `numero`; null for a number without a class.
-  TEnemigo* CrearOrdinario(World& world, TEvento& entrada, std::int16_t capsula);
+  // The ordinary enemy of the request's class number; null for a number without a class.
+  TEnemigo* CrearOrdinario(World& world, const SpawnRequest& pedido, std::int16_t capsula);
 
   ActorHost& host_;
 };

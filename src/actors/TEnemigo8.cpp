@@ -145,7 +145,7 @@ void TEnemigo8::Morir() {
   if (Estado >= kMuriendo) return;
   if (!Muerto) {
     Muerto = true;
-    if (Sincronizado) Host().AppendMessage(MensajeEnemigo(DatoMensaje, DatoMensaje2));
+    if (Sincronizado) SendState();
   }
   Danino = false;
   Golpeable = false;
@@ -165,7 +165,7 @@ void TEnemigo8::Terminar() {
     alma.AnimStart = Sentido > 0 ? alma.FramesPorFila() : 0;
     alma.OrdinaryEnemy::Colocar(nullptr);
   }
-  if (Host().Online() && Host().Hosting()) Host().AppendMessage(MensajeEnemigo(kEndedValue, 0));
+  if (Host().Online() && Host().Hosting()) SendState(kEndedValue, 0);
   SoltarYQuitar();
 }
 
@@ -179,6 +179,11 @@ void TEnemigo8::Seguir(int ms) {
     TiempoEstado = 0;
   }
   Sentido = Frame() < AnimCount * 3 ? -1 : 1;
+}
+
+void TEnemigo8::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+  (void)golpes;
+  if (!Host().Hosting()) Estado = static_cast<std::int16_t>(valor - 1);
 }
 
 }  // namespace vm

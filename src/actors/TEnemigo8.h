@@ -23,6 +23,8 @@ class TEnemigo8 : public OrdinaryEnemy {
 
  protected:
   void MoverClase(int ms) override;
+  // A copy takes the host's phase, sent as `Estado` + 1.
+  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
 
  private:
   void Andar(int ms);

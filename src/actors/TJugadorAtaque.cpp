@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/Characters.h"
+#include "actors/SubWeaponCreator.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "actors/TSubArma.h"

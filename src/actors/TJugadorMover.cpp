@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "actors/Characters.h"
-#include "actors/SessionText.h"
 #include "actors/TExplosion.h"
 #include "actors/TJugador.h"
 #include "stage/Collision.h"
@@ -78,50 +77,44 @@ void TJugador::Mover(int ms) {
     return;
   }
 
-  // 1. The invincibility cheat undoes a hit before it counts.
+  // The invincibility cheat undoes a hit before it counts.
   if (Local && host_.Options().Invulnerable && TiempoGolpe > 0) TiempoGolpe = 0;
-  // 2. Hit and death.
+  // A hurt or dying player does nothing else this tick.
   if (!PasoGolpe(ms)) return;
 
   if (Local) {
-    // 3. Walking to the stairs.
+    // Walking itself onto the stairs takes the whole tick.
     if (!PasoHaciaEscalera(ms)) return;
-    // 4. Below the stage's bottom the player comes in again from above its top.
+    // Below the stage's bottom the player comes in again from above its top.
     if (Y > mapa->AltoMapa) Y = -Height;
     const bool subiendoAntes = Subiendo;
-    // 5. Input.
     LeerEntrada(ms);
-    // 6. Ground movement.
+    // On the ground the input steers it; in the air and while swinging it keeps its course.
     if (!Saltando && !Atacando && !(Cayendo && TiempoAire > kMargenCaida)) MoverEnSuelo(ms);
-    // 7. The jump button.
     if (Estado.Salto && !EstadoAnterior.Salto) PulsarSalto();
-    // 8, 9. Jumping and falling.
     if (Saltando) {
       MoverEnSalto(ms);
     } else if (Cayendo) {
       MoverCayendo(ms);
     }
-    // 10. Probes.
+    // The probes are taken where the moves above left it, for the stairs and the landing.
     Sondear();
-    // 11. Stairs.
     PasoEscalera();
-    // 12. Landing, falling and steps.
     PasoAterrizaje(subiendoAntes);
     // The objects near the probes are this tick's only: a wall may go before the next.
     cercanos_ = {};
   } else if (TiempoSinDatos <= 1.2 * host_.SendInterval()) {
-    // 13. Remote players are carried on by their last known speed for a while.
+    // Remote players are carried on by their last known speed for a while.
     X += t * VelocidadRemotaX;
     Y += t * VelocidadRemotaY;
   }
 
-  // 14, 15. The attack.
+  // Local and remote players swing alike; a remote swing is asked once per message.
   Crecer(TiempoAtaque, ms);
   IniciarAtaque();
   AtaqueRemoto = false;
   if (Atacando) MoverAtaque(ms);
 
-  // 16. Invulnerability runs out.
   if (TiempoGolpe < 0) {
     TiempoGolpe += ms;
     if (TiempoGolpe >= 0) {
@@ -131,7 +124,7 @@ void TJugador::Mover(int ms) {
     }
   }
 
-  // 17. The frame.
+  // A remote player keeps the frame it was told unless it swings here.
   if (Local || Atacando) PonerFrame(PosicionAnimacion());
   SobreBase = false;
   EnviarPosicionSiToca();
@@ -239,7 +232,7 @@ bool TJugador::PasoGolpe(int ms) {
   } else {
     // The death sequence is over: the player leaves the game.
     if (!IsDead()) {
-      host_.AppendMessage(MessageHeader(4, Numero) + "5");
+      host_.AppendMessage(Encode(PlayerRemoved{.Numero = Numero, .Reason = RemovalReason::Died}));
       MarkDead();
       host_.PlayerDied(*this);
     }

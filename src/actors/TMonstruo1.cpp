@@ -8,9 +8,9 @@
 
 namespace vm {
 
-TMonstruo1::TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
-                       std::int16_t capsula)
-    : TMonstruo(motor, world, host, entrada, capsula, 1) {
+TMonstruo1::TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host,
+                       const SpawnRequest& pedido, std::int16_t capsula)
+    : TMonstruo(motor, world, host, pedido, capsula, 1) {
   PuntosGolpe = 0;
   PuntosMuerte = 10000;
   ExplosionGolpe = 1;

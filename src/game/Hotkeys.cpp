@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "actors/SessionText.h"
 #include "actors/TJugador.h"
 #include "common/Latin1.h"
 #include "common/MasterKey.h"
@@ -21,6 +20,7 @@
 #include "game/KeyNames.h"
 #include "game/TSonido.h"
 #include "platform/VirtualKeys.h"
+#include "world/SessionCodec.h"
 
 namespace vm {
 
@@ -323,7 +323,7 @@ void Juego::EnviarChat(int numero, const std::string& texto) {
   }
   const std::string limpio = SinAcentos(Reemplazar("$$", "", texto));
   if (EnLinea()) {
-    TramaSalida.push_back(MessageHeader(8, numero) + limpio + "$$");
+    TramaSalida.push_back(Encode(ChatLine{.Numero = numero, .Text = limpio}));
     if (!Hosting()) TiempoDesdeTrama = Config.Conexiones.TiempoTramas;
   }
   if (!EnLinea() || Hosting() || privado) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ItemFixture.h"
+#include "actors/SubWeaponCreator.h"
 #include "actors/TExplosion.h"
 #include "actors/TSubArma1.h"
 #include "actors/TSubArma2.h"
