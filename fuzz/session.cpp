@@ -1,10 +1,11 @@
 // The session's received texts: every message decoded is encoded again and must decode to
 // itself alone, and a batch's messages encoded back to back must decode to the same batch.
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "FuzzSupport.h"
 #include "world/SessionCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 
 namespace vm {
 
-TSubArma* LanzarSubArma(World& world, ActorHost& host, TJugador& duenyo, int tipo) {
+TSubArma* ThrowSubWeapon(World& world, ActorHost& host, TJugador& duenyo, int tipo) {
   switch (tipo) {
     case 1: return &world.Create<TSubArma1>(host, duenyo);
     case 2: return &world.Create<TSubArma2>(host, duenyo);

@@ -44,23 +44,23 @@ void TEnemigo8::Colocar(const TJugador* objetivo) {
 
 void TEnemigo8::MoverClase(int ms) {
   if (!Decide()) {
-    Seguir(ms);
+    FollowHost(ms);
   } else if (Estado == kAndando) {
-    Andar(ms);
+    Walk(ms);
   } else if (Estado == kAtacando) {
-    Atacar();
+    Attack();
   } else if (Estado == kMuriendo) {
     if (AnimacionTerminada()) Estado = kMuerto;
   }
-  if (DisparoRemoto) Lanzar(false);
+  if (DisparoRemoto) Throw(false);
   if (Estado == kMuerto) {
-    Terminar();
+    Finish();
     return;
   }
   DatoMensaje = Estado + 1;
 }
 
-void TEnemigo8::Andar(int ms) {
+void TEnemigo8::Walk(int ms) {
   X += Sentido * Velocidad * ms;
   const double delante = CentroX() + 10 * Sentido;
   if (FueraDeAncho() || (TiempoEstado > 500 &&
@@ -88,7 +88,7 @@ void TEnemigo8::Andar(int ms) {
   }
 }
 
-void TEnemigo8::Atacar() {
+void TEnemigo8::Attack() {
   if (!AtaqueHecho) {
     if (TiempoEstado < kHoldMs) {
       AnimPos = 0;
@@ -98,7 +98,7 @@ void TEnemigo8::Atacar() {
     }
     if (!DisparoHecho && AnimPos >= FramesPorFila() / 2.0) {
       DisparoHecho = true;
-      Lanzar(true);
+      Throw(true);
     }
     if (AnimacionTerminada()) {
       AtaqueHecho = true;
@@ -115,7 +115,7 @@ void TEnemigo8::Atacar() {
   Fila(FilaLado(0), true);
 }
 
-void TEnemigo8::Lanzar(bool propio) {
+void TEnemigo8::Throw(bool propio) {
   DisparoRemoto = false;
   const int numero = world_.JugadorMasCercano(X, Y);
   if (Param2 == 1) {
@@ -153,7 +153,7 @@ void TEnemigo8::Morir() {
   Fila(FilaLado(2), true);
 }
 
-void TEnemigo8::Terminar() {
+void TEnemigo8::Finish() {
   if (Param1 == 1) {
     auto& alma = world_.Create<TEnemigo9>(Host(), nullptr, 0, Variante, 0);
     alma.Y = Y + Height - alma.Height;
@@ -169,7 +169,7 @@ void TEnemigo8::Terminar() {
   SoltarYQuitar();
 }
 
-void TEnemigo8::Seguir(int ms) {
+void TEnemigo8::FollowHost(int ms) {
   (void)ms;
   if (Estado >= kMuriendo) {
     Golpeable = false;

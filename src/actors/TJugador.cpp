@@ -190,7 +190,7 @@ void TJugador::RecibirPosicion(const PlayerPosition& posicion) {
     Y = destinoY;
     VelocidadRemotaX = VelocidadRemotaY = 0;
   }
-  PonerFrame(posicion.Frame);
+  SetFrame(posicion.Frame);
   MiraDerecha = posicion.Frame < kFramesPorLado;
   if ((posicion.Pose & PlayerPosition::kAttackStarted) != 0) {
     AtaqueRemoto = true;
@@ -233,12 +233,12 @@ bool TJugador::Izquierda(const PlayerControls& c) const {
   return Perfil.InvertirDireccion ? c.Derecha : c.Izquierda;
 }
 
-void TJugador::PonerFrame(int frame) {
+void TJugador::SetFrame(int frame) {
   AnimStart = frame;
   AnimPos = 0;
 }
 
-void TJugador::EnviarPosicionSiToca() {
+void TJugador::SendPositionIfDue() {
   if (Numero >= 1 && host_.SendDue() && (Local || host_.Hosting())) {
     host_.AppendMessage(Encode(MensajePosicion()));
     // The attack is told once.

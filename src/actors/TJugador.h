@@ -163,33 +163,33 @@ class TJugador : public WorldPlayer {
   bool Derecha(const PlayerControls& c) const;
   bool Izquierda(const PlayerControls& c) const;
   // The frame shown, set directly (poses that bypass Fotograma).
-  void PonerFrame(int frame);
-  void EnviarPosicionSiToca();
+  void SetFrame(int frame);
+  void SendPositionIfDue();
 
   // The steps of a tick (TJugadorMover.cpp); a step answering false ends the tick.
-  void MoverFlotando(int ms);
-  bool PasoGolpe(int ms);
-  void MoverMuriendo(int ms);
-  bool PasoHaciaEscalera(int ms);
-  void LeerEntrada(int ms);
-  void MoverEnSuelo(int ms);
-  void PulsarSalto();
-  void MoverEnSalto(int ms);
-  void MoverCayendo(int ms);
-  void ControlAereo(int ms, bool girar);
-  void Sondear();
-  void PasoEscalera();
-  void PasoAterrizaje(bool subiendoAntes);
+  void MoveFloating(int ms);
+  bool HitStep(int ms);
+  void MoveDying(int ms);
+  bool WalkToStairs(int ms);
+  void ReadInput(int ms);
+  void MoveOnGround(int ms);
+  void PressJump();
+  void MoveJumping(int ms);
+  void MoveFalling(int ms);
+  void AirControl(int ms, bool girar);
+  void TakeProbes();
+  void StairsStep();
+  void LandingStep(bool subiendoAntes);
   // First n in 1..9 where both probes at the row `fila` - n are clear of the ground objects
   // (Collision, plus Stairs on stairs or Platforms under the feet); 9 when none is.
-  int AlturaLibre(int fila) const;
+  int ClearHeight(int fila) const;
 
   // The attack (TJugadorAtaque.cpp).
-  void IniciarAtaque();
-  void MoverAtaque(int ms);
-  void TerminarAtaque();
-  void ColocarArma();
-  void Lanzar();
+  void StartAttack();
+  void MoveAttack(int ms);
+  void EndAttack();
+  void PlaceWeapon();
+  void Throw();
 
   ActorHost& host_;
   int xSonda_ = 0, ySonda_ = 0;                  // the truncated position the probes were taken at

@@ -123,7 +123,7 @@ TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const S
   for (int i = 2; i <= kCores; ++i) {
     if (Nucleos[static_cast<std::size_t>(i)].Activo) NucleoExpuesto = false;
   }
-  ColocarNucleos(0);
+  PlaceCores(0);
 }
 
 TMonstruo::~TMonstruo() = default;
@@ -199,7 +199,7 @@ std::int16_t TMonstruo::RecibirGolpe(TJugador* jugador, double x, std::int16_t d
     if (cuenta && Host().Online()) SendState(i, 0);
   }
   // Armour rings: nothing there to take the hit.
-  if (!enNucleo) Tintineo();
+  if (!enNucleo) Clink();
   return danyo;
 }
 
@@ -248,11 +248,11 @@ void TMonstruo::MoverJefe(int ms) {
   }
   world_.VidaJefe = std::max(world_.VidaJefe, VidaRestante());
   tiempoSinTintineo_ = std::min(tiempoSinTintineo_ + ms, kClockCap);
-  ColocarNucleos(ms);
+  PlaceCores(ms);
   TEnemigo::Mover(ms);
 }
 
-void TMonstruo::ColocarNucleos(int ms) {
+void TMonstruo::PlaceCores(int ms) {
   bool exterioresRotos = true;
   for (int i = 2; i <= kCores; ++i) {
     const BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
@@ -289,7 +289,7 @@ void TMonstruo::Dibujar() {
   }
 }
 
-void TMonstruo::Tintineo() {
+void TMonstruo::Clink() {
   if (tiempoSinTintineo_ < kCoreProtectionMs) return;
   tiempoSinTintineo_ = 0;
   world_.Sound().ReproducirSonido("FinCuchillo");
@@ -300,7 +300,7 @@ void TMonstruo::Explosion(int tipo, double centroX, double centroY) {
   world_.Create<TExplosion>(Host(), tipo).Centrar(centroX, centroY);
 }
 
-TJugador* TMonstruo::ObjetivoCercano() {
+TJugador* TMonstruo::NearestTarget() {
   const int numero = world_.JugadorMasCercano(CentroX(), CentroY());
   WorldPlayer* jugador = numero >= 0 ? world_.Jugador(numero) : nullptr;
   if (jugador == nullptr) return nullptr;

@@ -84,7 +84,7 @@ class TMonstruo : public TEnemigo {
   virtual void MoverClase(int ms) = 0;
 
   // The player nearest to its centre becomes its target; null without players.
-  TJugador* ObjetivoCercano();
+  TJugador* NearestTarget();
   // This machine decides the boss's moves and shots (offline or hosting).
   bool Decide() const;
   // The common shot decision of the bosses, with or without the random factor.
@@ -106,9 +106,9 @@ class TMonstruo : public TEnemigo {
 
  private:
   void MoverJefe(int ms);
-  void ColocarNucleos(int ms);
+  void PlaceCores(int ms);
   // The clink of a refused hit, at most once per protection time.
-  void Tintineo();
+  void Clink();
   void Explosion(int tipo, double centroX, double centroY);
 
   std::int32_t tiempoSinTintineo_ = kCoreProtectionMs;

@@ -22,7 +22,7 @@ TMonstruo1::TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host,
 }
 
 void TMonstruo1::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   bool suelta = false;
   if (Decide()) {
     suelta = DecideDisparar(objetivo, IntervaloDisparo, true);

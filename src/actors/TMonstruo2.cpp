@@ -130,7 +130,7 @@ TMonstruo2::TMonstruo2(SpriteEngine& motor, World& world, ActorHost& host,
 }
 
 void TMonstruo2::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   bool escupe = false;
   if (Decide()) {
     escupe = Escupe && DecideDisparar(objetivo, IntervaloDisparo, true);

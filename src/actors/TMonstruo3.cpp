@@ -82,7 +82,7 @@ void TMonstruo3::Decidir(const TJugador& objetivo) {
 }
 
 void TMonstruo3::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   bool dispara = false;
   const bool decide = Decide();
   if (decide) {

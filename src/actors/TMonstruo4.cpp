@@ -80,7 +80,7 @@ void TMonstruo4::Decidir(const TJugador* objetivo, bool libreIzquierda, bool lib
 }
 
 void TMonstruo4::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   TiempoAterrizaje = std::min(TiempoAterrizaje + ms, kClockCap);
   bool dispara = false;
   const bool decide = Decide();
