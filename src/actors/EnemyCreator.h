@@ -17,29 +17,30 @@ class Random;
 class TEnemigo;
 
 // Whether a class letter and number name a class: "N" 1..18, "M" 1..4, "B" 1..10.
-bool ClaseConocida(const std::string& clase, std::int32_t numero);
+bool IsKnownClass(const std::string& clase, std::int32_t numero);
 // The gift of the random capsule for the draw r of random(1700): hearts most often, equipment
 // seldom.
-std::int16_t RegaloSorteado(int r);
+std::int16_t DrawnGift(int r);
 // The capsule a held gift key gives ('1', '2', '3', 'B', 'C', 'G', 'H', 'L', 'M', 'P', 'R'); 0
 // for any other key.
-std::int16_t RegaloDeTecla(char tecla);
+std::int16_t GiftOfKey(char tecla);
 // The capsule an entry's enemy leaves: the entry's own, except that 1 is a random one: the gift
 // key pressed last with Ctrl when there is one, otherwise a draw. Either way the key is spent
 // (it becomes a blank).
-std::int16_t CapsulaDeEntrada(std::int16_t capsula, char& ultimaTeclaCtrl, Random& azar);
+std::int16_t EntryGift(std::int16_t capsula, char& ultimaTeclaCtrl, Random& azar);
 // The shot chance divisor of an entry's `Disparo` (taken within 0..100): 404 - 4 x Disparo, 0
 // when it is 0 (never shoots).
-std::int16_t DivisorDeDisparo(std::int32_t disparo);
+std::int16_t ShotDivisor(std::int32_t disparo);
 
 class EnemyCreator : public EnemyFactory {
  public:
   explicit EnemyCreator(ActorHost& host) : host_(host) {}
-  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override;
+  using EnemyFactory::CrearEnemigo;
+  WorldEnemy* CrearEnemigo(World& world, const SpawnRequest& pedido) override;
 
  private:
-  // The ordinary enemy of class number `numero`; null for a number without a class.
-  TEnemigo* CrearOrdinario(World& world, TEvento& entrada, std::int16_t capsula);
+  // The ordinary enemy of the request's class number; null for a number without a class.
+  TEnemigo* MakeOrdinary(World& world, const SpawnRequest& pedido, std::int16_t capsula);
 
   ActorHost& host_;
 };

@@ -163,4 +163,10 @@ void OrdinaryEnemy::SoltarYQuitar() {
   Quitar();
 }
 
+void OrdinaryEnemy::SetUpSpawn(const SpawnRequest& pedido) {
+  TakeEntrySettings(pedido);
+  WorldPlayer* objetivo = world_.Jugador(pedido.Objetivo);
+  Colocar(objetivo != nullptr ? &AsJugador(*objetivo) : nullptr);
+}
+
 }  // namespace vm

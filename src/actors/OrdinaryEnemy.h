@@ -28,6 +28,8 @@ class OrdinaryEnemy : public TEnemigo {
   // The set-up of its creation, once X, Y, speed and target are set: the creation position and
   // what the class turns towards the target. `objetivo` is null without players.
   virtual void Colocar(const TJugador* objetivo);
+  // Takes the request's place and settings and is placed for its target.
+  void SetUpSpawn(const SpawnRequest& pedido) override;
 
   void Mover(int ms) final;
 

@@ -39,7 +39,6 @@ class TBase4 : public TBase {
 
   // ms the players on it have stood there together, counted once per player.
   std::int32_t TiempoSobre = 0;
-  bool Desmoronando() const { return desmoronando_; }
 
  protected:
   void MoverClase(int ms) override;

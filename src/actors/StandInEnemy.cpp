@@ -24,10 +24,10 @@ const PictureCut* Corte(const TMapa& mapa, const std::string& clase, int numero,
 
 }  // namespace
 
-StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
-                           std::int16_t capsula)
-    : TEnemigo(motor, world, host, &entrada, entrada.Id, entrada.Variante, entrada.Numero,
-               entrada.Clase) {
+StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host,
+                           const SpawnRequest& pedido, std::int16_t capsula)
+    : TEnemigo(motor, world, host, pedido.Tracker, pedido.Id, pedido.Entry->Variante,
+               pedido.Entry->Numero, pedido.Entry->Clase) {
   TMapa* mapa = world_.MapaActual();
   if (mapa != nullptr) mapa->PrepararGraficosEnemigo(Clase, Numero, Variante);
   SetImage(ImagenEnemigo(ClassPictureName(Clase, Numero)));
@@ -51,9 +51,9 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, T
     if (Clase == "M" && n < mapa->Bosses.size()) caja(mapa->Bosses[n][v]);
     if (Clase == "B" && n < mapa->Bases.size()) caja(mapa->Bases[n][v]);
   }
-  TakeEntrySettings(entrada);
+  TakeEntrySettings(pedido);
   Capsula = capsula;
-  FinNivel = Clase == "M" && entrada.FinNivel;
+  FinNivel = Clase == "M" && pedido.Entry->FinNivel;
   Danino = false;
   PuntosGolpe = 10;
   PuntosMuerte = 100;

@@ -13,10 +13,13 @@ namespace vm {
 class StandInEnemy : public TEnemigo {
  public:
   // `capsula`: the gift the entry's creation chose.
-  StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+  StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
                std::int16_t capsula);
   // A boss broken by the last hit dies in its next move, as bosses do.
   void Mover(int ms) override;
+  // It stands in for any class letter, and is hurt and dies as that letter's classes do.
+  bool HurtOnlyInHitBox() const override { return Clase != "N"; }
+  bool PlaysOwnDeath() const override { return Clase == "M"; }
 };
 
 }  // namespace vm

@@ -2,14 +2,7 @@
 
 #include <cmath>
 
-#include "actors/CarrierBases.h"
-#include "actors/PlatformBases.h"
-#include "actors/TBase1.h"
-#include "actors/TBase10.h"
-#include "actors/TBase3.h"
-#include "actors/TBase9.h"
 #include "actors/TJugador.h"
-#include "stage/TEvento.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
 
@@ -19,11 +12,6 @@ namespace {
 
 // A player's feet catch a base's top line this close, above or below it.
 constexpr double kMargenPies = 8;
-
-template <class T>
-TBase* Hacer(World& world, ActorHost& host, TEvento& entrada, std::int16_t capsula) {
-  return &world.Create<T>(host, &entrada, entrada.Id, entrada.Variante, capsula);
-}
 
 }  // namespace
 
@@ -101,23 +89,5 @@ void TBase::ShowFrame(int frame) {
 }
 
 void TBase::Remove() { WorldEnemy::Morir(); }
-
-TBase* CrearBase(World& world, ActorHost& host, TEvento& entrada, std::int16_t capsula) {
-  switch (entrada.Numero) {
-    case 1: return Hacer<TBase1>(world, host, entrada, capsula);
-    case 2: return Hacer<TBase2>(world, host, entrada, capsula);
-    case 3: return Hacer<TBase3>(world, host, entrada, capsula);
-    case 4: return Hacer<TBase4>(world, host, entrada, capsula);
-    case 5: return Hacer<TBase5>(world, host, entrada, capsula);
-    case 6: return Hacer<TBase6>(world, host, entrada, capsula);
-    case 7: return Hacer<TBase7>(world, host, entrada, capsula);
-    case 8: return Hacer<TBase8>(world, host, entrada, capsula);
-    case 9: return Hacer<TBase9>(world, host, entrada, capsula);
-    case 10:
-      return &world.Create<TBase10>(host, &entrada, entrada.Id, entrada.Variante, capsula,
-                                    entrada.Param1);
-    default: return nullptr;
-  }
-}
 
 }  // namespace vm

@@ -48,8 +48,14 @@ class TBase : public TEnemigo {
   // The set-up of its creation, once X, Y, Z, speed and parameters are set (patrol box, the
   // depths of its extra sprites).
   virtual void Colocar() {}
+  // Takes the request's place and settings, then its set-up.
+  void SetUpSpawn(const SpawnRequest& pedido) override {
+    TakeEntrySettings(pedido);
+    Colocar();
+  }
 
   void Mover(int ms) final;
+  bool HurtOnlyInHitBox() const override { return true; }
 
   // A player stands on the base placed at (x, y): not rising in a jump, its centre strictly
   // inside the box's width and its feet strictly within 8 pixels of the box's top line.
@@ -92,8 +98,5 @@ class TBase : public TEnemigo {
   int totalFrames_ = 0;
   double velocidadAnim_ = 0;
 };
-
-// The base of an entry of class "B" `numero`, not yet placed; null for a number without a class.
-TBase* CrearBase(World& world, ActorHost& host, TEvento& entrada, std::int16_t capsula);
 
 }  // namespace vm

@@ -47,16 +47,22 @@ void TBase1::MoverClase(int ms) {
 
 void TBase1::Abrir(const TJugador& jugador) {
   world_.Sound().ReproducirSonido("Puerta");
+  ShowOpening(CentroX() > jugador.CentroX() ? kAbreIzquierda : kAbreDerecha);
+  if (Host().Online()) SendState(Estado, 0);
+}
+
+void TBase1::ShowOpening(std::int16_t sentido) {
   IgnoraGolpes = true;
   const int mitad = std::max(1, TotalFrames() / 2);
-  if (CentroX() > jugador.CentroX()) {
-    Estado = kAbreIzquierda;
-    ShowFrames(mitad, mitad, 1, false);
-  } else {
-    Estado = kAbreDerecha;
-    ShowFrames(0, mitad, 1, false);
-  }
-  if (Host().Online()) Host().AppendMessage(MensajeEnemigo(Estado, 0));
+  Estado = sentido;
+  ShowFrames(sentido == kAbreIzquierda ? mitad : 0, mitad, 1, false);
+}
+
+void TBase1::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+  (void)golpes;
+  // An open door never closes, so only the first word of its opening counts.
+  if (Estado == kCerrada && (valor == kAbreDerecha || valor == kAbreIzquierda))
+    ShowOpening(static_cast<std::int16_t>(valor));
 }
 
 }  // namespace vm

@@ -24,9 +24,13 @@ class TBase1 : public TBase {
 
  protected:
   void MoverClase(int ms) override;
+  // The host opened it: the copy opens the same way.
+  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
 
  private:
   void Abrir(const TJugador& jugador);
+  // Opens towards `sentido`, its half of the frames played once from the start.
+  void ShowOpening(std::int16_t sentido);
 };
 
 }  // namespace vm

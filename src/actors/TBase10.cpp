@@ -192,4 +192,9 @@ void TBase10::Disparar(const TJugador* objetivo) {
   dardo.Colocar(nullptr);
 }
 
+void TBase10::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+  (void)golpes;
+  BalanceoY = Y - kAmplitud + 2.0 * valor;
+}
+
 }  // namespace vm

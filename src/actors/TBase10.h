@@ -24,6 +24,7 @@ class TBase10aux : public TEnemigo {
 
   // Touches nothing once its arm is gone.
   void Mover(int ms) override;
+  bool HurtOnlyInHitBox() const override { return true; }
 
   TBase10* Duenyo;
 };
@@ -52,6 +53,8 @@ class TBase10 : public TBase {
 
  protected:
   void MoverClase(int ms) override;
+  // A copy takes the host's sway, sent as half its distance from the top of its reach.
+  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
 
  private:
   friend class TBase10aux;

@@ -62,7 +62,7 @@ void TBase9::Colocar() {
 void TBase9::Morir() {
   if (!Muerto) {
     Muerto = true;
-    if (Sincronizado && Host().Online()) Host().AppendMessage(MensajeEnemigo(Estado + 1, 0));
+    if (Sincronizado && Host().Online()) SendState(Estado + 1, 0);
   }
   if (ExplosionMuerte >= 0)
     world_.Create<TExplosion>(Host(), ExplosionMuerte).Centrar(CentroX(), CentroY());
@@ -185,6 +185,11 @@ void TBase9::Lanzar(const TJugador* objetivo) {
     hueso.VelocidadY = dy > 0 ? v : -v;
     hueso.VelocidadX = dx * v / std::abs(dy);
   }
+}
+
+void TBase9::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+  (void)golpes;
+  Estado = static_cast<std::int16_t>(valor - 1);
 }
 
 }  // namespace vm

@@ -36,6 +36,8 @@ class TBase9 : public TBase {
 
  protected:
   void MoverClase(int ms) override;
+  // A copy takes the host's state, sent as `Estado` + 1.
+  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
 
  private:
   void Lanzar(const TJugador* objetivo);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
-#include "actors/SessionText.h"
 #include "actors/TCapsula.h"
 #include "actors/TExplosion.h"
 #include "actors/TJugador.h"
@@ -16,13 +16,17 @@ namespace vm {
 
 namespace {
 
-// The message kind of an enemy's state, sent with header number 0.
-constexpr int kEnemyMessage = 10;
 // Hits within this many ms of an accepted one are refused, and the hit flash lasts as long.
 constexpr std::int32_t kHitProtectionMs = 300;
 // Where an enemy may decide to shoot: the screen of the widest view.
 constexpr double kShotViewWidth = 720;
 constexpr double kShotViewHeight = 480;
+// A copy nearer than this to where the host has it glides there; further, it jumps. When the
+// host's last two messages came in one tick, a larger gap is smoothed over a longer time.
+constexpr double kGlideLimit = 100;
+constexpr double kGlideLimitAfterSilence = 200;
+constexpr double kGlideIntervals = 1.2;
+constexpr double kGlideIntervalsAfterSilence = 2;
 // The hit flash raises red and blue to full.
 constexpr Pixel kHitFlash = Rgb(255, 0, 255);
 
@@ -38,9 +42,11 @@ std::int32_t EnergiaDeTabla(const TMapa* mapa, const std::string& clase, std::in
   return 1;
 }
 
-// A position with its 500 px margin as two wire characters, kept within what they carry.
-std::string WirePosition(double valor) {
-  return TwoChars(static_cast<long>(std::min<std::int64_t>(Round(valor + 500), World::kMaxId)));
+// A position in whole pixels, held to the int range (the message holds it to far less).
+std::int32_t WholePixels(double valor) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(Round(valor), std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int16_t Saturate(std::int32_t valor) {
@@ -65,7 +71,7 @@ std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t da
   if (!Golpeable) return danyo;
   if (Muerto) return 0;
   const std::int16_t resultado = std::min(danyo, Energia);
-  if (Clase != "N") {
+  if (HurtOnlyInHitBox()) {
     const std::int64_t u = Round(x - X);
     const std::int64_t v = Round(y - Y);
     if (u < ColisionX1 || u > ColisionX2 || v < ColisionY1 || v > ColisionY2) return resultado;
@@ -85,10 +91,9 @@ std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t da
     return resultado;
   }
   if (puntua) jugador->SumarPuntos(PuntosMuerte);
-  if (Clase != "M") {
+  if (!PlaysOwnDeath()) {
     Morir();
   } else {
-    // A boss plays its own death in its move.
     Muerto = true;
     if (Sincronizado) SendState();
   }
@@ -160,12 +165,13 @@ void TEnemigo::Dibujar() {
   EffectColor = color;
 }
 
-void TEnemigo::TakeEntrySettings(const TEvento& entrada) {
+void TEnemigo::TakeEntrySettings(const SpawnRequest& pedido) {
+  const TEvento& entrada = *pedido.Entry;
   // Parts drawn just above or below their owner take depths a step from its own, so an entry's
   // depth is held where those steps stay within an int.
   constexpr std::int32_t kMaxDepth = 1 << 30;
-  X = entrada.X;
-  Y = entrada.Y;
+  X = pedido.X;
+  Y = pedido.Y;
   Z = std::clamp(entrada.Z, -kMaxDepth, kMaxDepth);
   Velocidad = entrada.Velocidad / 256.0;
   Extra = entrada.Extra;
@@ -180,16 +186,45 @@ const Image* TEnemigo::ImagenEnemigo(const std::string& nombre) const {
   return mapa->ImagenesEnemigos.Find(nombre + "A");
 }
 
-std::string TEnemigo::MensajeEnemigo(std::int32_t valor, std::int32_t valor2) {
-  const int bits = (DisparoPendiente ? 64 : 0) + (Muerto ? 32 : 0);
-  DisparoPendiente = false;
-  // Header, position, frame, state bits, damage, identifier, the class's two values.
-  return MessageHeader(kEnemyMessage, 0) + WirePosition(X) + WirePosition(Y) +
-         NumeroACaracter(static_cast<int>(AnimStart + AnimPos)) + NumeroACaracter(bits) +
-         NumeroACaracter(ReportedDamage(valor)) + TwoChars(std::min(Id, World::kMaxId)) +
-         NumeroACaracter(valor) + NumeroACaracter(valor2);
+EnemyState TEnemigo::MensajeEnemigo(std::int32_t valor, std::int32_t valor2) const {
+  return {.X = WholePixels(X),
+          .Y = WholePixels(Y),
+          .Frame = static_cast<int>(AnimStart + AnimPos),
+          .Shot = DisparoPendiente,
+          .Dead = Muerto,
+          .Hits = ReportedDamage(valor),
+          .Id = Id,
+          .Value = valor,
+          .Value2 = valor2};
 }
 
-void TEnemigo::SendState() { host_.AppendMessage(MensajeEnemigo(DatoMensaje, DatoMensaje2)); }
+void TEnemigo::RecibirEnemigo(const EnemyState& estado, std::int32_t intervaloServidor) {
+  Danyo = Saturate(std::max<std::int32_t>(Danyo, estado.Hits));
+  if (estado.Shot) DisparoRemoto = true;
+  if (estado.Dead) Muerto = true;
+  if (estado.Value > 0) TakeReportedValue(estado.Value, estado.Hits);
+  if (host_.Hosting()) return;
+  // Near: glide there in about one send interval; far: go there at once.
+  const bool intervaloConocido = intervaloServidor != 0;
+  const double limite = intervaloConocido ? kGlideLimit : kGlideLimitAfterSilence;
+  const double base =
+      host_.SendInterval() * (intervaloConocido ? kGlideIntervals : kGlideIntervalsAfterSilence);
+  if (Distancia(X, Y, estado.X, estado.Y) < limite) {
+    VelocidadRemotaX = (estado.X - X) / base;
+    VelocidadRemotaY = (estado.Y - Y) / base;
+  } else {
+    X = estado.X;
+    Y = estado.Y;
+    VelocidadRemotaX = VelocidadRemotaY = 0;
+  }
+  AnimPos = estado.Frame - AnimStart;
+  MessageAge = 0;
+}
+
+void TEnemigo::SendState(std::int32_t valor, std::int32_t valor2) {
+  host_.AppendMessage(Encode(MensajeEnemigo(valor, valor2)));
+  // The shot is told once.
+  DisparoPendiente = false;
+}
 
 }  // namespace vm

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "actors/ActorHost.h"
+#include "world/SessionCodec.h"
 #include "world/WorldEnemy.h"
+#include "world/WorldServices.h"
 
 namespace vm {
 
@@ -38,14 +40,26 @@ class TEnemigo : public WorldEnemy {
 
   // The picture of `nombre` + variant in the stage's enemy pictures, or variant "A".
   const Image* ImagenEnemigo(const std::string& nombre) const;
-  // The session text of this enemy's state (type 10); it reports the shot fired since the last
-  // one, so building it clears DisparoPendiente.
-  std::string MensajeEnemigo(std::int32_t valor, std::int32_t valor2);
+  // What the enemy message says of this enemy now, with the class's two values.
+  EnemyState MensajeEnemigo(std::int32_t valor, std::int32_t valor2) const;
+  // Appends the enemy message with these values to the session's batch; the shot it reports is
+  // then told.
+  void SendState(std::int32_t valor, std::int32_t valor2);
+  // The same with this copy's two class values.
+  void SendState() { SendState(DatoMensaje, DatoMensaje2); }
+  // Takes the state the session heard of this enemy: the hits it took, a shot to fire, its
+  // death, its class's value; a client also steers it towards the position heard, paced by
+  // `intervaloServidor` (the silence before the host's last message; 0 when two came at once).
+  void RecibirEnemigo(const EnemyState& estado, std::int32_t intervaloServidor);
 
   ActorHost& Host() const { return host_; }
 
-  // Takes the entry's place (X, Y, Z), speed (in 256ths), Extra and the two parameters.
-  void TakeEntrySettings(const TEvento& entrada);
+  // Takes the request's place (X, Y) and its entry's depth, speed (in 256ths), Extra and the two
+  // parameters.
+  void TakeEntrySettings(const SpawnRequest& pedido);
+  // The set-up of a creation by the enemy factory, once its shot chance, group and target are
+  // set. Bosses took theirs in their constructor.
+  virtual void SetUpSpawn(const SpawnRequest& pedido) { (void)pedido; }
 
   double VelocidadRemotaX = 0;
   double VelocidadRemotaY = 0;
@@ -93,11 +107,17 @@ class TEnemigo : public WorldEnemy {
     (void)valor;
     return Danyo;
   }
+  // Weapons hurt it only inside its definition's hit box (bosses, bases and their parts);
+  // ordinary enemies are hurt anywhere on their picture.
+  virtual bool HurtOnlyInHitBox() const { return false; }
+  // A fatal hit only marks it dead: its own move plays its death (bosses).
+  virtual bool PlaysOwnDeath() const { return false; }
+  // The class's value of an enemy message heard (never 0), with the hits it reported.
+  virtual void TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+    (void)valor, (void)golpes;
+  }
 
  private:
-  // Appends the enemy message with this copy's two class values to the session's batch.
-  void SendState();
-
   ActorHost& host_;
 };
 

@@ -44,23 +44,23 @@ void TEnemigo8::Colocar(const TJugador* objetivo) {
 
 void TEnemigo8::MoverClase(int ms) {
   if (!Decide()) {
-    Seguir(ms);
+    FollowHost(ms);
   } else if (Estado == kAndando) {
-    Andar(ms);
+    Walk(ms);
   } else if (Estado == kAtacando) {
-    Atacar();
+    Attack();
   } else if (Estado == kMuriendo) {
     if (AnimacionTerminada()) Estado = kMuerto;
   }
-  if (DisparoRemoto) Lanzar(false);
+  if (DisparoRemoto) Throw(false);
   if (Estado == kMuerto) {
-    Terminar();
+    Finish();
     return;
   }
   DatoMensaje = Estado + 1;
 }
 
-void TEnemigo8::Andar(int ms) {
+void TEnemigo8::Walk(int ms) {
   X += Sentido * Velocidad * ms;
   const double delante = CentroX() + 10 * Sentido;
   if (FueraDeAncho() || (TiempoEstado > 500 &&
@@ -88,7 +88,7 @@ void TEnemigo8::Andar(int ms) {
   }
 }
 
-void TEnemigo8::Atacar() {
+void TEnemigo8::Attack() {
   if (!AtaqueHecho) {
     if (TiempoEstado < kHoldMs) {
       AnimPos = 0;
@@ -98,7 +98,7 @@ void TEnemigo8::Atacar() {
     }
     if (!DisparoHecho && AnimPos >= FramesPorFila() / 2.0) {
       DisparoHecho = true;
-      Lanzar(true);
+      Throw(true);
     }
     if (AnimacionTerminada()) {
       AtaqueHecho = true;
@@ -115,7 +115,7 @@ void TEnemigo8::Atacar() {
   Fila(FilaLado(0), true);
 }
 
-void TEnemigo8::Lanzar(bool propio) {
+void TEnemigo8::Throw(bool propio) {
   DisparoRemoto = false;
   const int numero = world_.JugadorMasCercano(X, Y);
   if (Param2 == 1) {
@@ -145,7 +145,7 @@ void TEnemigo8::Morir() {
   if (Estado >= kMuriendo) return;
   if (!Muerto) {
     Muerto = true;
-    if (Sincronizado) Host().AppendMessage(MensajeEnemigo(DatoMensaje, DatoMensaje2));
+    if (Sincronizado) SendState();
   }
   Danino = false;
   Golpeable = false;
@@ -153,7 +153,7 @@ void TEnemigo8::Morir() {
   Fila(FilaLado(2), true);
 }
 
-void TEnemigo8::Terminar() {
+void TEnemigo8::Finish() {
   if (Param1 == 1) {
     auto& alma = world_.Create<TEnemigo9>(Host(), nullptr, 0, Variante, 0);
     alma.Y = Y + Height - alma.Height;
@@ -165,11 +165,11 @@ void TEnemigo8::Terminar() {
     alma.AnimStart = Sentido > 0 ? alma.FramesPorFila() : 0;
     alma.OrdinaryEnemy::Colocar(nullptr);
   }
-  if (Host().Online() && Host().Hosting()) Host().AppendMessage(MensajeEnemigo(kEndedValue, 0));
+  if (Host().Online() && Host().Hosting()) SendState(kEndedValue, 0);
   SoltarYQuitar();
 }
 
-void TEnemigo8::Seguir(int ms) {
+void TEnemigo8::FollowHost(int ms) {
   (void)ms;
   if (Estado >= kMuriendo) {
     Golpeable = false;
@@ -179,6 +179,11 @@ void TEnemigo8::Seguir(int ms) {
     TiempoEstado = 0;
   }
   Sentido = Frame() < AnimCount * 3 ? -1 : 1;
+}
+
+void TEnemigo8::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+  (void)golpes;
+  if (!Host().Hosting()) Estado = static_cast<std::int16_t>(valor - 1);
 }
 
 }  // namespace vm

@@ -23,16 +23,18 @@ class TEnemigo8 : public OrdinaryEnemy {
 
  protected:
   void MoverClase(int ms) override;
+  // A copy takes the host's phase, sent as `Estado` + 1.
+  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
 
  private:
-  void Andar(int ms);
-  void Atacar();
+  void Walk(int ms);
+  void Attack();
   // What `Param2` says it throws (1 a dagger, 2 a lobbed stone); `propio`: its own decision.
-  void Lanzar(bool propio);
+  void Throw(bool propio);
   // Its capsule, the soul when `Param1` is 1, the host's last word, and gone.
-  void Terminar();
+  void Finish();
   // The copy of an online game that follows the host.
-  void Seguir(int ms);
+  void FollowHost(int ms);
   int FilaLado(int fila) const { return Sentido > 0 ? fila + 3 : fila; }
 };
 

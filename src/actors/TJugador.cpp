@@ -4,13 +4,26 @@
 #include <utility>
 
 #include "actors/Characters.h"
-#include "actors/SessionText.h"
-#include "common/TextHelpers.h"
+#include "common/Geometry.h"
 #include "stage/Collision.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
 
 namespace vm {
+
+namespace {
+
+// A remote player nearer than this to where it was heard glides there; further, it jumps. When
+// its last two messages came in one tick (no interval between them), a larger gap is smoothed
+// over a longer time.
+constexpr double kGlideLimit = 100;
+constexpr double kGlideLimitAfterSilence = 200;
+constexpr double kGlideIntervals = 1.2;
+constexpr double kGlideIntervalsAfterSilence = 2;
+// A remote player heard blinking is shown half seen.
+constexpr int kBlinkAlpha = 150;
+
+}  // namespace
 
 TJugador::TJugador(SpriteEngine& motor, World& world, ActorHost& host, int numero, bool local,
                    std::string nombre, int idSesion)
@@ -105,6 +118,7 @@ void TJugador::Reiniciar(const ResetOptions& opciones) {
 }
 
 void TJugador::SumarPuntos(int puntos) {
+  // A hair above whole points, so the truncated score never falls one short.
   Puntos += puntos * 1.0000001;
   PuntosFase += puntos * 1.0000003;
   EnviarEstado();
@@ -117,40 +131,98 @@ bool TJugador::TocaSprite(const ImageSprite& otro) const {
                        MargenSuperior(), otro, 0, 0, 0, 0, x, y);
 }
 
-std::string TJugador::MensajePosicion() {
-  const long x = std::lround(X + 500);
-  const long y = std::lround(Y + Height + 500);
-  int bits = 0;
+PlayerPosition TJugador::MensajePosicion() const {
+  int pose = 0;
   if (AtaqueIniciado) {
-    bits += 64;
-    if (SubArmaRemota) bits += 32;
+    pose += PlayerPosition::kAttackStarted;
+    if (SubArmaRemota) pose += PlayerPosition::kSubWeaponAttack;
   }
   if (!host_.Options().Invulnerable) {
-    if (TiempoGolpe > 0) bits += 16;
-    if (TiempoGolpe < 0) bits += 8;
+    if (TiempoGolpe > 0) pose += PlayerPosition::kHurt;
+    if (TiempoGolpe < 0) pose += PlayerPosition::kBlinking;
   }
-  if (Saltando) bits += 4;
-  if (Agachado) bits += 2;
-  if (Descendiendo) bits += 1;
-  AtaqueIniciado = false;
-  return MessageHeader(2, Numero) + TwoChars(x) + TwoChars(y) +
-         NumeroACaracter(PosicionAnimacion()) + NumeroACaracter(bits);
+  if (Saltando) pose += PlayerPosition::kJumping;
+  if (Agachado) pose += PlayerPosition::kCrouching;
+  if (Descendiendo) pose += PlayerPosition::kDropping;
+  // Rounded half away from zero, as positions have always travelled.
+  return {.Numero = Numero,
+          .X = static_cast<std::int32_t>(std::lround(X + 500) - 500),
+          .FeetY = static_cast<std::int32_t>(std::lround(Y + Height + 500) - 500),
+          .Frame = PosicionAnimacion(),
+          .Pose = pose};
 }
 
-std::string TJugador::MensajeEstado() const {
-  const int nivel = static_cast<int>(NivelArma);
-  const int sub = static_cast<int>(SubArma);
-  const int items = (Pluma ? 64 : 0) + (Botas ? 32 : 0) + (Llave ? 16 : 0);
-  long p = static_cast<long>(PuntosFase) / 100;
-  if (p > 62499) p = 62499;
-  return MessageHeader(3, Numero) + NumeroACaracter(nivel + 8 * sub) + NumeroACaracter(items) +
-         NumeroACaracter(static_cast<int>(Vidas)) + NumeroACaracter(static_cast<int>(Corazones)) +
-         TwoChars(p);
+PlayerStatus TJugador::MensajeEstado() const {
+  return {.Numero = Numero,
+          .NivelArma = static_cast<int>(NivelArma),
+          .SubArma = static_cast<int>(SubArma),
+          .Pluma = Pluma,
+          .Botas = Botas,
+          .Llave = Llave,
+          .Vidas = static_cast<int>(Vidas),
+          .Corazones = static_cast<int>(Corazones),
+          .PuntosFase = static_cast<long>(PuntosFase)};
 }
 
 void TJugador::EnviarEstado() {
   if (Numero < 1) return;
-  host_.AppendMessage(MensajeEstado());
+  host_.AppendMessage(Encode(MensajeEstado()));
+}
+
+void TJugador::MessageArrived() {
+  IntervaloDatos = TiempoSinDatos;
+  TiempoSinDatos = 0;
+}
+
+void TJugador::RecibirPosicion(const PlayerPosition& posicion) {
+  if (Local) return;
+  const double destinoX = posicion.X;
+  const double destinoY = posicion.FeetY - Height;
+  const bool intervaloConocido = IntervaloDatos != 0;
+  const double limite = intervaloConocido ? kGlideLimit : kGlideLimitAfterSilence;
+  const double base =
+      host_.SendInterval() * (intervaloConocido ? kGlideIntervals : kGlideIntervalsAfterSilence);
+  if (Distancia(X, Y, destinoX, destinoY) < limite) {
+    VelocidadRemotaX = (destinoX - X) / base;
+    VelocidadRemotaY = (destinoY - Y) / base;
+  } else {
+    X = destinoX;
+    Y = destinoY;
+    VelocidadRemotaX = VelocidadRemotaY = 0;
+  }
+  SetFrame(posicion.Frame);
+  MiraDerecha = posicion.Frame < kFramesPorLado;
+  if ((posicion.Pose & PlayerPosition::kAttackStarted) != 0) {
+    AtaqueRemoto = true;
+    SubArmaRemota = false;
+  }
+  if ((posicion.Pose & PlayerPosition::kSubWeaponAttack) != 0) SubArmaRemota = true;
+  if ((posicion.Pose & PlayerPosition::kHurt) != 0 && TiempoGolpe <= 0) TiempoGolpe = 1;
+  if ((posicion.Pose & PlayerPosition::kBlinking) != 0 && TiempoGolpe >= 0) {
+    // Blinks for two send intervals, until the next message says whether it still does.
+    TiempoGolpe = -2 * host_.SendInterval();
+    Visible = true;
+    if (host_.Options().Transparencias) {
+      Alpha = kBlinkAlpha;
+      Blend = BlendMode::Alpha;
+    }
+  }
+  Saltando = (posicion.Pose & PlayerPosition::kJumping) != 0;
+  Agachado = (posicion.Pose & PlayerPosition::kCrouching) != 0;
+  Descendiendo = (posicion.Pose & PlayerPosition::kDropping) != 0;
+}
+
+void TJugador::ApplyStatus(const PlayerStatus& estado) {
+  if (Local) return;
+  NivelArma = estado.NivelArma;
+  SubArma = estado.SubArma;
+  Pluma = estado.Pluma;
+  Botas = estado.Botas;
+  Llave = estado.Llave;
+  Vidas = estado.Vidas;
+  if (estado.Vidas == 0) SoltarObjetos();
+  Corazones = estado.Corazones;
+  PuntosFase = static_cast<double>(estado.PuntosFase);
 }
 
 bool TJugador::Derecha(const PlayerControls& c) const {
@@ -161,15 +233,26 @@ bool TJugador::Izquierda(const PlayerControls& c) const {
   return Perfil.InvertirDireccion ? c.Derecha : c.Izquierda;
 }
 
-void TJugador::PonerFrame(int frame) {
+void TJugador::SetFrame(int frame) {
   AnimStart = frame;
   AnimPos = 0;
 }
 
-void TJugador::EnviarPosicionSiToca() {
+void TJugador::SendPositionIfDue() {
   if (Numero >= 1 && host_.SendDue() && (Local || host_.Hosting())) {
-    host_.AppendMessage(MensajePosicion());
+    host_.AppendMessage(Encode(MensajePosicion()));
+    // The attack is told once.
+    AtaqueIniciado = false;
   }
+}
+
+TJugador& CreateLocalPlayer(World& world, ActorHost& host, int numero, const std::string& perfil) {
+  return world.Create<TJugador>(host, numero, true, perfil, 0);
+}
+
+TJugador& CreateRemotePlayer(World& world, ActorHost& host, int numero, const std::string& nombre,
+                             int idSesion) {
+  return world.Create<TJugador>(host, numero, false, nombre, idSesion);
 }
 
 }  // namespace vm

@@ -13,6 +13,7 @@
 #include "actors/ActorHost.h"
 #include "actors/PlayerControls.h"
 #include "actors/PlayerProfile.h"
+#include "world/SessionCodec.h"
 #include "world/WorldPlayer.h"
 
 namespace vm {
@@ -62,11 +63,23 @@ class TJugador : public WorldPlayer {
   void SoltarObjetos();
   // The player's hit box (the sprite less the character's margins) overlaps the sprite.
   bool TocaSprite(const ImageSprite& otro) const;
-  // The session texts of the position (type 2) and status (type 3) messages.
-  std::string MensajePosicion();
-  std::string MensajeEstado() const;
+  // What the position and status messages say of this player now.
+  PlayerPosition MensajePosicion() const;
+  PlayerStatus MensajeEstado() const;
   // Appends the status message to the session's batch.
   void EnviarEstado();
+
+  // --- what the session hears of a remote player ---
+  // A message for this player's number arrived: the silence so far becomes the interval that
+  // paces the next extrapolation.
+  void MessageArrived();
+  // Steers a remote player towards the position heard (near: along speeds that reach it in
+  // about one send interval; far: there at once) and takes its frame and pose. A local player
+  // ignores it.
+  void RecibirPosicion(const PlayerPosition& posicion);
+  // Takes the counters and items heard of a remote player; one without life drops its items.
+  // A local player ignores it.
+  void ApplyStatus(const PlayerStatus& estado);
 
   const TDatosJugadores& Datos() const;
   ActorHost& Host() const { return host_; }
@@ -82,7 +95,9 @@ class TJugador : public WorldPlayer {
   PlayerControls Estado;          // this tick's input
   PlayerControls EstadoAnterior;  // the previous tick's
 
-  // --- counters: their integer part is the value (see Reiniciar for the fractions) ---
+  // --- counters: their integer part is the value. Each starts a fraction above a whole number
+  // and moves by amounts a hair above whole ones, so the sums' rounding never drops a counter
+  // below the whole number it should show. ---
   double Puntos = 0.8;
   double PuntosFase = 0.6;
   double Vidas = 25.4;
@@ -123,7 +138,8 @@ class TJugador : public WorldPlayer {
   std::int32_t TiempoSinDerecha = 1000;
   std::int32_t TiempoSinIzquierda = 1000;
   std::int32_t TiempoSinEscalera = 1000;
-  std::int32_t TiempoSinDatos = 0;
+  std::int32_t TiempoSinDatos = 0;  // ms since the last message about a remote player
+  std::int32_t IntervaloDatos = 0;  // TiempoSinDatos when the last message arrived
   double VelocidadRemotaX = 0;
   double VelocidadRemotaY = 0;
 
@@ -147,33 +163,33 @@ class TJugador : public WorldPlayer {
   bool Derecha(const PlayerControls& c) const;
   bool Izquierda(const PlayerControls& c) const;
   // The frame shown, set directly (poses that bypass Fotograma).
-  void PonerFrame(int frame);
-  void EnviarPosicionSiToca();
+  void SetFrame(int frame);
+  void SendPositionIfDue();
 
   // The steps of a tick (TJugadorMover.cpp); a step answering false ends the tick.
-  void MoverFlotando(int ms);
-  bool PasoGolpe(int ms);
-  void MoverMuriendo(int ms);
-  bool PasoHaciaEscalera(int ms);
-  void LeerEntrada(int ms);
-  void MoverEnSuelo(int ms);
-  void PulsarSalto();
-  void MoverEnSalto(int ms);
-  void MoverCayendo(int ms);
-  void ControlAereo(int ms, bool girar);
-  void Sondear();
-  void PasoEscalera();
-  void PasoAterrizaje(bool subiendoAntes);
+  void MoveFloating(int ms);
+  bool HitStep(int ms);
+  void MoveDying(int ms);
+  bool WalkToStairs(int ms);
+  void ReadInput(int ms);
+  void MoveOnGround(int ms);
+  void PressJump();
+  void MoveJumping(int ms);
+  void MoveFalling(int ms);
+  void AirControl(int ms, bool girar);
+  void TakeProbes();
+  void StairsStep();
+  void LandingStep(bool subiendoAntes);
   // First n in 1..9 where both probes at the row `fila` - n are clear of the ground objects
   // (Collision, plus Stairs on stairs or Platforms under the feet); 9 when none is.
-  int AlturaLibre(int fila) const;
+  int ClearHeight(int fila) const;
 
   // The attack (TJugadorAtaque.cpp).
-  void IniciarAtaque();
-  void MoverAtaque(int ms);
-  void TerminarAtaque();
-  void ColocarArma();
-  void Lanzar();
+  void StartAttack();
+  void MoveAttack(int ms);
+  void EndAttack();
+  void PlaceWeapon();
+  void Throw();
 
   ActorHost& host_;
   int xSonda_ = 0, ySonda_ = 0;                  // the truncated position the probes were taken at
@@ -185,6 +201,12 @@ class TJugador : public WorldPlayer {
   };
   Cercanos cercanos_;
 };
+
+// A player steered on this machine, reading the profile `perfil`.
+TJugador& CreateLocalPlayer(World& world, ActorHost& host, int numero, const std::string& perfil);
+// A player of the machine `idSesion`, shown from what the session hears of it.
+TJugador& CreateRemotePlayer(World& world, ActorHost& host, int numero, const std::string& nombre,
+                             int idSesion);
 
 // Every player of the game's world is a TJugador.
 inline TJugador& AsJugador(WorldPlayer& jugador) { return static_cast<TJugador&>(jugador); }

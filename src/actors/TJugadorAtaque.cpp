@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/Characters.h"
+#include "actors/SubWeaponCreator.h"
 #include "actors/TEnemigo.h"
 #include "actors/TJugador.h"
 #include "actors/TSubArma.h"
@@ -23,7 +24,7 @@ int NivelDeArma(double nivelArma) { return std::clamp(static_cast<int>(nivelArma
 
 }  // namespace
 
-void TJugador::IniciarAtaque() {
+void TJugador::StartAttack() {
   if (Atacando) return;
   const bool pulsado =
       (Estado.Arma || Estado.SubArma) && !EstadoAnterior.Arma && !EstadoAnterior.SubArma;
@@ -60,12 +61,12 @@ void TJugador::IniciarAtaque() {
         host_.Images().Find("Arma" + std::to_string(d.Armas[NivelDeArma(NivelArma)].Tipo)));
     ArmaSprite->AnimSpeed = 0;
     ArmaSprite->AnimLooped = false;
-    ColocarArma();
+    PlaceWeapon();
   }
   Pose = Agachado ? kPoseAtaqueAgachado : kPoseAtaque;
 }
 
-void TJugador::ColocarArma() {
+void TJugador::PlaceWeapon() {
   if (ArmaSprite == nullptr) return;
   const TDatosJugadorArmas& arma = Datos().Armas[NivelDeArma(NivelArma)];
   ArmaSprite->AnimStart = static_cast<int>(Fotograma) + (MiraDerecha ? 0 : kFramesArma);
@@ -79,29 +80,29 @@ void TJugador::ColocarArma() {
   }
 }
 
-void TJugador::Lanzar() {
+void TJugador::Throw() {
   SubArmaLanzada = true;
-  LanzarSubArma(world_, host_, *this, static_cast<int>(SubArma));
+  ThrowSubWeapon(world_, host_, *this, static_cast<int>(SubArma));
 }
 
-void TJugador::MoverAtaque(int) {
+void TJugador::MoveAttack(int) {
   const int t = TiempoAtaque;
   if (LanzandoSubArma) {
     if (t >= kFinLanzamiento) {
       // A throw whose release frame never came (a crouching one) lets go at its end.
-      if (!SubArmaLanzada) Lanzar();
-      TerminarAtaque();
+      if (!SubArmaLanzada) Throw();
+      EndAttack();
       return;
     }
     Fotograma = t < 350 ? t / 50 : (Agachado ? 6 : 7);
     const int suelta = Datos().SubArmas[std::clamp(static_cast<int>(SubArma), 1, 4)].LanzarEnFrame;
-    if (!SubArmaLanzada && Fotograma >= suelta) Lanzar();
+    if (!SubArmaLanzada && Fotograma >= suelta) Throw();
     return;
   }
 
   const TDatosArmas& tipo = host_.CharacterSet().Arma(Datos().Armas[NivelDeArma(NivelArma)].Tipo);
   if (t > tipo.Frame[6]) {
-    TerminarAtaque();
+    EndAttack();
     return;
   }
   Fotograma = 0;
@@ -111,7 +112,7 @@ void TJugador::MoverAtaque(int) {
       break;
     }
   }
-  ColocarArma();
+  PlaceWeapon();
   if (ArmaSprite == nullptr) return;
 
   const int tipoColision = world_.MapaActual() ? world_.MapaActual()->TipoColision : 0;
@@ -138,7 +139,7 @@ void TJugador::MoverAtaque(int) {
   }
 }
 
-void TJugador::TerminarAtaque() {
+void TJugador::EndAttack() {
   Atacando = false;
   if (ArmaSprite != nullptr) {
     ArmaSprite->MarkDead();

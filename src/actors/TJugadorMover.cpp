@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "actors/Characters.h"
-#include "actors/SessionText.h"
 #include "actors/TExplosion.h"
 #include "actors/TJugador.h"
 #include "stage/Collision.h"
@@ -69,59 +68,53 @@ void TJugador::Mover(int ms) {
     Crecer(TiempoSinDatos, ms);
   }
   if (host_.ResultsShown()) {
-    EnviarPosicionSiToca();
+    SendPositionIfDue();
     return;
   }
   const TMapa* mapa = world_.MapaActual();
   if (!EnFase || mapa == nullptr) {
-    MoverFlotando(ms);
+    MoveFloating(ms);
     return;
   }
 
-  // 1. The invincibility cheat undoes a hit before it counts.
+  // The invincibility cheat undoes a hit before it counts.
   if (Local && host_.Options().Invulnerable && TiempoGolpe > 0) TiempoGolpe = 0;
-  // 2. Hit and death.
-  if (!PasoGolpe(ms)) return;
+  // A hurt or dying player does nothing else this tick.
+  if (!HitStep(ms)) return;
 
   if (Local) {
-    // 3. Walking to the stairs.
-    if (!PasoHaciaEscalera(ms)) return;
-    // 4. Below the stage's bottom the player comes in again from above its top.
+    // Walking itself onto the stairs takes the whole tick.
+    if (!WalkToStairs(ms)) return;
+    // Below the stage's bottom the player comes in again from above its top.
     if (Y > mapa->AltoMapa) Y = -Height;
     const bool subiendoAntes = Subiendo;
-    // 5. Input.
-    LeerEntrada(ms);
-    // 6. Ground movement.
-    if (!Saltando && !Atacando && !(Cayendo && TiempoAire > kMargenCaida)) MoverEnSuelo(ms);
-    // 7. The jump button.
-    if (Estado.Salto && !EstadoAnterior.Salto) PulsarSalto();
-    // 8, 9. Jumping and falling.
+    ReadInput(ms);
+    // On the ground the input steers it; in the air and while swinging it keeps its course.
+    if (!Saltando && !Atacando && !(Cayendo && TiempoAire > kMargenCaida)) MoveOnGround(ms);
+    if (Estado.Salto && !EstadoAnterior.Salto) PressJump();
     if (Saltando) {
-      MoverEnSalto(ms);
+      MoveJumping(ms);
     } else if (Cayendo) {
-      MoverCayendo(ms);
+      MoveFalling(ms);
     }
-    // 10. Probes.
-    Sondear();
-    // 11. Stairs.
-    PasoEscalera();
-    // 12. Landing, falling and steps.
-    PasoAterrizaje(subiendoAntes);
+    // The probes are taken where the moves above left it, for the stairs and the landing.
+    TakeProbes();
+    StairsStep();
+    LandingStep(subiendoAntes);
     // The objects near the probes are this tick's only: a wall may go before the next.
     cercanos_ = {};
   } else if (TiempoSinDatos <= 1.2 * host_.SendInterval()) {
-    // 13. Remote players are carried on by their last known speed for a while.
+    // Remote players are carried on by their last known speed for a while.
     X += t * VelocidadRemotaX;
     Y += t * VelocidadRemotaY;
   }
 
-  // 14, 15. The attack.
+  // Local and remote players swing alike; a remote swing is asked once per message.
   Crecer(TiempoAtaque, ms);
-  IniciarAtaque();
+  StartAttack();
   AtaqueRemoto = false;
-  if (Atacando) MoverAtaque(ms);
+  if (Atacando) MoveAttack(ms);
 
-  // 16. Invulnerability runs out.
   if (TiempoGolpe < 0) {
     TiempoGolpe += ms;
     if (TiempoGolpe >= 0) {
@@ -131,14 +124,14 @@ void TJugador::Mover(int ms) {
     }
   }
 
-  // 17. The frame.
-  if (Local || Atacando) PonerFrame(PosicionAnimacion());
+  // A remote player keeps the frame it was told unless it swings here.
+  if (Local || Atacando) SetFrame(PosicionAnimacion());
   SobreBase = false;
-  EnviarPosicionSiToca();
+  SendPositionIfDue();
   ImageSpriteEx::Mover(ms);
 }
 
-void TJugador::MoverFlotando(int ms) {
+void TJugador::MoveFloating(int ms) {
   if (!Local) {
     Visible = false;
     return;
@@ -146,8 +139,8 @@ void TJugador::MoverFlotando(int ms) {
   Pose = kPoseFlotando;
   Fotograma += ms / 200.0;
   if (Fotograma >= 3) Fotograma -= 3;
-  PonerFrame(Pose + static_cast<int>(Fotograma));  // never mirrored
-  LeerEntrada(ms);
+  SetFrame(Pose + static_cast<int>(Fotograma));  // never mirrored
+  ReadInput(ms);
   const double paso = Velocidad * ms;
   if (Derecha(Estado)) X += paso;
   if (Izquierda(Estado)) X -= paso;
@@ -155,10 +148,10 @@ void TJugador::MoverFlotando(int ms) {
   if (Estado.Arriba) Y -= paso;
   X = std::clamp(X, 0.0, std::max(0.0, world_.ViewWidth() - static_cast<double>(Width)));
   Y = std::clamp(Y, 0.0, std::max(0.0, world_.ViewHeight() - static_cast<double>(Height)));
-  EnviarPosicionSiToca();
+  SendPositionIfDue();
 }
 
-bool TJugador::PasoGolpe(int ms) {
+bool TJugador::HitStep(int ms) {
   const double t = ms;
   const double e = Velocidad;
   if (TiempoGolpe < 1) {
@@ -229,27 +222,27 @@ bool TJugador::PasoGolpe(int ms) {
     // On stairs or crouching the hit freezes the player for a moment instead.
     Controlable = false;
     Fotograma = 0;
-    PonerFrame(Pose + (MiraDerecha ? 0 : kFramesPorLado));
-    EnviarPosicionSiToca();
+    SetFrame(Pose + (MiraDerecha ? 0 : kFramesPorLado));
+    SendPositionIfDue();
     return false;
   }
 
   if (TiempoGolpe <= 6000) {
-    MoverMuriendo(ms);
+    MoveDying(ms);
   } else {
     // The death sequence is over: the player leaves the game.
     if (!IsDead()) {
-      host_.AppendMessage(MessageHeader(4, Numero) + "5");
+      host_.AppendMessage(Encode(PlayerRemoved{.Numero = Numero, .Reason = RemovalReason::Died}));
       MarkDead();
       host_.PlayerDied(*this);
     }
   }
   (void)t;
-  EnviarPosicionSiToca();
+  SendPositionIfDue();
   return false;
 }
 
-void TJugador::MoverMuriendo(int ms) {
+void TJugador::MoveDying(int ms) {
   const double t = ms;
   const double e = Velocidad;
   // An arc four times slower than a jump.
@@ -270,15 +263,15 @@ void TJugador::MoverMuriendo(int ms) {
     Pose = kPoseMuerte3;
     Alpha = std::max(0, Alpha - static_cast<int>(std::lround(t / 10)));
   }
-  PonerFrame(Pose + (MiraDerecha ? 0 : kFramesPorLado));
+  SetFrame(Pose + (MiraDerecha ? 0 : kFramesPorLado));
 }
 
-bool TJugador::PasoHaciaEscalera(int ms) {
+bool TJugador::WalkToStairs(int ms) {
   if (!HaciaEscalera) return true;
   const double t = ms;
   Fotograma += t / 100;
   if (Fotograma >= 8) Fotograma -= 8;
-  PonerFrame(static_cast<int>(Fotograma) + (MiraDerecha ? 0 : kFramesPorLado));
+  SetFrame(static_cast<int>(Fotograma) + (MiraDerecha ? 0 : kFramesPorLado));
   const double paso = Velocidad * t;
   if (X < DestinoEscaleraX) {
     X = std::min(X + paso, DestinoEscaleraX);
@@ -286,7 +279,7 @@ bool TJugador::PasoHaciaEscalera(int ms) {
     X = std::max(X - paso, DestinoEscaleraX);
   }
   if (X != DestinoEscaleraX) {
-    EnviarPosicionSiToca();
+    SendPositionIfDue();
     return false;
   }
   Y = AlturaEscalera;
@@ -295,7 +288,7 @@ bool TJugador::PasoHaciaEscalera(int ms) {
   return true;
 }
 
-void TJugador::LeerEntrada(int ms) {
+void TJugador::ReadInput(int ms) {
   EstadoAnterior = Estado;
   Estado = host_.ChatOpen() || !Entrada ? PlayerControls{} : Entrada->Leer();
   Crecer(TiempoAire, ms);
@@ -304,7 +297,7 @@ void TJugador::LeerEntrada(int ms) {
   Crecer(TiempoSinIzquierda, ms);
 }
 
-void TJugador::MoverEnSuelo(int ms) {
+void TJugador::MoveOnGround(int ms) {
   const double t = ms;
   const double e = Velocidad;
   const bool derecha = Derecha(Estado);
@@ -369,7 +362,7 @@ void TJugador::MoverEnSuelo(int ms) {
   }
 }
 
-void TJugador::PulsarSalto() {
+void TJugador::PressJump() {
   const double e = Velocidad;
   if (Estado.Abajo && (EnEscalera || SobrePlataforma) && !Saltando && !Cayendo) {
     // Down and jump drops through a platform or off the stairs.
@@ -400,7 +393,7 @@ void TJugador::PulsarSalto() {
   Pose = kPoseSalto;
 }
 
-void TJugador::ControlAereo(int ms, bool girar) {
+void TJugador::AirControl(int ms, bool girar) {
   const double paso = Multiplicador * Velocidad / 4 * ms;
   if (Derecha(Estado)) {
     if (girar) MiraDerecha = true;
@@ -412,7 +405,7 @@ void TJugador::ControlAereo(int ms, bool girar) {
   }
 }
 
-void TJugador::MoverEnSalto(int ms) {
+void TJugador::MoveJumping(int ms) {
   const double t = ms;
   const double e = Velocidad;
   if (Y <= CimaSalto || CabezaIzq || CabezaDer) Descendiendo = true;
@@ -428,7 +421,7 @@ void TJugador::MoverEnSalto(int ms) {
     }
     VelocidadSalto += t / 32768;
   }
-  ControlAereo(ms, !Atacando && Controlable);
+  AirControl(ms, !Atacando && Controlable);
   if (!Atacando) Pose = kPoseSalto;
 
   if (Descendiendo) {
@@ -451,16 +444,16 @@ void TJugador::MoverEnSalto(int ms) {
   }
 }
 
-void TJugador::MoverCayendo(int ms) {
+void TJugador::MoveFalling(int ms) {
   Y += 2 * Velocidad * ms;
-  if (TiempoAire > kMargenCaida) ControlAereo(ms, !Atacando);
+  if (TiempoAire > kMargenCaida) AirControl(ms, !Atacando);
   if (TiempoAire > Multiplicador * kMargenCaida && !Atacando) {
     Pose = kPoseSalto;
     Fotograma = TiempoAire >= 300 ? 7 : TiempoAire >= 225 ? 6 : 0;
   }
 }
 
-void TJugador::Sondear() {
+void TJugador::TakeProbes() {
   const TMapa& mapa = *world_.MapaActual();
   const TDatosJugadores& d = Datos();
   const int tipo = mapa.TipoColision;
@@ -538,7 +531,7 @@ void TJugador::Sondear() {
   }
 }
 
-void TJugador::PasoEscalera() {
+void TJugador::StairsStep() {
   const TMapa& mapa = *world_.MapaActual();
   const TDatosJugadores& d = Datos();
   const int tipo = mapa.TipoColision;
@@ -612,7 +605,7 @@ void TJugador::PasoEscalera() {
   SobrePlataforma = PiesEnPlataforma && !Saltando && !Cayendo;
 }
 
-int TJugador::AlturaLibre(int fila) const {
+int TJugador::ClearHeight(int fila) const {
   const TMapa& mapa = *world_.MapaActual();
   const TDatosJugadores& d = Datos();
   const int tipo = mapa.TipoColision;
@@ -629,7 +622,7 @@ int TJugador::AlturaLibre(int fila) const {
   return 9;
 }
 
-void TJugador::PasoAterrizaje(bool subiendoAntes) {
+void TJugador::LandingStep(bool subiendoAntes) {
   const TDatosJugadores& d = Datos();
   bool aterrizado = false;
   const bool escalonIzq = !MedioIzq && RodillaIzq;
@@ -664,12 +657,12 @@ void TJugador::PasoAterrizaje(bool subiendoAntes) {
   } else {
     // A low step: the player walks up onto it.
     Subiendo = true;
-    Y -= AlturaLibre(ySonda_ + d.ColA);
+    Y -= ClearHeight(ySonda_ + d.ColA);
   }
 
   if ((subiendoAntes && !Subiendo) || aterrizado) {
     // Standing with the feet one pixel into the ground.
-    Y -= AlturaLibre(ySonda_ + d.ColB) - 1;
+    Y -= ClearHeight(ySonda_ + d.ColB) - 1;
   }
 
   if (Saltando || (!Derecha(Estado) && !Izquierda(Estado))) {

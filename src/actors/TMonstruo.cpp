@@ -62,12 +62,13 @@ std::int16_t CoreEnergy(std::int32_t framesH, std::int32_t framesV, std::int32_t
   return Saturate16(static_cast<std::int64_t>(framesH) * framesV * nhits);
 }
 
-TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
                      std::int16_t capsula, std::int32_t numeroClase)
-    : TEnemigo(motor, world, host, &entrada, entrada.Id, entrada.Variante, numeroClase, "M") {
-  TakeEntrySettings(entrada);
+    : TEnemigo(motor, world, host, pedido.Tracker, pedido.Id, pedido.Entry->Variante, numeroClase,
+               "M") {
+  TakeEntrySettings(pedido);
   Capsula = capsula;
-  FinNivel = entrada.FinNivel;
+  FinNivel = pedido.Entry->FinNivel;
   Sincronizado = true;
   PuedeDisparar = false;
   IntervaloDisparo = 3000;
@@ -122,7 +123,7 @@ TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, TEvento
   for (int i = 2; i <= kCores; ++i) {
     if (Nucleos[static_cast<std::size_t>(i)].Activo) NucleoExpuesto = false;
   }
-  ColocarNucleos(0);
+  PlaceCores(0);
 }
 
 TMonstruo::~TMonstruo() = default;
@@ -195,10 +196,10 @@ std::int16_t TMonstruo::RecibirGolpe(TJugador* jugador, double x, std::int16_t d
         Muerto = true;
       }
     }
-    if (cuenta && Host().Online()) Host().AppendMessage(MensajeEnemigo(i, 0));
+    if (cuenta && Host().Online()) SendState(i, 0);
   }
   // Armour rings: nothing there to take the hit.
-  if (!enNucleo) Tintineo();
+  if (!enNucleo) Clink();
   return danyo;
 }
 
@@ -206,6 +207,25 @@ std::int32_t TMonstruo::ReportedDamage(std::int32_t valor) const {
   if (TieneNucleos() && valor >= 1 && valor <= kCores)
     return Nucleos[static_cast<std::size_t>(valor)].DanyoNucleo;
   return Danyo;
+}
+
+void TMonstruo::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+  if (valor > kCores) return;
+  BossCore& nucleo = Nucleos[static_cast<std::size_t>(valor)];
+  if (!nucleo.Activo) return;
+  const bool rotoAntes = nucleo.Roto();
+  const std::int16_t antes = nucleo.DanyoNucleo;
+  nucleo.DanyoNucleo = Saturate16(std::max<std::int64_t>(nucleo.DanyoNucleo, golpes));
+  if (nucleo.DanyoNucleo <= antes) return;
+  const ImageSprite& sprite = *nucleo.SpriteNucleo;
+  if (!nucleo.Roto()) {
+    Explosion(ExplosionGolpe, X + nucleo.X + world_.Chance.Entero(std::max(sprite.Width, 1)),
+              Y + nucleo.Y + sprite.Height / 2.0);
+  } else if (!rotoAntes && ExplosionNucleo >= 0) {
+    auto& estallido = world_.Create<TExplosion>(Host(), ExplosionNucleo);
+    estallido.Centrar(X + nucleo.X + sprite.Width - estallido.Width / 2.0,
+                      Y + nucleo.Y + sprite.Height / 2.0);
+  }
 }
 
 void TMonstruo::Mover(int ms) {
@@ -228,11 +248,11 @@ void TMonstruo::MoverJefe(int ms) {
   }
   world_.VidaJefe = std::max(world_.VidaJefe, VidaRestante());
   tiempoSinTintineo_ = std::min(tiempoSinTintineo_ + ms, kClockCap);
-  ColocarNucleos(ms);
+  PlaceCores(ms);
   TEnemigo::Mover(ms);
 }
 
-void TMonstruo::ColocarNucleos(int ms) {
+void TMonstruo::PlaceCores(int ms) {
   bool exterioresRotos = true;
   for (int i = 2; i <= kCores; ++i) {
     const BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
@@ -269,7 +289,7 @@ void TMonstruo::Dibujar() {
   }
 }
 
-void TMonstruo::Tintineo() {
+void TMonstruo::Clink() {
   if (tiempoSinTintineo_ < kCoreProtectionMs) return;
   tiempoSinTintineo_ = 0;
   world_.Sound().ReproducirSonido("FinCuchillo");
@@ -280,7 +300,7 @@ void TMonstruo::Explosion(int tipo, double centroX, double centroY) {
   world_.Create<TExplosion>(Host(), tipo).Centrar(centroX, centroY);
 }
 
-TJugador* TMonstruo::ObjetivoCercano() {
+TJugador* TMonstruo::NearestTarget() {
   const int numero = world_.JugadorMasCercano(CentroX(), CentroY());
   WorldPlayer* jugador = numero >= 0 ? world_.Jugador(numero) : nullptr;
   if (jugador == nullptr) return nullptr;

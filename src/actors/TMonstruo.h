@@ -52,13 +52,15 @@ class TMonstruo : public TEnemigo {
  public:
   static constexpr int kCores = 5;
 
-  // The boss of `entrada` (class "M" `numeroClase`), at the entry's place and depth, with its
-  // cores from the stage's boss table.
-  TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+  // The boss the request asks for (class "M" `numeroClase`), at its place and its entry's depth,
+  // with its cores from the stage's boss table.
+  TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
             std::int16_t capsula, std::int32_t numeroClase);
   ~TMonstruo() override;
 
   std::int16_t RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y) override;
+  bool HurtOnlyInHitBox() const override { return true; }
+  bool PlaysOwnDeath() const override { return true; }
   // The class's move while alive, then the boss's own: death, the life bar, the cores.
   void Mover(int ms) final;
   // The body, then its cores over it.
@@ -82,7 +84,7 @@ class TMonstruo : public TEnemigo {
   virtual void MoverClase(int ms) = 0;
 
   // The player nearest to its centre becomes its target; null without players.
-  TJugador* ObjetivoCercano();
+  TJugador* NearestTarget();
   // This machine decides the boss's moves and shots (offline or hosting).
   bool Decide() const;
   // The common shot decision of the bosses, with or without the random factor.
@@ -99,12 +101,14 @@ class TMonstruo : public TEnemigo {
   void Fila(int fila);
 
   std::int32_t ReportedDamage(std::int32_t valor) const override;
+  // A value 1..5 names a core and its hits.
+  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
 
  private:
   void MoverJefe(int ms);
-  void ColocarNucleos(int ms);
+  void PlaceCores(int ms);
   // The clink of a refused hit, at most once per protection time.
-  void Tintineo();
+  void Clink();
   void Explosion(int tipo, double centroX, double centroY);
 
   std::int32_t tiempoSinTintineo_ = kCoreProtectionMs;

@@ -8,9 +8,9 @@
 
 namespace vm {
 
-TMonstruo1::TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
-                       std::int16_t capsula)
-    : TMonstruo(motor, world, host, entrada, capsula, 1) {
+TMonstruo1::TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host,
+                       const SpawnRequest& pedido, std::int16_t capsula)
+    : TMonstruo(motor, world, host, pedido, capsula, 1) {
   PuntosGolpe = 0;
   PuntosMuerte = 10000;
   ExplosionGolpe = 1;
@@ -22,7 +22,7 @@ TMonstruo1::TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host, TEven
 }
 
 void TMonstruo1::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   bool suelta = false;
   if (Decide()) {
     suelta = DecideDisparar(objetivo, IntervaloDisparo, true);

@@ -9,7 +9,7 @@ namespace vm {
 
 class TMonstruo1 : public TMonstruo {
  public:
-  TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+  TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
              std::int16_t capsula);
 
   double Sentido = 0;  // -1 left, 0 still, +1 right

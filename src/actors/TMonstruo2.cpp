@@ -108,9 +108,9 @@ void TMonstruo2Aux::Quitar(bool conExplosion) {
   WorldEnemy::Morir();
 }
 
-TMonstruo2::TMonstruo2(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
-                       std::int16_t capsula)
-    : TMonstruo(motor, world, host, entrada, capsula, 2) {
+TMonstruo2::TMonstruo2(SpriteEngine& motor, World& world, ActorHost& host,
+                       const SpawnRequest& pedido, std::int16_t capsula)
+    : TMonstruo(motor, world, host, pedido, capsula, 2) {
   PuntosGolpe = 100;
   PuntosMuerte = 5000;
   ExplosionGolpe = 1;
@@ -130,7 +130,7 @@ TMonstruo2::TMonstruo2(SpriteEngine& motor, World& world, ActorHost& host, TEven
 }
 
 void TMonstruo2::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   bool escupe = false;
   if (Decide()) {
     escupe = Escupe && DecideDisparar(objetivo, IntervaloDisparo, true);
@@ -210,6 +210,14 @@ void TMonstruo2::Morir() {
   for (TMonstruo2Aux* segmento : segmentos_) segmento->Quitar(Muerto);
   segmentos_.clear();
   TEnemigo::Morir();
+}
+
+void TMonstruo2::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+  if (valor >= 8 && valor <= 128) {
+    Rumbo = 3.0 * valor - 24;
+    return;
+  }
+  TMonstruo::TakeReportedValue(valor, golpes);
 }
 
 }  // namespace vm

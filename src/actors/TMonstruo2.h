@@ -20,6 +20,9 @@ class TMonstruo2Aux : public TEnemigo {
   TMonstruo2Aux(SpriteEngine& motor, World& world, ActorHost& host, const TMonstruo2& cabeza,
                 bool cola);
   void Mover(int ms) override;
+  // A segment is hurt like its head and left to its head to end.
+  bool HurtOnlyInHitBox() const override { return true; }
+  bool PlaysOwnDeath() const override { return true; }
   // Gone without a trace, or with its death blast when its head died.
   void Quitar(bool conExplosion);
 
@@ -35,7 +38,7 @@ class TMonstruo2 : public TMonstruo {
  public:
   // The segments are made first: `Param2` + 1 of them, each holding `Param1` + 1 samples of
   // the entry's place.
-  TMonstruo2(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+  TMonstruo2(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
              std::int16_t capsula);
   void Morir() override;
 
@@ -50,6 +53,8 @@ class TMonstruo2 : public TMonstruo {
 
  protected:
   void MoverClase(int ms) override;
+  // Its heading travels as a value 8..128 (a third of the degrees, plus 8).
+  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
 
  private:
   // One 30 ms sample of the path: every segment takes the place that reaches its end.

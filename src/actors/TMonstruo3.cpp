@@ -24,9 +24,9 @@ constexpr double kChargeSpeed = 32;
 
 }  // namespace
 
-TMonstruo3::TMonstruo3(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
-                       std::int16_t capsula)
-    : TMonstruo(motor, world, host, entrada, capsula, 3) {
+TMonstruo3::TMonstruo3(SpriteEngine& motor, World& world, ActorHost& host,
+                       const SpawnRequest& pedido, std::int16_t capsula)
+    : TMonstruo(motor, world, host, pedido, capsula, 3) {
   PuntosGolpe = 100;
   PuntosMuerte = 5000;
   ExplosionGolpe = 1;
@@ -82,7 +82,7 @@ void TMonstruo3::Decidir(const TJugador& objetivo) {
 }
 
 void TMonstruo3::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   bool dispara = false;
   const bool decide = Decide();
   if (decide) {

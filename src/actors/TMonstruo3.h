@@ -9,7 +9,7 @@ namespace vm {
 
 class TMonstruo3 : public TMonstruo {
  public:
-  TMonstruo3(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+  TMonstruo3(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
              std::int16_t capsula);
 
   double VelocidadX = -1;  // in units of its speed

@@ -28,9 +28,9 @@ int TMonstruo4::MaximoRociada(std::int16_t divisor) {
   return static_cast<int>(std::max<std::int64_t>(Round((400 - divisor) / 20.0), 1));
 }
 
-TMonstruo4::TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
-                       std::int16_t capsula)
-    : TMonstruo(motor, world, host, entrada, capsula, 4) {
+TMonstruo4::TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host,
+                       const SpawnRequest& pedido, std::int16_t capsula)
+    : TMonstruo(motor, world, host, pedido, capsula, 4) {
   PuntosGolpe = 100;
   PuntosMuerte = 5000;
   ExplosionGolpe = 1;
@@ -80,7 +80,7 @@ void TMonstruo4::Decidir(const TJugador* objetivo, bool libreIzquierda, bool lib
 }
 
 void TMonstruo4::MoverClase(int ms) {
-  TJugador* objetivo = ObjetivoCercano();
+  TJugador* objetivo = NearestTarget();
   TiempoAterrizaje = std::min(TiempoAterrizaje + ms, kClockCap);
   bool dispara = false;
   const bool decide = Decide();

@@ -10,7 +10,7 @@ namespace vm {
 
 class TMonstruo4 : public TMonstruo {
  public:
-  TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host, TEvento& entrada,
+  TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
              std::int16_t capsula);
 
   double Sentido = -1;  // a speed factor: -2 .. 3

@@ -53,7 +53,4 @@ class TSubArma : public ImageSpriteEx {
 // The player holding slot `numero` of the world, as the game's player; null when none does.
 TJugador* PlayerInSlot(const World& world, int numero);
 
-// Makes the projectile of kind 1..4 for the owner; null for any other kind.
-TSubArma* LanzarSubArma(World& world, ActorHost& host, TJugador& duenyo, int tipo);
-
 }  // namespace vm

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "actors/SessionText.h"
 #include "actors/TJugador.h"
 #include "common/Latin1.h"
 #include "common/MasterKey.h"
@@ -21,6 +20,7 @@
 #include "game/KeyNames.h"
 #include "game/TSonido.h"
 #include "platform/VirtualKeys.h"
+#include "world/SessionCodec.h"
 
 namespace vm {
 
@@ -274,7 +274,7 @@ void Juego::EnviarChat(int numero, const std::string& texto) {
   }
   const std::string limpio = SinAcentos(Reemplazar("$$", "", texto));
   if (session_.Online()) {
-    session_.Append(MessageHeader(8, numero) + limpio + "$$");
+    session_.Append(Encode(ChatLine{.Numero = numero, .Text = limpio}));
     if (!session_.Hosting()) session_.SendWithThisTick();
   }
   if (session_.Decides() || privado) {

@@ -65,23 +65,18 @@ void FireEnemyEntries(World& world, int ms) {
     }
 
     entrada.EnSerie = entrada.Cantidad > 1;
-    const std::int32_t x = entrada.X;
-    const std::int32_t y = entrada.Y;
-    const std::int32_t id = entrada.Id;
-    entrada.X = VaryPosition(entrada.X, entrada.VariacionX, world.Chance);
-    entrada.Y = VaryPosition(entrada.Y, entrada.VariacionY, world.Chance);
-    entrada.Objetivo = world.JugadorMasCercano(entrada.X, entrada.Y);
+    SpawnRequest pedido = EntryAsPlaced(entrada);
+    pedido.X = VaryPosition(entrada.X, entrada.VariacionX, world.Chance);
+    pedido.Y = VaryPosition(entrada.Y, entrada.VariacionY, world.Chance);
+    pedido.Objetivo = world.JugadorMasCercano(pedido.X, pedido.Y);
     // The first enemy of a series keeps the entry's own Id (other events refer to it); the
     // rest need Ids of their own.
     if (entrada.Creados > 0) {
-      entrada.Id = static_cast<std::int32_t>(
+      pedido.Id = static_cast<std::int32_t>(
           std::min<std::int64_t>(mapa->MaxId + std::int64_t{1}, World::kMaxId));
       if (mapa->MaxId < std::numeric_limits<std::int32_t>::max()) ++mapa->MaxId;
     }
-    world.CrearEnemigo(entrada);
-    entrada.X = x;
-    entrada.Y = y;
-    entrada.Id = id;
+    world.CrearEnemigo(pedido);
 
     entrada.ProximaCreacion = std::max<double>(entrada.Cada, kMinInterval);
     ++entrada.Creados;
@@ -96,8 +91,9 @@ void CreateCountlessEntryEnemies(World& world) {
     if (entrada->Cantidad != 0) continue;
     entrada->X = VaryPosition(entrada->X, entrada->VariacionX, world.Chance);
     entrada->Y = VaryPosition(entrada->Y, entrada->VariacionY, world.Chance);
-    entrada->Objetivo = world.JugadorMasCercano(entrada->X, entrada->Y);
-    world.CrearEnemigo(*entrada);
+    SpawnRequest pedido = EntryAsPlaced(*entrada);
+    pedido.Objetivo = world.JugadorMasCercano(entrada->X, entrada->Y);
+    world.CrearEnemigo(pedido);
   }
 }
 

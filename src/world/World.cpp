@@ -53,8 +53,8 @@ void World::AnyadirLineaConsola(const std::string& nombre, const std::string& te
   if (console_ != nullptr) console_->AnyadirLineaConsola(nombre, texto);
 }
 
-WorldEnemy* World::CrearEnemigo(TEvento& entrada) {
-  return factory_ != nullptr ? factory_->CrearEnemigo(*this, entrada) : nullptr;
+WorldEnemy* World::CrearEnemigo(const SpawnRequest& pedido) {
+  return factory_ != nullptr ? factory_->CrearEnemigo(*this, pedido) : nullptr;
 }
 
 int World::ViewWidth() const { return surface_.Width(); }

@@ -50,7 +50,8 @@ class World {
   void AnyadirLineaConsola(const std::string& nombre, const std::string& texto);
   bool Decide() const { return !decides_ || decides_(); }
   // The spawning operation: the enemy the entry describes, through the installed factory.
-  WorldEnemy* CrearEnemigo(TEvento& entrada);
+  WorldEnemy* CrearEnemigo(const SpawnRequest& pedido);
+  WorldEnemy* CrearEnemigo(TEvento& entrada) { return CrearEnemigo(EntryAsPlaced(entrada)); }
 
   // --- the view ---
   // The view's width and height: the surface's.

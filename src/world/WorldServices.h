@@ -6,12 +6,12 @@
 #include <string>
 
 #include "stage/StageServices.h"
+#include "world/SpawnRequest.h"
 
 namespace vm {
 
 class World;
 class WorldEnemy;
-struct TEvento;
 
 // Effects (the stage's map objects play theirs through the same switch) and musics by name.
 class WorldSound : public StageSounds {
@@ -28,12 +28,15 @@ class WorldConsole {
   virtual void AnyadirLineaConsola(const std::string& nombre, const std::string& texto) = 0;
 };
 
-// The spawning of an entry's enemy: the enemy the entry describes at the entry's X, Y, with its
-// Id; null when none is made.
+// The spawning of an entry's enemy; null when none is made.
 class EnemyFactory {
  public:
   virtual ~EnemyFactory() = default;
-  virtual WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) = 0;
+  virtual WorldEnemy* CrearEnemigo(World& world, const SpawnRequest& pedido) = 0;
+  // The entry's enemy where the entry stands.
+  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) {
+    return CrearEnemigo(world, EntryAsPlaced(entrada));
+  }
 };
 
 }  // namespace vm

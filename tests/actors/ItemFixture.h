@@ -34,6 +34,9 @@ class TargetEnemy : public TEnemigo {
       : TEnemigo(motor, world, host, nullptr, id, "A", 1, std::move(clase)) {
     SetImage(host.Images().Find("Target"));
   }
+  // Hurt and killed as the classes of its letter are.
+  bool HurtOnlyInHitBox() const override { return Clase != "N"; }
+  bool PlaysOwnDeath() const override { return Clase == "M"; }
 };
 
 class ItemFixture : public ActorFixture {

@@ -30,7 +30,7 @@ TEST(EnemyGifts, EveryDrawOfTheRandomCapsuleFallsInItsBand) {
                                      {7, 75},  {8, 50},  {9, 75},  {10, 50}, {11, 25},
                                      {12, 50}, {13, 50}, {14, 50}, {15, 50}};
   std::map<int, int> vistos;
-  for (int r = 0; r < 1700; ++r) ++vistos[RegaloSorteado(r)];
+  for (int r = 0; r < 1700; ++r) ++vistos[DrawnGift(r)];
   EXPECT_EQ(vistos, anchos);
 
   struct Caso {
@@ -40,7 +40,7 @@ TEST(EnemyGifts, EveryDrawOfTheRandomCapsuleFallsInItsBand) {
                          {1125, 5},  {1174, 5},  {1175, 6},  {1225, 7},  {1300, 8},  {1350, 9},
                          {1425, 10}, {1475, 11}, {1499, 11}, {1500, 12}, {1550, 13}, {1600, 14},
                          {1649, 14}, {1650, 15}, {1699, 15}};
-  for (const Caso& c : bordes) EXPECT_EQ(RegaloSorteado(c.r), c.tipo) << c.r;
+  for (const Caso& c : bordes) EXPECT_EQ(DrawnGift(c.r), c.tipo) << c.r;
 }
 
 TEST(EnemyGifts, AGiftKeyHeldWithCtrlChoosesTheRandomCapsuleOnceAndIsSpent) {
@@ -72,8 +72,8 @@ TEST(EnemyGifts, AGiftKeyHeldWithCtrlChoosesTheRandomCapsuleOnceAndIsSpent) {
   for (const Caso& c : casos) {
     Random azar(5), mismo(5);
     char tecla = c.tecla;
-    const int esperado = c.sorteo ? RegaloSorteado(mismo.Entero(1700)) : c.tipo;
-    EXPECT_EQ(CapsulaDeEntrada(c.capsula, tecla, azar), esperado) << c.capsula << c.tecla;
+    const int esperado = c.sorteo ? DrawnGift(mismo.Entero(1700)) : c.tipo;
+    EXPECT_EQ(EntryGift(c.capsula, tecla, azar), esperado) << c.capsula << c.tecla;
     EXPECT_EQ(tecla, c.despues) << c.capsula << c.tecla;
   }
 }
@@ -83,7 +83,7 @@ TEST(EnemySpawning, TheShotChanceIsClampedAndZeroNeverShoots) {
     int disparo, divisor;
   };
   const Caso casos[] = {{0, 0}, {1, 400}, {50, 204}, {100, 4}, {101, 4}, {32000, 4}, {-3, 0}};
-  for (const Caso& c : casos) EXPECT_EQ(DivisorDeDisparo(c.disparo), c.divisor) << c.disparo;
+  for (const Caso& c : casos) EXPECT_EQ(ShotDivisor(c.disparo), c.divisor) << c.disparo;
 }
 
 TEST(EnemySpawning, TheCosineTableReadsNegativeIndexesFromItsEnd) {

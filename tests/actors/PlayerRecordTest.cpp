@@ -86,7 +86,7 @@ TEST(PlayerRecord, TheStatusTextCarriesWeaponsItemsLifeHeartsAndStageScore) {
     j.Pluma = c.pluma;
     j.Botas = c.botas;
     j.Llave = c.llave;
-    EXPECT_EQ(j.MensajeEstado(), c.esperado) << c.puntosFase;
+    EXPECT_EQ(Encode(j.MensajeEstado()), c.esperado) << c.puntosFase;
   }
 }
 
@@ -101,11 +101,31 @@ TEST(PlayerRecord, ThePositionTextCarriesTheFeetTheFrameAndThePoseBits) {
   j.Saltando = j.Descendiendo = true;
   j.AtaqueIniciado = j.SubArmaRemota = true;
   j.TiempoGolpe = -5;
-  EXPECT_EQ(j.MensajePosicion(),
+  EXPECT_EQ(Encode(j.MensajePosicion()),
             Wire({2 * 9 + 1, 100, 2, 50, 3, 2 + 16 + 48, 64 + 32 + 8 + 4 + 1}));
-  // Building it clears the attack mark; with the cheat on, hit times are not told.
+  // With the cheat on, hit times are not told.
   f.host.OwnOptions.Invulnerable = true;
-  EXPECT_EQ(j.MensajePosicion(), Wire({2 * 9 + 1, 100, 2, 50, 3, 66, 4 + 1}));
+  EXPECT_EQ(Encode(j.MensajePosicion()), Wire({2 * 9 + 1, 100, 2, 50, 3, 66, 64 + 32 + 4 + 1}));
+}
+
+TEST(PlayerRecord, TheAttackIsToldInOnePositionMessageOnly) {
+  ActorFixture f;
+  TJugador& j = f.Jugador(1, 100, 300);
+  f.host.IsSendDue = true;
+  j.AtaqueIniciado = true;
+  j.Mover(1);
+  j.Mover(1);
+  std::vector<int> poses;
+  for (const std::string& texto : f.host.Messages) {
+    const DecodedText leido = DecodeText(texto);
+    for (const SessionMessage& m : leido.Messages) {
+      if (const auto* p = std::get_if<PlayerPosition>(&m)) poses.push_back(p->Pose);
+    }
+  }
+  ASSERT_EQ(poses.size(), 2u);
+  EXPECT_NE(poses[0] & PlayerPosition::kAttackStarted, 0);
+  EXPECT_EQ(poses[1] & PlayerPosition::kAttackStarted, 0);
+  EXPECT_FALSE(j.AtaqueIniciado);
 }
 
 }  // namespace

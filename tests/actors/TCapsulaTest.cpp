@@ -108,7 +108,7 @@ TEST_F(Capsules, EachKindGivesItsGiftOrStaysWhenTheItemIsAlreadyHeld) {
     EXPECT_EQ(jugador.Pluma, c.pluma) << caso;
     EXPECT_EQ(jugador.Botas, c.botas) << caso;
     // Taken or refused, the player's status goes out with what it holds now.
-    EXPECT_EQ(host.Messages, std::vector<std::string>{jugador.MensajeEstado()}) << caso;
+    EXPECT_EQ(host.Messages, std::vector<std::string>{Encode(jugador.MensajeEstado())}) << caso;
     capsula.MarkDead();
   }
 }
@@ -132,7 +132,8 @@ TEST_F(Capsules, HeartsStopAtWhatTheStatusMessageCarries) {
   jugador.Corazones = 246.4;
   for (int i = 0; i < 4; ++i) Capsule(i % 2 == 0 ? 3 : 2, 108, 116).Mover(16);
   EXPECT_EQ(static_cast<int>(jugador.Corazones), TCapsula::kMaxHearts);
-  EXPECT_EQ(CaracterANumero(jugador.MensajeEstado()[4]), TCapsula::kMaxHearts);
+  EXPECT_EQ(jugador.MensajeEstado().Corazones, TCapsula::kMaxHearts);
+  EXPECT_EQ(CaracterANumero(Encode(jugador.MensajeEstado())[4]), TCapsula::kMaxHearts);
 }
 
 TEST_F(Capsules, OnlyTheFirstLivingPlayerTouchingItMayTakeIt) {

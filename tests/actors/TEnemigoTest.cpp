@@ -265,7 +265,7 @@ TEST_F(EnemyRoot, OnlineTheHostReportsItAndAClientCopyGlidesBetweenReports) {
     EXPECT_DOUBLE_EQ(enemigo.X - 200, c.dx) << c.nombre;
     EXPECT_DOUBLE_EQ(enemigo.Y - 100, -c.dx / 2) << c.nombre;
     if (c.mensajes > 0) {
-      EXPECT_EQ(host.Messages.back(), enemigo.MensajeEnemigo(7, 0));
+      EXPECT_EQ(host.Messages.back(), Encode(enemigo.MensajeEnemigo(7, 0)));
     }
     enemigo.MarkDead();
   }
@@ -290,7 +290,8 @@ TEST_F(EnemyRoot, TheMessageCarriesItsStateInTheSessionsOrder) {
     enemigo.Danyo = 4;
     enemigo.DisparoPendiente = c.disparo;
     enemigo.Muerto = c.muerto;
-    EXPECT_EQ(Campos(enemigo.MensajeEnemigo(7, 9)), c.campos) << c.x;
+    enemigo.SendState(7, 9);
+    EXPECT_EQ(Campos(host.Messages.back()), c.campos) << c.x;
     EXPECT_FALSE(enemigo.DisparoPendiente) << "reported once";
     enemigo.MarkDead();
   }

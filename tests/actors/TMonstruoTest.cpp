@@ -212,8 +212,9 @@ TEST_F(CoredBoss, OnlyLocalPlayersDamageAndScoreAnOnlineBoss) {
   jefe.Nucleos[3].TiempoSinGolpe = kCoreProtectionMs;
   HitCore(jefe, 3, 4, &local);
   EXPECT_EQ(jefe.Nucleos[3].DanyoNucleo, 4);
-  EXPECT_NE(std::find(host.Messages.begin(), host.Messages.end(), jefe.MensajeEnemigo(3, 0)),
-            host.Messages.end())
+  EXPECT_NE(
+      std::find(host.Messages.begin(), host.Messages.end(), Encode(jefe.MensajeEnemigo(3, 0))),
+      host.Messages.end())
       << "the core's damage is reported";
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ItemFixture.h"
+#include "actors/SubWeaponCreator.h"
 #include "actors/TExplosion.h"
 #include "actors/TSubArma1.h"
 #include "actors/TSubArma2.h"
@@ -24,7 +25,7 @@ class SubWeapons : public ::testing::Test, public test::ItemFixture {
   SubWeapons() : owner(Player(1, 100, 300)) {}
 
   TSubArma& Throw(int tipo) {
-    TSubArma* arma = LanzarSubArma(world, host, owner, tipo);
+    TSubArma* arma = ThrowSubWeapon(world, host, owner, tipo);
     EXPECT_NE(arma, nullptr) << tipo;
     return *arma;
   }
@@ -78,8 +79,8 @@ TEST_F(SubWeapons, LeaveFromTheOwnersHandForItsFacingAndCrouch) {
     EXPECT_EQ(arma.NumeroDuenyo, 1);
     arma.MarkDead();
   }
-  EXPECT_EQ(LanzarSubArma(world, host, owner, 0), nullptr);
-  EXPECT_EQ(LanzarSubArma(world, host, owner, 5), nullptr);
+  EXPECT_EQ(ThrowSubWeapon(world, host, owner, 0), nullptr);
+  EXPECT_EQ(ThrowSubWeapon(world, host, owner, 5), nullptr);
 }
 
 TEST_F(SubWeapons, KnifeAndBottleFlyInStraightLines) {

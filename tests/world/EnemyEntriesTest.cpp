@@ -144,7 +144,10 @@ TEST_F(EnemyEntriesTest, SeriesOfThreeIsPacedByAtLeastOneHundredMsAndNumbersTheR
     EXPECT_EQ(momentos[1] - momentos[0], c.separacion) << c.ms;
     EXPECT_EQ(momentos[2] - momentos[1], c.separacion) << c.ms;
     std::vector<std::int32_t> ids;
-    for (const auto& creacion : f.factory.Creations) ids.push_back(creacion.Id);
+    for (const auto& creacion : f.factory.Creations) {
+      ids.push_back(creacion.Id);
+      EXPECT_EQ(creacion.EntryId, 7) << "the request carries the Id, not the entry";
+    }
     EXPECT_EQ(ids, c.ids) << c.ms;
     EXPECT_EQ(f.Stage().MaxId, c.maxId + 2);
     EXPECT_EQ(entrada.Id, 7) << "the entry keeps its stored Id";
@@ -209,6 +212,8 @@ TEST_F(EnemyEntriesTest, SpawnPointMovesWithinTheHalfOpenVariationFromTheGameGen
   for (const auto& creacion : f.factory.Creations) {
     movimientosX.insert(creacion.X - 1100);
     movimientosY.insert(creacion.Y - 300);
+    ASSERT_EQ(creacion.EntryX, 1100) << "the request carries the place, not the entry";
+    ASSERT_EQ(creacion.EntryY, 300);
   }
   EXPECT_EQ(movimientosX, (std::set<int>{-2, -1, 0, 1}));
   EXPECT_EQ(movimientosY, (std::set<int>{-3, -2, -1, 0, 1, 2}));

@@ -49,21 +49,25 @@ class RecordingSound : public WorldSound {
   std::vector<std::string> Calls;
 };
 
-// Makes every entry's enemy (of class `Enemy`) at the entry's X, Y and Id, and remembers what it
-// was asked.
+// Makes every entry's enemy (of class `Enemy`) where the request places it, and remembers what
+// it was asked.
 template <class Enemy>
 class RecordingFactory : public EnemyFactory {
  public:
   struct Creation {
     TEvento* Entrada;
     std::int32_t X, Y, Id, Objetivo;
+    // The entry's own place and Id while it was asked (it is never changed to pass them).
+    std::int32_t EntryX, EntryY, EntryId;
   };
-  WorldEnemy* CrearEnemigo(World& world, TEvento& entrada) override {
-    Creations.push_back({&entrada, entrada.X, entrada.Y, entrada.Id, entrada.Objetivo});
-    auto& enemigo = world.Create<Enemy>(&entrada, entrada.Id);
-    enemigo.X = entrada.X;
-    enemigo.Y = entrada.Y;
-    enemigo.FinNivel = entrada.FinNivel;
+  using EnemyFactory::CrearEnemigo;
+  WorldEnemy* CrearEnemigo(World& world, const SpawnRequest& pedido) override {
+    Creations.push_back({pedido.Tracker, pedido.X, pedido.Y, pedido.Id, pedido.Objetivo,
+                         pedido.Entry->X, pedido.Entry->Y, pedido.Entry->Id});
+    auto& enemigo = world.Create<Enemy>(pedido.Tracker, pedido.Id);
+    enemigo.X = pedido.X;
+    enemigo.Y = pedido.Y;
+    enemigo.FinNivel = pedido.Entry->FinNivel;
     return &enemigo;
   }
   std::vector<Creation> Creations;
