@@ -38,9 +38,14 @@ StageSelection::Eleccion StandInSelection::Elegir(const SelectionInput& entrada)
   return eleccion;
 }
 
-TJugador* LocalPlayers::CrearJugadorLocal(World& world, ActorHost& anfitrion, int ranura,
-                                          const std::string& perfil) {
-  return &world.Create<TJugador>(anfitrion, ranura, true, perfil, 0);
+TJugador* GamePlayers::CrearJugadorLocal(World& world, ActorHost& anfitrion, int ranura,
+                                         const std::string& perfil) {
+  return &CreateLocalPlayer(world, anfitrion, ranura, perfil);
+}
+
+TJugador* GamePlayers::CrearJugadorRemoto(World& world, ActorHost& anfitrion, int ranura,
+                                          const std::string& nombre, int idSesion) {
+  return &CreateRemotePlayer(world, anfitrion, ranura, nombre, idSesion);
 }
 
 void DefaultServices::FillMissing(GameServices& servicios) {

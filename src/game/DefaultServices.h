@@ -65,11 +65,14 @@ class NoInput : public GameInput {
   void LimpiarTecleado() override {}
 };
 
-// A local player of the game, steered by the input component the game makes for its profile.
-class LocalPlayers : public PlayerFactory {
+// A local player of the game, steered by the input component the game makes for its profile;
+// a remote player, moved by what the session hears.
+class GamePlayers : public PlayerFactory {
  public:
   TJugador* CrearJugadorLocal(World& world, ActorHost& anfitrion, int ranura,
                               const std::string& perfil) override;
+  TJugador* CrearJugadorRemoto(World& world, ActorHost& anfitrion, int ranura,
+                               const std::string& nombre, int idSesion) override;
 };
 
 class Offline : public GameNetwork {
@@ -102,7 +105,7 @@ struct DefaultServices {
   StandInSelection Seleccion;
   NoInput Entrada;
   OnScreenDisplay Dibujo;
-  LocalPlayers Jugadores;
+  GamePlayers Jugadores;
   DeviceInputs Controles;
   Offline Red;
   AcceptedOptions Opciones;

@@ -184,7 +184,7 @@ class GameDrawing {
   virtual void DibujarCuadro(const DisplayInput& entrada, int ms) = 0;
 };
 
-// The players of the game: new local players.
+// The players of the game: new local players, and the players of other machines.
 class PlayerFactory {
  public:
   virtual ~PlayerFactory() = default;
@@ -192,6 +192,10 @@ class PlayerFactory {
   // null when none can be made.
   virtual TJugador* CrearJugadorLocal(vm::World& world, ActorHost& anfitrion, int ranura,
                                       const std::string& perfil) = 0;
+  // A player of another machine (`idSesion`) for `ranura`, shown from what the session hears of
+  // it; null when none can be made.
+  virtual TJugador* CrearJugadorRemoto(vm::World& world, ActorHost& anfitrion, int ranura,
+                                       const std::string& nombre, int idSesion) = 0;
 };
 
 // The input component of each local player: keyboard and joystick as its profile says.

@@ -345,3 +345,24 @@ TEST(BucleJuego, TheSurfaceTakesANewSizeWhenItsWidthOrItsHeightChangesAndThePane
 
 }  // namespace
 }  // namespace vm::test
+
+namespace vm::test {
+namespace {
+
+TEST(BucleJuego, TheGamesPlayerFactoryMakesLocalPlayersAndThoseOfOtherMachines) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  PlayerFactory& fabrica = *juego.Servicios.Jugadores;
+  TJugador* local = fabrica.CrearJugadorLocal(juego.World(), juego.Actors(), 1, "ANA");
+  TJugador* remoto = fabrica.CrearJugadorRemoto(juego.World(), juego.Actors(), 3, "LUIS", 2);
+  ASSERT_NE(local, nullptr);
+  ASSERT_NE(remoto, nullptr);
+  EXPECT_TRUE(local->Local);
+  EXPECT_FALSE(remoto->Local);
+  EXPECT_EQ(remoto->Nombre, "LUIS");
+  EXPECT_EQ(remoto->IdSesion, 2);
+  EXPECT_EQ(juego.World().Jugador(3), remoto);
+}
+
+}  // namespace
+}  // namespace vm::test
