@@ -17,6 +17,7 @@
 #include "game/TSonido.h"
 #include "game/menu/WindowCaptions.h"
 #include "shell/QtKeys.h"
+#include "view/QtText.h"
 
 namespace vm {
 
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int kAncho = 660;
 constexpr int kAlto = 470;
-
-QString Q(const std::string& texto) { return QString::fromStdString(Latin1AUtf8(texto)); }
-std::string S(const QString& texto) { return Utf8ALatin1(texto.toStdString()); }
 
 // The default keys of a new profile.
 constexpr std::array<int, 7> kTeclasDefecto = {38, 40, 37, 39, 17, 18, 32};
@@ -55,7 +53,7 @@ KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
 
 void KeyBox::PonerCodigo(int codigo) {
   codigo_ = codigo;
-  setText(Q(NombreTecla(codigo)));
+  setText(ToQt(NombreTecla(codigo)));
 }
 
 void KeyBox::keyPressEvent(QKeyEvent* event) {
@@ -202,13 +200,13 @@ TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
   connect(e_Nombre, &QLineEdit::editingFinished, this, &TF_Opciones::SalirDeNombre);
   connect(e_Pais, &QLineEdit::editingFinished, this, &TF_Opciones::SalirDePais);
   connect(e_Joystick, &QLineEdit::editingFinished, this,
-          [this] { e_Joystick->setText(Q(ClampJoystickText(S(e_Joystick->text())))); });
+          [this] { e_Joystick->setText(ToQt(ClampJoystickText(FromQt(e_Joystick->text())))); });
   for (QLineEdit* volumen : {e_Volumen, e_Musica}) {
     connect(volumen, &QLineEdit::editingFinished, this,
-            [volumen] { volumen->setText(Q(ClampVolumeText(S(volumen->text())))); });
+            [volumen] { volumen->setText(ToQt(ClampVolumeText(FromQt(volumen->text())))); });
   }
   connect(e_Puerto, &QLineEdit::editingFinished, this,
-          [this] { e_Puerto->setText(Q(ClampPortText(S(e_Puerto->text())))); });
+          [this] { e_Puerto->setText(ToQt(ClampPortText(FromQt(e_Puerto->text())))); });
   connect(cb_Jugadores, &QComboBox::activated, this, &TF_Opciones::ElegirPerfil);
   connect(bcb_Musica, &QCheckBox::clicked, this, [this](bool on) {
     input_.Sonido.PonerMusicaOn(on);
@@ -226,7 +224,7 @@ TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
 
   // Opening: the texts, the profiles, the game-wide options, the flags.
   Traducir();
-  for (const std::string& perfil : input_.Perfiles) cb_Jugadores->addItem(Q(perfil));
+  for (const std::string& perfil : input_.Perfiles) cb_Jugadores->addItem(ToQt(perfil));
   if (cb_Jugadores->count() > 0) {
     cb_Jugadores->setCurrentIndex(0);
     CargarPerfil(input_.Perfiles.front());
@@ -238,7 +236,7 @@ TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
 }
 
 QLabel* TF_Opciones::Etiqueta(const char* nombre, const char* defecto, int x, int y, int ancho) {
-  auto* etiqueta = new QLabel(Q(defecto), this);
+  auto* etiqueta = new QLabel(ToQt(defecto), this);
   etiqueta->setObjectName(QString::fromLatin1(nombre));
   etiqueta->setGeometry(x, y, ancho, 18);
   traducibles_[nombre] = etiqueta;
@@ -260,7 +258,7 @@ QLineEdit* TF_Opciones::Linea(const char* nombre, int x, int y, int ancho) {
 }
 
 QPushButton* TF_Opciones::Boton(const char* nombre, const char* defecto, const QRect& lugar) {
-  auto* boton = new QPushButton(Q(defecto), this);
+  auto* boton = new QPushButton(ToQt(defecto), this);
   boton->setObjectName(QString::fromLatin1(nombre));
   boton->setGeometry(lugar);
   boton->setAutoDefault(false);
@@ -282,8 +280,8 @@ void TF_Opciones::Traducir() {
 
 void TF_Opciones::MostrarOpcionesGenerales() {
   const Configuracion& config = input_.Config;
-  e_Volumen->setText(Q(ClampVolumeText(std::to_string(input_.Sonido.VolumenSonidos()))));
-  e_Musica->setText(Q(ClampVolumeText(std::to_string(input_.Sonido.VolumenMusica()))));
+  e_Volumen->setText(ToQt(ClampVolumeText(std::to_string(input_.Sonido.VolumenSonidos()))));
+  e_Musica->setText(ToQt(ClampVolumeText(std::to_string(input_.Sonido.VolumenMusica()))));
   bcb_Musica->setChecked(input_.Sonido.MusicaOn());
   bcb_Sonidos->setChecked(input_.Sonido.SonidosOn());
   bcb_Prioridad->setChecked(config.General.Prioridad);
@@ -348,7 +346,7 @@ bool TF_Opciones::MostrarBanderas() {
     const std::string codigo =
         CountryCode(fichero.ReadString("Idioma", "Bandera", "xx"), input_.Paises);
     if (!MostrarBandera(i_Bandera[i], codigo)) return false;
-    l_Bandera[i]->setText(Q(LowerLatin1(lenguaje)));
+    l_Bandera[i]->setText(ToQt(LowerLatin1(lenguaje)));
   }
   return true;
 }
@@ -364,13 +362,13 @@ bool TF_Opciones::CargarPerfil(const std::string& fichero) {
   if (!ruta || !Legible(*ruta)) return false;
   const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, fichero);
   cargando_ = true;
-  e_Nombre->setText(Q(perfil.Nombre));
-  e_Contrasenya->setText(Q(perfil.Contrasenya));
+  e_Nombre->setText(ToQt(perfil.Nombre));
+  e_Contrasenya->setText(ToQt(perfil.Contrasenya));
   bcb_Recordar->setChecked(!perfil.Contrasenya.empty());
   e_Nueva->clear();
   e_Confirmar->clear();
   bcb_Subir->setChecked(perfil.SubirOffline);
-  e_Pais->setText(Q(perfil.Pais));
+  e_Pais->setText(ToQt(perfil.Pais));
   SalirDePais();
   const std::array<int, 7> teclas = {perfil.TeclaArriba,  perfil.TeclaAbajo, perfil.TeclaIzquierda,
                                      perfil.TeclaDerecha, perfil.TeclaArma,  perfil.TeclaSalto,
@@ -380,7 +378,7 @@ bool TF_Opciones::CargarPerfil(const std::string& fichero) {
   bcb_Teclado->setChecked(perfil.Teclado);
   bcb_Joystick->setChecked(perfil.Joystick);
   bcb_Invertir->setChecked(perfil.InvertirDireccion);
-  e_Joystick->setText(Q(ClampJoystickText(std::to_string(perfil.IDJoystick))));
+  e_Joystick->setText(ToQt(ClampJoystickText(std::to_string(perfil.IDJoystick))));
   editando_ = UpperLatin1(fichero);
   cargando_ = false;
   return true;
@@ -389,13 +387,13 @@ bool TF_Opciones::CargarPerfil(const std::string& fichero) {
 bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
   if (fichero.empty()) return true;
   PlayerProfile perfil;
-  perfil.Nombre = S(e_Nombre->text());
-  perfil.Contrasenya = bcb_Recordar->isChecked() ? S(e_Contrasenya->text()) : std::string();
-  perfil.Pais = CountryCode(S(e_Pais->text()), input_.Paises);
+  perfil.Nombre = FromQt(e_Nombre->text());
+  perfil.Contrasenya = bcb_Recordar->isChecked() ? FromQt(e_Contrasenya->text()) : std::string();
+  perfil.Pais = CountryCode(FromQt(e_Pais->text()), input_.Paises);
   perfil.SubirOffline = bcb_Subir->isChecked();
   perfil.Teclado = bcb_Teclado->isChecked();
   perfil.Joystick = bcb_Joystick->isChecked();
-  perfil.IDJoystick = std::clamp(NumberOr(S(e_Joystick->text()), 0), 0, 15);
+  perfil.IDJoystick = std::clamp(NumberOr(FromQt(e_Joystick->text()), 0), 0, 15);
   perfil.InvertirDireccion = bcb_Invertir->isChecked();
   perfil.TeclaArriba = e_Teclas[0]->Codigo();
   perfil.TeclaAbajo = e_Teclas[1]->Codigo();
@@ -441,7 +439,7 @@ void TF_Opciones::Avisar(const std::string& texto) {
 
 void TF_Opciones::SalirDeNombre() {
   if (!nuevo_ || cargando_ || avisando_) return;
-  const std::string nombre = S(e_Nombre->text());
+  const std::string nombre = FromQt(e_Nombre->text());
   if (nombre.empty()) return;
   if (!ValidProfileName(nombre)) {
     // The name is the file's name: nothing that could leave the profiles' folder.
@@ -449,10 +447,10 @@ void TF_Opciones::SalirDeNombre() {
     return;
   }
   const std::string fichero = UpperLatin1(nombre);
-  const int existente = cb_Jugadores->findText(Q(fichero), Qt::MatchFixedString);
+  const int existente = cb_Jugadores->findText(ToQt(fichero), Qt::MatchFixedString);
   if (existente < 0) {
     nuevo_ = false;
-    cb_Jugadores->addItem(Q(fichero));
+    cb_Jugadores->addItem(ToQt(fichero));
     cb_Jugadores->setCurrentIndex(cb_Jugadores->count() - 1);
     editando_ = fichero;
     GuardarPerfil(fichero);
@@ -466,7 +464,7 @@ void TF_Opciones::SalirDeNombre() {
 
 void TF_Opciones::ElegirPerfil(int indice) {
   if (indice < 0) return;
-  const std::string elegido = S(cb_Jugadores->itemText(indice));
+  const std::string elegido = FromQt(cb_Jugadores->itemText(indice));
   if (elegido == editando_ && !nuevo_) return;
   GuardarPerfil(editando_);
   nuevo_ = false;
@@ -474,8 +472,8 @@ void TF_Opciones::ElegirPerfil(int indice) {
 }
 
 void TF_Opciones::SalirDePais() {
-  const std::string codigo = CountryCode(S(e_Pais->text()), input_.Paises);
-  e_Pais->setText(Q(codigo));
+  const std::string codigo = CountryCode(FromQt(e_Pais->text()), input_.Paises);
+  e_Pais->setText(ToQt(codigo));
   MostrarBandera(i_Pais, codigo);
 }
 
@@ -543,8 +541,8 @@ void TF_Opciones::Guardar() {
   config.General.Prioridad = bcb_Prioridad->isChecked();
   input_.Sonido.PonerMusicaOn(bcb_Musica->isChecked());
   input_.Sonido.PonerSonidosOn(bcb_Sonidos->isChecked());
-  input_.Sonido.PonerVolumenSonidos(std::clamp(NumberOr(S(e_Volumen->text()), 25), 0, 100));
-  input_.Sonido.PonerVolumenMusica(std::clamp(NumberOr(S(e_Musica->text()), 100), 0, 100));
+  input_.Sonido.PonerVolumenSonidos(std::clamp(NumberOr(FromQt(e_Volumen->text()), 25), 0, 100));
+  input_.Sonido.PonerVolumenMusica(std::clamp(NumberOr(FromQt(e_Musica->text()), 100), 0, 100));
   config.Volumen.MusicaOn = input_.Sonido.MusicaOn();
   config.Volumen.SonidosOn = input_.Sonido.SonidosOn();
   config.Volumen.Sonido = input_.Sonido.VolumenSonidos();
@@ -558,7 +556,7 @@ void TF_Opciones::Guardar() {
   config.Pantalla.Transparencias = bcb_Transparencias->isChecked();
   config.Pantalla.VTransparentes = bcb_VTransparentes->isChecked();
   config.Pantalla.CanalAlpha = bcb_Alpha->isChecked() ? 1 : 0;
-  config.Conexiones.Puerto = static_cast<std::uint16_t>(ClampPort(S(e_Puerto->text())));
+  config.Conexiones.Puerto = static_cast<std::uint16_t>(ClampPort(FromQt(e_Puerto->text())));
   config.Perfil.Nombre = editando_;
   input_.Ini.WriteString("Perfil", "Nombre", editando_);
   config.Guardar(input_.Ini);
@@ -606,7 +604,7 @@ bool TF_Opciones::eventFilter(QObject* objeto, QEvent* evento) {
         Avisar(input_.Texts.Mensaje(msg::kNameHasBlank));
         return true;
       }
-      if (!ValidProfileName(S(texto))) {
+      if (!ValidProfileName(FromQt(texto))) {
         Avisar(input_.Texts.Mensaje(msg::kInvalidName));
         return true;
       }
