@@ -13,6 +13,7 @@
 #include <string>
 
 #include "actors/TJugador.h"
+#include "game/DefaultServices.h"
 #include "game/Juego.h"
 #include "game/Notifier.h"
 #include "platform/Headless.h"
