@@ -227,6 +227,6 @@ std::string IniFile::Texto() const {
   return crlf;
 }
 
-bool IniFile::UpdateFile() const { return WriteFileAtomically(ruta_, Texto()); }
+bool IniFile::UpdateFile() const { return inMemory_ || WriteFileAtomically(ruta_, Texto()); }
 
 }  // namespace vm

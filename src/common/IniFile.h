@@ -50,8 +50,12 @@ class IniFile {
   void DeleteKey(const std::string& seccion, const std::string& clave);
 
   // Writes the whole file (through a temporary file, so a failed write leaves the old one).
-  // Returns false when the file could not be written.
+  // Returns false when the file could not be written. Kept in memory, it writes nothing.
   bool UpdateFile() const;
+
+  // From now on the changes stay in memory only: for a program that reads a folder's settings
+  // and plays with them without owning them.
+  void KeepInMemory() { inMemory_ = true; }
 
   // The file's text as UpdateFile would write it.
   std::string Texto() const;
@@ -59,6 +63,7 @@ class IniFile {
  private:
   struct Datos;
   std::string ruta_;
+  bool inMemory_ = false;
   std::unique_ptr<Datos> datos_;
 };
 

@@ -7,6 +7,7 @@
 #include "common/Geometry.h"
 #include "stage/TMapa.h"
 #include "world/World.h"
+#include "world/WorldEnemy.h"
 #include "world/WorldPlayer.h"
 
 namespace vm {
@@ -93,7 +94,30 @@ CameraView FrameLocalPlayers(const CameraInput& in) {
   const int medioAlto = altos / (2 * jugadores);
 
   Size tamano = FixedSize(in.Zoom, in.EscalaPantalla);
-  if (in.Zoom != 1 && in.Zoom != 2) {
+  const bool automatico = in.Zoom != 1 && in.Zoom != 2;
+  if (automatico) {
+    // A boss counts as a near player as wide and tall as itself: the spans hold a player's left
+    // and top, and the view adds a player's size to them.
+    // A boss away on either axis (two views or more) is not part of the scene.
+    for (const CameraBox& jefe : in.Bosses) {
+      const double x1 = jefe.X, x2 = std::max(x1, jefe.X + jefe.Width - 2 * medioAncho);
+      const double y1 = jefe.Y, y2 = std::max(y1, jefe.Y + jefe.Height - 2 * medioAlto);
+      const auto cx1 = NearCoordinate(x1, seguido.X, in.Width);
+      const auto cx2 = NearCoordinate(x2, seguido.X, in.Width);
+      const auto cy1 = NearCoordinate(y1, seguido.Y, in.Height);
+      const auto cy2 = NearCoordinate(y2, seguido.Y, in.Height);
+      if (!cx1 || !cx2 || !cy1 || !cy2) continue;
+      for (const double x : {*cx1, *cx2}) {
+        todosX.Add(x);
+        cercaX.Add(x);
+      }
+      for (const double y : {*cy1, *cy2}) {
+        todosY.Add(y);
+        cercaY.Add(y);
+      }
+    }
+  }
+  if (automatico) {
     const double sx = todosX.High - todosX.Low;
     const double sy = todosY.High - todosY.Low;
     // The players' spread decides which side of the view must fit them.
@@ -170,6 +194,10 @@ CameraInput CameraInputOf(const World& world, int zoom, double escalaPantalla, i
   for (const WorldPlayer* jugador : world.ListaJugadores()) {
     if (jugador == world.JugadorSeguido()) in.Followed = static_cast<int>(in.Players.size());
     in.Players.push_back({jugador->X, jugador->Y, jugador->Width, jugador->Height, jugador->Local});
+  }
+  for (const WorldEnemy* enemigo : world.ListaEnemigos()) {
+    if (!enemigo->FinNivel || enemigo->IsDead() || !enemigo->Visible) continue;
+    in.Bosses.push_back({enemigo->X, enemigo->Y, enemigo->Width, enemigo->Height});
   }
   if (const TMapa* mapa = world.MapaActual()) {
     in.HasStage = true;

@@ -20,8 +20,18 @@ struct CameraPlayer {
   bool Local = false;
 };
 
+// A box the automatic zoom keeps in view as it keeps a near player: a living stage-ending boss.
+struct CameraBox {
+  double X = 0;
+  double Y = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
 struct CameraInput {
   std::vector<CameraPlayer> Players;
+  // Living stage-ending bosses: a fight is seen whole, not only the floor the players stand on.
+  std::vector<CameraBox> Bosses;
   // The followed player's place in `Players`; -1 when nobody is followed.
   int Followed = -1;
 
@@ -59,9 +69,10 @@ struct CameraView {
 };
 
 // The view after this tick. Local players are framed together with the zoom growing to fit them
-// (or fixed by `Zoom`); the view glides towards its target at 0.25 px per ms per axis, jumps when
-// 600 px or more away and snaps within 4 px. A remote followed player, or nobody followed, is
-// centred at once at a fixed zoom; without a stage the offset is 0, 0.
+// and any living stage-ending boss near the followed player (or fixed by `Zoom`); the view glides
+// towards its target at 0.25 px per ms per axis, jumps when 600 px or more away and snaps within 4
+// px. A remote followed player, or nobody followed, is centred at once at a fixed zoom; without a
+// stage the offset is 0, 0.
 CameraView PlaceCamera(const CameraInput& input);
 
 // The camera's input from a world: its players and followed player, its stage, scroll limits

@@ -1,6 +1,6 @@
 // The bot of tests/bots crosses the generated bestiary stage from start to end alive, with the
-// knife and hearts it is given, and meets every one of the eighteen ordinary enemy classes on the
-// way.
+// knife and hearts it is given, meets every one of the eighteen ordinary enemy classes on the way
+// and clears the stage by felling the toad at its end.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,9 +17,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kTicks = 9600;
+constexpr int kTicks = 9900;
 
-TEST(EnemiesBot, CrossesTheBestiaryAliveMeetingEveryOrdinaryEnemy) {
+TEST(EnemiesBot, CrossesAndClearsTheBestiaryAliveMeetingEveryOrdinaryEnemy) {
   GameFolderFixture juego(GAME_DIR);
   TempFolder salida;
   const std::string traza = salida / "trace.jsonl";
@@ -32,12 +32,13 @@ TEST(EnemiesBot, CrossesTheBestiaryAliveMeetingEveryOrdinaryEnemy) {
   ASSERT_EQ(run.codigo, 0) << run.salida << run.errores;
   const Json resumen = Json::parse(run.salida);
 
-  // The end: at the stage's right edge, alive.
+  // The end: the stage cleared, the player alive before the toad at the way out.
   EXPECT_EQ(resumen["state"], "EstadoJugando");
+  EXPECT_TRUE(resumen["stage_cleared"].get<bool>());
   ASSERT_EQ(resumen["players"].size(), 1u);
   const Json& fin = resumen["players"][0];
   EXPECT_GE(fin["x"].get<double>() + fin["w"].get<double>(),
-            resumen["extent"]["width"].get<double>() - 2);
+            resumen["extent"]["width"].get<double>() - 600);
   EXPECT_GT(fin["lives"].get<int>(), 0);
 
   std::set<int> clases;

@@ -1,6 +1,7 @@
 // The bot of tests/bots crosses the generated machinery stage from start to end alive: it takes
 // the key from the lantern, rides the conveyors, the lift, the platform over the spikes, the
-// crumbling bridge, the rafts and the wheel, breaks the skeleton and opens the door with the key.
+// crumbling bridge, the rafts and the wheel, breaks the skeleton, opens the door with the key
+// and clears the stage by felling the toad beyond it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,11 +19,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kTicks = 4400;
+constexpr int kTicks = 4900;
 // Where the pit of spikes lies under the patrolling platform, and the rampart's feet line.
 constexpr double kPozoDesde = 1416, kPozoHasta = 1800, kMuralla = 320;
 
-TEST(MachineryBot, CrossesTheKeepOnItsMachinesAndThroughTheDoorWithTheKey) {
+TEST(MachineryBot, CrossesTheKeepOnItsMachinesThroughTheDoorWithTheKeyAndClearsIt) {
   GameFolderFixture juego(GAME_DIR);
   TempFolder salida;
   const std::string traza = salida / "trace.jsonl";
@@ -35,12 +36,12 @@ TEST(MachineryBot, CrossesTheKeepOnItsMachinesAndThroughTheDoorWithTheKey) {
   ASSERT_EQ(run.codigo, 0) << run.salida << run.errores;
   const Json resumen = Json::parse(run.salida);
 
-  // The end: at the stage's right edge, alive, the key spent.
+  // The end: past the door, the stage cleared by felling the toad, alive, the key spent.
   EXPECT_EQ(resumen["state"], "EstadoJugando");
+  EXPECT_TRUE(resumen["stage_cleared"].get<bool>());
   ASSERT_EQ(resumen["players"].size(), 1u);
   const Json& fin = resumen["players"][0];
-  EXPECT_GE(fin["x"].get<double>() + fin["w"].get<double>(),
-            resumen["extent"]["width"].get<double>() - 2);
+  EXPECT_GT(fin["x"].get<double>(), 4500 + 64) << "beyond the door";
   EXPECT_GT(fin["lives"].get<int>(), 0);
   EXPECT_EQ(fin["key"], false);
 

@@ -239,6 +239,17 @@ TEST_F(Sim, WithoutPlayersNobodyJoins) {
   EXPECT_NE(text.find(R"("players":[])"), std::string::npos);
 }
 
+// A run plays on what it read: the player's next start finds their own profile current and the
+// folder's settings as they were.
+TEST_F(Sim, LeavesTheGameFoldersSettingsAsTheyWere) {
+  const std::string ini = "[Perfil]\r\nNombre=ANA\r\n";
+  game_.Escribir("Vespermoor Online.ini", ini);
+  const Result r = Run({"--stage", "Basico", "--ticks", "3", "--players", "2"});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_EQ(r.Json()["players"].size(), 2u);
+  EXPECT_EQ(game_.Leer("Vespermoor Online.ini"), ini);
+}
+
 TEST_F(Sim, ATraceThatCannotBeWrittenEndsTheRun) {
   const Result r = Run({"--stage", "Basico", "--ticks", "3", "--trace", t_ / "none/trace.jsonl"});
   EXPECT_EQ(r.codigo, 1);
@@ -256,6 +267,10 @@ TEST_F(Sim, AStageThatIsNotThereIsAnError) {
     EXPECT_EQ(j["loaded"], false);
     EXPECT_EQ(j["state"], "EstadoMenu");
   }
+  // A stage asked for later must be there too, before anything runs.
+  const Result next = Run({"--stage", "Basico", "--next", "Nope", "--ticks", "3"});
+  EXPECT_EQ(next.codigo, 1);
+  EXPECT_EQ(next.Json()["error"], "no stage 'Nope' under Mapas");
   // A game folder that does not exist is not made by the start-up.
   const Result r = Run({"--game", t_ / "none", "--stage", "Basico"}, false);
   EXPECT_EQ(r.codigo, 1);
@@ -298,6 +313,7 @@ TEST_F(Sim, BadOptionsPrintTheUsage) {
       {"--stage", "Basico", "--answer", "1,,2"},
       {"--stage", "Basico", "--every", "2"},  // nothing to write
       {"--stage", "Basico", "--render", render, "--every", "0"},
+      {"--stage", "Basico", "--next", ""},
   };
   for (const auto& arguments : cases) {
     const Result r = Run(arguments);

@@ -1,5 +1,6 @@
-// The bot of tests/bots crosses the generated tutorial stage from start to end without dying, and
-// its trace shows the player's walking speed, a jump's height and the feather's second jump.
+// The bot of tests/bots crosses the generated tutorial stage from start to end without dying and
+// clears it by felling the toad that keeps the way out, and its trace shows the player's walking
+// speed, a jump's height and the feather's second jump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,26 +30,27 @@ std::vector<Json> ReadTrace(const std::string& ruta) {
 
 const Json& Player(const Json& tick) { return tick["players"][0]; }
 
-TEST(TutorialBot, CrossesTheTutorialAliveWalkingJumpingAndJumpingTwiceWithTheFeather) {
+TEST(TutorialBot, CrossesAndClearsTheTutorialAliveWalkingJumpingAndJumpingTwiceWithTheFeather) {
   GameFolderFixture juego(GAME_DIR);
   TempFolder salida;
   const std::string traza = salida / "trace.jsonl";
   const ResultadoPrograma run = EjecutarPrograma(
       VESPERMOOR_SIM,
       {"--game", juego.Ruta(""), "--stage", "Tutorial", "--players", "1", "--input",
-       std::string(VESPERMOOR_BOTS) + "/tutorial.txt", "--ticks", "4100", "--trace", traza},
+       std::string(VESPERMOOR_BOTS) + "/tutorial.txt", "--ticks", "4200", "--trace", traza},
       salida);
   ASSERT_EQ(run.codigo, 0) << run.salida << run.errores;
   const Json resumen = Json::parse(run.salida);
   const std::vector<Json> ticks = ReadTrace(traza);
-  ASSERT_EQ(ticks.size(), 4100u);
+  ASSERT_EQ(ticks.size(), 4200u);
 
-  // The end: at the stage's right edge, alive, never hit.
+  // The end: the stage cleared by its last stroke, the player alive at the way out, never hit.
   ASSERT_EQ(resumen["players"].size(), 1u);
   const Json& fin = resumen["players"][0];
   EXPECT_EQ(resumen["state"], "EstadoJugando");
+  EXPECT_TRUE(resumen["stage_cleared"].get<bool>());
   EXPECT_GE(fin["x"].get<double>() + fin["w"].get<double>(),
-            resumen["extent"]["width"].get<double>() - 2);
+            resumen["extent"]["width"].get<double>() - 320);
   EXPECT_EQ(fin["lives"], 25);
   for (const Json& tick : ticks) ASSERT_LE(Player(tick)["hit_time"].get<int>(), 0) << tick["tick"];
 
@@ -74,6 +76,37 @@ TEST(TutorialBot, CrossesTheTutorialAliveWalkingJumpingAndJumpingTwiceWithTheFea
   EXPECT_EQ(fin["hearts"], 5);
   EXPECT_EQ(fin["subweapon"], 1);
   EXPECT_EQ(fin["boots"], true);
+}
+
+// The way on: the cleared tutorial opens level 2, Esc after its results asks for a stage, and the
+// bestiary (level 2) loads with the player and all the tutorial gave him.
+TEST(TutorialBot, ClearingTheTutorialOpensTheNextLevelAndThePlayerTakesItsGiftsThere) {
+  GameFolderFixture juego(GAME_DIR);
+  TempFolder salida;
+  const std::string script =
+      salida.Write("path.txt", TempFolder::Read(std::string(VESPERMOOR_BOTS) + "/tutorial.txt") +
+                                   "4100 key esc down\n4102 key esc up\n");
+  const ResultadoPrograma run =
+      EjecutarPrograma(VESPERMOOR_SIM,
+                       {"--game", juego.Ruta(""), "--stage", "Tutorial", "--next", "Enemigos",
+                        "--input", script, "--ticks", "4150"},
+                       salida);
+  ASSERT_EQ(run.codigo, 0) << run.salida << run.errores;
+  const Json resumen = Json::parse(run.salida);
+  ASSERT_EQ(resumen["path"].size(), 2u) << resumen["path"].dump();
+  EXPECT_EQ(resumen["path"][0]["stage"], "Tutorial");
+  EXPECT_GT(resumen["path"][0]["cleared_at"].get<int>(), 3900);
+  EXPECT_EQ(resumen["path"][1]["stage"], "Enemigos");
+  EXPECT_EQ(resumen["path"][1]["from_tick"], 4101);
+  EXPECT_TRUE(resumen["path"][1]["cleared_at"].is_null());
+  EXPECT_EQ(resumen["level_reached"], 2);
+  EXPECT_FALSE(resumen["stage_cleared"].get<bool>()) << "a new stage, its results not shown";
+  ASSERT_EQ(resumen["players"].size(), 1u);
+  const Json& jugador = resumen["players"][0];
+  EXPECT_LT(jugador["x"].get<double>(), 400) << "at the bestiary's start";
+  EXPECT_EQ(jugador["subweapon"], 1);
+  EXPECT_EQ(jugador["boots"], true);
+  EXPECT_EQ(jugador["feather"], true);
 }
 
 }  // namespace

@@ -114,6 +114,36 @@ TEST(Camera, SizeAndTargetFollowTheZoomThePlayersTheStageAndTheLock) {
   EXPECT_EQ(Target(unlocked).X, 320 - 2916);
 }
 
+TEST(Camera, TheAutomaticZoomKeepsANearStageEndingBossInViewWhole) {
+  // The followed player at (1000, 300); a 96 x 80 boss above and ahead of him.
+  CameraInput fight = Input({Local(1000, 300)});
+  fight.Bosses = {{1200, 100, 96, 80}};
+  // Spans: x 1000..1264 (the boss's right edge less a player's width), y 100..300; the spread is
+  // taller than 3/4 of its width: v = 200 + 48 = 248, so 270 high and 360 wide.
+  const CameraView view = Target(fight);
+  EXPECT_EQ(view.Width, 360);
+  EXPECT_EQ(view.Height, 270);
+  EXPECT_EQ(view.X, 180 - 1148);
+  EXPECT_EQ(view.Y, 135 - 224);
+  // The boss and the player are both wholly inside.
+  EXPECT_LE(-view.X, 1200);
+  EXPECT_GE(-view.X + view.Width, 1296);
+  EXPECT_LE(-view.Y, 100);
+  EXPECT_GE(-view.Y + view.Height, 348);
+
+  // A fixed zoom frames the players only; a boss two views away does not pull the view.
+  CameraInput zoom1 = fight;
+  zoom1.Zoom = 1;
+  CameraInput farBoss = fight;
+  farBoss.Bosses = {{1000 + 2 * 640 + 10, 100, 96, 80}};
+  const CameraView alone = Target(Input({Local(1000, 300)}));
+  EXPECT_EQ(Target(zoom1).X, Target(Input({Local(1000, 300)}, 1)).X);
+  EXPECT_EQ(Target(zoom1).Y, Target(Input({Local(1000, 300)}, 1)).Y);
+  EXPECT_EQ(Target(farBoss).Width, alone.Width);
+  EXPECT_EQ(Target(farBoss).X, alone.X);
+  EXPECT_EQ(Target(farBoss).Y, alone.Y);
+}
+
 TEST(Camera, AFarLocalPlayerCountsMirroredAtTheViewsEdgeAndAFartherOneNotAtAll) {
   // The followed player is at (1000, 300); the second local player's place, the current view,
   // and the target. Zoom 1 keeps the size still, so only the near box moves the target.
@@ -339,8 +369,27 @@ TEST(Camera, ReadsItsInputFromTheWorld) {
   f.world.LimiteInferior = 4;
   f.world.ScrollBloqueado = true;
   f.View(250, 120);
+  // Of the enemies only a living, shown stage-ending one is a boss to keep in view.
+  const auto enemy = [&](std::int32_t id, double x, bool endsStage) -> TestEnemy& {
+    TestEnemy& e = f.world.Create<TestEnemy>(nullptr, id);
+    e.X = x;
+    e.Y = 50;
+    e.Width = 96;
+    e.Height = 80;
+    e.FinNivel = endsStage;
+    return e;
+  };
+  enemy(1, 600, true);
+  enemy(2, 700, false);
+  enemy(3, 800, true).Visible = false;
+  enemy(4, 900, true).MarkDead();
 
   const CameraInput in = CameraInputOf(f.world, 2, 1.125, 17);
+  ASSERT_EQ(in.Bosses.size(), 1u);
+  EXPECT_EQ(in.Bosses[0].X, 600);
+  EXPECT_EQ(in.Bosses[0].Y, 50);
+  EXPECT_EQ(in.Bosses[0].Width, 96);
+  EXPECT_EQ(in.Bosses[0].Height, 80);
   ASSERT_EQ(in.Players.size(), 2u);
   EXPECT_EQ(in.Followed, 1);
   EXPECT_EQ(in.Players[1].X, 300);

@@ -33,6 +33,8 @@ const char* const kUsage =
     "                      edge at X and its feet on the row FEET (repeatable)\n"
     "  --trace <file>      one JSON line per tick: view, players, enemies, capsules,\n"
     "                      projectiles and the sounds started\n"
+    "  --next <id>         the stage chosen the next time the game asks for one (Esc\n"
+    "                      after a stage's results); repeatable, in order\n"
     "  --help              this text\n";
 
 namespace {
@@ -242,6 +244,9 @@ std::optional<SimOptions> ParseOptions(const std::vector<std::string>& commandLi
     } else if (a == "--trace") {
       if (value.empty()) return bad("a file");
       o.TraceFile = value;
+    } else if (a == "--next") {
+      if (value.empty()) return bad("a stage folder name");
+      o.Next.push_back(value);
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -51,6 +51,9 @@ struct SimOptions {
   std::vector<Gift> Gifts;        // in the order given
   std::vector<Placement> Places;  // in the order given
   std::string TraceFile;          // empty: no trace
+  // The stages chosen, in order, each time the game asks for a stage after the first (Esc once a
+  // stage's results show); any letter case. Empty: the first stage is chosen again.
+  std::vector<std::string> Next;
   bool Help = false;
 };
 

@@ -60,8 +60,10 @@ Simulator::Simulator(SimOptions options, std::string gameFolder)
   services.Controles = &inputs_;
   services.Red = &network_;
   game_ = std::make_unique<Juego>(gameFolder_, services, CreateSdlMixer(), options_.Seed);
-  // The simulator's players are the ones it joins itself.
+  // The simulator's players are the ones it joins itself, and the folder's settings stay the
+  // player's: a join would make its profile the current one.
   game_->EntradaAutomatica = false;
+  game_->Ini.KeepInMemory();
   sounds_ = std::make_unique<SoundRecorder>(*game_->Sonido);
   game_->World().SetSound(sounds_.get());
 }
@@ -81,6 +83,14 @@ int Simulator::Run() {
     return 1;
   }
   stageOnDisk_ = game_->Catalogo.CarpetaEnDisco(index);
+  for (const std::string& next : options_.Next) {
+    const int n = game_->Catalogo.Indice(Utf8ALatin1(next));
+    if (n < 0) {
+      error_ = "no stage '" + next + "' under Mapas";
+      return 1;
+    }
+    nextStages_.push_back(n);
+  }
   StartGame(index);
   if (!game_->World().MapaActual() || game_->Estado != EstadoJugando) {
     error_ = "the stage did not load";
@@ -107,6 +117,7 @@ int Simulator::Run() {
     game_->Superficie.SkipPainting(!snapshots && !frameWritten(tick));
     game_->Tick(options_.Ms);
     ticks_ = tick;
+    if (!options_.Next.empty()) FollowPath(tick);
     if (!WriteTraceLine(tick)) return 1;
     if (window_.CierrePedido) break;
     if (frameWritten(tick) && !WriteFrame(tick)) {
@@ -121,6 +132,21 @@ int Simulator::Run() {
     }
   }
   return 0;
+}
+
+void Simulator::FollowPath(long tick) {
+  if (game_->FaseTerminada && !path_.empty() && path_.back()["cleared_at"].is_null()) {
+    path_.back()["cleared_at"] = tick;
+  }
+  if (selection_.Veces == selectionsSeen_) return;
+  selectionsSeen_ = selection_.Veces;
+  const int loaded = game_->IndiceFaseActual;
+  if (loaded >= 0 && game_->World().MapaActual() != nullptr) {
+    path_.push_back({{"stage", Latin1AUtf8(game_->Catalogo.CarpetaEnDisco(loaded))},
+                     {"from_tick", tick + 1},
+                     {"cleared_at", nullptr}});
+  }
+  if (nextAt_ < nextStages_.size()) selection_.Forzada = nextStages_[nextAt_++];
 }
 
 void Simulator::PressKey(const InputScript::Change& key) {
@@ -157,6 +183,11 @@ void Simulator::StartGame(int index) {
   menu_.Empezar = true;
   game_->Tick(options_.Ms);  // the menu hands over to the start of a game
   if (game_->Estado == EstadoComienzo) game_->Tick(options_.Ms);  // selection and load
+  if (options_.Next.empty()) return;
+  path_.push_back(
+      {{"stage", Latin1AUtf8(stageOnDisk_)}, {"from_tick", 1}, {"cleared_at", nullptr}});
+  selectionsSeen_ = selection_.Veces;
+  if (nextAt_ < nextStages_.size()) selection_.Forzada = nextStages_[nextAt_++];
 }
 
 bool Simulator::JoinPlayers() {
@@ -295,6 +326,10 @@ Json Simulator::Summary() const {
                        {"winner", u.Winner}});
   }
   j["uploads"] = uploads;
+  if (!options_.Next.empty()) {
+    j["path"] = path_;
+    j["level_reached"] = game.NivelAlcanzado;
+  }
   if (!error_.empty()) j["error"] = error_;
   return j;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -52,6 +53,9 @@ class Simulator {
   bool WriteFrame(long tick);
   // A key line of the script: held or let go, and a press queued as the window queues one.
   void PressKey(const InputScript::Change& key);
+  // After a tick: a stage cleared, or a stage asked for (the next of `--next` then waits for the
+  // ask after it).
+  void FollowPath(long tick);
 
   SimOptions options_;
   std::string gameFolder_;
@@ -66,6 +70,11 @@ class Simulator {
   std::unique_ptr<Juego> game_;
   std::ofstream trace_;
   std::string stageOnDisk_;
+  // With `--next`: the catalogue entries still to choose, and the stages played so far.
+  std::vector<int> nextStages_;
+  std::size_t nextAt_ = 0;
+  int selectionsSeen_ = 0;
+  Json path_ = Json::array();
   long ticks_ = 0;
   long frames_ = 0;
   std::string error_;

@@ -62,6 +62,22 @@ void Suelo(StageBuilder& f, int desde, int hasta, const char* imagen = kCesped) 
   f.Objeto({desde, kSuelo + 32, columnas, 1, 0, kPiedra, 0});
 }
 
+// The toad that keeps a stage's way out: sitting on the ground at `x`, it neither walks nor
+// spits (speed and shot chance 0), only hops in place now and then; its death ends the stage. It
+// comes into play when the view reaches `desde`. A stage is cleared only by a stage-ending boss,
+// so the stages without a boss of their own end with it; `golpes` is its life for this stage.
+void Guardian(StageBuilder& f, int x, int desde, int hasta, int id, const char* variante,
+              int golpes) {
+  constexpr int kAltoSapo = 80;
+  TEvento& sapo = f.Enemigo("M", 4, x, kSuelo - kAltoSapo, desde, hasta, id);
+  sapo.Variante = variante;
+  sapo.FinNivel = true;
+  sapo.Velocidad = 0;
+  sapo.Disparo = 0;
+  sapo.Z = 6;
+  f.AjusteEnemigo(std::string("Boss_04") + variante, "NHits", golpes);
+}
+
 void Decorado(StageBuilder& f, int ancho, std::uint64_t semilla) {
   Random azar(semilla);
   f.Objeto({40, 40, 1, 1, -20, kLuna, 1, 0, 4});  // plane 4 holds still on the screen
@@ -123,6 +139,29 @@ void Tutorial(const Contexto& c) {
   farol.Capsula = 2;
   farol.Cantidad = 0;
   f.Objeto({4600, kSuelo - 64, 1, 1, -2, kRuina, 1, 0, 0});
+  // The gate's toad: a few strikes fell it and open the next stage.
+  Guardian(f, 4560, 4000, ancho, 21, "A", 6);
+  // Signs where each thing is first needed; they name actions, since keys are each player's own.
+  struct Cartel {
+    int x;
+    const char *linea1, *linea2;
+  };
+  const Cartel carteles[] = {
+      {150, "H SHOWS", "YOUR KEYS"},
+      {690, "JUMP ONTO", "THE BLOCK"},
+      {930, "UP WHILE WALKING", "CLIMBS STAIRS"},
+      {1480, "DOWN AND JUMP", "DROP THROUGH"},
+      {1900, "WEAPON BREAKS", "WALLS"},
+      {2300, "STRIKE LANTERNS", "TAKE THEIR GIFTS"},
+      {2740, "JUMP THE", "SPIKES"},
+      {3060, "JUMP AGAIN IN", "THE AIR"},
+      {3480, "SUBWEAPON KEY", "THROWS THE KNIFE"},
+      {4200, "STRIKE THE TOAD", "TO GO ON"},
+  };
+  int n = 1;
+  for (const Cartel& cartel : carteles)
+    Letrero(f, "cartel" + std::to_string(n++) + ".bmp", cartel.x, kSuelo, cartel.linea1,
+            cartel.linea2);
   f.Escribir();
 }
 
@@ -172,7 +211,9 @@ void Enemigos(const Contexto& c) {
   };
   int x = 0;
   for (const Bestia& b : bestias) x += b.Hueco;
-  const int ancho = x + 900;
+  // After the last family, a rest and the toad that keeps the road's end.
+  const int guardian = x + 1100;
+  const int ancho = guardian + 400;
   CielosYMusica(c, f, ancho, 1, ancho / 2);
   Decorado(f, ancho, 12);
   Suelo(f, 0, ancho);
@@ -191,6 +232,7 @@ void Enemigos(const Contexto& c) {
     e.Cantidad = b.Cantidad;
     e.Cada = b.Cada;
   }
+  Guardian(f, guardian, guardian - 500, ancho, id, "B", 12);
   f.Escribir();
 }
 
@@ -244,7 +286,7 @@ void Bases(const Contexto& c) {
       "arm.";
   f.Nivel = 3;
   DibujarArteFase(f);
-  const int ancho = 4800;
+  const int ancho = 5400;
   CielosYMusica(c, f, ancho, 4, 2000);  // the waltz
   Decorado(f, ancho, 30);
   int id = 1;
@@ -299,16 +341,17 @@ void Bases(const Contexto& c) {
   for (int y = 328; y < kSuelo; y += 64) f.Objeto({4000, y, 1, 1, -1, kColumna, 1});
   TEvento& brazo = maquina(10, 4000, 296, 16, 6);
   brazo.Disparo = 30;
-  // The locked door, and the way out beyond it.
+  // The locked door, and beyond it the toad that keeps the way out.
   maquina(1, 4500, kSuelo - 64, 0);
+  Guardian(f, 5000, 4600, ancho, id, "B", 12);
   f.Escribir();
 }
 
 void Estres(const Contexto& c) {
   StageBuilder f(c, "Estres");
   f.Nombre = "Endless Ramparts";
-  f.Observaciones = "A very large stage for measuring.";
-  f.Nivel = 20;
+  f.Observaciones = "A very large stage without an end, opened once the last gate has fallen.";
+  f.Nivel = 7;  // the reward after the last boss (level 6)
   DibujarArteFase(f);
   const int ancho = 64000;
   CielosYMusica(c, f, ancho, 1, 32000);

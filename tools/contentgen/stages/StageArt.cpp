@@ -1,8 +1,10 @@
 #include "stages/StageArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Random.h"
+#include "graphics/ArtHelpers.h"
 
 namespace vm::contenido {
 namespace {
@@ -287,6 +289,26 @@ void DibujarArteFase(StageBuilder& fase) {
   fase.Grafico(kCielo, Cielo(), 1, 1, false, 1, 0);
   fase.Grafico(kMontes, Montes(), 1, 1, true, 1, 0);
   fase.Grafico(kEstrellas, Estrellas(), 2, 1, false, 1, 0);
+}
+
+void Letrero(StageBuilder& fase, const std::string& nombre, int x, int suelo,
+             const std::string& linea1, const std::string& linea2) {
+  // Glyphs advance 6 px and stand 7 px tall; the board leaves a margin of 5 around the text.
+  constexpr int kMargen = 5, kPoste = 24;
+  const int columnas = static_cast<int>(std::max(linea1.size(), linea2.size()));
+  const int lineas = linea2.empty() ? 1 : 2;
+  const int ancho = columnas * 6 - 1 + 2 * kMargen;
+  const int alto = lineas * 10 - 3 + 2 * kMargen;
+  Lienzo l(ancho, alto + kPoste);
+  l.Rect(ancho / 2 - 2, alto, 4, kPoste, kMaderaOscura);
+  l.Rect(0, 0, ancho, alto, kMadera);
+  l.Marco(0, 0, ancho, alto, kMaderaOscura);
+  l.Rect(1, 1, ancho - 2, 1, Aclarar(kMadera, 0.3));
+  const Pixel arriba = Rgb(250, 236, 190), abajo = Rgb(236, 200, 120);
+  EscribirGlifos(l, kMargen, kMargen, linea1, 1, arriba, abajo);
+  if (!linea2.empty()) EscribirGlifos(l, kMargen, kMargen + 10, linea2, 1, arriba, abajo);
+  fase.Grafico(nombre, l, 1, 1, true, 1, 0);
+  fase.Objeto({x, suelo - l.Alto(), 1, 1, -1, nombre, 1});
 }
 
 }  // namespace vm::contenido

@@ -2,6 +2,8 @@
 // stairs, platforms, spikes, decoration on the depth planes and the background layers.
 #pragma once
 
+#include <string>
+
 #include "stages/StageBuilder.h"
 
 namespace vm::contenido {
@@ -30,5 +32,10 @@ inline constexpr const char* kEstrellas = "estrellas.bmp";    // star layer 128x
 
 // Draws every picture above into the stage's Graficos folder.
 void DibujarArteFase(StageBuilder& fase);
+
+// A wooden sign on a post with one or two lines of capitals, standing with its post's foot on
+// `suelo` at `x`: drawn into the stage's Graficos as `nombre` and placed behind the players.
+void Letrero(StageBuilder& fase, const std::string& nombre, int x, int suelo,
+             const std::string& linea1, const std::string& linea2 = {});
 
 }  // namespace vm::contenido

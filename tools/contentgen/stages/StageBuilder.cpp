@@ -98,6 +98,8 @@ void StageBuilder::Escribir() {
     IniFile config(carpeta_ + "Config.ini");
     config.WriteInteger("Configuracion", "VersionEditor", kCurrentEditorVersion);
     IniFile enemigos(carpeta_ + "Enemigos.ini");
+    for (const AjusteTabla& a : ajustesEnemigos_)
+      enemigos.WriteInteger(a.Seccion, a.Clave, a.Valor);
     if (!graficos.UpdateFile() || !config.UpdateFile() || !enemigos.UpdateFile()) {
       throw std::runtime_error("cannot write the stage " + id_);
     }

@@ -39,6 +39,11 @@ class StageBuilder {
   // Copies a music of the game's Musica folder into the stage and takes slot n.
   void Musica(int n, const std::string& fichero, int volumen = 80, bool bucle = true);
   void Fondo(int n, const TInfoFondo& fondo) { fondos_.push_back({n, fondo}); }
+  // A value of the stage's own enemy table, over the shared one for this stage only: `seccion`
+  // is a class and variant ("Boss_03A").
+  void AjusteEnemigo(const std::string& seccion, const std::string& clave, int valor) {
+    ajustesEnemigos_.push_back({seccion, clave, valor});
+  }
 
   // Everything else of the stage's configuration and description.
   std::string Nombre, Autor = "Vespermoor team", Observaciones;
@@ -60,6 +65,11 @@ class StageBuilder {
   std::vector<TEvento> enemigos_, eventos_;
   std::vector<std::pair<int, TInfoFondo>> fondos_;
   std::vector<std::pair<int, TInfoMusica>> musicas_;
+  struct AjusteTabla {
+    std::string Seccion, Clave;
+    int Valor;
+  };
+  std::vector<AjusteTabla> ajustesEnemigos_;
 };
 
 }  // namespace vm::contenido

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../../../support/RunProgram.h"
 #include "../../../support/TempFolder.h"
@@ -35,6 +38,32 @@ TEST(GameFolder, EveryGeneratedStageLoadsWithItsDigestChecked) {
     EXPECT_TRUE(fs::exists(entrada.path() / "preview.bmp")) << entrada.path();
   }
   EXPECT_GE(fases, 8);
+}
+
+// A new game opens level 1 and every cleared stage of level n opens n + 1: the levels run from 1
+// without a gap, and every stage but the last reward has a stage-ending entry, so the whole way
+// can be played from the first stage in one sitting.
+TEST(GameFolder, TheStagesFormAPathEveryStepOfItClearable) {
+  std::map<int, std::vector<std::string>> porNivel;
+  for (const auto& entrada : fs::directory_iterator(std::string(GAME_DIR) + "/Mapas")) {
+    if (!entrada.is_directory()) continue;
+    const std::string id = entrada.path().filename().string();
+    const IniFile config((entrada.path() / "Config.ini").string());
+    porNivel[config.ReadInteger("Datos", "Nivel", 0)].push_back(id);
+  }
+  ASSERT_FALSE(porNivel.empty());
+  int esperado = 1;
+  for (const auto& [nivel, fases] : porNivel) EXPECT_EQ(nivel, esperado++) << fases.front();
+  const int recompensa = porNivel.rbegin()->first;
+  for (const auto& [nivel, fases] : porNivel) {
+    if (nivel == recompensa) continue;
+    for (const std::string& id : fases) {
+      // The 9th field of an entry line is its stage-ending flag.
+      const std::string eventos = Leer(fs::path(GAME_DIR) / "Mapas" / id / "eventos.pme");
+      EXPECT_TRUE(std::regex_search(eventos, std::regex(R"((^|\n)([^,\n]*,){8}1,)")))
+          << id << " (level " << nivel << ") has no stage-ending entry";
+    }
+  }
 }
 
 // Every name in the first column of the content tables (in backticks) is something the game
