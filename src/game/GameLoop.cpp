@@ -128,9 +128,9 @@ bool Juego::TickInicio() {
   AplicarPantalla(Config.Pantalla.PantallaCompleta);
   if (Perfiles.empty()) {
     TimerActivo = false;
-    if (!Servicios.Opciones->MostrarOpciones(OptionsInputOf(*this))) {
-      SalidaConfirmada = true;
-      Servicios.Ventana->Cerrar();
+    // Cancelled, the game goes on with the default profile (`PerfilActual`); only a window
+    // that ended the game (a picture missing) stops it.
+    if (!Servicios.Opciones->MostrarOpciones(OptionsInputOf(*this)) && SalidaConfirmada) {
       return false;
     }
     // The options window writes the profile files; read the list again.

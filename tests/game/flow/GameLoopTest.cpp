@@ -40,11 +40,13 @@ class RedAbierta : public Offline {
 
 class Opciones : public GameOptions {
  public:
-  bool MostrarOpciones(const OptionsInput&) override {
+  bool MostrarOpciones(const OptionsInput& entrada) override {
     ++veces;
+    if (fatal) entrada.SalidaConfirmada = true;
     return aceptar;
   }
   bool aceptar = false;
+  bool fatal = false;
   int veces = 0;
 };
 
@@ -118,22 +120,28 @@ TEST(BucleJuego, ATickAfterAStallMovesTheWorldBy200MsOnly) {
   EXPECT_EQ(reloj.pasos, (std::vector<int>{200, 0, 37}));
 }
 
-TEST(BucleJuego, WithoutProfilesTheOptionsOpenAndACancelEndsTheProgram) {
-  for (const bool aceptar : {false, true}) {
+TEST(BucleJuego, WithoutProfilesTheOptionsOpenAndACancelGoesOnWithTheDefaultProfile) {
+  struct Caso {
+    bool aceptar;
+    bool fatal;  // the window ended the game (a flag picture missing)
+  };
+  for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{false, true}}) {
     Opciones opciones;
-    opciones.aceptar = aceptar;
+    opciones.aceptar = c.aceptar;
+    opciones.fatal = c.fatal;
     GameServices servicios;
     servicios.Opciones = &opciones;
     JuegoFixture fixture(servicios);
     Juego& juego = fixture.Crear();
     const bool seguir = juego.Tick(15);
-    auto& ventana = dynamic_cast<HeadlessWindow&>(*juego.Servicios.Ventana);
     EXPECT_EQ(opciones.veces, 1);
-    EXPECT_EQ(seguir, aceptar);
-    EXPECT_EQ(ventana.CierrePedido, !aceptar);
-    EXPECT_EQ(juego.SalidaConfirmada, !aceptar);
-    EXPECT_EQ(juego.Estado, aceptar ? EstadoReinicio : EstadoInicio);
-    EXPECT_EQ(juego.TimerActivo, aceptar);
+    EXPECT_EQ(seguir, !c.fatal) << c.aceptar;
+    EXPECT_EQ(juego.Estado, c.fatal ? EstadoInicio : EstadoReinicio) << c.aceptar;
+    EXPECT_EQ(juego.TimerActivo, !c.fatal) << c.aceptar;
+    // No profile file: the game plays with the default one.
+    if (!c.fatal) {
+      EXPECT_EQ(juego.PerfilActual(), "PLAYER");
+    }
   }
 }
 
