@@ -148,6 +148,7 @@ bool Juego::TickReinicio() {
   world_.RemovePlayers();
   joins_.Reset(IndicePerfil);
   Pausado = false;
+  ReabrirSeleccion = false;
   MostrarChat(false);
   StageCatalogue::ScanOptions lista;
   lista.PreviewDefecto = Imagenes.Find("PreviewDefecto");
@@ -189,6 +190,11 @@ bool Juego::TickComienzo() {
 }
 
 bool Juego::TickJugando(int ms) {
+  if (ReabrirSeleccion) {
+    ReabrirSeleccion = false;
+    ElegirFase();
+    return true;
+  }
   actors_.AnyLocalPlayerMoved = false;
   Servicios.Red->AtenderRespuestaRegistro(*this);
   joins_.EntrarJugadoresPendientes(ms);

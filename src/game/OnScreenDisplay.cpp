@@ -159,6 +159,34 @@ void OnScreenDisplay::DibujarCuadro(const DisplayInput& input, int ms) {
   }
   DibujarConsola(input, ms);
   DibujarContadores(input);
+  DibujarSinFase(input);
+}
+
+void OnScreenDisplay::DibujarPausa(const DisplayInput& input, const std::string& texto) {
+  DibujarCartel(input.Superficie, texto);
+}
+
+void DibujarCartel(Surface& superficie, const std::string& texto) {
+  TextCanvas lienzo(superficie);
+  lienzo.SetFont("Verdana", 14, true);
+  const int ancho = lienzo.TextWidth(texto);
+  const int alto = lienzo.TextHeight(texto);
+  const int x = (superficie.Width() - ancho) / 2;
+  const int y = (superficie.Height() - alto) / 2;
+  superficie.FillRect({x - 12, y - 8, ancho + 24, alto + 16}, Rgb(0, 0, 0));
+  superficie.FrameRect({x - 12, y - 8, ancho + 24, alto + 16}, Rgb(224, 176, 80));
+  lienzo.SetColor(kAzulSombra);
+  lienzo.TextOut(x + 1, y + 1, texto);
+  lienzo.SetColor(kBlancoTexto);
+  lienzo.TextOut(x, y, texto);
+}
+
+void DibujarSinFase(const DisplayInput& input) {
+  if (input.WorldInPlay.MapaActual() != nullptr || input.NoStageNotice.empty()) return;
+  // In the middle, where nothing else is drawn without a stage.
+  const int ancho = input.Letras.TextWidth(input.NoStageNotice);
+  Texto(input, (input.Superficie.Width() - ancho) / 2, input.Superficie.Height() / 2,
+        input.NoStageNotice);
 }
 
 void DibujarMarcadores(const DisplayInput& input, int ms) {

@@ -109,6 +109,35 @@ TEST(BucleJuego, FromStartToMenuThenAGameOpensTheSelection) {
   EXPECT_NE(juego.World().MapaActual(), nullptr);
 }
 
+TEST(BucleJuego, AStageThatFailsToLoadOpensTheSelectionAgainNotTheMenu) {
+  JuegoFixture fixture;
+  fixture.Escribir("Jugadores/ANA.ini", "[Perfil]\r\n");
+  Juego& juego = fixture.Crear();
+  juego.Tick(15);
+  juego.Tick(15);
+  ASSERT_EQ(juego.Estado, EstadoMenu);
+  // The first stage of the catalogue no longer matches its digest.
+  fixture.Escribir("Mapas/" + juego.Catalogo.CarpetaEnDisco(0) + "/Graficos.ini", "[changed]\r\n");
+  auto& menu = dynamic_cast<StandInMenu&>(*juego.Servicios.Menu);
+  auto& seleccion = dynamic_cast<StandInSelection&>(*juego.Servicios.Seleccion);
+  menu.Empezar = true;
+  juego.Tick(15);
+  juego.Tick(15);  // the selection, the load that fails and its message
+  EXPECT_EQ(seleccion.Veces, 1);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  EXPECT_EQ(fixture.avisador.Mensajes().size(), 1u);
+  menu.Tiempo = 0;
+  seleccion.Forzada = 1;
+  juego.Tick(15);  // the selection again, and this time a stage that loads
+  EXPECT_EQ(seleccion.Veces, 2);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(1));
+  EXPECT_NE(juego.World().MapaActual(), nullptr);
+  EXPECT_EQ(menu.Tiempo, 0);  // the menu never ran again
+  juego.Tick(15);
+  EXPECT_EQ(seleccion.Veces, 2);
+}
+
 TEST(BucleJuego, ATickAfterAStallMovesTheWorldBy200MsOnly) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
