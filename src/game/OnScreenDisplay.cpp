@@ -181,7 +181,12 @@ void OnScreenDisplay::DibujarPausa(const DisplayInput& input, const std::string&
 
 void DibujarCartel(Surface& superficie, const std::string& texto) {
   TextCanvas lienzo(superficie);
-  lienzo.SetFont("Verdana", 14, true);
+  // As large as fits a zoomed-in surface too, whatever the language's text.
+  int puntos = 14;
+  lienzo.SetFont("Verdana", puntos, true);
+  while (puntos > 6 && lienzo.TextWidth(texto) + 32 > superficie.Width()) {
+    lienzo.SetFont("Verdana", --puntos, true);
+  }
   const int ancho = lienzo.TextWidth(texto);
   const int alto = lienzo.TextHeight(texto);
   const int x = (superficie.Width() - ancho) / 2;
