@@ -158,7 +158,13 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         const int estado = mapa.Estado;
         UltimoEstadoCarga = static_cast<std::uint16_t>(estado);
         const std::string direccion = WithoutSpaces(mapa.URL);
-        Estado = EstadoReinicio;
+        // Offline or on the host the player picks another stage; the title sequence is not
+        // played again. A client has no stage to pick: it goes back to the menu.
+        if (session_.Decides() && Estado == EstadoJugando) {
+          ReabrirSeleccion = true;
+        } else {
+          Estado = EstadoReinicio;
+        }
         LimpiarFase();
         FaseActual.clear();
         IndiceFaseActual = -1;

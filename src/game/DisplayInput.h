@@ -65,6 +65,8 @@ struct DisplayInput {
   const std::string& ResultsNotice;
   // Frames drawn in the last whole second.
   int FramesPorSegundo = 0;
+  // The line shown while no stage is loaded (how to choose one).
+  std::string NoStageNotice;
 };
 
 }  // namespace vm

@@ -45,14 +45,21 @@ void PartirLineaConsola(const std::string& nombre, const std::string& texto, int
   const int prefijo = static_cast<int>(PrefijoConsola(nombre).size());
   const int ancho =
       std::max(1, static_cast<int>(std::lround((anchoSuperficie - 50) / 8.0)) - prefijo);
+  const auto cabe = static_cast<std::size_t>(ancho);
   std::string resto = texto;
   bool continuacion = false;
   do {
-    const std::string trozo = Recortar(resto.substr(0, static_cast<std::size_t>(ancho)), " ");
-    resto = resto.size() > static_cast<std::size_t>(ancho)
-                ? Recortar(resto.substr(static_cast<std::size_t>(ancho)), " ")
-                : std::string();
-    consola.push_back({nombre, trozo, continuacion, continuacion ? std::string() : texto});
+    // A line breaks at the last blank that fits; only a word longer than a line is cut.
+    std::size_t corte = resto.size();
+    if (resto.size() > cabe) {
+      const std::size_t blanco = resto.rfind(' ', cabe);
+      corte = blanco != std::string::npos && blanco > 0 ? blanco : cabe;
+    }
+    const std::string trozo = Recortar(resto.substr(0, corte), " ");
+    resto = Recortar(resto.substr(corte), " ");
+    if (!trozo.empty() || !continuacion) {
+      consola.push_back({nombre, trozo, continuacion, continuacion ? std::string() : texto});
+    }
     continuacion = true;
   } while (!resto.empty());
 }

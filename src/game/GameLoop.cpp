@@ -128,9 +128,9 @@ bool Juego::TickInicio() {
   AplicarPantalla(Config.Pantalla.PantallaCompleta);
   if (Perfiles.empty()) {
     TimerActivo = false;
-    if (!Servicios.Opciones->MostrarOpciones(OptionsInputOf(*this))) {
-      SalidaConfirmada = true;
-      Servicios.Ventana->Cerrar();
+    // Cancelled, the game goes on with the default profile (`PerfilActual`); only a window
+    // that ended the game (a picture missing) stops it.
+    if (!Servicios.Opciones->MostrarOpciones(OptionsInputOf(*this)) && SalidaConfirmada) {
       return false;
     }
     // The options window writes the profile files; read the list again.
@@ -148,6 +148,7 @@ bool Juego::TickReinicio() {
   world_.RemovePlayers();
   joins_.Reset(IndicePerfil);
   Pausado = false;
+  ReabrirSeleccion = false;
   MostrarChat(false);
   StageCatalogue::ScanOptions lista;
   lista.PreviewDefecto = Imagenes.Find("PreviewDefecto");
@@ -189,6 +190,11 @@ bool Juego::TickComienzo() {
 }
 
 bool Juego::TickJugando(int ms) {
+  if (ReabrirSeleccion) {
+    ReabrirSeleccion = false;
+    ElegirFase();
+    return true;
+  }
   actors_.AnyLocalPlayerMoved = false;
   Servicios.Red->AtenderRespuestaRegistro(*this);
   joins_.EntrarJugadoresPendientes(ms);

@@ -117,6 +117,8 @@ class GameMenu {
   virtual void Reiniciar() = 0;
   // The options window closed: the profile, and the joystick steering the menu, may have changed.
   virtual void OptionsClosed() {}
+  // The title sequence plays before the items: any key skips it, the exit key included.
+  virtual bool TitleSequenceShowing() const { return false; }
 };
 
 // What the stage selection shows and reads: the catalogue with the entry to select first, the
@@ -182,6 +184,8 @@ class GameDrawing {
   virtual ~GameDrawing() = default;
   // The frame of a tick of `ms` milliseconds.
   virtual void DibujarCuadro(const DisplayInput& entrada, int ms) = 0;
+  // The game stands still: a sign `texto` over the last frame, which stays until it goes on.
+  virtual void DibujarPausa(const DisplayInput& /*entrada*/, const std::string& /*texto*/) {}
 };
 
 // The players of the game: new local players, and the players of other machines.

@@ -19,6 +19,7 @@
 #include "game/Juego.h"
 #include "game/KeyNames.h"
 #include "game/TSonido.h"
+#include "game/menu/ProfileKeys.h"
 #include "platform/VirtualKeys.h"
 #include "world/SessionCodec.h"
 
@@ -100,6 +101,8 @@ void Juego::AtenderTeclas(int ms) {
                                     ms);
   if (salidaPedida_) {
     salidaPedida_ = false;
+    // Over the title sequence the exit key only skips it, as any key does in the menu's tick.
+    if (Estado == EstadoMenu && Servicios.Menu->TitleSequenceShowing()) return;
     TeclaSalir();
     // Whatever else was pressed waited for a question or a stage that is no longer there.
     keys_.ForgetThisTick();
@@ -141,8 +144,17 @@ void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
   if (es(kAtajoChat) && jugando) MostrarChat(!console_.ChatAbierto);
   if (es(kAtajoJugadorSiguiente)) CambiarJugadorSeguido(true);
   if (es(kAtajoJugadorAnterior)) CambiarJugadorSeguido(false);
-  if (es(kAtajoAyuda) && !console_.ChatAbierto)
-    Avisar(TextoAyuda(Config), button::kNone, button::kOk, button::kNone);
+  if (es(kAtajoAyuda) && !console_.ChatAbierto) {
+    // Then the keys each player of this machine plays with.
+    std::string texto = TextoAyuda(Config);
+    const auto acciones = ActionCaptions(CarpetaPrograma, Config.General.Idioma);
+    for (const WorldPlayer* jugador : world_.ListaJugadores()) {
+      if (!jugador->Local) continue;
+      const ActionKeys teclasJugador = KeysOf(actors_.ReadProfile(jugador->Nombre));
+      texto += "\r\r" + jugador->Nombre + "\r" + DescribeKeys(teclasJugador, acciones);
+    }
+    Avisar(texto, button::kNone, button::kOk, button::kNone);
+  }
   if (es(kAtajoVChat))
     console_.ToggleChatView(Texts.Mensaje(msg::kChatViewOff), Texts.Mensaje(msg::kChatViewOn));
   // The exit needs the game running; it is acted on once the other keys of the tick are.
@@ -225,6 +237,10 @@ void Juego::AlternarPausa() {
     InicioPausa = Ahora();
     Sonido->PausarMusica();
     Sonido->ReproducirSonido("Pause");
+    // Nothing is drawn while the game stands still: the sign goes over the last frame once.
+    Servicios.Dibujo->DibujarPausa(
+        DisplayInputOf(*this),
+        Reemplazar("%k", NombreTecla(Config.Teclas[kAtajoPause]), Texts.Mensaje(msg::kPausedSign)));
   } else {
     Sonido->ReanudarMusica();
   }

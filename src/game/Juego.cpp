@@ -17,6 +17,7 @@
 #include "common/PathResolver.h"
 #include "common/TextHelpers.h"
 #include "game/DefaultServices.h"
+#include "game/KeyNames.h"
 #include "game/Language.h"
 #include "game/Mixer.h"
 #include "game/Notifier.h"
@@ -81,6 +82,7 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
               .Ini = Ini,
               .Config = Config,
               .Profiles = Perfiles,
+              .GameFolder = CarpetaPrograma,
               .CtrlKey = actors_.UltimaTeclaCtrl}),
       world_(Superficie, semilla) {
   defaults_->FillMissing(Servicios);
@@ -271,7 +273,9 @@ DisplayInput DisplayInputOf(Juego& juego) {
           .AnyLocalPlayerMoved = juego.Actors().AnyLocalPlayerMoved,
           .Decides = juego.Session().Decides(),
           .ResultsNotice = juego.Texts.Mensaje(msg::kEscChangesStage),
-          .FramesPorSegundo = juego.FramesPorSegundo()};
+          .FramesPorSegundo = juego.FramesPorSegundo(),
+          .NoStageNotice = Reemplazar("%k", NombreTecla(juego.Config.Teclas[kAtajoSalir]),
+                                      juego.Texts.Mensaje(msg::kEscChoosesStage))};
 }
 
 }  // namespace vm

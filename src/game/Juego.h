@@ -197,6 +197,9 @@ class Juego : public GameFlow {
   bool FaseTerminada = false;
   // The status of the last stage load (0 when it loaded): a failed stage is not kept.
   std::uint16_t UltimoEstadoCarga = 0;
+  // A stage chosen while playing failed to load: the next playing tick opens the stage
+  // selection again.
+  bool ReabrirSeleccion = false;
   std::string FaseActual;
   int IndiceFaseActual = -1;
   std::int16_t NivelAlcanzado = 1;

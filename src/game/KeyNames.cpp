@@ -17,6 +17,8 @@ constexpr std::array<std::pair<int, const char*>, 20> kNombres = {{
     {38, "up"},        {39, "right"},     {40, "down"},      {45, "insert"}, {46, "delete"},
 }};
 
+constexpr int kNumPad0 = 0x60;
+
 std::string Minusculas(std::string_view texto) {
   std::string salida(texto);
   for (char& c : salida) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -28,6 +30,8 @@ std::string Minusculas(std::string_view texto) {
 std::string NombreTecla(int tecla) {
   if (tecla >= vk::F1 && tecla <= vk::F12)
     return std::string("f") + std::to_string(tecla - vk::F1 + 1);
+  // The number pad's digits, which a key set may hold: their own codes read as letters.
+  if (tecla >= kNumPad0 && tecla <= kNumPad0 + 9) return "num " + std::to_string(tecla - kNumPad0);
   for (const auto& [codigo, nombre] : kNombres) {
     if (codigo == tecla) return nombre;
   }
@@ -44,6 +48,11 @@ int TeclaDeNombre(std::string_view nombre) {
   };
   for (const auto& [codigo, texto] : kNombres) {
     if (buscado == texto || sinBlancos(buscado) == sinBlancos(texto)) return codigo;
+  }
+  if (const std::string digito = sinBlancos(buscado);
+      digito.size() == 4 && digito.starts_with("num") &&
+      std::isdigit(static_cast<unsigned char>(digito[3]))) {
+    return kNumPad0 + (digito[3] - '0');
   }
   if (buscado.size() >= 2 && buscado[0] == 'f') {
     int numero = 0;

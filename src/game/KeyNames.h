@@ -7,7 +7,8 @@
 
 namespace vm {
 
-// "page down", "f1", "esc"...; any other code gives the one character with that code.
+// "page down", "f1", "esc", "num 5" (the number pad)...; any other code gives the one character
+// with that code.
 std::string NombreTecla(int tecla);
 
 // The code of a name `NombreTecla` gives (letters in any case, so "p" is the P key); 0 when the

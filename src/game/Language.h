@@ -100,6 +100,17 @@ constexpr int kPressFunctionKeys = 97;
 constexpr int kSkinPictureError = 101;
 constexpr int kNoFreeProfiles = 107;
 constexpr int kEscChangesStage = 109;
+// Texts of this version (older language files lack them and show the Spanish ones).
+constexpr int kProfileNameRule = 111;
+constexpr int kCannotWrite = 112;
+constexpr int kGameGoesOn = 113;
+constexpr int kKeyReserved = 114;
+constexpr int kKeyOfOtherAction = 115;
+constexpr int kKeyIsHotkey = 116;
+constexpr int kGuestPlaysWith = 117;   // %d: the guest's name
+constexpr int kPausedSign = 118;       // %k: the pause key
+constexpr int kEscChoosesStage = 119;  // %k: the exit key
+constexpr int kKeyBringsBack = 120;    // %k: the function key, %d: the player's name
 }  // namespace msg
 
 // The current button and message texts and the language's character set.

@@ -181,6 +181,19 @@ const BuiltinText kTextos[] = {
     {"m108", "el mapa cargado no es de este juego.@"},
     {"m109", "pulse ESC para cambiar de mapa.@"},
     {"m110", "intenta entrar el jugador %d con el mismo personaje@"},
+    // Not in older language files: they keep these Spanish texts.
+    {"m111",
+     "el nombre del jugador s\xF3lo puede tener letras, n\xFAmeros, _ y -, 9 como "
+     "m\xE1ximo.@"},
+    {"m112", "no se ha podido guardar el fichero @"},
+    {"m113", "el juego sigue sin guardarlo.@"},
+    {"m114", "enter y esc no pueden ser controles.@"},
+    {"m115", "esa tecla ya es la de: @"},
+    {"m116", "esa tecla es de los atajos del juego.@"},
+    {"m117", "%d juega con @"},
+    {"m118", "PAUSA - pulse %k para seguir@"},
+    {"m119", "pulse %k para elegir una fase.@"},
+    {"m120", "pulse %k para que vuelva %d.@"},
 };
 
 const WindowTitle kTitulos[] = {
@@ -226,6 +239,8 @@ const WindowTitle kTitulos[] = {
     {"Opciones", "b4", "sb_Registrarse", "click aqu\xED para registrarse"},
     // Not in older language files: they keep the Spanish caption.
     {"Opciones", "b5", "sb_Nuevo", "nuevo"},
+    {"Opciones", "b6", "sb_Defecto", "por defecto"},
+    {"Opciones", "l32", "l_Primera", "crea tu jugador: escribe un nombre y pulsa guardar."},
     {"Conectarse", "l1", "l_titulo", "informaci\xF3n online"},
     {"Conectarse", "l2", "l_nombre", "usuario"},
     {"Conectarse", "l3", "l_clave",

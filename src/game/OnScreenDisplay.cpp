@@ -24,6 +24,8 @@ namespace {
 constexpr int kAnchoMarcador = 78;
 constexpr int kAltoMarcador = 40;
 constexpr int kFilaInferior = 27;
+// How far left of its panel the score starts.
+constexpr int kMargenPuntos = 6;
 constexpr int kMsLineaConsola = 6000;
 constexpr int kMsPorPasoFundido = 16;
 constexpr Pixel kAzulSombra = Rgb(0, 0, 255);
@@ -66,17 +68,27 @@ PanelPlace LugarPanel(int ancho, int alto, int n) {
   PanelPlace lugar;
   double s = 0;
   int i = n - 1;
+  int porFila = 8;
   if (ancho > 639) {
     s = std::round((ancho - 624) * 0.125);
   } else {
     s = std::round((ancho - 312) * 0.25);
+    porFila = 4;
     if (n > 4) {
       i = n - 5;
       lugar.Abajo = true;
       lugar.T = alto - kFilaInferior;
     }
   }
-  lugar.X = static_cast<int>(std::round(s / 2 + i * (s + kAnchoMarcador)));
+  double izquierda = s / 2;
+  // The score starts left of its panel: where the spacing leaves too little room for it, the
+  // row starts far enough in and the panels close up so the last one still ends inside.
+  if (std::round(izquierda) < kMargenPuntos) {
+    izquierda = kMargenPuntos;
+    s = std::max(0.0, std::floor((ancho - kMargenPuntos - porFila * kAnchoMarcador) /
+                                 static_cast<double>(porFila - 1)));
+  }
+  lugar.X = static_cast<int>(std::round(izquierda + i * (s + kAnchoMarcador)));
   return lugar;
 }
 
@@ -92,7 +104,8 @@ void PanelJugador(const DisplayInput& input, const TJugador& jugador, const Pane
     if (input.State.Parpadeo < 512) Texto(input, p.X, p.T + 14, "NO STAGE");
     return;
   }
-  Texto(input, p.X - 6, p.T + 10, Numero("%06ld", static_cast<long>(jugador.PuntosFase)));
+  Texto(input, p.X - kMargenPuntos, p.T + 10,
+        Numero("%06ld", static_cast<long>(jugador.PuntosFase)));
   const long corazones = std::min(99L, static_cast<long>(jugador.Corazones));
   Texto(input, p.X + 44, p.T + 10, Numero("^%02ld", corazones));
   const auto icono = [&](const std::string& nombre, int dx) {
@@ -159,6 +172,39 @@ void OnScreenDisplay::DibujarCuadro(const DisplayInput& input, int ms) {
   }
   DibujarConsola(input, ms);
   DibujarContadores(input);
+  DibujarSinFase(input);
+}
+
+void OnScreenDisplay::DibujarPausa(const DisplayInput& input, const std::string& texto) {
+  DibujarCartel(input.Superficie, texto);
+}
+
+void DibujarCartel(Surface& superficie, const std::string& texto) {
+  TextCanvas lienzo(superficie);
+  // As large as fits a zoomed-in surface too, whatever the language's text.
+  int puntos = 14;
+  lienzo.SetFont("Verdana", puntos, true);
+  while (puntos > 6 && lienzo.TextWidth(texto) + 32 > superficie.Width()) {
+    lienzo.SetFont("Verdana", --puntos, true);
+  }
+  const int ancho = lienzo.TextWidth(texto);
+  const int alto = lienzo.TextHeight(texto);
+  const int x = (superficie.Width() - ancho) / 2;
+  const int y = (superficie.Height() - alto) / 2;
+  superficie.FillRect({x - 12, y - 8, ancho + 24, alto + 16}, Rgb(0, 0, 0));
+  superficie.FrameRect({x - 12, y - 8, ancho + 24, alto + 16}, Rgb(224, 176, 80));
+  lienzo.SetColor(kAzulSombra);
+  lienzo.TextOut(x + 1, y + 1, texto);
+  lienzo.SetColor(kBlancoTexto);
+  lienzo.TextOut(x, y, texto);
+}
+
+void DibujarSinFase(const DisplayInput& input) {
+  if (input.WorldInPlay.MapaActual() != nullptr || input.NoStageNotice.empty()) return;
+  // In the middle, where nothing else is drawn without a stage.
+  const int ancho = input.Letras.TextWidth(input.NoStageNotice);
+  Texto(input, (input.Superficie.Width() - ancho) / 2, input.Superficie.Height() / 2,
+        input.NoStageNotice);
 }
 
 void DibujarMarcadores(const DisplayInput& input, int ms) {
@@ -272,37 +318,38 @@ void FundirFase(const DisplayInput& input, int ms) {
 }
 
 void DibujarConsola(const DisplayInput& input, int ms) {
+  // The first line ages before anything is drawn: one that has had its time goes now, so the
+  // next takes its row instead of being drawn over it.
+  std::vector<ConsoleLine>& lineas = input.Console.LineasConsola;
+  if (!lineas.empty()) {
+    input.Console.ShownMs += std::max(ms, 0);
+    if (input.Console.ShownMs >= kMsLineaConsola) {
+      lineas.erase(lineas.begin());
+      input.Console.ShownMs = 0;
+    }
+  }
   std::size_t masLarga = 0;
-  std::size_t fila = 0;
-  while (fila < input.Console.LineasConsola.size()) {
-    const std::string linea = input.Console.LineasConsola[fila].Mostrado();
+  for (std::size_t fila = 0; fila < lineas.size(); ++fila) {
+    const std::string linea = lineas[fila].Mostrado();
     Texto(input, 18, 60 + 12 * static_cast<int>(fila), linea);
     masLarga = std::max(masLarga, linea.size());
-    if (fila == 0) {
-      input.Console.ShownMs += std::max(ms, 0);
-      if (input.Console.ShownMs >= kMsLineaConsola) {
-        input.Console.LineasConsola.erase(input.Console.LineasConsola.begin());
-        input.Console.ShownMs = 0;
-        continue;
-      }
-    }
-    ++fila;
   }
   ImageSpriteEx* marco = input.State.MarcoChat;
   if (marco == nullptr) return;
-  const auto lineas = static_cast<int>(input.Console.LineasConsola.size());
-  marco->Visible = lineas > 0 && input.Config.Pantalla.Transparencias;
+  const auto cuantas = static_cast<int>(lineas.size());
+  marco->Visible = cuantas > 0 && input.Config.Pantalla.Transparencias;
   if (!marco->Visible) return;
   const SpriteEngine& motor = input.WorldInPlay.Motor;
   marco->X = 10 - motor.X;
   marco->Y = 52 - motor.Y;
   marco->Width = 8 * static_cast<int>(masLarga) + 24;
-  marco->Height = 12 * lineas + 10;
+  marco->Height = 12 * cuantas + 10;
 }
 
 void DibujarContadores(const DisplayInput& input) {
   if (!input.Config.Pantalla.VerFrames) return;
-  Texto(input, -8, 42, "FPS:" + Numero("%03ld", input.FramesPorSegundo));
+  // From the left edge, whole: its first letter is not lost off the surface.
+  Texto(input, 2, 42, "FPS:" + Numero("%03ld", input.FramesPorSegundo));
   Texto(input, input.Superficie.Width() - 72, 42,
         "SPR:" + Numero("%04ld", input.WorldInPlay.Motor.Count()));
 }

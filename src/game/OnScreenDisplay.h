@@ -12,7 +12,11 @@ class OnScreenDisplay : public GameDrawing {
  public:
   // Black, every visible sprite where the camera placed the view, then the display.
   void DibujarCuadro(const DisplayInput& input, int ms) override;
+  void DibujarPausa(const DisplayInput& input, const std::string& texto) override;
 };
+
+// A sign in the middle of the surface: a dark band with `texto` in large letters.
+void DibujarCartel(Surface& superficie, const std::string& texto);
 
 // The parts of the display, each on the game's surface.
 void DibujarMarcadores(const DisplayInput& input, int ms);
@@ -22,5 +26,7 @@ void DibujarResultados(const DisplayInput& input);
 void FundirFase(const DisplayInput& input, int ms);
 void DibujarConsola(const DisplayInput& input, int ms);
 void DibujarContadores(const DisplayInput& input);
+// Without a stage: the notice of how to choose one, under the player panels.
+void DibujarSinFase(const DisplayInput& input);
 
 }  // namespace vm

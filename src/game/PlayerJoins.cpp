@@ -1,16 +1,21 @@
 #include "game/PlayerJoins.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "actors/PlayerProfile.h"
 #include "actors/TJugador.h"
 #include "common/IniFile.h"
 #include "common/Latin1.h"
+#include "common/PathResolver.h"
+#include "common/TextHelpers.h"
 #include "game/Configuracion.h"
 #include "game/GameConsole.h"
 #include "game/GameServices.h"
 #include "game/Language.h"
 #include "game/SessionLink.h"
 #include "game/TSonido.h"
+#include "game/menu/ProfileKeys.h"
 #include "world/World.h"
 
 namespace vm {
@@ -44,7 +49,13 @@ void PlayerJoins::Reset(int indicePerfil) {
 
 void PlayerJoins::RequestJoin(int ranura) {
   if (ranura < 1 || ranura > 8 || parts_.WorldInPlay.Jugador(ranura) != nullptr) return;
-  PerfilPendiente[ranura] = SiguientePerfilLibre(PerfilPendiente[ranura]);
+  std::string perfil = BuscarPerfilLibre(PerfilPendiente[ranura]);
+  // A second player needs no trip to the options: a guest with keys of its own.
+  if (perfil.empty()) perfil = CrearInvitado();
+  if (perfil.empty()) {
+    parts_.Console.AnyadirLineaConsola("CPU", parts_.Texts.Mensaje(msg::kNoFreeProfiles));
+  }
+  PerfilPendiente[ranura] = perfil;
   EsperaEntrada[ranura] = kJoinDelayMs;
 }
 
@@ -118,6 +129,13 @@ bool PlayerJoins::QuitarJugador(int numero, char motivo) {
                                                     parts_.Texts.Texto(kReasonTexts[motivo - '1']));
     }
     const bool remoto = !encontrado->Local;
+    // A local player who left one slot is told the function key that brings them back.
+    if (!remoto && numero != 0 && numero >= 1 && numero <= 8) {
+      parts_.Console.AnyadirLineaConsola(
+          "CPU", Reemplazar("%d", encontrado->Nombre,
+                            Reemplazar("%k", "F" + std::to_string(numero),
+                                       parts_.Texts.Mensaje(msg::kKeyBringsBack))));
+    }
     // Marked dead, it leaves the lists now and the engine frees it after the moves.
     world.RemovePlayer(*encontrado);
     if (remoto) parts_.Sound.ReproducirSonido("JugadorSale");
@@ -134,6 +152,56 @@ bool PlayerJoins::QuitarJugador(int numero, char motivo) {
 }
 
 std::string PlayerJoins::SiguientePerfilLibre(const std::string& actual) {
+  std::string libre = BuscarPerfilLibre(actual);
+  if (libre.empty()) {
+    parts_.Console.AnyadirLineaConsola("CPU", parts_.Texts.Mensaje(msg::kNoFreeProfiles));
+  }
+  return libre;
+}
+
+std::string PlayerJoins::CrearInvitado() {
+  const std::string& carpeta = parts_.GameFolder;
+  std::vector<ActionKeys> usadas;
+  for (const WorldPlayer* jugador : parts_.WorldInPlay.ListaJugadores()) {
+    if (jugador->Local) usadas.push_back(KeysOf(LoadPlayerProfile(carpeta, jugador->Nombre)));
+  }
+  for (int ranura = 1; ranura <= 8; ++ranura) {
+    if (!PerfilPendiente[ranura].empty()) {
+      usadas.push_back(KeysOf(LoadPlayerProfile(carpeta, PerfilPendiente[ranura])));
+    }
+  }
+  const std::optional<ActionKeys> teclas = FirstFreeKeySet(usadas);
+  if (!teclas) return {};
+  std::string nombre;
+  for (int n = 1; n <= 999 && nombre.empty(); ++n) {
+    const std::string candidato = "GUEST" + std::to_string(n);
+    const bool listado = std::find(parts_.Profiles.begin(), parts_.Profiles.end(), candidato) !=
+                         parts_.Profiles.end();
+    if (!listado && !FindPath(carpeta, "Jugadores/" + candidato + ".ini")) nombre = candidato;
+  }
+  if (nombre.empty()) return {};
+  PlayerProfile perfil;
+  perfil.Nombre = nombre;
+  perfil.Pais = "xx";
+  SetKeys(perfil, *teclas);
+  // The joystick of the same number as the key set, so a pad works for the guest too.
+  const auto sets = KeyPresets();
+  perfil.IDJoystick = static_cast<int>(std::find(sets.begin(), sets.end(), *teclas) - sets.begin());
+  if (!SavePlayerProfile(carpeta, nombre, perfil)) {
+    parts_.Console.AnyadirLineaConsola(
+        "ERROR", parts_.Texts.Mensaje(msg::kCannotWrite) +
+                     Utf8ALatin1(ResolvePath(carpeta, "Jugadores/" + nombre + ".ini")));
+    return {};
+  }
+  parts_.Profiles.insert(std::lower_bound(parts_.Profiles.begin(), parts_.Profiles.end(), nombre),
+                         nombre);
+  parts_.Console.AnyadirLineaConsola(
+      "CPU", Reemplazar("%d", nombre, parts_.Texts.Mensaje(msg::kGuestPlaysWith)) +
+                 DescribeKeys(*teclas, ActionCaptions(carpeta, parts_.Config.General.Idioma)));
+  return nombre;
+}
+
+std::string PlayerJoins::BuscarPerfilLibre(const std::string& actual) {
   const std::vector<std::string>& perfiles = parts_.Profiles;
   const int total = static_cast<int>(perfiles.size());
   if (actual.empty()) {
@@ -157,7 +225,6 @@ std::string PlayerJoins::SiguientePerfilLibre(const std::string& actual) {
     }
     if (libre) return nombre;
   }
-  parts_.Console.AnyadirLineaConsola("CPU", parts_.Texts.Mensaje(msg::kNoFreeProfiles));
   return {};
 }
 

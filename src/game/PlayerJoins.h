@@ -44,7 +44,10 @@ class PlayerJoins {
     const Language& Texts;
     IniFile& Ini;
     Configuracion& Config;
-    const std::vector<std::string>& Profiles;
+    // The game's profile list (upper case, sorted); a guest made by a function key joins it.
+    std::vector<std::string>& Profiles;
+    // The game folder, whose `Jugadores` holds the profiles.
+    const std::string& GameFolder;
     // The last key pressed with Ctrl held: Backspace boosts the next join.
     const char& CtrlKey;
   };
@@ -54,7 +57,8 @@ class PlayerJoins {
   // A new game: no slot waits, the first local player is not known yet, and the free-profile
   // search starts at `indicePerfil` (the menu's profile).
   void Reset(int indicePerfil);
-  // The function key of `ranura` while playing: an empty slot waits for the next free profile.
+  // The function key of `ranura` while playing: an empty slot waits for the next free profile;
+  // with none free, for a guest profile made with a key set no local player uses.
   void RequestJoin(int ranura);
   // `perfil` enters `ranura` when its countdown of `esperaMs` runs out.
   void Queue(int ranura, const std::string& perfil, int esperaMs);
@@ -69,6 +73,10 @@ class PlayerJoins {
   // The next profile a function key offers after `actual`; empty (and a console line) when every
   // profile plays or waits.
   std::string SiguientePerfilLibre(const std::string& actual);
+  // A guest profile (`GUEST<n>`) written with the first key set that no local player in play or
+  // waiting uses, announced on the console with its keys; empty when every set is used or the
+  // file cannot be written (said on the console).
+  std::string CrearInvitado();
 
   // The profile waiting for each slot (1..8) and its countdown in ms.
   std::array<std::string, 9> PerfilPendiente{};
@@ -79,6 +87,8 @@ class PlayerJoins {
   int FreeProfileCursor = 0;
 
  private:
+  std::string BuscarPerfilLibre(const std::string& actual);
+
   Parts parts_;
 };
 

@@ -37,6 +37,8 @@ class KeyboardState {
   // How often the key was pressed in this tick.
   int TimesPressed(int tecla) const;
   bool Pressed(int tecla) const { return TimesPressed(tecla) > 0; }
+  // Whether any key was pressed in this tick.
+  bool AnyPressed() const { return !thisTick_.empty(); }
 
   void Down(int tecla) { held_.insert(tecla); }
   void Up(int tecla) { held_.erase(tecla); }

@@ -104,14 +104,14 @@ TEST(LanguageBuiltIn, KeysAreTheGamesKeysInOrder) {
   const auto textos = BuiltinTexts();
   std::vector<std::string> claves;
   for (const auto& t : textos) claves.push_back(t.Clave);
-  ASSERT_EQ(claves.size(), 132u);
+  ASSERT_EQ(claves.size(), 142u);
   EXPECT_EQ(claves[0], "b1");
   EXPECT_EQ(claves[11], "b12");
   EXPECT_EQ(claves[12], "m1");
-  EXPECT_EQ(claves.back(), "m110");
+  EXPECT_EQ(claves.back(), "m120");
   const std::set<std::string> unicas(claves.begin(), claves.end());
   EXPECT_EQ(unicas.size(), claves.size());
-  for (const char* ausente : {"m26", "m42d", "m47", "b13", "m111"})
+  for (const char* ausente : {"m26", "m42d", "m47", "b13", "m121"})
     EXPECT_FALSE(unicas.count(ausente)) << ausente;
   for (const char* presente : {"m26a", "m26b", "m42a", "m42c", "m42e", "m42l", "m46", "m48"}) {
     EXPECT_TRUE(unicas.count(presente)) << presente;
@@ -144,8 +144,8 @@ TEST(LanguageBuiltIn, SpanishTextsAreByteExact) {
 
 TEST(LanguageBuiltIn, WindowCaptions) {
   const auto titulos = WindowTitles();
-  ASSERT_EQ(titulos.size(), 63u);
-  EXPECT_EQ(TitlesOfWindow("Opciones").size(), 35u);
+  ASSERT_EQ(titulos.size(), 65u);
+  EXPECT_EQ(TitlesOfWindow("Opciones").size(), 37u);
   EXPECT_EQ(TitlesOfWindow("Conectarse").size(), 7u);
   EXPECT_EQ(TitlesOfWindow("PartidasOnline").size(), 11u);
   EXPECT_EQ(TitlesOfWindow("ElegirMapa").size(), 10u);

@@ -281,11 +281,11 @@ MenuChoice SkinMenu::Tick(const MenuInput& entrada, int ms) {
     opcion_ = apuntado;
   }
 
-  const bool alguna = raton.Pulsado || Alguna(entrada.Keys, kArriba, false) ||
-                      Alguna(entrada.Keys, kAbajo, false) || Alguna(entrada.Keys, kBoton1, false) ||
-                      Alguna(entrada.Keys, kOtras, false) || joystick.Arriba || joystick.Abajo ||
-                      joystick.Izquierda || joystick.Derecha || joystick.Arma || joystick.Salto ||
-                      joystick.SubArma;
+  const bool alguna = raton.Pulsado || entrada.Keys.AnyPressed() ||
+                      Alguna(entrada.Keys, kArriba, false) || Alguna(entrada.Keys, kAbajo, false) ||
+                      Alguna(entrada.Keys, kBoton1, false) || Alguna(entrada.Keys, kOtras, false) ||
+                      joystick.Arriba || joystick.Abajo || joystick.Izquierda || joystick.Derecha ||
+                      joystick.Arma || joystick.Salto || joystick.SubArma;
   if (!alguna) return MenuChoice::None;
   tiempo_ = skin_.Menu.TimeIn;
   if (!visibles) {

@@ -1,6 +1,6 @@
 // The skinned main menu: the title sequence of the skin (pictures moving along their way points,
 // fading, animating; music cues) on a timeline that loops, and over it the six items, moved with
-// up and down and chosen with the first button. Any input skips the sequence to the items.
+// up and down and chosen with the first button. Any key or click skips the sequence to the items.
 #pragma once
 
 #include <array>
@@ -42,6 +42,7 @@ class SkinMenu : public GameMenu {
   MenuChoice Tick(const MenuInput& entrada, int ms) override;
   void Reiniciar() override;
   void OptionsClosed() override;
+  bool TitleSequenceShowing() const override { return cargada_ && !ItemsVisibles(); }
 
   // Reads the skin named in the configuration: pictures into the image list, cues as musics.
   void CargarSkin(const MenuInput& entrada);

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "common/CodePage.h"
@@ -25,9 +27,8 @@ namespace {
 
 constexpr int kAncho = 660;
 constexpr int kAlto = 470;
-
-// The default keys of a new profile.
-constexpr std::array<int, 7> kTeclasDefecto = {38, 40, 37, 39, 17, 18, 32};
+// A first start opens with a line of what to do above everything else.
+constexpr int kAltoPrimera = 30;
 
 // A picture drawn in grey: each pixel's colour values replaced by their average.
 QPixmap Gris(const QPixmap& imagen) {
@@ -49,6 +50,7 @@ bool Legible(const std::string& ruta) { return std::ifstream(ruta, std::ios::bin
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);
   setAlignment(Qt::AlignCenter);
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void KeyBox::PonerCodigo(int codigo) {
@@ -59,8 +61,7 @@ void KeyBox::PonerCodigo(int codigo) {
 void KeyBox::keyPressEvent(QKeyEvent* event) {
   const int codigo = TeclaVirtual(event->key(), event->modifiers());
   if (codigo == 0 || event->isAutoRepeat()) return;
-  PonerCodigo(codigo);
-  emit Capturada();
+  emit Pulsada(codigo);
 }
 
 TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
@@ -133,15 +134,9 @@ TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
     e_Teclas[i] = new KeyBox(this);
     e_Teclas[i]->setObjectName(QString::fromLatin1(nombresTecla[i]));
     e_Teclas[i]->setGeometry(320, 110 + i * 26, 90, 22);
-    connect(e_Teclas[i], &KeyBox::Capturada, this, [this, i] {
-      // up -> down -> ... -> sub-weapon -> the profile choice
-      if (i + 1 < 7) {
-        e_Teclas[i + 1]->setFocus();
-      } else {
-        cb_Jugadores->setFocus();
-      }
-    });
+    connect(e_Teclas[i], &KeyBox::Pulsada, this, [this, i](int codigo) { TeclaEnCaja(i, codigo); });
   }
+  sb_Defecto = Boton("sb_Defecto", "por defecto", QRect(320, 292, 90, 22));
 
   // The game-wide options.
   Etiqueta("l_Opciones", "opciones", 440, 10);
@@ -191,8 +186,14 @@ TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
   }
   sb_Guardar = Boton("sb_Guardar", "guardar", QRect(kAncho / 2 - 190, 420, 180, 30));
   sb_Cancelar = Boton("sb_Cancelar", "cancelar", QRect(kAncho / 2 + 10, 420, 180, 30));
+  l_Primera = Etiqueta("l_Primera", "crea tu jugador: escribe un nombre y pulsa guardar.", 16, 8,
+                       kAncho - 32);
+  l_Primera->setStyleSheet(QStringLiteral("color:#ffe070;font-weight:bold;font-size:13px"));
+  l_Primera->hide();
 
   connect(sb_Nuevo, &QPushButton::clicked, this, &TF_Opciones::Nuevo);
+  connect(sb_Defecto, &QPushButton::clicked, this, &TF_Opciones::TeclasPorDefecto);
+  connect(e_Nombre, &QLineEdit::textEdited, this, [this] { nombreAvisado_.clear(); });
   connect(sb_Guardar, &QPushButton::clicked, this, &TF_Opciones::Guardar);
   connect(sb_Cancelar, &QPushButton::clicked, this, &TF_Opciones::Cancelar);
   connect(sb_Cambiar, &QPushButton::clicked, this, &TF_Opciones::CambiarContrasenya);
@@ -222,13 +223,24 @@ TF_Opciones::TF_Opciones(OptionsInput entrada, QWidget* parent)
     caja->installEventFilter(this);
   }
 
-  // Opening: the texts, the profiles, the game-wide options, the flags.
+  // Opening: the texts, the profiles (the current one chosen, so saving keeps it current), the
+  // game-wide options, the flags.
   Traducir();
   for (const std::string& perfil : input_.Perfiles) cb_Jugadores->addItem(ToQt(perfil));
   if (cb_Jugadores->count() > 0) {
-    cb_Jugadores->setCurrentIndex(0);
-    CargarPerfil(input_.Perfiles.front());
+    const auto actual = std::find(input_.Perfiles.begin(), input_.Perfiles.end(),
+                                  UpperLatin1(input_.Config.Perfil.Nombre));
+    const int indice =
+        actual == input_.Perfiles.end() ? 0 : static_cast<int>(actual - input_.Perfiles.begin());
+    cb_Jugadores->setCurrentIndex(indice);
+    CargarPerfil(input_.Perfiles[static_cast<std::size_t>(indice)]);
   } else {
+    // A first start: the line that says what to do, above everything else.
+    setFixedSize(kAncho, kAlto + kAltoPrimera);
+    for (QWidget* hijo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (hijo != l_Primera) hijo->move(hijo->x(), hijo->y() + kAltoPrimera);
+    }
+    l_Primera->show();
     Nuevo();
   }
   MostrarOpcionesGenerales();
@@ -355,37 +367,7 @@ void TF_Opciones::MostrarTeclas() {
   for (KeyBox* caja : e_Teclas) caja->PonerCodigo(caja->Codigo());
 }
 
-bool TF_Opciones::CargarPerfil(const std::string& fichero) {
-  if (fichero.empty()) return true;
-  const auto ruta =
-      FindPath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(UpperLatin1(fichero)) + ".ini");
-  if (!ruta || !Legible(*ruta)) return false;
-  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, fichero);
-  cargando_ = true;
-  e_Nombre->setText(ToQt(perfil.Nombre));
-  e_Contrasenya->setText(ToQt(perfil.Contrasenya));
-  bcb_Recordar->setChecked(!perfil.Contrasenya.empty());
-  e_Nueva->clear();
-  e_Confirmar->clear();
-  bcb_Subir->setChecked(perfil.SubirOffline);
-  e_Pais->setText(ToQt(perfil.Pais));
-  SalirDePais();
-  const std::array<int, 7> teclas = {perfil.TeclaArriba,  perfil.TeclaAbajo, perfil.TeclaIzquierda,
-                                     perfil.TeclaDerecha, perfil.TeclaArma,  perfil.TeclaSalto,
-                                     perfil.TeclaSubArma};
-  for (int i = 0; i < 7; ++i) e_Teclas[i]->PonerCodigo(teclas[i]);
-  botonesJoystick_ = {perfil.TeclaArmaJoy, perfil.TeclaSaltoJoy, perfil.TeclaSubArmaJoy};
-  bcb_Teclado->setChecked(perfil.Teclado);
-  bcb_Joystick->setChecked(perfil.Joystick);
-  bcb_Invertir->setChecked(perfil.InvertirDireccion);
-  e_Joystick->setText(ToQt(ClampJoystickText(std::to_string(perfil.IDJoystick))));
-  editando_ = UpperLatin1(fichero);
-  cargando_ = false;
-  return true;
-}
-
-bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
-  if (fichero.empty()) return true;
+PlayerProfile TF_Opciones::PerfilDeVentana() const {
   PlayerProfile perfil;
   perfil.Nombre = FromQt(e_Nombre->text());
   perfil.Contrasenya = bcb_Recordar->isChecked() ? FromQt(e_Contrasenya->text()) : std::string();
@@ -395,34 +377,122 @@ bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
   perfil.Joystick = bcb_Joystick->isChecked();
   perfil.IDJoystick = std::clamp(NumberOr(FromQt(e_Joystick->text()), 0), 0, 15);
   perfil.InvertirDireccion = bcb_Invertir->isChecked();
-  perfil.TeclaArriba = e_Teclas[0]->Codigo();
-  perfil.TeclaAbajo = e_Teclas[1]->Codigo();
-  perfil.TeclaIzquierda = e_Teclas[2]->Codigo();
-  perfil.TeclaDerecha = e_Teclas[3]->Codigo();
-  perfil.TeclaArma = e_Teclas[4]->Codigo();
-  perfil.TeclaSalto = e_Teclas[5]->Codigo();
-  perfil.TeclaSubArma = e_Teclas[6]->Codigo();
+  ActionKeys teclas{};
+  for (int i = 0; i < kActionCount; ++i) teclas[i] = e_Teclas[i]->Codigo();
+  SetKeys(perfil, teclas);
   perfil.TeclaArmaJoy = botonesJoystick_[0];
   perfil.TeclaSaltoJoy = botonesJoystick_[1];
   perfil.TeclaSubArmaJoy = botonesJoystick_[2];
-  return SavePlayerProfile(input_.CarpetaPrograma, fichero, perfil);
+  return perfil;
+}
+
+void TF_Opciones::MostrarPerfil(const PlayerProfile& perfil) {
+  cargando_ = true;
+  e_Nombre->setText(ToQt(perfil.Nombre));
+  e_Nombre->setModified(false);
+  nombreAvisado_.clear();
+  e_Contrasenya->setText(ToQt(perfil.Contrasenya));
+  bcb_Recordar->setChecked(!perfil.Contrasenya.empty());
+  e_Nueva->clear();
+  e_Confirmar->clear();
+  bcb_Subir->setChecked(perfil.SubirOffline);
+  e_Pais->setText(ToQt(perfil.Pais));
+  SalirDePais();
+  const ActionKeys teclas = KeysOf(perfil);
+  for (int i = 0; i < kActionCount; ++i) e_Teclas[i]->PonerCodigo(teclas[i]);
+  botonesJoystick_ = {perfil.TeclaArmaJoy, perfil.TeclaSaltoJoy, perfil.TeclaSubArmaJoy};
+  bcb_Teclado->setChecked(perfil.Teclado);
+  bcb_Joystick->setChecked(perfil.Joystick);
+  bcb_Invertir->setChecked(perfil.InvertirDireccion);
+  e_Joystick->setText(ToQt(ClampJoystickText(std::to_string(perfil.IDJoystick))));
+  cargando_ = false;
+}
+
+bool TF_Opciones::CargarPerfil(const std::string& fichero) {
+  if (fichero.empty()) return true;
+  const std::string nombre = UpperLatin1(fichero);
+  if (const auto pendiente = pendientes_.find(nombre); pendiente != pendientes_.end()) {
+    MostrarPerfil(pendiente->second);
+    editando_ = nombre;
+    return true;
+  }
+  const auto ruta = FindPath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(nombre) + ".ini");
+  if (!ruta || !Legible(*ruta)) return false;
+  MostrarPerfil(LoadPlayerProfile(input_.CarpetaPrograma, fichero));
+  editando_ = nombre;
+  return true;
+}
+
+bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
+  if (fichero.empty()) return true;
+  return SavePlayerProfile(input_.CarpetaPrograma, fichero, PerfilDeVentana());
+}
+
+std::vector<ActionKeys> TF_Opciones::TeclasDeOtros() const {
+  std::vector<ActionKeys> usadas;
+  const auto otro = [&](const std::string& nombre) { return nombre != editando_ || nuevo_; };
+  for (const auto& [nombre, perfil] : pendientes_) {
+    if (otro(nombre)) usadas.push_back(KeysOf(perfil));
+  }
+  for (const std::string& nombre : input_.Perfiles) {
+    if (otro(nombre) && pendientes_.count(nombre) == 0) {
+      usadas.push_back(KeysOf(LoadPlayerProfile(input_.CarpetaPrograma, nombre)));
+    }
+  }
+  return usadas;
+}
+
+void TF_Opciones::TeclasPorDefecto() {
+  // Players sharing the keyboard must not share a key: the first set nobody else has.
+  const ActionKeys teclas = FirstFreeKeySet(TeclasDeOtros()).value_or(KeyPresets().front());
+  for (int i = 0; i < kActionCount; ++i) e_Teclas[i]->PonerCodigo(teclas[i]);
+}
+
+void TF_Opciones::TeclaEnCaja(int accion, int codigo) {
+  ActionKeys teclas{};
+  for (int i = 0; i < kActionCount; ++i) teclas[i] = e_Teclas[i]->Codigo();
+  const KeyCheck prueba = CheckKey(teclas, accion, codigo, input_.Config.Teclas);
+  const Language& textos = input_.Texts;
+  switch (prueba.Motivo) {
+    case KeyRefusal::None:
+      e_Teclas[accion]->PonerCodigo(codigo);
+      // up -> down -> ... -> sub-weapon -> the profile choice
+      if (accion + 1 < kActionCount) {
+        e_Teclas[accion + 1]->setFocus();
+      } else {
+        cb_Jugadores->setFocus();
+      }
+      return;
+    case KeyRefusal::Reserved: Avisar(textos.Mensaje(msg::kKeyReserved)); return;
+    case KeyRefusal::OtherAction:
+      Avisar(textos.Mensaje(msg::kKeyOfOtherAction) +
+             ActionCaptions(input_.CarpetaPrograma,
+                            input_.Config.General.Idioma)[static_cast<std::size_t>(prueba.Accion)]);
+      return;
+    case KeyRefusal::Hotkey: Avisar(textos.Mensaje(msg::kKeyIsHotkey)); return;
+  }
 }
 
 void TF_Opciones::Nuevo() {
+  // What was typed for the profile left waits with it until saving.
+  if (!editando_.empty() && !nuevo_) pendientes_[editando_] = PerfilDeVentana();
   nuevo_ = true;
+  editando_.clear();
   cb_Jugadores->setCurrentIndex(-1);
   e_Nombre->clear();
+  nombreAvisado_.clear();
   e_Contrasenya->clear();
   e_Nueva->clear();
   e_Confirmar->clear();
   bcb_Recordar->setChecked(false);
-  for (int i = 0; i < 7; ++i) e_Teclas[i]->PonerCodigo(kTeclasDefecto[i]);
+  TeclasPorDefecto();
   botonesJoystick_ = {1, 2, 3};
   bcb_Teclado->setChecked(true);
   bcb_Joystick->setChecked(true);
   bcb_Invertir->setChecked(false);
   if (e_Pais->text().isEmpty()) {
-    e_Pais->setText(QStringLiteral("es"));
+    e_Pais->setText(ToQt(DesktopCountry(input_.Paises, std::getenv("LC_ALL"),
+                                        std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
     SalirDePais();
   }
   if (e_Joystick->text().isEmpty()) e_Joystick->setText(QStringLiteral("00"));
@@ -437,23 +507,37 @@ void TF_Opciones::Avisar(const std::string& texto) {
   avisando_ = false;
 }
 
+bool TF_Opciones::NombreValido(bool avisar) {
+  const std::string nombre = FromQt(e_Nombre->text());
+  if (ValidProfileName(nombre)) return true;
+  // The name is the file's name: nothing that could leave the profiles' folder.
+  if (avisar && e_Nombre->text() != nombreAvisado_) {
+    nombreAvisado_ = e_Nombre->text();
+    Avisar(input_.Texts.Mensaje(msg::kProfileNameRule));
+  }
+  return false;
+}
+
 void TF_Opciones::SalirDeNombre() {
-  if (!nuevo_ || cargando_ || avisando_) return;
+  if (cargando_ || avisando_) return;
   const std::string nombre = FromQt(e_Nombre->text());
   if (nombre.empty()) return;
-  if (!ValidProfileName(nombre)) {
-    // The name is the file's name: nothing that could leave the profiles' folder.
-    Avisar(input_.Texts.Mensaje(msg::kInvalidName));
+  // The account name of a profile that exists is checked only once it was edited.
+  if (!nuevo_) {
+    if (e_Nombre->isModified()) NombreValido(true);
     return;
   }
+  if (!NombreValido(true)) return;
   const std::string fichero = UpperLatin1(nombre);
   const int existente = cb_Jugadores->findText(ToQt(fichero), Qt::MatchFixedString);
   if (existente < 0) {
+    // Named, not written: the file is made when the window is saved.
     nuevo_ = false;
     cb_Jugadores->addItem(ToQt(fichero));
     cb_Jugadores->setCurrentIndex(cb_Jugadores->count() - 1);
     editando_ = fichero;
-    GuardarPerfil(fichero);
+    creados_.push_back(fichero);
+    pendientes_[fichero] = PerfilDeVentana();
     return;
   }
   Avisar("ya existe el perfil " + fichero + ".");
@@ -466,9 +550,21 @@ void TF_Opciones::ElegirPerfil(int indice) {
   if (indice < 0) return;
   const std::string elegido = FromQt(cb_Jugadores->itemText(indice));
   if (elegido == editando_ && !nuevo_) return;
-  GuardarPerfil(editando_);
+  // The edits wait for the save with the profile they belong to.
+  if (!editando_.empty() && !nuevo_) pendientes_[editando_] = PerfilDeVentana();
   nuevo_ = false;
   CargarPerfil(elegido);
+}
+
+std::vector<std::string> TF_Opciones::EscribirPerfiles() {
+  std::vector<std::string> fallidos;
+  for (const auto& [nombre, perfil] : pendientes_) {
+    if (!SavePlayerProfile(input_.CarpetaPrograma, nombre, perfil)) {
+      fallidos.push_back(
+          ResolvePath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(nombre) + ".ini"));
+    }
+  }
+  return fallidos;
 }
 
 void TF_Opciones::SalirDePais() {
@@ -532,10 +628,23 @@ void TF_Opciones::Guardar() {
     e_Nombre->setFocus();
     return;
   }
+  // Saving says the rule of a name that breaks it, every time it is asked.
+  if ((nuevo_ || e_Nombre->isModified()) && !NombreValido(false)) {
+    nombreAvisado_ = e_Nombre->text();
+    Avisar(input_.Texts.Mensaje(msg::kProfileNameRule));
+    e_Nombre->setFocus();
+    return;
+  }
   // A new name typed and never left: confirm it now, as leaving the box would.
   if (nuevo_) SalirDeNombre();
   if (nuevo_ || editando_.empty()) return;
-  if (!GuardarPerfil(editando_)) return;
+  pendientes_[editando_] = PerfilDeVentana();
+  const std::vector<std::string> fallidos = EscribirPerfiles();
+  const bool editadoEscrito =
+      std::none_of(fallidos.begin(), fallidos.end(), [&](const std::string& ruta) {
+        return ruta ==
+               ResolvePath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(editando_) + ".ini");
+      });
 
   Configuracion& config = input_.Config;
   config.General.Prioridad = bcb_Prioridad->isChecked();
@@ -557,10 +666,23 @@ void TF_Opciones::Guardar() {
   config.Pantalla.VTransparentes = bcb_VTransparentes->isChecked();
   config.Pantalla.CanalAlpha = bcb_Alpha->isChecked() ? 1 : 0;
   config.Conexiones.Puerto = static_cast<std::uint16_t>(ClampPort(FromQt(e_Puerto->text())));
-  config.Perfil.Nombre = editando_;
-  input_.Ini.WriteString("Perfil", "Nombre", editando_);
-  config.Guardar(input_.Ini);
+  // The profile saved becomes the one the game starts with, unless it was only made here for
+  // another player while a current profile exists.
+  const bool actualExiste = std::find(input_.Perfiles.begin(), input_.Perfiles.end(),
+                                      UpperLatin1(config.Perfil.Nombre)) != input_.Perfiles.end();
+  const bool creadoAqui = std::find(creados_.begin(), creados_.end(), editando_) != creados_.end();
+  if (editadoEscrito && (!actualExiste || !creadoAqui)) {
+    config.Perfil.Nombre = editando_;
+    input_.Ini.WriteString("Perfil", "Nombre", editando_);
+  }
+  std::vector<std::string> fallos = fallidos;
+  if (!config.Guardar(input_.Ini)) fallos.push_back(input_.Ini.FileName());
   ApplyPriority(config.General.Prioridad);
+  // What could not be written is named; the game goes on with what it has.
+  for (const std::string& ruta : fallos) {
+    Avisar(input_.Texts.Mensaje(msg::kCannotWrite) + Utf8ALatin1(ruta) + "\r" +
+           input_.Texts.Mensaje(msg::kGameGoesOn));
+  }
   accept();
 }
 
@@ -599,22 +721,20 @@ bool TF_Opciones::eventFilter(QObject* objeto, QEvent* evento) {
       focusNextChild();
       return true;
     }
-    if (objeto == e_Nombre && !texto.isEmpty() && texto.at(0).isPrint()) {
-      if (texto.contains(QChar(' '))) {
-        Avisar(input_.Texts.Mensaje(msg::kNameHasBlank));
-        return true;
-      }
-      if (!ValidProfileName(FromQt(texto))) {
-        Avisar(input_.Texts.Mensaje(msg::kInvalidName));
-        return true;
-      }
-    } else if ((objeto == e_Contrasenya || objeto == e_Nueva || objeto == e_Confirmar) &&
-               texto.contains(QChar(' '))) {
+    // The name is checked against its rule once, when the box is left or the window saved.
+    if ((objeto == e_Contrasenya || objeto == e_Nueva || objeto == e_Confirmar) &&
+        texto.contains(QChar(' '))) {
       Avisar(input_.Texts.Mensaje(msg::kPasswordHasBlank));
       return true;
     }
   }
   return SmallWindow::eventFilter(objeto, evento);
+}
+
+void TF_Opciones::showEvent(QShowEvent* event) {
+  SmallWindow::showEvent(event);
+  // A new profile starts with its name; nothing else takes the focus by itself.
+  if (nuevo_) e_Nombre->setFocus();
 }
 
 bool WindowOptions::MostrarOpciones(const OptionsInput& entrada) {

@@ -1,7 +1,8 @@
 // TF_Opciones: the options window. It edits the player profiles (`Jugadores/<NAME>.ini`: the
 // account, the country, the controls) and the game-wide options (sound, display, port,
-// language). Profiles are written when another is chosen, when a new name is confirmed and on
-// saving; the game-wide options only on saving.
+// language). Nothing is written before saving: the profiles edited (a new one included) wait in
+// the window, so cancelling leaves every file as it was; a file that cannot be written is named
+// in a message and the rest is saved all the same.
 #pragma once
 
 #include <QCheckBox>
@@ -17,14 +18,16 @@
 #include "actors/PlayerProfile.h"
 #include "game/GameServices.h"
 #include "game/menu/OptionRules.h"
+#include "game/menu/ProfileKeys.h"
 #include "view/SmallWindow.h"
 
 namespace vm {
 
 class Juego;
 
-// A box that takes the next key pressed in it: it keeps the key's virtual-key code and shows
-// its name.
+// A box that offers the next key pressed in it to the window, which binds it (the box then
+// shows the key's name) or refuses it. Only a click puts the focus in it, so a key typed for
+// another box never rebinds a control.
 class KeyBox : public QLineEdit {
   Q_OBJECT
 
@@ -34,7 +37,7 @@ class KeyBox : public QLineEdit {
   int Codigo() const { return codigo_; }
 
  signals:
-  void Capturada();
+  void Pulsada(int codigo);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +68,10 @@ class TF_Opciones : public SmallWindow {
   void ElegirLenguaje(int n);
   void MarcarZoom(int caja, bool marcada);
   void SalirDePais();
+  // A key pressed in key box `accion`: bound, or refused with a short message.
+  void TeclaEnCaja(int accion, int codigo);
+  // The keys of the first key set no other profile uses (the first set when all are used).
+  void TeclasPorDefecto();
   // Whether a flag picture was missing (the window closed and the game ends).
   bool Fatal() const { return fatal_; }
 
@@ -104,10 +111,14 @@ class TF_Opciones : public SmallWindow {
   std::array<QLabel*, 9> l_Bandera{};
   QPushButton* sb_Guardar;
   QPushButton* sb_Cancelar;
+  QPushButton* sb_Defecto;
+  // What to do, shown on a first start (no profile yet).
+  QLabel* l_Primera;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Traducir();
@@ -116,6 +127,16 @@ class TF_Opciones : public SmallWindow {
   bool MostrarBandera(QLabel* destino, const std::string& codigo);
   void MostrarTeclas();
   void FatalBandera(const std::string& ruta);
+  // The window's values as a profile, and a profile into the window.
+  PlayerProfile PerfilDeVentana() const;
+  void MostrarPerfil(const PlayerProfile& perfil);
+  // The name box against the profile name rule; the rule's message when it fails, unless that
+  // text was already refused (`avisar` false: never).
+  bool NombreValido(bool avisar);
+  // The keys of every profile but the one being edited (files and profiles waiting to be saved).
+  std::vector<ActionKeys> TeclasDeOtros() const;
+  // Writes every profile waiting; the paths that failed.
+  std::vector<std::string> EscribirPerfiles();
   // A message with the single button `b1`.
   void Avisar(const std::string& texto);
   QLabel* Etiqueta(const char* nombre, const char* defecto, int x, int y, int ancho = 150);
@@ -125,6 +146,12 @@ class TF_Opciones : public SmallWindow {
 
   OptionsInput input_;
   std::string editando_;  // file name (upper case) of the profile being edited
+  // Profiles edited in this window, by file name, written on saving only.
+  std::map<std::string, PlayerProfile> pendientes_;
+  // Profiles named in this window that have no file yet.
+  std::vector<std::string> creados_;
+  // The name text whose rule message was shown last: leaving the box again says it once.
+  QString nombreAvisado_;
   bool nuevo_ = false;
   bool fatal_ = false;
   bool cargando_ = false;

@@ -277,7 +277,7 @@ TEST(CargaFase, TheFirstViewCentresSmallStagesAndFollowsPlayerOneOnLargeOnes) {
   EXPECT_EQ(juego.World().Motor.Y, 82);
 }
 
-TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndGoesBackToTheMenu) {
+TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndTheSelectionOpensAgain) {
   struct Caso {
     const char* nombre;
     std::function<void(Banco&)> romper;
@@ -315,7 +315,9 @@ TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndGoesBackToTheMenu) {
     juego.CargarFase("Basico");
 
     EXPECT_EQ(juego.UltimoEstadoCarga, c.estado) << c.nombre;
-    EXPECT_EQ(juego.Estado, EstadoReinicio) << c.nombre;
+    // Offline the player chooses again in the next tick; the menu's title sequence stays away.
+    EXPECT_EQ(juego.Estado, EstadoJugando) << c.nombre;
+    EXPECT_TRUE(juego.ReabrirSeleccion) << c.nombre;
     EXPECT_FALSE(juego.World().MapaActual()) << c.nombre;
     EXPECT_TRUE(juego.FaseActual.empty()) << c.nombre;
     EXPECT_EQ(juego.IndiceFaseActual, -1) << c.nombre;
@@ -379,7 +381,7 @@ TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
     EXPECT_EQ(banco.avisador.esperas.back() == M(62), abre) << c.direccion;
     EXPECT_FALSE(banco.avisador.HayEspera()) << c.direccion;
     EXPECT_FALSE(juego.World().MapaActual());
-    EXPECT_EQ(juego.Estado, EstadoReinicio);
+    EXPECT_EQ(juego.Estado, EstadoJugando);
   }
 }
 

@@ -15,6 +15,7 @@ constexpr Pixel kLifeColour = Rgb(250, 0, 0);
 constexpr Pixel kBossColour = Rgb(0, 250, 0);
 constexpr Pixel kMedalColour = Rgb(250, 250, 0);
 constexpr Pixel kFeatherColour = Rgb(0, 250, 250);
+constexpr Pixel kFontColour = Rgb(250, 0, 250);
 
 void Solid(ImageList& lista, const std::string& nombre, int ancho, int alto, int frames,
            Pixel color) {
@@ -51,6 +52,13 @@ class Display : public JuegoFixture {
     return jugador;
   }
   Pixel At(int x, int y) { return juego().Superficie.GetPixel(x, y); }
+  // Letters as solid 8 x 10 blocks, so a pixel tells whether a character covers it.
+  void SolidLetters() {
+    Juego& j = juego();
+    const int glifos = static_cast<int>(j.Config.Fonts.AlfabetoLetras.size());
+    Solid(j.Imagenes, "Fonts", 8, 10, glifos, kFontColour);
+    j.Letras.SetImage(j.Imagenes.Find("Fonts"));
+  }
   void Draw() { OnScreenDisplay().DibujarCuadro(DisplayInputOf(juego()), 15); }
 };
 
@@ -63,11 +71,15 @@ struct PanelCase {
 };
 
 TEST(Pantalla, PanelsTakeOneRowFrom640WideAndTwoRowsBelow) {
+  // The score starts 6 px left of its panel: where the spacing would put panel 1 nearer the
+  // edge than that, the row starts 6 px in and the panels close up to end inside the surface.
   const PanelCase cases[] = {
-      {640, 480, 1, 1, 0, false},  {640, 480, 5, 321, 0, false},
-      {720, 480, 1, 6, 0, false},  {720, 480, 8, 6 + 7 * 90, 0, false},
-      {320, 240, 1, 1, 0, false},  {320, 240, 4, 1 + 3 * 80, 0, false},
-      {320, 240, 5, 1, 213, true}, {320, 240, 8, 241, 213, true},
+      {640, 480, 1, 6, 0, false},          {640, 480, 5, 6 + 4 * 79, 0, false},
+      {640, 480, 8, 6 + 7 * 79, 0, false}, {720, 480, 1, 6, 0, false},
+      {720, 480, 8, 6 + 7 * 90, 0, false}, {360, 270, 1, 6, 0, false},
+      {360, 270, 4, 6 + 3 * 90, 0, false}, {320, 240, 1, 6, 0, false},
+      {320, 240, 4, 6 + 3 * 78, 0, false}, {320, 240, 5, 6, 213, true},
+      {320, 240, 8, 240, 213, true},
   };
   for (const PanelCase& c : cases) {
     Display d;
@@ -113,9 +125,9 @@ TEST(Pantalla, PanelsHideForAWhileAfterTheSurfaceChangedSize) {
   d.Player(1);
   juego.Display().OcultarMarcadores = 1200;
   for (int i = 0; i < 80; ++i) d.Draw();  // 1200 ms
-  EXPECT_NE(d.At(2, 18), kLifeColour);    // panel 1's first life mark
+  EXPECT_NE(d.At(7, 18), kLifeColour);    // panel 1's first life mark
   d.Draw();
-  EXPECT_EQ(d.At(2, 18), kLifeColour);
+  EXPECT_EQ(d.At(7, 18), kLifeColour);
   juego.World().RemovePlayers();
 }
 
@@ -209,6 +221,50 @@ TEST(Pantalla, ConsoleLinesLeaveOneBySixSecondsApart) {
   for (int i = 0; i < 400; ++i) d.Draw();
   EXPECT_TRUE(juego.Console().LineasConsola.empty());
   EXPECT_FALSE(juego.Display().MarcoChat->Visible);
+}
+
+TEST(Pantalla, WhenTheFirstConsoleLineGoesTheNextTakesItsRowAlone) {
+  Display d;
+  Juego& juego = d.Make(640, 480, false);
+  d.SolidLetters();
+  juego.Console().AnyadirLineaConsola("CPU", "a long first line of the console");
+  juego.Console().AnyadirLineaConsola("CPU", "short");
+  const int masAllaDeLaCorta = 18 + 8 * 20;  // inside the long line only
+  for (int i = 0; i < 399; ++i) d.Draw();
+  EXPECT_EQ(d.At(masAllaDeLaCorta, 65), kFontColour);
+  d.Draw();  // 6000 ms: the first line leaves in this frame
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 1u);
+  EXPECT_EQ(d.At(18 + 2, 65), kFontColour);
+  EXPECT_NE(d.At(masAllaDeLaCorta, 65), kFontColour);  // nothing of the long line under it
+  EXPECT_NE(d.At(18 + 2, 77), kFontColour);            // and nothing on the second row
+}
+
+TEST(Pantalla, TheFrameCounterStartsInsideTheSurface) {
+  Display d;
+  Juego& juego = d.Make(640, 480, false);
+  d.SolidLetters();
+  juego.Config.Pantalla.VerFrames = true;
+  d.Draw();
+  // "FPS:000", seven characters from x = 2.
+  EXPECT_NE(d.At(1, 45), kFontColour);
+  EXPECT_EQ(d.At(2, 45), kFontColour);
+  EXPECT_EQ(d.At(2 + 7 * 8 - 1, 45), kFontColour);
+  EXPECT_NE(d.At(2 + 7 * 8, 45), kFontColour);
+}
+
+TEST(Pantalla, WithoutAStageALineSaysHowToChooseOne) {
+  Display d;
+  Juego& juego = d.Make(640, 480, false);
+  d.SolidLetters();
+  const std::string aviso = DisplayInputOf(juego).NoStageNotice;
+  EXPECT_EQ(aviso, "pulse esc para elegir una fase.");
+  d.Draw();
+  const int x = (640 - 8 * static_cast<int>(aviso.size())) / 2;
+  EXPECT_EQ(d.At(x + 1, 245), kFontColour);
+  EXPECT_NE(d.At(x - 1, 245), kFontColour);
+  // The exit key named is the one the game uses.
+  juego.Config.Teclas[kAtajoSalir] = 'Q';
+  EXPECT_EQ(DisplayInputOf(juego).NoStageNotice, "pulse Q para elegir una fase.");
 }
 
 }  // namespace

@@ -40,11 +40,13 @@ class RedAbierta : public Offline {
 
 class Opciones : public GameOptions {
  public:
-  bool MostrarOpciones(const OptionsInput&) override {
+  bool MostrarOpciones(const OptionsInput& entrada) override {
     ++veces;
+    if (fatal) entrada.SalidaConfirmada = true;
     return aceptar;
   }
   bool aceptar = false;
+  bool fatal = false;
   int veces = 0;
 };
 
@@ -107,6 +109,35 @@ TEST(BucleJuego, FromStartToMenuThenAGameOpensTheSelection) {
   EXPECT_NE(juego.World().MapaActual(), nullptr);
 }
 
+TEST(BucleJuego, AStageThatFailsToLoadOpensTheSelectionAgainNotTheMenu) {
+  JuegoFixture fixture;
+  fixture.Escribir("Jugadores/ANA.ini", "[Perfil]\r\n");
+  Juego& juego = fixture.Crear();
+  juego.Tick(15);
+  juego.Tick(15);
+  ASSERT_EQ(juego.Estado, EstadoMenu);
+  // The first stage of the catalogue no longer matches its digest.
+  fixture.Escribir("Mapas/" + juego.Catalogo.CarpetaEnDisco(0) + "/Graficos.ini", "[changed]\r\n");
+  auto& menu = dynamic_cast<StandInMenu&>(*juego.Servicios.Menu);
+  auto& seleccion = dynamic_cast<StandInSelection&>(*juego.Servicios.Seleccion);
+  menu.Empezar = true;
+  juego.Tick(15);
+  juego.Tick(15);  // the selection, the load that fails and its message
+  EXPECT_EQ(seleccion.Veces, 1);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  EXPECT_EQ(fixture.avisador.Mensajes().size(), 1u);
+  menu.Tiempo = 0;
+  seleccion.Forzada = 1;
+  juego.Tick(15);  // the selection again, and this time a stage that loads
+  EXPECT_EQ(seleccion.Veces, 2);
+  EXPECT_EQ(juego.Estado, EstadoJugando);
+  EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(1));
+  EXPECT_NE(juego.World().MapaActual(), nullptr);
+  EXPECT_EQ(menu.Tiempo, 0);  // the menu never ran again
+  juego.Tick(15);
+  EXPECT_EQ(seleccion.Veces, 2);
+}
+
 TEST(BucleJuego, ATickAfterAStallMovesTheWorldBy200MsOnly) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
@@ -118,22 +149,28 @@ TEST(BucleJuego, ATickAfterAStallMovesTheWorldBy200MsOnly) {
   EXPECT_EQ(reloj.pasos, (std::vector<int>{200, 0, 37}));
 }
 
-TEST(BucleJuego, WithoutProfilesTheOptionsOpenAndACancelEndsTheProgram) {
-  for (const bool aceptar : {false, true}) {
+TEST(BucleJuego, WithoutProfilesTheOptionsOpenAndACancelGoesOnWithTheDefaultProfile) {
+  struct Caso {
+    bool aceptar;
+    bool fatal;  // the window ended the game (a flag picture missing)
+  };
+  for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{false, true}}) {
     Opciones opciones;
-    opciones.aceptar = aceptar;
+    opciones.aceptar = c.aceptar;
+    opciones.fatal = c.fatal;
     GameServices servicios;
     servicios.Opciones = &opciones;
     JuegoFixture fixture(servicios);
     Juego& juego = fixture.Crear();
     const bool seguir = juego.Tick(15);
-    auto& ventana = dynamic_cast<HeadlessWindow&>(*juego.Servicios.Ventana);
     EXPECT_EQ(opciones.veces, 1);
-    EXPECT_EQ(seguir, aceptar);
-    EXPECT_EQ(ventana.CierrePedido, !aceptar);
-    EXPECT_EQ(juego.SalidaConfirmada, !aceptar);
-    EXPECT_EQ(juego.Estado, aceptar ? EstadoReinicio : EstadoInicio);
-    EXPECT_EQ(juego.TimerActivo, aceptar);
+    EXPECT_EQ(seguir, !c.fatal) << c.aceptar;
+    EXPECT_EQ(juego.Estado, c.fatal ? EstadoInicio : EstadoReinicio) << c.aceptar;
+    EXPECT_EQ(juego.TimerActivo, !c.fatal) << c.aceptar;
+    // No profile file: the game plays with the default one.
+    if (!c.fatal) {
+      EXPECT_EQ(juego.PerfilActual(), "PLAYER");
+    }
   }
 }
 

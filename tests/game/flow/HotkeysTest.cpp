@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "JuegoFixture.h"
+#include "actors/PlayerProfile.h"
 #include "common/Md5.h"
 #include "game/KeyNames.h"
 #include "game/ShellInput.h"
@@ -368,6 +369,117 @@ TEST(PerfilLibre, PressingF1TwiceChangesTheProfileAndRestartsTheCountdown) {
   juego.FormKeyDown(kF1, {});
   EXPECT_EQ(juego.Joins().PerfilPendiente[1], "BEA");
   EXPECT_EQ(juego.Joins().EsperaEntrada[1], 2600);
+}
+
+TEST(Invitados, FunctionKeysWithoutAFreeProfileMakeGuestsWithKeysNobodyPlays) {
+  JuegoFixture fixture;
+  fixture.Escribir("Jugadores/ANA.ini", "[Perfil]\r\nNombre=ANA\r\n");  // the arrows' set
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  fixture.Jugador(1, 0, 0).Nombre = "ANA";
+  juego.Joins().PrimeraRanuraLocal = 1;  // ANA came in first
+  juego.Console().LineasConsola.clear();
+  struct Paso {
+    int ranura;
+    const char* invitado;
+    int arriba;
+  };
+  const Paso pasos[] = {{2, "GUEST1", 'W'}, {3, "GUEST2", 'I'}, {4, "GUEST3", 0x68}};
+  for (const Paso& p : pasos) {
+    juego.FormKeyDown(kF1 + p.ranura - 1, {});
+    ASSERT_EQ(juego.Joins().PerfilPendiente[p.ranura], p.invitado);
+    EXPECT_EQ(LoadPlayerProfile(fixture.Ruta(""), p.invitado).TeclaArriba, p.arriba);
+    // The console says which keys the guest plays with.
+    ASSERT_FALSE(juego.Console().LineasConsola.empty());
+    const std::string& linea = juego.Console().LineasConsola.front().Entero;
+    EXPECT_NE(linea.find(std::string(p.invitado) + " juega con arriba: " + NombreTecla(p.arriba)),
+              std::string::npos)
+        << linea;
+    juego.Console().LineasConsola.clear();
+  }
+  EXPECT_EQ(juego.Perfiles, (std::vector<std::string>{"ANA", "GUEST1", "GUEST2", "GUEST3"}));
+  // Every key set taken: no guest, the notice of no free profile.
+  juego.FormKeyDown(kF1 + 4, {});
+  EXPECT_TRUE(juego.Joins().PerfilPendiente[5].empty());
+  ASSERT_EQ(juego.Console().LineasConsola.size(), 1u);
+  EXPECT_EQ(juego.Console().LineasConsola[0].Entero, juego.Texts.Mensaje(107));
+  // The guest joins like any profile, and the game's profile stays ANA.
+  for (int i = 0; i < 200; ++i) juego.Joins().EntrarJugadoresPendientes(15);
+  ASSERT_NE(juego.World().Jugador(2), nullptr);
+  EXPECT_EQ(juego.World().Jugador(2)->Nombre, "GUEST1");
+  EXPECT_EQ(juego.PerfilActual(), "ANA");
+}
+
+TEST(Invitados, AGuestThatCannotBeWrittenIsSaidAndNobodyWaits) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  std::filesystem::remove_all(fixture.Ruta("Jugadores"));
+  fixture.Escribir("Jugadores", "not a folder");
+  juego.Estado = EstadoJugando;
+  fixture.Jugador(1, 0, 0).Nombre = "ANA";
+  juego.Console().LineasConsola.clear();
+  juego.FormKeyDown(kF1 + 1, {});
+  EXPECT_TRUE(juego.Joins().PerfilPendiente[2].empty());
+  ASSERT_GE(juego.Console().LineasConsola.size(), 2u);
+  EXPECT_EQ(juego.Console().LineasConsola[0].Nombre, "ERROR");
+  EXPECT_EQ(juego.Console().LineasConsola[0].Entero.rfind(juego.Texts.Mensaje(112), 0), 0u);
+  EXPECT_EQ(juego.Console().LineasConsola.back().Nombre, "CPU");
+}
+
+TEST(Invitados, ALocalPlayerWhoLeftIsToldTheKeyThatBringsThemBack) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  fixture.Jugador(3, 0, 0).Nombre = "ANA";
+  fixture.Jugador(4, 0, 0, false).Nombre = "LEJOS";
+  juego.Console().LineasConsola.clear();
+  juego.Joins().QuitarJugador(3, '5');
+  ASSERT_FALSE(juego.Console().LineasConsola.empty());
+  EXPECT_EQ(juego.Console().LineasConsola.back().Entero, "pulse F3 para que vuelva ANA.");
+  // A player of another machine comes back by its own machine's keys.
+  juego.Console().LineasConsola.clear();
+  juego.Joins().QuitarJugador(4, '1');
+  for (const ConsoleLine& linea : juego.Console().LineasConsola) {
+    EXPECT_EQ(linea.Entero.find("F4"), std::string::npos) << linea.Entero;
+  }
+}
+
+TEST(Invitados, TheHelpListsTheKeysOfEachPlayerOfThisMachine) {
+  JuegoFixture fixture;
+  fixture.Escribir("Jugadores/BEA.ini", "[Teclas]\r\nTeclaArriba=87\r\n");
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  fixture.Jugador(1, 0, 0).Nombre = "BEA";
+  fixture.Jugador(2, 0, 0, false).Nombre = "LEJOS";
+  juego.FormKeyDown('H', {});
+  ASSERT_EQ(fixture.avisador.Mensajes().size(), 1u);
+  const std::string& ayuda = fixture.avisador.Mensajes()[0];
+  EXPECT_EQ(ayuda.rfind("KEYS\r\r", 0), 0u);
+  EXPECT_NE(ayuda.find("\r\rBEA\rarriba: W, abajo: down,"), std::string::npos) << ayuda;
+  EXPECT_NE(ayuda.find("subarma: space"), std::string::npos) << ayuda;
+  EXPECT_EQ(ayuda.find("LEJOS"), std::string::npos);
+}
+
+TEST(Atajos, APausedGameShowsItsSignOverTheLastFrame) {
+  JuegoFixture fixture;
+  Juego& juego = fixture.Crear();
+  juego.Estado = EstadoJugando;
+  juego.Superficie.SetSize(640, 480);
+  juego.Tick(15);
+  const QImage antes = juego.Superficie.AsQImage().copy();
+  juego.Keys().Queue('P');
+  juego.Tick(15);
+  ASSERT_TRUE(juego.Pausado);
+  const QImage cartel = juego.Superficie.AsQImage().copy();
+  EXPECT_NE(cartel, antes);
+  // The band sits in the middle; the corners keep the last frame.
+  EXPECT_EQ(cartel.pixel(0, antes.height() - 1), antes.pixel(0, antes.height() - 1));
+  for (int i = 0; i < 3; ++i) juego.Tick(15);
+  EXPECT_EQ(juego.Superficie.AsQImage(), cartel);
+  juego.Keys().Queue('P');
+  juego.Tick(15);
+  juego.Tick(15);
+  EXPECT_NE(juego.Superficie.AsQImage(), cartel);
 }
 
 TEST(Captura, SnapshotsTakeTheFirstFreeNumber) {

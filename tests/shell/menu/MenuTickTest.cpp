@@ -2,6 +2,8 @@
 // each item does what it says, and the first press only skips the title sequence.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MenuWindowFixture.h"
 #include "game/Language.h"
 #include "game/menu/SkinMenu.h"
@@ -76,6 +78,38 @@ TEST_F(MenuTickTest, TheFirstPressOnlySkipsTheTitleSequence) {
   EXPECT_TRUE(menu.ItemsVisibles());
   Pulsar(juego, vk::Down);
   EXPECT_EQ(menu.Opcion(), SkinMenu::Join);
+}
+
+TEST_F(MenuTickTest, AnyKeyOrAClickSkipsTheTitleSequenceAndEscapeThereAsksNothing) {
+  Escribir("Skins/Default.ini",
+           "[config]\r\ntime_loop=60\r\n[menu]\r\ntime_in=8\r\ntime_out=50\r\n");
+  struct Caso {
+    const char* nombre;
+    std::function<void(Juego&)> pulsar;
+  };
+  const Caso casos[] = {
+      {"escape", [](Juego& j) { j.Keys().Queue(vk::Escape); }},
+      {"a letter", [](Juego& j) { j.Keys().Queue('Q', {}, "q"); }},
+      {"a function key", [](Juego& j) { j.Keys().Queue(0x74); }},
+      {"a click", [this](Juego&) { menu.Raton(5, 5, true); }},
+  };
+  for (const Caso& c : casos) {
+    menu.Reiniciar();
+    Juego& juego = EnMenu();
+    ASSERT_FALSE(menu.ItemsVisibles()) << c.nombre;
+    c.pulsar(juego);
+    juego.Tick(15);
+    EXPECT_TRUE(menu.ItemsVisibles()) << c.nombre;
+    EXPECT_FALSE(escritorio.CierrePedido) << c.nombre;
+    EXPECT_EQ(juego.Estado, EstadoMenu) << c.nombre;
+  }
+  // Over the items, Escape is the exit key again.
+  Juego& juego = Crear();
+  juego.Estado = EstadoMenu;
+  juego.Servicios.Menu = &menu;
+  menu.SaltarIntro(*juego.Sonido, juego.World().MusicaFase);
+  Pulsar(juego, vk::Escape);
+  EXPECT_TRUE(escritorio.CierrePedido);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <QApplication>
 #include <QTest>
+
+#include <filesystem>
 
 #include "MenuWindowFixture.h"
 #include "actors/PlayerProfile.h"
@@ -29,10 +32,13 @@ class OptionsWindowTest : public ::testing::Test, public test::MenuWindowFixture
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
   }
-  bool Avisado(int mensaje) {
+  bool Avisado(int mensaje) { return Veces(mensaje) > 0; }
+  // How many messages began with text `mensaje`.
+  int Veces(int mensaje) {
+    int veces = 0;
     for (const std::string& texto : avisos.Mensajes())
-      if (texto == juego().Texts.Mensaje(mensaje)) return true;
-    return false;
+      if (texto.rfind(juego().Texts.Mensaje(mensaje), 0) == 0) ++veces;
+    return veces;
   }
 };
 
@@ -48,15 +54,17 @@ TEST_F(OptionsWindowTest, ANewProfileTypedInMixedCaseIsStoredUnderItsUpperCasedN
   EXPECT_FALSE(ventana.NuevoPerfil());
   EXPECT_EQ(ventana.Editando(), "ANAMARIA");
   EXPECT_EQ(ventana.cb_Jugadores->currentText(), "ANAMARIA");
+  // Named, not written: only saving makes the file.
   const std::string ruta = Ruta("Jugadores/ANAMARIA.ini");
-  struct stat datos {};
-  ASSERT_EQ(::stat(ruta.c_str(), &datos), 0);
-  EXPECT_EQ(datos.st_mode & 0777, 0600u);
+  EXPECT_FALSE(std::filesystem::exists(ruta));
 
   ventana.bcb_Recordar->setChecked(true);
   Teclear(ventana.e_Contrasenya, "clave");
   QTest::mouseClick(ventana.sb_Guardar, Qt::LeftButton);
   EXPECT_EQ(ventana.result(), QDialog::Accepted);
+  struct stat datos {};
+  ASSERT_EQ(::stat(ruta.c_str(), &datos), 0);
+  EXPECT_EQ(datos.st_mode & 0777, 0600u);
   const PlayerProfile perfil = LoadPlayerProfile(Ruta(""), "ANAMARIA");
   EXPECT_EQ(perfil.Nombre, "AnaMaria");
   EXPECT_EQ(perfil.Contrasenya, PasswordDigest("clave"));
@@ -64,24 +72,38 @@ TEST_F(OptionsWindowTest, ANewProfileTypedInMixedCaseIsStoredUnderItsUpperCasedN
   EXPECT_EQ(IniFile(Ruta(kMainIniName)).ReadString("Perfil", "Nombre", ""), "ANAMARIA");
 }
 
-TEST_F(OptionsWindowTest, BlanksAndCharactersThatLeaveTheFolderAreRefusedAsTyped) {
+TEST_F(OptionsWindowTest, TheNameRuleIsSaidOnceWhenTheBoxIsLeftAndAgainOnSaving) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
   ventana.e_Nombre->setFocus();
   QTest::keyClicks(ventana.e_Nombre, "a b/../c");
-  EXPECT_EQ(ventana.e_Nombre->text(), "abc");
-  EXPECT_TRUE(Avisado(69));
-  EXPECT_TRUE(Avisado(79));
+  // Typing is never interrupted: the rule is checked when the name is done.
+  EXPECT_EQ(ventana.e_Nombre->text(), "a b/../c");
+  EXPECT_TRUE(avisos.Mensajes().empty());
+  ventana.e_Pais->setFocus();
+  EXPECT_EQ(Veces(111), 1);
+  EXPECT_TRUE(ventana.NuevoPerfil());
+  ventana.e_Nombre->setFocus();
+  ventana.e_Pais->setFocus();
+  ventana.SalirDeNombre();  // the same text left again says nothing new
+  EXPECT_EQ(Veces(111), 1);
+  ventana.Guardar();
+  EXPECT_EQ(Veces(111), 2);
+  EXPECT_NE(ventana.result(), QDialog::Accepted);
+  EXPECT_FALSE(std::filesystem::exists(Ruta("x.ini")));
+  EXPECT_TRUE(std::filesystem::is_empty(Ruta("Jugadores")));
+  // The rule is the message's: letters, digits, _ and -, nine at most; no password in it.
+  EXPECT_NE(juego.Texts.Mensaje(111).find("9"), std::string::npos);
+  EXPECT_EQ(juego.Texts.Mensaje(111).find("contrase"), std::string::npos);
+
+  Teclear(ventana.e_Nombre, "Ana_2-b");
+  EXPECT_EQ(Veces(111), 2);
+  EXPECT_FALSE(ventana.NuevoPerfil());
+  // Blanks in passwords are still refused as typed.
   QTest::keyClicks(ventana.e_Contrasenya, "x y");
   EXPECT_EQ(ventana.e_Contrasenya->text(), "xy");
   EXPECT_TRUE(Avisado(70));
-  // A pasted name is checked when the box is left.
-  ventana.e_Nombre->setText("../../x");
-  Teclear(ventana.e_Nueva, "");
-  ventana.SalirDeNombre();
-  EXPECT_TRUE(ventana.NuevoPerfil());
-  EXPECT_FALSE(std::filesystem::exists(Ruta("x.ini")));
 }
 
 TEST_F(OptionsWindowTest, BoxesAreClampedWhenLeft) {
@@ -127,36 +149,161 @@ TEST_F(OptionsWindowTest, KeyBoxesTakeTheKeyPressedShowItsNameAndMoveOn) {
   EXPECT_EQ(ventana.e_Teclas[0]->Codigo(), 'W');
   EXPECT_EQ(ventana.e_Teclas[0]->text(), "W");
   EXPECT_TRUE(ventana.e_Teclas[1]->hasFocus());
-  QTest::keyClick(ventana.e_Teclas[1], Qt::Key_F5);
-  EXPECT_EQ(ventana.e_Teclas[1]->text(), "f5");
+  QTest::keyClick(ventana.e_Teclas[1], Qt::Key_8, Qt::KeypadModifier);
+  EXPECT_EQ(ventana.e_Teclas[1]->text(), "num 8");
+  EXPECT_TRUE(ventana.e_Teclas[2]->hasFocus());
   Teclear(ventana.e_Nombre, "Teclas");
   ventana.Guardar();
   const PlayerProfile perfil = LoadPlayerProfile(Ruta(""), "TECLAS");
   EXPECT_EQ(perfil.TeclaArriba, 'W');
-  EXPECT_EQ(perfil.TeclaAbajo, 0x74);
+  EXPECT_EQ(perfil.TeclaAbajo, 0x68);
 }
 
-TEST_F(OptionsWindowTest, SwitchingProfilesSavesTheEditedOneFirst) {
+TEST_F(OptionsWindowTest, AKeyBoxRefusesEnterEscapeHotkeysAndAKeyOfAnotherAction) {
+  Juego& juego = Crear();
+  TF_Opciones ventana(OptionsInputOf(juego));
+  Mostrar(ventana);
+  struct Caso {
+    Qt::Key tecla;
+    int mensaje;
+  };
+  const Caso casos[] = {
+      {Qt::Key_Return, 114}, {Qt::Key_Escape, 114},  // Escape does not cancel from a key box
+      {Qt::Key_Up, 115},                             // the up box's key
+      {Qt::Key_P, 116},      {Qt::Key_H, 116},       // pause, help
+      {Qt::Key_F2, 116},                             // brings in player 2
+  };
+  KeyBox* izquierda = ventana.e_Teclas[2];
+  for (const Caso& c : casos) {
+    const std::size_t antes = avisos.Mensajes().size();
+    izquierda->setFocus();
+    QTest::keyClick(izquierda, c.tecla);
+    ASSERT_EQ(avisos.Mensajes().size(), antes + 1) << c.tecla;
+    EXPECT_EQ(avisos.Mensajes().back().rfind(juego.Texts.Mensaje(c.mensaje), 0), 0u) << c.tecla;
+    EXPECT_EQ(izquierda->Codigo(), 37) << c.tecla;
+    EXPECT_EQ(izquierda->text(), "left") << c.tecla;
+    EXPECT_TRUE(ventana.isVisible()) << c.tecla;
+  }
+  // The other action is named.
+  izquierda->setFocus();
+  QTest::keyClick(izquierda, Qt::Key_Space);
+  EXPECT_EQ(avisos.Mensajes().back(), juego.Texts.Mensaje(115) + "subarma");
+  // Its own key again is no change at all.
+  QTest::keyClick(izquierda, Qt::Key_Left);
+  EXPECT_EQ(izquierda->Codigo(), 37);
+  EXPECT_TRUE(ventana.e_Teclas[3]->hasFocus());
+}
+
+TEST_F(OptionsWindowTest, TheFocusNeverWalksIntoAKeyBox) {
+  Juego& juego = Crear();
+  TF_Opciones ventana(OptionsInputOf(juego));
+  Mostrar(ventana);
+  // Enter moves on from box to box; after a message the focus goes back where it was.
+  ventana.e_Nombre->setFocus();
+  for (int i = 0; i < 40; ++i) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(qobject_cast<KeyBox*>(foco), nullptr) << foco->objectName().toStdString();
+    QTest::keyClick(foco, i % 2 == 0 ? Qt::Key_Return : Qt::Key_Tab);
+  }
+}
+
+TEST_F(OptionsWindowTest, NewProfilesTakeAKeySetNobodyHasAndTheDefaultsButtonRestoresIt) {
+  Escribir("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");  // the arrows' set
+  Escribir("Vespermoor Online.ini", "[Perfil]\r\nNombre=UNO\r\n");
+  Juego& juego = Crear();
+  TF_Opciones ventana(OptionsInputOf(juego));
+  Mostrar(ventana);
+  ASSERT_EQ(ventana.Editando(), "UNO");
+  ventana.Nuevo();
+  const char* wasd[] = {"W", "S", "A", "D", "F", "G", "R"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(ventana.e_Teclas[i]->text(), wasd[i]) << i;
+  ventana.e_Teclas[4]->setFocus();
+  QTest::keyClick(ventana.e_Teclas[4], Qt::Key_Q);
+  EXPECT_EQ(ventana.e_Teclas[4]->text(), "Q");
+  QTest::mouseClick(ventana.sb_Defecto, Qt::LeftButton);
+  EXPECT_EQ(ventana.e_Teclas[4]->text(), "F");
+  Teclear(ventana.e_Nombre, "Dos");
+  ventana.Guardar();
+  ASSERT_EQ(ventana.result(), QDialog::Accepted);
+  EXPECT_EQ(LoadPlayerProfile(Ruta(""), "DOS").TeclaArriba, 'W');
+  // Made for another player, it is not the profile the game starts with.
+  EXPECT_EQ(juego.Config.Perfil.Nombre, "UNO");
+  EXPECT_EQ(IniFile(Ruta(kMainIniName)).ReadString("Perfil", "Nombre", ""), "UNO");
+
+  // The third profile gets the third set, the next one after both.
+  juego.ListarPerfiles();
+  TF_Opciones otra(OptionsInputOf(juego));
+  otra.Nuevo();
+  EXPECT_EQ(otra.e_Teclas[0]->text(), "I");
+  EXPECT_EQ(otra.e_Teclas[4]->text(), "B");
+}
+
+TEST_F(OptionsWindowTest, CancellingWritesNothingWhateverWasTypedOrSwitched) {
+  Escribir("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");
+  const std::string antes = Leer("Jugadores/UNO.ini");
+  Juego& juego = Crear();
+  TF_Opciones ventana(OptionsInputOf(juego));
+  Mostrar(ventana);
+  ventana.bcb_Invertir->setChecked(true);
+  ventana.Nuevo();
+  Teclear(ventana.e_Nombre, "Nuevo");
+  ASSERT_EQ(ventana.Editando(), "NUEVO");
+  ventana.ElegirPerfil(ventana.cb_Jugadores->findText("UNO"));
+  EXPECT_TRUE(ventana.bcb_Invertir->isChecked());  // the edit waits with its profile
+  QTest::keyClick(&ventana, Qt::Key_Escape);
+  EXPECT_EQ(ventana.result(), QDialog::Rejected);
+  EXPECT_FALSE(std::filesystem::exists(Ruta("Jugadores/NUEVO.ini")));
+  EXPECT_EQ(Leer("Jugadores/UNO.ini"), antes);
+}
+
+TEST_F(OptionsWindowTest, AProfileThatCannotBeWrittenIsNamedAndTheOtherOptionsAreSaved) {
+  Juego& juego = Crear();
+  // The profiles' folder is a file: nothing can be written into it.
+  std::filesystem::remove_all(Ruta("Jugadores"));
+  Escribir("Jugadores", "not a folder");
+  juego.Config.Pantalla.Zoom = 0;
+  TF_Opciones ventana(OptionsInputOf(juego));
+  Mostrar(ventana);
+  Teclear(ventana.e_Nombre, "Ana");
+  QTest::mouseClick(ventana.bcb_Zoom[1], Qt::LeftButton);
+  ventana.Guardar();
+  EXPECT_EQ(ventana.result(), QDialog::Accepted);
+  ASSERT_EQ(Veces(112), 1);
+  EXPECT_NE(avisos.Mensajes().back().find("Jugadores/ANA.ini"), std::string::npos);
+  EXPECT_NE(avisos.Mensajes().back().find(juego.Texts.Mensaje(113)), std::string::npos);
+  EXPECT_EQ(IniFile(Ruta(kMainIniName)).ReadInteger("Pantalla", "Zoom", -1), 2);
+  // No file, so the game keeps the profile it had.
+  EXPECT_TRUE(juego.Config.Perfil.Nombre.empty());
+}
+
+TEST_F(OptionsWindowTest, SwitchingProfilesKeepsTheEditsUntilSaving) {
   Escribir("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");
   Escribir("Jugadores/DOS.ini", "[Perfil]\r\nNombre=Dos\r\nPais=fr\r\n");
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
   Mostrar(ventana);
-  ASSERT_EQ(ventana.Editando(), "DOS");  // the first of the list
+  ASSERT_EQ(ventana.Editando(), "DOS");  // no current profile: the first of the list
   EXPECT_EQ(ventana.e_Pais->text(), "fr");
   ventana.bcb_Invertir->setChecked(true);
   ventana.ElegirPerfil(ventana.cb_Jugadores->findText("UNO"));
   EXPECT_EQ(ventana.Editando(), "UNO");
   EXPECT_EQ(ventana.e_Nombre->text(), "Uno");
   EXPECT_FALSE(ventana.bcb_Invertir->isChecked());
-  EXPECT_TRUE(LoadPlayerProfile(Ruta(""), "DOS").InvertirDireccion);
+  EXPECT_FALSE(LoadPlayerProfile(Ruta(""), "DOS").InvertirDireccion);
+  ventana.ElegirPerfil(ventana.cb_Jugadores->findText("DOS"));
+  EXPECT_TRUE(ventana.bcb_Invertir->isChecked());
 
   // A new name that exists already selects that profile instead.
   ventana.Nuevo();
-  Teclear(ventana.e_Nombre, "dos");
-  EXPECT_EQ(ventana.Editando(), "DOS");
+  Teclear(ventana.e_Nombre, "uno");
+  EXPECT_EQ(ventana.Editando(), "UNO");
   EXPECT_FALSE(ventana.NuevoPerfil());
   EXPECT_EQ(avisos.Mensajes().size(), 1u);
+
+  ventana.Guardar();
+  EXPECT_TRUE(LoadPlayerProfile(Ruta(""), "DOS").InvertirDireccion);
+  EXPECT_EQ(juego.Config.Perfil.Nombre, "UNO");
 }
 
 TEST_F(OptionsWindowTest, SavingWithoutANameAndChangingThePasswordAreRefused) {

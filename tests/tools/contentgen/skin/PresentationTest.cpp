@@ -138,15 +138,15 @@ std::vector<Seccion> SeccionesEsperadas() {
     mensajes.push_back(m);
   }
   for (const auto& m : Serie("m", 43, 46)) mensajes.push_back(m);
-  for (const auto& m : Serie("m", 48, 110)) mensajes.push_back(m);
+  for (const auto& m : Serie("m", 48, 120)) mensajes.push_back(m);
   const auto con = [](std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  std::vector<std::string> opciones = con({"l1"}, Serie("l", 3, 31));
+  std::vector<std::string> opciones = con({"l1"}, Serie("l", 3, 32));
   return {{"Botones", Serie("b", 1, 12)},
           {"Mensajes", mensajes},
-          {"Opciones", con(opciones, Serie("b", 1, 5))},
+          {"Opciones", con(opciones, Serie("b", 1, 6))},
           {"Conectarse", con(Serie("l", 1, 5), Serie("b", 1, 2))},
           {"PartidasOnline", con(Serie("l", 1, 8), Serie("b", 1, 3))},
           {"ElegirMapa", con(Serie("l", 1, 7), Serie("b", 1, 3))}};
@@ -183,7 +183,7 @@ TEST_F(Presentacion, LanguageFileHasEveryKeyAndNoOther) {
       ++claves;
     }
   }
-  EXPECT_EQ(claves, 195);
+  EXPECT_EQ(claves, 207);
   EXPECT_EQ(lng.ReadString("Idioma", "CharSet", ""), "ANSI_CHARSET");
   const std::string bandera = lng.ReadString("Idioma", "Bandera", "");
   EXPECT_TRUE(fs::is_regular_file(Ruta("Paises/" + bandera + ".gif"))) << bandera;
@@ -193,13 +193,17 @@ TEST_F(Presentacion, LanguageTextsKeepWhatTheGameJoinsThemTo) {
   const IniFile lng(Ruta("Lenguajes/English.lng"));
   const auto m = [&](const char* clave) { return lng.ReadString("Mensajes", clave, ""); };
   // Followed by a name, a path or a number: the blank before "@" must stay.
-  for (const char* clave :
-       {"m1", "m26a", "m26b", "m37", "m42a", "m42l", "m54", "m99", "m100", "m101"}) {
+  for (const char* clave : {"m1", "m26a", "m26b", "m37", "m42a", "m42l", "m54", "m99", "m100",
+                            "m101", "m112", "m115", "m117"}) {
     EXPECT_EQ(m(clave).substr(m(clave).size() - 2), " @") << clave;
   }
   // The game puts its number where "%d" stands.
-  for (const char* clave : {"m104", "m105", "m106", "m110"}) {
+  for (const char* clave : {"m104", "m105", "m106", "m110", "m117", "m120"}) {
     EXPECT_NE(m(clave).find("%d"), std::string::npos) << clave;
+  }
+  // And the name of a key where "%k" stands.
+  for (const char* clave : {"m118", "m119", "m120"}) {
+    EXPECT_NE(m(clave).find("%k"), std::string::npos) << clave;
   }
   // Texts of several lines keep them.
   struct Lineas {
