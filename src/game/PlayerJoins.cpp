@@ -187,7 +187,7 @@ std::string PlayerJoins::CrearInvitado() {
   // The joystick of the same number as the key set, so a pad works for the guest too.
   const auto sets = KeyPresets();
   perfil.IDJoystick = static_cast<int>(std::find(sets.begin(), sets.end(), *teclas) - sets.begin());
-  if (!SavePlayerProfile(carpeta, nombre, perfil)) {
+  if (SavesGuests && !SavePlayerProfile(carpeta, nombre, perfil)) {
     parts_.Console.AnyadirLineaConsola(
         "ERROR", parts_.Texts.Mensaje(msg::kCannotWrite) +
                      Utf8ALatin1(ResolvePath(carpeta, "Jugadores/" + nombre + ".ini")));

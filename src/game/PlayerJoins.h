@@ -85,6 +85,9 @@ class PlayerJoins {
   std::int16_t PrimeraRanuraLocal = 0;
   // Where the function keys' search for a free profile goes on from (not the menu's profile).
   int FreeProfileCursor = 0;
+  // Whether a guest's profile is written into the folder: a program that plays on a folder it
+  // does not own (the simulator) leaves it unwritten, and the guest plays with default settings.
+  bool SavesGuests = true;
 
  private:
   std::string BuscarPerfilLibre(const std::string& actual);

@@ -244,10 +244,15 @@ TEST_F(Sim, WithoutPlayersNobodyJoins) {
 TEST_F(Sim, LeavesTheGameFoldersSettingsAsTheyWere) {
   const std::string ini = "[Perfil]\r\nNombre=ANA\r\n";
   game_.Escribir("Vespermoor Online.ini", ini);
-  const Result r = Run({"--stage", "Basico", "--ticks", "3", "--players", "2"});
+  // F3 with no free profile brings in a guest, whose profile the game would write.
+  const std::string script = t_.Write("input.txt", "1 key f3 down\n2 key f3 up\n");
+  const Result r = Run(
+      {"--stage", "Basico", "--ticks", "250", "--players", "2", "--input", script});
   ASSERT_EQ(r.codigo, 0) << r.errores;
-  EXPECT_EQ(r.Json()["players"].size(), 2u);
+  EXPECT_EQ(r.Json()["players"].size(), 3u);
   EXPECT_EQ(game_.Leer("Vespermoor Online.ini"), ini);
+  const fs::path profiles = game_.Ruta("Jugadores");
+  EXPECT_TRUE(!fs::exists(profiles) || fs::is_empty(profiles));
 }
 
 TEST_F(Sim, ATraceThatCannotBeWrittenEndsTheRun) {

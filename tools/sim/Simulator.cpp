@@ -64,6 +64,7 @@ Simulator::Simulator(SimOptions options, std::string gameFolder)
   // player's: a join would make its profile the current one.
   game_->EntradaAutomatica = false;
   game_->Ini.KeepInMemory();
+  game_->Joins().SavesGuests = false;
   sounds_ = std::make_unique<SoundRecorder>(*game_->Sonido);
   game_->World().SetSound(sounds_.get());
 }
