@@ -10,8 +10,8 @@ namespace vm::lobby {
 bool IsValidAccountName(std::string_view name) {
   if (name.empty() || name.size() > 9) return false;
   for (char c : name) {
-    const bool valida = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-';
+    const bool valida = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
     if (!valida) return false;
   }
   return true;
@@ -112,7 +112,8 @@ LoginResult AccountBook::Login(const std::string& name, const std::string& diges
   {
     std::lock_guard lock(mutex_);
     const auto it = verified_.find(clave);
-    if (it != verified_.end() && sodium_memcmp(it->second.data(), marca.data(), marca.size()) == 0) {
+    if (it != verified_.end() &&
+        sodium_memcmp(it->second.data(), marca.data(), marca.size()) == 0) {
       return LoginResult::Ok;
     }
   }

@@ -51,10 +51,8 @@ class LoginLimiter {
     int Count = 0;
     Clock::time_point Start;
   };
-  bool Over(std::map<std::string, Failures>& table, const std::string& key,
-            Clock::time_point now);
-  void Count(std::map<std::string, Failures>& table, const std::string& key,
-             Clock::time_point now);
+  bool Over(std::map<std::string, Failures>& table, const std::string& key, Clock::time_point now);
+  void Count(std::map<std::string, Failures>& table, const std::string& key, Clock::time_point now);
 
   int maxFailures_;
   std::chrono::seconds window_;
@@ -72,8 +70,7 @@ class AccountBook {
  public:
   AccountBook(Repository& repository, HashCost cost);
 
-  LoginResult Login(const std::string& name, const std::string& digest,
-                    const std::string& address);
+  LoginResult Login(const std::string& name, const std::string& digest, const std::string& address);
   // Adds an account for a player's password typed on the site or the command line.
   enum class AddResult { Added, BadName, Taken };
   AddResult Add(const std::string& name, const std::string& password, const std::string& country,

@@ -23,7 +23,8 @@ bool ContainsTokenNoCase(std::string_view lista, std::string_view token) {
   while (!lista.empty()) {
     const std::size_t coma = lista.find(',');
     std::string_view parte = lista.substr(0, coma);
-    while (!parte.empty() && (parte.front() == ' ' || parte.front() == '\t')) parte.remove_prefix(1);
+    while (!parte.empty() && (parte.front() == ' ' || parte.front() == '\t'))
+      parte.remove_prefix(1);
     while (!parte.empty() && (parte.back() == ' ' || parte.back() == '\t')) parte.remove_suffix(1);
     if (EqualsNoCase(parte, token)) return true;
     lista = coma == std::string_view::npos ? std::string_view{} : lista.substr(coma + 1);
@@ -33,7 +34,8 @@ bool ContainsTokenNoCase(std::string_view lista, std::string_view token) {
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -69,7 +71,8 @@ RequestParser::Result RequestParser::Parse(std::string_view bytes) {
   const std::string_view destino = linea.substr(espacio1 + 1, espacio2 - espacio1 - 1);
   const std::string_view version = linea.substr(espacio2 + 1);
   if (destino.size() > limits_.MaxTarget) return Fail(414);
-  if (version != "HTTP/1.1" && version != "HTTP/1.0") return Fail(version.starts_with("HTTP/") ? 505 : 400);
+  if (version != "HTTP/1.1" && version != "HTTP/1.0")
+    return Fail(version.starts_with("HTTP/") ? 505 : 400);
   if (destino.empty() || destino.front() != '/') return Fail(400);
   for (char c : destino) {
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return Fail(400);

@@ -9,7 +9,7 @@
 namespace vm::lobby {
 
 struct RequestLimits {
-  std::size_t MaxTarget = 8 * 1024;       // the request line's address
+  std::size_t MaxTarget = 8 * 1024;        // the request line's address
   std::size_t MaxHeaderBytes = 16 * 1024;  // every header line together
   std::size_t MaxHeaders = 64;
   std::size_t MaxBody = 64 * 1024;

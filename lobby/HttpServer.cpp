@@ -31,7 +31,8 @@ void TcpProber::Probe(const std::string& address, int port, std::function<void(b
     return;
   }
   struct Attempt {
-    explicit Attempt(asio::io_context& io) : strand(asio::make_strand(io)), socket(strand), timer(strand) {}
+    explicit Attempt(asio::io_context& io)
+        : strand(asio::make_strand(io)), socket(strand), timer(strand) {}
     asio::strand<asio::io_context::executor_type> strand;
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;
@@ -56,9 +57,8 @@ void TcpProber::Probe(const std::string& address, int port, std::function<void(b
     intento->timer.async_wait([terminar](const asio::error_code& e) {
       if (!e) terminar(false);
     });
-    intento->socket.async_connect(
-        asio::ip::tcp::endpoint(ip, static_cast<unsigned short>(port)),
-        [terminar](const asio::error_code& e) { terminar(!e); });
+    intento->socket.async_connect(asio::ip::tcp::endpoint(ip, static_cast<unsigned short>(port)),
+                                  [terminar](const asio::error_code& e) { terminar(!e); });
   });
 }
 
@@ -130,30 +130,25 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Read() {
-    socket_.async_read_some(
-        asio::buffer(buffer_), [self = shared_from_this()](const asio::error_code& e, std::size_t n) {
-          if (e) {
-            self->Close();
-            return;
-          }
-          const bool primero = self->in_.empty();
-          self->in_.append(self->buffer_.data(), n);
-          // The time for a whole request starts with its first byte.
-          if (primero) self->Arm(self->server_.options.RequestTimeout);
-          self->Process();
-        });
+    socket_.async_read_some(asio::buffer(buffer_),
+                            [self = shared_from_this()](const asio::error_code& e, std::size_t n) {
+                              if (e) {
+                                self->Close();
+                                return;
+                              }
+                              const bool primero = self->in_.empty();
+                              self->in_.append(self->buffer_.data(), n);
+                              // The time for a whole request starts with its first byte.
+                              if (primero) self->Arm(self->server_.options.RequestTimeout);
+                              self->Process();
+                            });
   }
 
   void Process() {
     switch (parser_.Parse(in_)) {
-      case RequestParser::Result::NeedMore:
-        Read();
-        return;
-      case RequestParser::Result::Bad:
-        Fail(parser_.ErrorStatus());
-        return;
-      case RequestParser::Result::Done:
-        break;
+      case RequestParser::Result::NeedMore: Read(); return;
+      case RequestParser::Result::Bad: Fail(parser_.ErrorStatus()); return;
+      case RequestParser::Result::Done: break;
     }
     request_ = parser_.Request();
     in_.erase(0, parser_.Consumed());
@@ -175,8 +170,8 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
     const bool seguir = request_.KeepAlive && reply.Status < 400;
     std::string& out = out_;
     out.clear();
-    out += "HTTP/1.1 " + std::to_string(reply.Status) + " " + std::string(StatusText(reply.Status)) +
-           "\r\nContent-Type: " + reply.ContentType +
+    out += "HTTP/1.1 " + std::to_string(reply.Status) + " " +
+           std::string(StatusText(reply.Status)) + "\r\nContent-Type: " + reply.ContentType +
            "\r\nContent-Length: " + std::to_string(reply.Body.size()) +
            "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
     for (const auto& [nombre, valor] : reply.Headers) out += nombre + ": " + valor + "\r\n";
@@ -229,19 +224,19 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
 };
 
 void HttpServer::Impl::Accept(asio::ip::tcp::acceptor& acceptor) {
-  acceptor.async_accept(asio::make_strand(io), [this, &acceptor](const asio::error_code& e,
-                                                                 asio::ip::tcp::socket socket) {
-    if (e == asio::error::operation_aborted) return;
-    if (!e) {
-      if (connections.load() >= options.MaxConnections) {
-        asio::error_code ignorado;
-        socket.close(ignorado);
-      } else {
-        std::make_shared<Connection>(*this, std::move(socket))->Start();
-      }
-    }
-    Accept(acceptor);
-  });
+  acceptor.async_accept(asio::make_strand(io),
+                        [this, &acceptor](const asio::error_code& e, asio::ip::tcp::socket socket) {
+                          if (e == asio::error::operation_aborted) return;
+                          if (!e) {
+                            if (connections.load() >= options.MaxConnections) {
+                              asio::error_code ignorado;
+                              socket.close(ignorado);
+                            } else {
+                              std::make_shared<Connection>(*this, std::move(socket))->Start();
+                            }
+                          }
+                          Accept(acceptor);
+                        });
 }
 
 HttpServer::HttpServer(Lobby& lobby, asio::io_context& io, ServerOptions options)
@@ -259,7 +254,8 @@ void HttpServer::Listen() {
   asio::error_code error;
   const auto resultados = resolver.resolve(impl_->options.Bind, std::to_string(impl_->options.Port),
                                            asio::ip::tcp::resolver::passive, error);
-  if (error) throw std::runtime_error("cannot resolve " + impl_->options.Bind + ": " + error.message());
+  if (error)
+    throw std::runtime_error("cannot resolve " + impl_->options.Bind + ": " + error.message());
   unsigned short puerto = static_cast<unsigned short>(impl_->options.Port);
   std::string fallos;
   for (const auto& r : resultados) {

@@ -175,7 +175,8 @@ void Lobby::PartidaExistente(const Query& q, const std::string& address,
   const auto puerto = Number(q, "port");
   // Only the host itself may have its own address tried, so the check probes nobody else.
   if (!g || g->Address != address) return done(Text("ERROR"));
-  const int destino = puerto && *puerto >= 1 && *puerto <= 65535 ? static_cast<int>(*puerto) : g->Port;
+  const int destino =
+      puerto && *puerto >= 1 && *puerto <= 65535 ? static_cast<int>(*puerto) : g->Port;
   const std::string id = g->Id;
   prober_.Probe(g->Address, destino, [this, id, done = std::move(done)](bool abierto) {
     try {

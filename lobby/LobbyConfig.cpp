@@ -1,5 +1,6 @@
 #include "lobby/LobbyConfig.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,8 +24,8 @@ std::vector<std::string> SplitList(const std::string& texto) {
   std::size_t inicio = 0;
   while (inicio <= texto.size()) {
     const std::size_t coma = texto.find(',', inicio);
-    const std::string parte =
-        Recortar(texto.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio));
+    const std::string parte = Recortar(
+        texto.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio));
     if (!parte.empty()) partes.push_back(parte);
     if (coma == std::string::npos) break;
     inicio = coma + 1;
@@ -47,7 +48,8 @@ LobbyConfig ReadConfig(const std::string& path, const std::string& programFolder
   c.Database = DefaultDatabasePath();
   const std::string mapas = programFolder + "/Mapas";
   std::error_code error;
-  if (!programFolder.empty() && std::filesystem::is_directory(mapas, error)) c.Stages.push_back(mapas);
+  if (!programFolder.empty() && std::filesystem::is_directory(mapas, error))
+    c.Stages.push_back(mapas);
   if (path.empty() || !std::filesystem::exists(path, error)) return c;
 
   const IniFile ini(path);
@@ -55,8 +57,17 @@ LobbyConfig ReadConfig(const std::string& path, const std::string& programFolder
   c.Server.Bind = ini.ReadString("Service", "Bind", c.Server.Bind);
   c.Server.Threads = ini.ReadInteger("Service", "Threads", c.Server.Threads);
   c.Server.LogRequests = ini.ReadBool("Service", "LogRequests", c.Server.LogRequests);
+  c.Server.RequestTimeout = std::chrono::milliseconds(
+      std::max(100, ini.ReadInteger("Service", "RequestTimeoutMs",
+                                    static_cast<int>(c.Server.RequestTimeout.count()))));
+  c.Server.IdleTimeout = std::chrono::milliseconds(std::max(
+      100,
+      ini.ReadInteger("Service", "IdleTimeoutMs", static_cast<int>(c.Server.IdleTimeout.count()))));
+  c.MaintainEverySeconds =
+      std::max(1, ini.ReadInteger("Service", "MaintainEverySeconds", c.MaintainEverySeconds));
   c.Database = ini.ReadString("Service", "Database", c.Database);
-  for (const std::string& s : SplitList(ini.ReadString("Service", "Stages", ""))) c.Stages.push_back(s);
+  for (const std::string& s : SplitList(ini.ReadString("Service", "Stages", "")))
+    c.Stages.push_back(s);
   c.Lobby.TrustedProxies = SplitList(ini.ReadString("Service", "TrustedProxies", ""));
 
   LobbySettings& l = c.Lobby;
@@ -72,10 +83,14 @@ LobbyConfig ReadConfig(const std::string& path, const std::string& programFolder
   for (const std::string& clave : ini.ReadSection("News")) {
     l.News.push_back(ini.ReadString("News", clave, ""));
   }
-  l.PasswordCost.Operations = static_cast<unsigned long long>(
-      std::max(1, ini.ReadInteger("Accounts", "HashOperations", static_cast<int>(l.PasswordCost.Operations))));
-  l.PasswordCost.MemoryBytes = static_cast<std::size_t>(std::max(
-      8, ini.ReadInteger("Accounts", "HashMemoryKiB", static_cast<int>(l.PasswordCost.MemoryBytes / 1024)))) * 1024;
+  l.PasswordCost.Operations = static_cast<unsigned long long>(std::max(
+      1,
+      ini.ReadInteger("Accounts", "HashOperations", static_cast<int>(l.PasswordCost.Operations))));
+  l.PasswordCost.MemoryBytes =
+      static_cast<std::size_t>(
+          std::max(8, ini.ReadInteger("Accounts", "HashMemoryKiB",
+                                      static_cast<int>(l.PasswordCost.MemoryBytes / 1024)))) *
+      1024;
   l.ProbeEverySeconds = ini.ReadInteger("Games", "ProbeEverySeconds", l.ProbeEverySeconds);
   l.DropAfterSeconds = ini.ReadInteger("Games", "DropAfterHours", l.DropAfterSeconds / 3600) * 3600;
   return c;
@@ -97,7 +112,8 @@ std::optional<std::string> ApplyArguments(LobbyConfig& config, std::vector<std::
     if (a == "--port" || a == "--threads") {
       const auto n = ParseWholeNumber(v);
       const bool puerto = a == "--port";
-      if (!n || *n < (puerto ? 0 : 1) || *n > (puerto ? 65535 : 64)) return "bad value for " + a + ": " + v;
+      if (!n || *n < (puerto ? 0 : 1) || *n > (puerto ? 65535 : 64))
+        return "bad value for " + a + ": " + v;
       (puerto ? config.Server.Port : config.Server.Threads) = static_cast<int>(*n);
     } else if (a == "--bind") {
       config.Server.Bind = v;

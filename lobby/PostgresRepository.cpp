@@ -159,8 +159,8 @@ std::optional<Account> PostgresRepository::FindAccount(const std::string& name) 
     const pqxx::result r =
         w.exec_params("SELECT name, hash, country, created FROM accounts WHERE name = $1", name);
     if (r.empty()) return std::nullopt;
-    return Account{r[0][0].as<std::string>(), r[0][1].as<std::string>(),
-                   r[0][2].as<std::string>(), r[0][3].as<std::int64_t>()};
+    return Account{r[0][0].as<std::string>(), r[0][1].as<std::string>(), r[0][2].as<std::string>(),
+                   r[0][3].as<std::int64_t>()};
   });
 }
 
@@ -289,7 +289,8 @@ std::vector<RankedRecord> PostgresRepository::BestRecords(const std::string& sta
         "GROUP BY name ORDER BY best DESC, name LIMIT $2",
         LowerLatin1(stage), limit);
     std::vector<RankedRecord> lista;
-    for (const auto& fila : r) lista.push_back({fila[0].as<std::string>(), fila[1].as<std::int64_t>()});
+    for (const auto& fila : r)
+      lista.push_back({fila[0].as<std::string>(), fila[1].as<std::int64_t>()});
     return lista;
   });
 }
@@ -331,7 +332,8 @@ std::optional<StageInfo> PostgresRepository::FindStage(const std::string& name) 
     StageInfo info{r[0][0].as<std::string>(), r[0][1].as<int>(), r[0][2].as<int>(), {}};
     const pqxx::result d = w.exec_params(
         "SELECT digest, version FROM stage_digests WHERE name_key = $1 ORDER BY digest", clave);
-    for (const auto& fila : d) info.Digests.push_back({fila[0].as<std::string>(), fila[1].as<int>()});
+    for (const auto& fila : d)
+      info.Digests.push_back({fila[0].as<std::string>(), fila[1].as<int>()});
     return info;
   });
 }
@@ -339,7 +341,8 @@ std::optional<StageInfo> PostgresRepository::FindStage(const std::string& name) 
 std::vector<StageInfo> PostgresRepository::ListStages() {
   return Run([](pqxx::connection& c) {
     pqxx::read_transaction w(c);
-    const pqxx::result r = w.exec("SELECT name, version, level FROM stages ORDER BY level, name_key");
+    const pqxx::result r =
+        w.exec("SELECT name, version, level FROM stages ORDER BY level, name_key");
     std::vector<StageInfo> lista;
     for (const auto& fila : r) {
       lista.push_back({fila[0].as<std::string>(), fila[1].as<int>(), fila[2].as<int>(), {}});

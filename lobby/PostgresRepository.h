@@ -26,8 +26,7 @@ class PostgresRepository final : public Repository {
   bool UpdateGame(const Game& game) override;
   bool DeleteGame(const std::string& id) override;
   std::vector<Game> ListGames() override;
-  void RecordProbe(const std::string& id, bool reachable, std::int64_t now,
-                   int dropAfter) override;
+  void RecordProbe(const std::string& id, bool reachable, std::int64_t now, int dropAfter) override;
   int DropGamesNotUpdatedSince(std::int64_t before) override;
   void AddRecord(const Record& record) override;
   std::vector<RankedRecord> BestRecords(const std::string& stage, int limit) override;

@@ -18,7 +18,8 @@ std::string NoticeText(std::string_view text) {
     if (u < 0x20 || u == 0x7f || c == '#' || c == '@' || c == '$') continue;
     limpio += c;
   }
-  for (std::size_t pos; (pos = limpio.find(kEnd)) != std::string::npos;) limpio.erase(pos, kEnd.size());
+  for (std::size_t pos; (pos = limpio.find(kEnd)) != std::string::npos;)
+    limpio.erase(pos, kEnd.size());
   if (limpio.size() > 500) limpio.resize(500);
   return limpio;
 }
@@ -29,18 +30,14 @@ std::string ErrorMarker(WebError code) {
   return "*ERR" + std::to_string(static_cast<int>(code)) + "*";
 }
 
-std::string PlayerMarker(std::string_view name) {
-  return "*JUG*" + SafeField(name, 25) + "*J*";
-}
+std::string PlayerMarker(std::string_view name) { return "*JUG*" + SafeField(name, 25) + "*J*"; }
 
 std::string MessageMarker(std::string_view text) {
   const std::string marca = {kQuestion, kQuestion};
   return marca + SafeField(text, 1000) + marca;
 }
 
-std::string LinkMarker(std::string_view address) {
-  return "[" + SafeField(address, 1000) + "]";
-}
+std::string LinkMarker(std::string_view address) { return "[" + SafeField(address, 1000) + "]"; }
 
 std::string GameIdMarker(std::string_view identifier) {
   return "&&" + SafeField(identifier, 64) + "#";
@@ -62,19 +59,18 @@ std::string SafeField(std::string_view text, std::size_t maxLength, bool keepTag
       case ']':
       case '@':
       case '*':
-      case '&':
-        continue;
+      case '&': continue;
       case '<':
       case '>':
         if (!keepTags) continue;
         break;
-      default:
-        break;
+      default: break;
     }
     limpio += c;
   }
   // Taking one end mark out can join two halves into another; repeat until none is left.
-  for (std::size_t pos; (pos = limpio.find(kEnd)) != std::string::npos;) limpio.erase(pos, kEnd.size());
+  for (std::size_t pos; (pos = limpio.find(kEnd)) != std::string::npos;)
+    limpio.erase(pos, kEnd.size());
   if (limpio.size() > maxLength) limpio.resize(maxLength);
   // Every field is followed by a separator or a marker, so a cut end cannot join a neighbour
   // into an end mark.

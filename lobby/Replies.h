@@ -14,8 +14,8 @@ inline constexpr std::string_view kEnd = "FFIINN";
 
 // The error codes of the replies: 1-4 for every page, 5-9 for records.
 enum class WebError {
-  Disabled = 1,      // the service's game pages are switched off
-  GameTooOld = 2,    // the game must be updated (with the download link when there is one)
+  Disabled = 1,    // the service's game pages are switched off
+  GameTooOld = 2,  // the game must be updated (with the download link when there is one)
   NoSuchUser = 3,
   WrongPassword = 4,
   ScoreTampered = 5,
@@ -25,12 +25,12 @@ enum class WebError {
   StageTooOld = 9,
 };
 
-std::string ErrorMarker(WebError code);                  // *ERRn*
-std::string PlayerMarker(std::string_view name);         // *JUG*name*J*
-std::string MessageMarker(std::string_view text);        // ¿¿text¿¿ (Windows-1252 bytes)
-std::string LinkMarker(std::string_view address);        // [address]
-std::string GameIdMarker(std::string_view identifier);   // &&identifier#
-std::string NoticeMarker(std::string_view block);        // @@block@@
+std::string ErrorMarker(WebError code);                 // *ERRn*
+std::string PlayerMarker(std::string_view name);        // *JUG*name*J*
+std::string MessageMarker(std::string_view text);       // ¿¿text¿¿ (Windows-1252 bytes)
+std::string LinkMarker(std::string_view address);       // [address]
+std::string GameIdMarker(std::string_view identifier);  // &&identifier#
+std::string NoticeMarker(std::string_view block);       // @@block@@
 
 // A player's text as it may stand inside a reply: control bytes, the field and entry
 // separators `#` and `$`, and what the game reads as markers (`¿`, `[`, `]`, `@`, `*`, `&`,

@@ -19,7 +19,7 @@ struct StorageError : std::runtime_error {
 };
 
 struct Account {
-  std::string Name;  // lower case
+  std::string Name;          // lower case
   std::string PasswordHash;  // argon2id of the digest the game sends, with its own salt
   std::string Country;
   std::int64_t Created = 0;

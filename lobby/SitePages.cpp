@@ -51,7 +51,9 @@ PageReply Page(const std::string& title, const std::string& body, int status = 2
   r.Body =
       "<!DOCTYPE html>\n<html><head><meta charset=\"windows-1252\">"
       "<meta name=\"viewport\" content=\"width=device-width\">"
-      "<title>" + Html(title) + "</title><style>"
+      "<title>" +
+      Html(title) +
+      "</title><style>"
       "body{background:#101018;color:#e8e0c8;font-family:sans-serif;margin:16px;}"
       "a{color:#f0c060;}h1{font-size:22px;color:#f0c060;}"
       "table{border-collapse:collapse;}td,th{padding:3px 10px;border-bottom:1px solid #333;}"
@@ -68,14 +70,16 @@ PageReply Page(const std::string& title, const std::string& body, int status = 2
 std::string RegistrationForm(const std::string& nombre, const std::string& pais) {
   return "<form method=\"post\" action=\"/vespermoor/registro.php\" "
          "accept-charset=\"windows-1252\"><table>"
-         "<tr><td>name</td><td><input name=\"nombre\" maxlength=\"9\" value=\"" + Html(nombre) +
+         "<tr><td>name</td><td><input name=\"nombre\" maxlength=\"9\" value=\"" +
+         Html(nombre) +
          "\"></td></tr>"
          "<tr><td>password</td><td><input type=\"password\" name=\"clave\" maxlength=\"64\">"
          "</td></tr>"
          "<tr><td>password again</td><td><input type=\"password\" name=\"clave2\" "
          "maxlength=\"64\"></td></tr>"
          "<tr><td>country</td><td><input name=\"pais\" maxlength=\"2\" size=\"2\" value=\"" +
-         Html(pais) + "\"></td></tr>"
+         Html(pais) +
+         "\"></td></tr>"
          "<tr><td></td><td><input type=\"submit\" value=\"make the account\"></td></tr>"
          "</table></form><p>A name has one to nine letters, digits, _ or -. "
          "Use the same name and password in the game's options.</p>";
@@ -114,11 +118,14 @@ PageReply Lobby::Registro(const HttpRequest& request, const std::string& /*addre
                                 Html(AccountKey(nombre)) +
                                 "</b> is ready. Log in with it from the game.</p>");
       case AccountBook::AddResult::Taken: error = "That name is taken."; break;
-      case AccountBook::AddResult::BadName: error = "A name has one to nine letters, digits, _ or -."; break;
+      case AccountBook::AddResult::BadName:
+        error = "A name has one to nine letters, digits, _ or -.";
+        break;
     }
   }
-  return Page(titulo, "<h1>Make an account</h1><p class=\"err\">" + Html(error) + "</p>" +
-                          RegistrationForm(nombre, pais),
+  return Page(titulo,
+              "<h1>Make an account</h1><p class=\"err\">" + Html(error) + "</p>" +
+                  RegistrationForm(nombre, pais),
               400);
 }
 
@@ -127,9 +134,10 @@ PageReply Lobby::Jugadores(const Query& q) {
   if (fase.empty()) {
     std::string cuerpo = "<h1>Records</h1><table><tr><th>stage</th><th>level</th></tr>";
     for (const StageInfo& s : repository_.ListStages()) {
-      cuerpo += "<tr><td><a href=\"/vespermoor/jugadores.php?publi=n&amp;fase=" +
-                QueryEscape(s.Name) + "\">" + Html(s.Name) + "</a></td><td class=\"n\">" +
-                std::to_string(s.Level) + "</td></tr>";
+      cuerpo +=
+          "<tr><td><a href=\"/vespermoor/jugadores.php?publi=n&amp;fase=" + QueryEscape(s.Name) +
+          "\">" + Html(s.Name) + "</a></td><td class=\"n\">" + std::to_string(s.Level) +
+          "</td></tr>";
     }
     cuerpo += "</table>";
     return Page("Vespermoor - records", cuerpo);

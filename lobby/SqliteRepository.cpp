@@ -228,7 +228,8 @@ bool SqliteRepository::DeleteGame(const std::string& id) {
 
 std::vector<Game> SqliteRepository::ListGames() {
   std::lock_guard lock(mutex_);
-  Statement s(db_, (std::string("SELECT ") + kGameColumns + " FROM games ORDER BY created, id").c_str());
+  Statement s(db_,
+              (std::string("SELECT ") + kGameColumns + " FROM games ORDER BY created, id").c_str());
   std::vector<Game> juegos;
   while (s.Step()) juegos.push_back(ReadGame(s));
   return juegos;
@@ -333,7 +334,8 @@ std::vector<StageInfo> SqliteRepository::ListStages() {
   std::lock_guard lock(mutex_);
   Statement s(db_, "SELECT name, version, level FROM stages ORDER BY level, name_key");
   std::vector<StageInfo> lista;
-  while (s.Step()) lista.push_back({s.Text(0), static_cast<int>(s.Int(1)), static_cast<int>(s.Int(2)), {}});
+  while (s.Step())
+    lista.push_back({s.Text(0), static_cast<int>(s.Int(1)), static_cast<int>(s.Int(2)), {}});
   return lista;
 }
 

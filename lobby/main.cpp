@@ -106,8 +106,7 @@ int AddAccount(LobbyConfig& config, const std::string& name) {
     case AccountBook::AddResult::Taken:
       std::cerr << "the name " << AccountKey(name) << " is taken\n";
       return 1;
-    case AccountBook::AddResult::BadName:
-      break;
+    case AccountBook::AddResult::BadName: break;
   }
   return 2;
 }
@@ -149,7 +148,8 @@ int main(int argc, char** argv) {
     }
     const std::string orden = args.empty() ? "serve" : args[0];
     if (orden == "serve" && args.size() <= 1) return Serve(config);
-    if (orden == "account" && args.size() == 3 && args[1] == "add") return AddAccount(config, args[2]);
+    if (orden == "account" && args.size() == 3 && args[1] == "add")
+      return AddAccount(config, args[2]);
     if (orden == "stages" && args.size() >= 3 && args[1] == "add") {
       return AddStages(config, {args.begin() + 2, args.end()});
     }
