@@ -27,7 +27,8 @@ struct Service {
     LobbySettings settings;
     settings.PasswordCost = {1, 8192};
     settings.ListRefreshMs = 0;
-    lobby = std::make_unique<Lobby>(repository, settings, prober, [] { return std::int64_t{1000}; });
+    lobby =
+        std::make_unique<Lobby>(repository, settings, prober, [] { return std::int64_t{1000}; });
     lobby->Accounts().Add("ana", "clave", "es", 1);
     repository.AddStage("Cripta", 2, 1, "0123456789abcdef0123456789abcdef");
   }
@@ -39,13 +40,19 @@ struct Service {
 void CheckReply(const HttpRequest& request, const PageReply& reply) {
   if (!request.Path.starts_with(kGamePagesPath) || reply.Status != 200) return;
   // One end mark, at the very end: nothing a player sent can end a reply early.
-  if (reply.Body.find(kEnd) != reply.Body.size() - kEnd.size()) std::abort();
+  const std::string texto = reply.Text();
+  if (texto.find(kEnd) != texto.size() - kEnd.size()) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Service service;
+  // Games pile up from input to input; a fresh table now and then keeps each run quick.
+  static int vueltas = 0;
+  if (++vueltas % 500 == 0) {
+    for (const Game& g : service.repository.ListGames()) service.repository.DeleteGame(g.Id);
+  }
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   RequestParser parser;
   for (int vuelta = 0; vuelta < 8 && !bytes.empty(); ++vuelta) {
@@ -56,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto q = Query::Parse(request.Query)) {
       for (const auto& [clave, valor] : q->Pairs()) {
         const std::string limpio = SafeField(valor, 64);
-        if (limpio.find_first_of("#$[]@*&\xBF") != std::string::npos || limpio.size() > 64) std::abort();
+        if (limpio.find_first_of("#$[]@*&\xBF") != std::string::npos || limpio.size() > 64)
+          std::abort();
         (void)clave;
       }
     }

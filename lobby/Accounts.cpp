@@ -97,9 +97,11 @@ std::string AccountBook::CacheKey(const std::string& key, const std::string& has
   return std::string(reinterpret_cast<const char*>(salida), sizeof salida);
 }
 
-LoginResult AccountBook::Login(const std::string& name, const std::string& digest,
+LoginResult AccountBook::Login(const std::string& name, const std::string& sentDigest,
                                const std::string& address) {
   const std::string clave = AccountKey(name);
+  // The game writes digests in lower case; an upper-case one is the same digest.
+  const std::string digest = LowerLatin1(sentDigest);
   const auto ahora = LoginLimiter::Clock::now();
   if (limiter_.Limited(clave, address, ahora)) return LoginResult::Limited;
   const std::optional<Account> cuenta =

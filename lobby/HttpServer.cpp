@@ -71,7 +71,9 @@ class HttpServer::Impl {
   asio::io_context& io;
   ServerOptions options;
   std::vector<std::unique_ptr<asio::ip::tcp::acceptor>> acceptors;
-  std::atomic<std::size_t> connections{0};
+  // Shared with the connections, which the io context may free after the server is gone.
+  std::shared_ptr<std::atomic<std::size_t>> connections =
+      std::make_shared<std::atomic<std::size_t>>(0);
   std::mutex logMutex;
 
   void Accept(asio::ip::tcp::acceptor& acceptor);
@@ -83,13 +85,14 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
       : server_(server),
         socket_(std::move(socket)),
         timer_(socket_.get_executor()),
-        parser_(server.options.Limits) {
+        parser_(server.options.Limits),
+        connections_(server.connections) {
     asio::error_code error;
     const auto remoto = socket_.remote_endpoint(error);
     if (!error) peer_ = remoto.address().to_string();
-    ++server_.connections;
+    ++*connections_;
   }
-  ~Connection() { --server_.connections; }
+  ~Connection() { --*connections_; }
 
   void Start() {
     asio::error_code ignorado;
@@ -160,29 +163,48 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
                 << QueryForLog(request_.Query) << "\n";
     }
     auto self = shared_from_this();
-    server_.lobby.Handle(request_, peer_, [self](PageReply reply) {
-      asio::post(self->socket_.get_executor(),
-                 [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
-    });
+    try {
+      server_.lobby.Handle(request_, peer_, [self](PageReply reply) {
+        asio::post(self->socket_.get_executor(),
+                   [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
+      });
+    } catch (const std::exception& error) {
+      // Whatever one request hits, the service goes on; this client gets an error.
+      {
+        std::lock_guard lock(server_.logMutex);
+        std::clog << "request failed: " << error.what() << "\n";
+      }
+      busy_ = false;
+      Fail(500);
+    }
   }
 
   void Write(PageReply reply) {
     const bool seguir = request_.KeepAlive && reply.Status < 400;
+    reply_ = std::move(reply);
     std::string& out = out_;
     out.clear();
-    out += "HTTP/1.1 " + std::to_string(reply.Status) + " " +
-           std::string(StatusText(reply.Status)) + "\r\nContent-Type: " + reply.ContentType +
-           "\r\nContent-Length: " + std::to_string(reply.Body.size()) +
+    out += "HTTP/1.1 " + std::to_string(reply_.Status) + " " +
+           std::string(StatusText(reply_.Status)) + "\r\nContent-Type: " + reply_.ContentType +
+           "\r\nContent-Length: " + std::to_string(reply_.Size()) +
            "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
-    for (const auto& [nombre, valor] : reply.Headers) out += nombre + ": " + valor + "\r\n";
+    for (const auto& [nombre, valor] : reply_.Headers) out += nombre + ": " + valor + "\r\n";
     out += seguir ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    if (request_.Method != "HEAD") out += reply.Body;
+    // The body goes out from where it lies: the shared list is not copied per reader.
+    std::array<asio::const_buffer, 4> partes = {asio::buffer(out_)};
+    std::size_t n = 1;
+    if (request_.Method != "HEAD") {
+      partes[n++] = asio::buffer(reply_.Body);
+      if (reply_.Shared) partes[n++] = asio::buffer(*reply_.Shared);
+      partes[n++] = asio::buffer(reply_.After);
+    }
     Arm(server_.options.RequestTimeout);
     writing_ = true;
-    asio::async_write(socket_, asio::buffer(out_),
+    asio::async_write(socket_, std::vector<asio::const_buffer>(partes.begin(), partes.begin() + n),
                       [self = shared_from_this(), seguir](const asio::error_code& e, std::size_t) {
                         self->busy_ = false;
                         self->writing_ = false;
+                        self->reply_ = PageReply{};
                         if (e || !seguir) {
                           self->Close();
                           return;
@@ -217,8 +239,10 @@ class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
   std::array<char, 16384> buffer_{};
   std::string in_;
   std::string out_;
+  PageReply reply_;
   HttpRequest request_;
   std::string peer_;
+  std::shared_ptr<std::atomic<std::size_t>> connections_;
   bool busy_ = false;
   bool writing_ = false;
 };
@@ -228,7 +252,7 @@ void HttpServer::Impl::Accept(asio::ip::tcp::acceptor& acceptor) {
                         [this, &acceptor](const asio::error_code& e, asio::ip::tcp::socket socket) {
                           if (e == asio::error::operation_aborted) return;
                           if (!e) {
-                            if (connections.load() >= options.MaxConnections) {
+                            if (connections->load() >= options.MaxConnections) {
                               asio::error_code ignorado;
                               socket.close(ignorado);
                             } else {

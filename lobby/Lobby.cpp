@@ -15,6 +15,13 @@ namespace {
 
 const std::string kEndText(kEnd);
 
+PageReply Status(int status, std::string body) {
+  PageReply r;
+  r.Status = status;
+  r.Body = std::move(body);
+  return r;
+}
+
 PageReply Text(std::string body) {
   PageReply r;
   r.Body = std::move(body) + kEndText;
@@ -80,7 +87,7 @@ void Lobby::Handle(const HttpRequest& request, const std::string& peer,
   const std::string_view path = request.Path;
   std::optional<Query> query = Query::Parse(request.Query);
   if (!query) {
-    done(PageReply{400, "text/plain; charset=windows-1252", "too many keys", {}});
+    done(Status(400, "too many keys"));
     return;
   }
   const Query& q = *query;
@@ -103,9 +110,9 @@ void Lobby::Handle(const HttpRequest& request, const std::string& peer,
       return done(Jugadores(q));
     }
   } catch (const StorageError&) {
-    return done(PageReply{503, "text/plain; charset=windows-1252", "ERROR" + kEndText, {}});
+    return done(Status(503, "ERROR" + kEndText));
   }
-  done(PageReply{404, "text/plain; charset=windows-1252", "not found", {}});
+  done(Status(404, "not found"));
 }
 
 std::string Lobby::CommonRefusal(const Query& q) const {
@@ -230,15 +237,17 @@ PageReply Lobby::ActualizarRecord(const Query& q, const std::string& address) {
   const std::optional<std::string> rec = q.Get("Rec");
   const std::optional<std::string> ref = q.Get("ReF");
   const std::string fase = q.Get("Fas").value_or("");
-  const auto puntos = rec ? ParseWholeNumber(*rec) : std::nullopt;
-  const auto puntosFase = ref ? ParseWholeNumber(*ref) : std::nullopt;
-  if (!puntos || !puntosFase || fase.empty() || fase.size() > 64) {
+  const auto leidos = rec ? ParseWholeNumber(*rec) : std::nullopt;
+  const auto leidosFase = ref ? ParseWholeNumber(*ref) : std::nullopt;
+  if (!leidos || !leidosFase || fase.empty() || fase.size() > 64) {
     return Text(quien + ErrorMarker(WebError::UploadFailed));
   }
+  const long puntos = *leidos;
+  const long puntosFase = *leidosFase;
   // The check digest covers the texts exactly as sent.
   const std::string crc = LowerLatin1(q.Get("CRC").value_or(""));
   if (crc != MD5Hex(MD5Texto(*rec + fase + jugador + *ref)) ||
-      std::abs(*puntos) > settings_.MaxScore || std::abs(*puntosFase) > settings_.MaxScore) {
+      std::abs(puntos) > settings_.MaxScore || std::abs(puntosFase) > settings_.MaxScore) {
     return Text(quien + ErrorMarker(WebError::ScoreTampered));
   }
   const std::optional<StageInfo> stage = repository_.FindStage(fase);
@@ -258,8 +267,8 @@ PageReply Lobby::ActualizarRecord(const Query& q, const std::string& address) {
   Record r;
   r.Name = AccountKey(jugador);
   r.Stage = stage->Name;
-  r.Score = *puntosFase;
-  r.Total = *puntos;
+  r.Score = puntosFase;
+  r.Total = puntos;
   r.Victory = q.Get("Vic").value_or("N") == "S";
   r.Online = q.Get("Onl").value_or("N") == "S";
   r.OnlineWin = q.Get("VOn").value_or("N") == "S";
@@ -285,8 +294,8 @@ PageReply Lobby::LeerPartidas(const Query& q, const std::string& address) {
     reply.Body = NoticeMarker(NoticeBlock(settings_.NewsHours, settings_.NewsText,
                                           settings_.NoticeId, settings_.NoticeText));
   }
-  reply.Body += *entradas;
-  reply.Body += kEndText;
+  reply.Shared = entradas;
+  reply.After = kEndText;
   return reply;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -21,11 +22,18 @@
 
 namespace vm::lobby {
 
+// A page's answer. Its body is `Body`, then the shared text (the game list, sent to every
+// reader from one copy), then `After`.
 struct PageReply {
   int Status = 200;
   std::string ContentType = "text/plain; charset=windows-1252";
   std::string Body;
   std::vector<std::pair<std::string, std::string>> Headers;
+  std::shared_ptr<const std::string> Shared;
+  std::string After;
+
+  std::size_t Size() const { return Body.size() + (Shared ? Shared->size() : 0) + After.size(); }
+  std::string Text() const { return Body + (Shared ? *Shared : std::string()) + After; }
 };
 
 inline constexpr std::string_view kGamePagesPath = "/vespermoor/online/";

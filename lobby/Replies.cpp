@@ -30,20 +30,36 @@ std::string ErrorMarker(WebError code) {
   return "*ERR" + std::to_string(static_cast<int>(code)) + "*";
 }
 
-std::string PlayerMarker(std::string_view name) { return "*JUG*" + SafeField(name, 25) + "*J*"; }
+namespace {
+
+// Built by appending: gcc 12 warns wrongly about a literal added in front of a new string.
+std::string Wrapped(std::string_view before, const std::string& text, std::string_view after) {
+  std::string s(before);
+  s += text;
+  s += after;
+  return s;
+}
+
+}  // namespace
+
+std::string PlayerMarker(std::string_view name) {
+  return Wrapped("*JUG*", SafeField(name, 25), "*J*");
+}
 
 std::string MessageMarker(std::string_view text) {
   const std::string marca = {kQuestion, kQuestion};
   return marca + SafeField(text, 1000) + marca;
 }
 
-std::string LinkMarker(std::string_view address) { return "[" + SafeField(address, 1000) + "]"; }
-
-std::string GameIdMarker(std::string_view identifier) {
-  return "&&" + SafeField(identifier, 64) + "#";
+std::string LinkMarker(std::string_view address) {
+  return Wrapped("[", SafeField(address, 1000), "]");
 }
 
-std::string NoticeMarker(std::string_view block) { return "@@" + std::string(block) + "@@"; }
+std::string GameIdMarker(std::string_view identifier) {
+  return Wrapped("&&", SafeField(identifier, 64), "#");
+}
+
+std::string NoticeMarker(std::string_view block) { return Wrapped("@@", std::string(block), "@@"); }
 
 std::string SafeField(std::string_view text, std::size_t maxLength, bool keepTags) {
   std::string limpio;

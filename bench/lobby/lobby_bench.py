@@ -199,9 +199,10 @@ http {{
         nginx = subprocess.Popen(["nginx", "-c", os.path.join(work, "nginx.conf"), "-p", work],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
-        with http.client.HTTPConnection("127.0.0.1", nginx_port) as c:
-            c.request("GET", list_path())
-            assert c.getresponse().read() == body, "nginx does not serve the same bytes"
+        c = http.client.HTTPConnection("127.0.0.1", nginx_port)
+        c.request("GET", list_path())
+        assert c.getresponse().read() == body, "nginx does not serve the same bytes"
+        c.close()
 
         lobby_rps, static_rps, p99s = [], [], []
         for _ in range(args.rounds):

@@ -57,7 +57,7 @@ class LobbyPages : public ::testing::Test {
     r.Path = "/vespermoor/online/" + page;
     r.Query = test::GameQuery(keys);
     std::string body;
-    lobby_->Handle(r, address, [&](PageReply reply) { body = reply.Body; });
+    lobby_->Handle(r, address, [&](PageReply reply) { body = reply.Text(); });
     return body;
   }
 
