@@ -115,15 +115,19 @@ int AddStages(LobbyConfig& config, const std::vector<std::string>& folders) {
   auto repository = OpenRepository(config.Database);
   int fallos = 0;
   for (const std::string& carpeta : folders) {
-    const auto info = ReadStageFolder(carpeta);
-    if (!info) {
-      std::cerr << carpeta << ": not a stage folder (no Config.ini)\n";
-      ++fallos;
+    if (const auto info = ReadStageFolder(carpeta)) {
+      repository->AddStage(info->Name, info->Version, info->Level, info->Digest);
+      std::cout << "stage " << info->Name << " version " << info->Version << " " << info->Digest
+                << "\n";
       continue;
     }
-    repository->AddStage(info->Name, info->Version, info->Level, info->Digest);
-    std::cout << "stage " << info->Name << " version " << info->Version << " " << info->Digest
-              << "\n";
+    // A folder of stage folders, like the game's Mapas, adds every stage in it.
+    const std::vector<std::string> nombres = AddStagesIn(*repository, carpeta);
+    for (const std::string& nombre : nombres) std::cout << "stage " << nombre << "\n";
+    if (nombres.empty()) {
+      std::cerr << carpeta << ": neither a stage folder nor a folder of stages\n";
+      ++fallos;
+    }
   }
   return fallos == 0 ? 0 : 1;
 }

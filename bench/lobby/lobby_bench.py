@@ -204,18 +204,22 @@ http {{
         assert c.getresponse().read() == body, "nginx does not serve the same bytes"
         c.close()
 
-        lobby_rps, static_rps, p99s = [], [], []
+        lobby_rps, static_rps, p99s, static_p99s = [], [], [], []
         for _ in range(args.rounds):
             rps, p99 = wrk(f"http://127.0.0.1:{lobby.port}{list_path()}", args.seconds)
             lobby_rps.append(rps)
             p99s.append(p99)
-            static_rps.append(wrk(f"http://127.0.0.1:{nginx_port}{list_path()}", args.seconds)[0])
-        print(f"list rounds: lobby {lobby_rps} static {static_rps} p99 ms {p99s}")
+            rps, p99 = wrk(f"http://127.0.0.1:{nginx_port}{list_path()}", args.seconds)
+            static_rps.append(rps)
+            static_p99s.append(p99)
+        print(f"list rounds: lobby {lobby_rps} static {static_rps}")
+        print(f"p99 ms: lobby {p99s} static {static_p99s}")
         figures = [
             ("lobby_list_rps", statistics.median(lobby_rps), "req/s"),
             ("static_list_rps", statistics.median(static_rps), "req/s"),
             ("lobby_list_vs_static", statistics.median(lobby_rps) / statistics.median(static_rps), "ratio"),
             ("lobby_list_p99_ms", statistics.median(p99s), "ms"),
+            ("static_list_p99_ms", statistics.median(static_p99s), "ms"),
         ]
         nginx.terminate()
         nginx.wait()

@@ -78,10 +78,12 @@ TEST_F(LobbyService, EveryPageAsTheGameSendsIt) {
   ASSERT_EQ(Command({"account", "add", "Ana"}, "clave\n").Code, 0);
   EXPECT_NE(Command({"account", "add", "ana"}, "otra\n").Code, 0);  // taken
   EXPECT_NE(Command({"account", "add", "a b"}, "x\n").Code, 0);
+  // A stage, then a folder of stages; then a folder that is neither.
   const CommandResult etapas =
       Command({"stages", "add", carpeta_ / "Extra/Torre", carpeta_ / "Extra"});
-  EXPECT_NE(etapas.Code, 0);  // the second is no stage folder
+  EXPECT_EQ(etapas.Code, 0) << etapas.Output;
   EXPECT_NE(etapas.Output.find("stage Torre version 1"), std::string::npos) << etapas.Output;
+  EXPECT_NE(Command({"stages", "add", carpeta_ / "Nada"}).Code, 0);
 
   LobbyProcess lobby({"--db", carpeta_ / "lobby.db", "--stages", carpeta_ / "Mapas"},
                      carpeta_.Path());
