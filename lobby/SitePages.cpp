@@ -64,6 +64,9 @@ PageReply Page(const std::string& title, const std::string& body, int status = 2
       "<a href=\"/vespermoor/registro.php?publi=n\">make an account</a> | "
       "<a href=\"/vespermoor/jugadores.php?publi=n\">records</a></nav>\n" +
       body + "\n</body></html>\n";
+  // The pages are made whole on the server: nothing else may run or load in them.
+  r.Headers.emplace_back("Content-Security-Policy",
+                         "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'");
   return r;
 }
 

@@ -54,7 +54,17 @@ int Serve(LobbyConfig& config) {
   TcpProber prober(io, std::chrono::milliseconds(config.Lobby.ProbeTimeoutMs));
   Lobby lobby(*repository, config.Lobby, prober, Now);
   HttpServer server(lobby, io, config.Server);
-  server.Listen();
+  try {
+    server.Listen();
+  } catch (const std::runtime_error& error) {
+    std::cerr << "vespermoor-lobby: " << error.what() << "\n";
+    if (config.Server.Port > 0 && config.Server.Port < 1024) {
+      std::cerr << "a port below 1024 needs root or CAP_NET_BIND_SERVICE (the system service has "
+                   "it); otherwise use --port 8080 and set the game's [Conexiones] URL to "
+                   "http://localhost:8080/vespermoor/online/\n";
+    }
+    return 1;
+  }
   std::cout << "storage: " << StorageName(config.Database) << "\n";
   for (const std::string& punto : server.Endpoints()) {
     std::cout << "listening on http://" << punto << "/vespermoor/online/\n";

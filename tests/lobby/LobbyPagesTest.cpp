@@ -9,6 +9,7 @@
 #include "LobbyTestSupport.h"
 #include "lobby/KnownStages.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyConfig.h"
 #include "lobby/SqliteRepository.h"
 
 namespace vm::lobby {
@@ -452,6 +453,55 @@ TEST_F(LobbyPages, AddressBehindATrustedProxy) {
   EXPECT_EQ(lobby_->ClientAddress(r, "::ffff:127.0.0.1"), "10.0.0.7");
   EXPECT_EQ(lobby_->ClientAddress(r, "10.0.0.8"), "10.0.0.8");  // anyone else cannot claim one
   EXPECT_EQ(lobby_->ClientAddress(HttpRequest{}, "::ffff:10.0.0.8"), "10.0.0.8");
+}
+
+}  // namespace
+}  // namespace vm::lobby
+
+namespace vm::lobby {
+namespace {
+
+TEST(LobbyConfig, FileThenCommandLine) {
+  vm::test::TempFolder carpeta;
+  carpeta.Write(
+      "lobby.ini",
+      "[Service]\r\nPort=8081\r\nDatabase=/srv/a.db\r\nStages=/x, /y\r\n"
+      "TrustedProxies=127.0.0.1\r\n[Game]\r\nMinVersion=15\r\n[News]\r\n1=uno\r\n2=dos\r\n");
+  carpeta.Write("game/Mapas/Cripta/Config.ini", "");
+  LobbyConfig c = ReadConfig(carpeta / "lobby.ini", carpeta / "game");
+  EXPECT_EQ(c.Server.Port, 8081);
+  EXPECT_EQ(c.Database, "/srv/a.db");
+  EXPECT_EQ(c.Stages, (std::vector<std::string>{carpeta / "game/Mapas", "/x", "/y"}));
+  EXPECT_EQ(c.Lobby.TrustedProxies, std::vector<std::string>{"127.0.0.1"});
+  EXPECT_EQ(c.Lobby.MinGameVersion, 15);
+  EXPECT_EQ(c.Lobby.News, (std::vector<std::string>{"uno", "dos"}));
+
+  struct Caso {
+    std::vector<std::string> args;
+    bool bien;
+  };
+  const Caso casos[] = {
+      {{"serve", "--port", "9000", "--db", "postgresql://h/d"}, true},
+      {{"serve", "--port", "0"}, true},
+      {{"serve", "--port", "65536"}, false},
+      {{"serve", "--port", "80x"}, false},
+      {{"serve", "--port"}, false},
+      {{"serve", "--threads", "0"}, false},
+      {{"serve", "--nada"}, false},
+  };
+  for (const Caso& k : casos) {
+    LobbyConfig copia = c;
+    std::vector<std::string> args = k.args;
+    EXPECT_EQ(!ApplyArguments(copia, args).has_value(), k.bien) << k.args.size();
+    if (k.bien) {
+      EXPECT_EQ(args, std::vector<std::string>{"serve"});
+    }
+  }
+  LobbyConfig copia = c;
+  std::vector<std::string> args = {"serve", "--port", "9000", "--db", "postgresql://h/d"};
+  ASSERT_FALSE(ApplyArguments(copia, args));
+  EXPECT_EQ(copia.Server.Port, 9000);
+  EXPECT_EQ(copia.Database, "postgresql://h/d");
 }
 
 }  // namespace
