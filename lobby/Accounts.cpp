@@ -104,6 +104,18 @@ LoginResult AccountBook::Login(const std::string& name, const std::string& sentD
   const std::string digest = LowerLatin1(sentDigest);
   const auto ahora = LoginLimiter::Clock::now();
   if (limiter_.Limited(clave, address, ahora)) return LoginResult::Limited;
+  // The same login again within a second is not looked up: the list players read many times
+  // a minute costs no storage work. A password changed through another lobby sharing the
+  // database takes effect here within that second, as a game it lists does.
+  const std::string reciente = CacheKey(clave, "", digest);
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = recent_.find(clave);
+    if (it != recent_.end() && ahora - it->second.When < std::chrono::seconds(1) &&
+        sodium_memcmp(it->second.Key.data(), reciente.data(), reciente.size()) == 0) {
+      return LoginResult::Ok;
+    }
+  }
   const std::optional<Account> cuenta =
       IsValidAccountName(clave) ? repository_.FindAccount(clave) : std::nullopt;
   if (!cuenta) {
@@ -116,6 +128,7 @@ LoginResult AccountBook::Login(const std::string& name, const std::string& sentD
     const auto it = verified_.find(clave);
     if (it != verified_.end() &&
         sodium_memcmp(it->second.data(), marca.data(), marca.size()) == 0) {
+      recent_[clave] = {reciente, ahora};
       return LoginResult::Ok;
     }
   }
@@ -125,8 +138,12 @@ LoginResult AccountBook::Login(const std::string& name, const std::string& sentD
   }
   limiter_.Succeeded(clave);
   std::lock_guard lock(mutex_);
-  if (verified_.size() > 100000) verified_.clear();
+  if (verified_.size() > 100000) {
+    verified_.clear();
+    recent_.clear();
+  }
   verified_[clave] = marca;
+  recent_[clave] = {reciente, ahora};
   return LoginResult::Ok;
 }
 
@@ -147,6 +164,7 @@ LoginResult AccountBook::ChangePassword(const std::string& name, const std::stri
   }
   std::lock_guard lock(mutex_);
   verified_.erase(clave);
+  recent_.erase(clave);
   return LoginResult::Ok;
 }
 

@@ -91,6 +91,11 @@ class AccountBook {
   std::string secret_;
   std::mutex mutex_;
   std::map<std::string, std::string> verified_;  // account -> keyed digest of hash and digest
+  struct Recent {
+    std::string Key;  // keyed digest of the name and the game's digest
+    LoginLimiter::Clock::time_point When;
+  };
+  std::map<std::string, Recent> recent_;
 };
 
 }  // namespace vm::lobby
