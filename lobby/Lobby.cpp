@@ -126,6 +126,12 @@ std::string Lobby::CommonRefusal(const Query& q) const {
   return "";
 }
 
+std::string Lobby::Notice() const {
+  if (settings_.NoticeText.empty() && settings_.NewsHours == 0) return "";
+  return NoticeMarker(NoticeBlock(settings_.NewsHours, settings_.NewsText, settings_.NoticeId,
+                                  settings_.NoticeText));
+}
+
 std::string Lobby::LoginRefusal(LoginResult r) const {
   switch (r) {
     case LoginResult::Ok: return "";
@@ -280,7 +286,8 @@ PageReply Lobby::ActualizarRecord(const Query& q, const std::string& address) {
   } catch (const StorageError&) {
     return Text(quien + ErrorMarker(WebError::UploadFailed));
   }
-  return Text(quien);
+  // The news window is opened only from a record's answer, so the notice goes with it too.
+  return Text(Notice() + quien);
 }
 
 PageReply Lobby::LeerPartidas(const Query& q, const std::string& address) {
@@ -290,10 +297,7 @@ PageReply Lobby::LeerPartidas(const Query& q, const std::string& address) {
   if (std::string r = LoginRefusal(login); !r.empty()) return Text(r);
   const auto entradas = list_.Entries(GameList::Clock::now());
   PageReply reply;
-  if (!settings_.NoticeText.empty() || settings_.NewsHours != 0) {
-    reply.Body = NoticeMarker(NoticeBlock(settings_.NewsHours, settings_.NewsText,
-                                          settings_.NoticeId, settings_.NoticeText));
-  }
+  reply.Body = Notice();
   reply.Shared = entradas;
   reply.After = kEndText;
   return reply;

@@ -81,6 +81,8 @@ class Lobby {
   // The checks every game page starts with: switched off, game too old. Empty when they pass.
   std::string CommonRefusal(const Query& q) const;
   std::string LoginRefusal(LoginResult r) const;
+  // The owner's notice block, or nothing when none is set.
+  std::string Notice() const;
   std::string NewGameId() const;
 
   Repository& repository_;

@@ -219,6 +219,18 @@ TEST_F(LobbyPages, OldGamesGetTheDownloadLinkAndSwitchedOffPagesSaySo) {
   EXPECT_EQ(List(), "*ERR1*FFIINN");
 }
 
+TEST_F(LobbyPages, TheOwnersNoticeGoesWithTheListAndTheRecords) {
+  LobbySettings s = CheapSettings();
+  s.NoticeId = "n1";
+  s.NoticeText = "Server moves|on Friday";
+  s.NewsHours = 48;
+  s.NewsText = "news";
+  lobby_ = std::make_unique<Lobby>(repo_, s, prober_, [this] { return now_; });
+  const std::string bloque = "@@0#0#0#48#news#n1#Server moves|on Friday#0############@@";
+  EXPECT_EQ(List(), bloque + "$$$$FFIINN");
+  EXPECT_EQ(Record(Upload{}), bloque + "*JUG*ana*J*FFIINN");
+}
+
 TEST_F(LobbyPages, RepeatedWrongPasswordsLimitTheNameAndTheAddress) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(List("ana", "mala"), "*ERR4*FFIINN");
   // Now refused without a look at the password, even the right one.
