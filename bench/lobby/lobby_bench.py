@@ -138,7 +138,7 @@ def main():
     parser.add_argument("--lobby", required=True)
     parser.add_argument("--seconds", type=int, default=5)
     parser.add_argument("--rounds", type=int, default=3)
-    parser.add_argument("--threads", type=int, default=2)
+    parser.add_argument("--threads", type=int, default=4)  # the service's default
     args, _ = parser.parse_known_args()  # scripts/bench passes Google Benchmark's options
     for tool in ("wrk", "nginx"):
         if not shutil.which(tool):
