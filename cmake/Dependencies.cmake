@@ -36,3 +36,16 @@ endif()
 if(VESPERMOOR_BENCH)
   find_package(benchmark REQUIRED CONFIG)
 endif()
+
+# The lobby service: Asio's header for its sockets, SQLite and PostgreSQL (libpqxx) for its
+# storage, libsodium for the password hashes. None of them ships a CMake package here.
+find_package(PkgConfig REQUIRED)
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+add_library(Asio::Asio INTERFACE IMPORTED)
+set_target_properties(Asio::Asio PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${ASIO_INCLUDE_DIR}"
+  INTERFACE_COMPILE_DEFINITIONS "ASIO_STANDALONE;ASIO_NO_DEPRECATED")
+find_package(Threads REQUIRED)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
