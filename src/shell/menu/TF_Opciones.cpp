@@ -268,7 +268,9 @@ QPushButton* TF_Opciones::Boton(const char* nombre, const char* defecto, const Q
 
 void TF_Opciones::Traducir() {
   for (const auto& [control, texto] :
-       WindowCaptions(input_.CarpetaPrograma, input_.Config.General.Idioma, "Opciones")) {
+       WindowCaptions(LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma,
+                                   input_.Config.General.Idioma),
+                      input_.Config.General.Idioma, "Opciones")) {
     const auto widget = traducibles_.find(control);
     if (widget == traducibles_.end()) continue;
     // Captions are in the language's character set; names and numbers in the game's own.
@@ -342,7 +344,8 @@ bool TF_Opciones::MostrarBanderas() {
     if (!hay) continue;
     const std::string& lenguaje = input_.Lenguajes[i];
     banderas_.push_back(lenguaje);
-    const IniFile fichero(LanguagePath(input_.CarpetaPrograma, lenguaje));
+    const IniFile fichero(LanguagePath(
+        LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma, lenguaje), lenguaje));
     const std::string codigo =
         CountryCode(fichero.ReadString("Idioma", "Bandera", "xx"), input_.Paises);
     if (!MostrarBandera(i_Bandera[i], codigo)) return false;
@@ -358,9 +361,9 @@ void TF_Opciones::MostrarTeclas() {
 bool TF_Opciones::CargarPerfil(const std::string& fichero) {
   if (fichero.empty()) return true;
   const auto ruta =
-      FindPath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(UpperLatin1(fichero)) + ".ini");
+      FindPath(input_.CarpetaUsuario, "Jugadores/" + Latin1AUtf8(UpperLatin1(fichero)) + ".ini");
   if (!ruta || !Legible(*ruta)) return false;
-  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, fichero);
+  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaUsuario, fichero);
   cargando_ = true;
   e_Nombre->setText(ToQt(perfil.Nombre));
   e_Contrasenya->setText(ToQt(perfil.Contrasenya));
@@ -405,7 +408,7 @@ bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
   perfil.TeclaArmaJoy = botonesJoystick_[0];
   perfil.TeclaSaltoJoy = botonesJoystick_[1];
   perfil.TeclaSubArmaJoy = botonesJoystick_[2];
-  return SavePlayerProfile(input_.CarpetaPrograma, fichero, perfil);
+  return SavePlayerProfile(input_.CarpetaUsuario, fichero, perfil);
 }
 
 void TF_Opciones::Nuevo() {
@@ -487,9 +490,11 @@ void TF_Opciones::MarcarZoom(int caja, bool marcada) {
 void TF_Opciones::ElegirLenguaje(int n) {
   if (n < 0 || n >= static_cast<int>(banderas_.size())) return;
   input_.Avisos.MostrarEspera(input_.Texts.Mensaje(msg::kLoadingLanguage));
-  GuardarLenguaje(input_.Texts, input_.CarpetaPrograma, input_.Config.General.Idioma);
+  GuardarLenguaje(input_.Texts, input_.CarpetaUsuario, input_.Config.General.Idioma);
   input_.Config.General.Idioma = banderas_[n];
-  CargarLenguaje(input_.Texts, input_.CarpetaPrograma, banderas_[n]);
+  CargarLenguaje(input_.Texts,
+                 LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma, banderas_[n]),
+                 banderas_[n]);
   input_.LanguageIndex = LanguageIndex(input_.Lenguajes, banderas_[n]);
   Traducir();
   input_.Avisos.OcultarEspera();
