@@ -111,7 +111,8 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
       opciones.Kind = kVespermoorKind;
       opciones.Mode = StageMode::Game;
       opciones.Folder = ruta;
-      opciones.Services.CreateMissingFolders = true;
+      // The stage's missing resource folders are made, but never in the installed data.
+      opciones.Services.CreateMissingFolders = ruta.rfind(CarpetaUsuario, 0) == 0;
       // A stage of the user's shares the installed game's enemies.
       opciones.Services.GameFolder = CarpetaPrograma;
       // The stage's objects sound through the world's sound, as the actors do.

@@ -42,9 +42,7 @@ TEST(InstalledEditor, ShippedStagesAreCopiedToTheUserBeforeTheyChangeAndNewOnesG
                         .User = user / "data/"};
   const auto before = Snapshot(shipped.Carpeta());
 
-  auto script = std::make_unique<test::ScriptedDialogs>();
-  test::ScriptedDialogs& dialogs = *script;
-  EditorSession session(paths, std::move(script));
+  EditorSession session(paths, std::make_unique<test::ScriptedDialogs>());
   session.Start();
   EXPECT_EQ(ReadGameFolder(user / "config/Mapwright.ini", kVespermoorKind), shipped.Carpeta());
   session.ChooseKind(*FindGameKind(kVespermoorKind));
@@ -52,20 +50,26 @@ TEST(InstalledEditor, ShippedStagesAreCopiedToTheUserBeforeTheyChangeAndNewOnesG
   session.MakeDocument(PanelPage::LoadSave);
 
   EXPECT_NE(session.CreateStage(shipped.Id()), "");  // a shipped stage's name is taken
-  EXPECT_EQ(session.CreateStage("Nueva"), "");
-  EXPECT_TRUE(fs::exists(user / "data/Mapas/Nueva/Info.ini"));
-  EXPECT_EQ(session.ListStages(), (std::vector<std::string>{"Nueva", shipped.Id()}));
+  ASSERT_EQ(session.CreateStage("Nueva"), "");
+  ASSERT_TRUE(session.OpenStage("Nueva", true, [] { return std::nullopt; }));
+  session.Document()->Mapa()->Autor = "Ana";
+  session.Document()->MarkChanged();
+  EXPECT_EQ(session.SaveStage(false).Verdict, SaveVerdict::Saved);
+  EXPECT_TRUE(fs::exists(user / "data/Mapas/Nueva/mapa.pmg"));
+  // The fixture game ships Basico and CASTILLO too.
+  const std::vector<std::string> all = {"Basico", "CASTILLO", "Nueva", shipped.Id()};
+  EXPECT_EQ(session.ListStages(), all);
 
   ASSERT_TRUE(session.OpenStage(shipped.Id(), false, [] { return std::nullopt; }));
   const std::string own = user / ("data/Mapas/" + shipped.Id() + "/");
   EXPECT_EQ(session.Document()->StageFolder(), own);
   session.Document()->Mapa()->Autor = "Ana";
   session.Document()->MarkChanged();
-  EXPECT_EQ(session.SaveStage(false).Verdict, SaveVerdict::Saved) << dialogs.Mostrados.size();
+  EXPECT_EQ(session.SaveStage(false).Verdict, SaveVerdict::Saved);
   EXPECT_NE(test::TempFolder::Read(own + "Info.ini").find("Ana"), std::string::npos);
   // The copy keeps the stage's pictures, and the list shows the stage once.
   EXPECT_TRUE(fs::exists(own + "Graficos/bloque.bmp"));
-  EXPECT_EQ(session.ListStages(), (std::vector<std::string>{"Nueva", shipped.Id()}));
+  EXPECT_EQ(session.ListStages(), all);
   session.End();
 
   EXPECT_TRUE(fs::exists(user / "config/Mapwright.ini"));
