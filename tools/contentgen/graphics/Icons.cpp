@@ -37,7 +37,7 @@ Lienzo Cielo(Pixel borde, Pixel arriba, Pixel abajo) {
 
 // A crescent moon: the pixels of a disc that a second disc, up and to the left, leaves uncovered.
 void Luna(Lienzo& l, int cx, int cy, int r) {
-  const int bx = cx - r / 2 - 1, by = cy - 1, br = r - 1;
+  const int bx = cx - (r * 2) / 3, by = cy - r / 3, br = r;
   for (int y = cy - r; y <= cy + r; ++y) {
     for (int x = cx - r; x <= cx + r; ++x) {
       const bool enDisco = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
@@ -49,10 +49,10 @@ void Luna(Lienzo& l, int cx, int cy, int r) {
 
 Lienzo IconoJuego() {
   Lienzo l = Cielo(kNoche0, kNoche1, kMorado1);
-  Luna(l, 21, 9, 6);
+  Luna(l, 11, 8, 6);
   // A few stars.
   using Punto = std::pair<int, int>;
-  for (const Punto& p : {Punto{6, 5}, Punto{10, 9}, Punto{27, 18}, Punto{4, 13}})
+  for (const Punto& p : {Punto{27, 4}, Punto{18, 6}, Punto{28, 17}, Punto{16, 12}})
     l.Set(p.first, p.second, kHueso1);
   // The keep on the moor: two towers with battlements and a wall between them, lit windows.
   constexpr Pixel kMuro = kSombra;
