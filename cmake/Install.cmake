@@ -74,14 +74,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vespermoor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling platform-action game and its stage editor")
+# The long description: CPack puts the summary first and indents every line itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "side-scrolling platform-action game and its stage editor
- Vespermoor is a two-dimensional platform-action game for up to eight players:
- alone, together on one keyboard or over the network. Players walk, jump,
- climb and fight through stages of enemies, bosses and machinery.
- .
- Mapwright, its stage editor, makes and changes the stages; the package also
- holds the game's command-line tools (a simulator and two file tools).")
+    "Vespermoor is a two-dimensional platform-action game for up to eight players:
+alone, together on one keyboard or over the network. Players walk, jump,
+climb and fight through stages of enemies, bosses and machinery.
+
+Mapwright, its stage editor, makes and changes the stages; the package also
+holds the game's command-line tools (a simulator and two file tools).")
 set(VESPERMOOR_PACKAGE_MAINTAINER "Vespermoor developers <packages@vespermoor.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${VESPERMOOR_PACKAGE_MAINTAINER}")
