@@ -32,16 +32,20 @@ bool PasswordMatches(const std::string& typed, const std::string& stored,
   return MD5Hex(MD5Texto(t)) == Recortar(stored) || CoincideConClave(typed, masterKey);
 }
 
-EditorDocument::EditorDocument(std::string gameKind, std::string gameFolder, StageServices services)
+EditorDocument::EditorDocument(std::string gameKind, std::string gameFolder, StageServices services,
+                               std::string stagesFolder)
     : gameKind_(std::move(gameKind)),
       gameFolder_(std::move(gameFolder)),
+      stagesFolder_(std::move(stagesFolder)),
       services_(std::move(services)) {
   if (!gameFolder_.empty() && gameFolder_.back() != '/') gameFolder_ += '/';
+  if (stagesFolder_.empty()) stagesFolder_ = gameFolder_ + "Mapas/";
+  if (stagesFolder_.back() != '/') stagesFolder_ += '/';
 }
 
 EditorDocument::~EditorDocument() { Close(); }
 
-std::string EditorDocument::StageFolder() const { return gameFolder_ + "Mapas/" + id_ + "/"; }
+std::string EditorDocument::StageFolder() const { return stagesFolder_ + id_ + "/"; }
 
 std::string EditorDocument::WorkingCopy(const std::string& name) const {
   return StageFolder() + name;

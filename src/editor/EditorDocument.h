@@ -46,17 +46,18 @@ inline constexpr const char* kWorkingCopies[][2] = {{"Config.ini", "Config_temp.
 class EditorDocument {
  public:
   // `gameFolder` ends in '/'. `services` go to every stage load (notices, the picture folder,
-  // the date).
-  EditorDocument(std::string gameKind, std::string gameFolder, StageServices services = {});
+  // the date). The stages are the folders of `stagesFolder` (empty: the game folder's `Mapas`).
+  EditorDocument(std::string gameKind, std::string gameFolder, StageServices services = {},
+                 std::string stagesFolder = {});
   ~EditorDocument();
   EditorDocument(const EditorDocument&) = delete;
   EditorDocument& operator=(const EditorDocument&) = delete;
 
   // The password of a protected stage: the typed text, or nothing when the window was cancelled.
   using PasswordAsk = std::function<std::optional<std::string>()>;
-  // Opens Mapas/<id> (`nuevo`: a stage just made, whose digest is not checked). Closes the open
-  // stage first. The status of the load, kFaseSinPassword when the password was refused; on
-  // success the working copies are made and the history is empty.
+  // Opens <stages folder>/<id> (`nuevo`: a stage just made, whose digest is not checked). Closes
+  // the open stage first. The status of the load, kFaseSinPassword when the password was refused;
+  // on success the working copies are made and the history is empty.
   std::uint16_t Open(const std::string& id, bool nuevo, const PasswordAsk& question = {},
                      const std::string& masterKey = "");
   // Opens the stage from another folder that holds its files (a recovery copy laid over the
@@ -146,6 +147,7 @@ class EditorDocument {
 
   std::string gameKind_;
   std::string gameFolder_;
+  std::string stagesFolder_;  // ends in '/'
   StageServices services_;
   SpriteEngine engine_;
   std::unique_ptr<TMapa> stage_;

@@ -1,10 +1,12 @@
 #include "editor/EditorSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "common/Latin1.h"
 #include "common/MasterKey.h"
 #include "common/PathResolver.h"
 #include "common/TextHelpers.h"
@@ -48,10 +50,10 @@ const char* SaveVerdictMessage(SaveVerdict verdict) {
   return "";
 }
 
-EditorSession::EditorSession(const std::string& editorFolder,
-                             std::unique_ptr<EditorDialogs> dialogs)
-    : editorFolder_(WithSlash(editorFolder)),
-      ini_(editorFolder_ + "Mapwright.ini"),
+EditorSession::EditorSession(const GamePaths& paths, std::unique_ptr<EditorDialogs> dialogs)
+    : paths_(paths),
+      editorFolder_(WithSlash(paths.User)),
+      ini_(WithSlash(paths.Config) + "Mapwright.ini"),
       dialogs_(std::move(dialogs)),
       recovery_(editorFolder_ + "Recovery") {
   Clock = [] {
@@ -73,11 +75,17 @@ void EditorSession::MostrarError(const std::string& text) { dialogs_->Error(text
 int EditorSession::Start() {
   Arrancando = true;
   Escala = 1.0;
-  // A first start beside the game points its kind at the folder the editor stands in.
+  // A first start beside the game points its kind at the folder the editor stands in; an
+  // installed one at the installed game.
   std::error_code error;
   const GameKind* own = FindGameKind(kVespermoorKind);
-  if (!std::filesystem::exists(ini_, error) && FindGameProgram(editorFolder_, *own))
+  if (paths_.Mode == FolderMode::Installed) {
+    CrearCarpetas(paths_.Config);
+    CrearCarpetas(editorFolder_ + "Mapas");
+    if (!std::filesystem::exists(ini_, error)) WriteGameFolder(ini_, own->Kind, paths_.Data);
+  } else if (!std::filesystem::exists(ini_, error) && FindGameProgram(editorFolder_, *own)) {
     WriteGameFolder(ini_, own->Kind, editorFolder_);
+  }
   tempMade_ = !std::filesystem::exists(editorFolder_ + "Temp", error);
   settings_ = EditorSettings::Load(ini_);
   Autosave = settings_.Autosave();
@@ -114,7 +122,58 @@ void EditorSession::ChooseKind(const GameKind& kind) {
 
 bool EditorSession::HasGameProgram() const {
   const GameKind* kind = FindGameKind(TipoJuegoActual);
-  return kind && !CarpetaJuego.empty() && FindGameProgram(CarpetaJuego, *kind);
+  if (!kind || CarpetaJuego.empty()) return false;
+  return FindGameProgram(CarpetaJuego, *kind) || InstalledGame();
+}
+
+bool EditorSession::InstalledGame() const {
+  return paths_.Mode == FolderMode::Installed && TipoJuegoActual == kVespermoorKind &&
+         WithSlash(CarpetaJuego) == WithSlash(paths_.Data);
+}
+
+std::vector<std::string> EditorSession::StageRoots() const {
+  if (InstalledGame()) return paths_.StageRoots();
+  return {CarpetaJuego};
+}
+
+std::vector<std::string> EditorSession::ListStages() const {
+  std::vector<std::string> stages;
+  for (const std::string& root : StageRoots()) {
+    for (std::string& id : vm::ListStages(root)) {
+      const bool listed = std::any_of(stages.begin(), stages.end(), [&](const std::string& s) {
+        return EqualIgnoringCase(s, id);
+      });
+      if (!listed) stages.push_back(std::move(id));
+    }
+  }
+  std::sort(stages.begin(), stages.end());
+  return stages;
+}
+
+std::string EditorSession::CreateStage(const std::string& id) {
+  const std::vector<std::string> roots = StageRoots();
+  for (std::size_t i = 1; i < roots.size(); ++i) {
+    if (FindPath(roots[i], "Mapas/" + id)) return "There is already a stage with the same name.";
+  }
+  return CreateStageFolder(roots.front(), id);
+}
+
+void EditorSession::CopyShippedStage(const std::string& id) {
+  const std::vector<std::string> roots = StageRoots();
+  if (roots.size() < 2 || FindPath(roots.front(), "Mapas/" + id)) return;
+  const auto shipped = FindPath(roots[1], "Mapas/" + id);
+  if (!shipped) return;
+  std::error_code error;
+  const std::string own = WithSlash(roots.front()) + "Mapas/" + id;
+  std::filesystem::copy(*shipped, own, std::filesystem::copy_options::recursive, error);
+  // The installed files are read-only; the copy is the user's to change.
+  for (const auto& e : std::filesystem::recursive_directory_iterator(own, error)) {
+    std::filesystem::permissions(
+        e.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perm_options::add, error);
+  }
+  std::filesystem::permissions(own, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, error);
 }
 
 void EditorSession::MakeDocument(PanelPage page) {
@@ -123,7 +182,10 @@ void EditorSession::MakeDocument(PanelPage page) {
   services.EditorTempFolder = editorFolder_ + "Temp";
   // A stage opened for editing gets the resource folders it lacks, so its pictures have a place.
   services.CreateMissingFolders = true;
-  doc_ = std::make_unique<EditorDocument>(TipoJuegoActual, CarpetaJuego, services);
+  // The user's stages of an installed game share its enemies.
+  services.GameFolder = CarpetaJuego;
+  doc_ = std::make_unique<EditorDocument>(TipoJuegoActual, CarpetaJuego, services,
+                                          ResolvePath(StageRoots().front(), "Mapas") + "/");
   mouse_ = std::make_unique<MouseEditing>(*doc_);
   mouse_->SetPage(page);
   markers_.Clear();
@@ -154,6 +216,7 @@ bool EditorSession::OpenStage(const std::string& id, bool nuevo,
                               const EditorDocument::PasswordAsk& askPassword) {
   if (!doc_) return false;
   CloseStage();
+  CopyShippedStage(id);
   bool cancelled = false;
   const std::uint16_t status = doc_->Open(
       id, nuevo,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GamePaths.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorDocument.h"
 #include "editor/EditorRules.h"
@@ -81,8 +82,13 @@ inline constexpr const char* kThumbnailFile = "Thumbs.db";
 
 class EditorSession : private StageNotices {
  public:
-  // `editorFolder`: the folder of the program (Mapwright.ini, Temp, Recovery).
-  EditorSession(const std::string& editorFolder, std::unique_ptr<EditorDialogs> dialogs);
+  // `paths`: Mapwright.ini goes to their INI folder, Temp and Recovery to the user's folder; once
+  // installed, the kind Vespermoor's folder is the installed data, and its stages are the user's
+  // and the shipped ones.
+  EditorSession(const GamePaths& paths, std::unique_ptr<EditorDialogs> dialogs);
+  // Everything in the folder of the program (portable).
+  EditorSession(const std::string& editorFolder, std::unique_ptr<EditorDialogs> dialogs)
+      : EditorSession(PortablePaths(editorFolder), std::move(dialogs)) {}
   ~EditorSession() override;
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
@@ -105,8 +111,17 @@ class EditorSession : private StageNotices {
   void ClearKind();
   // A kind chosen: its folder from Mapwright.ini and its first zoom.
   void ChooseKind(const GameKind& kind);
-  // The game folder holds the kind's program.
+  // The game folder holds the kind's program, or is the installed game's data.
   bool HasGameProgram() const;
+  // The folders whose `Mapas` hold the kind's stages: the user's first and the installed data's
+  // when the game folder is the installed game, else the game folder alone. New stages and saves
+  // go to the first.
+  std::vector<std::string> StageRoots() const;
+  // The stages of every root, each name once, in name order.
+  std::vector<std::string> ListStages() const;
+  // A new stage folder in the first root: the error text, empty when it was made. A name a shipped
+  // stage has is taken.
+  std::string CreateStage(const std::string& id);
   // The document of the chosen kind, the mouse on it (starting on `page`), the editor's markers.
   void MakeDocument(PanelPage page);
   // The game-folder choice: the index of the kind set up in Mapwright.ini, nothing when no folder
@@ -171,6 +186,12 @@ class EditorSession : private StageNotices {
   void MostrarError(const std::string& text) override;
   void OfferRecovery(const std::string& id);
 
+  // An installed stage is edited as the user's own copy: copied over before it opens.
+  void CopyShippedStage(const std::string& id);
+  // The game folder is the installed game's data: read only, its stages beside the user's.
+  bool InstalledGame() const;
+
+  GamePaths paths_;
   std::string editorFolder_;
   std::string ini_;
   std::unique_ptr<EditorDialogs> dialogs_;

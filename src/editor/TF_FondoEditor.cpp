@@ -29,10 +29,10 @@ constexpr int kMaxSurfaceSide = 62000;
 
 }  // namespace
 
-TF_FondoEditor::TF_FondoEditor(const std::string& editorFolder,
-                               std::unique_ptr<EditorDialogs> dialogs, QWidget* parent)
+TF_FondoEditor::TF_FondoEditor(const GamePaths& paths, std::unique_ptr<EditorDialogs> dialogs,
+                               QWidget* parent)
     : QWidget(parent),
-      session_(editorFolder, dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>(this)) {
+      session_(paths, dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>(this)) {
   session_.SetView(this);
   setObjectName(QStringLiteral("TF_FondoEditor"));
   setWindowTitle(QStringLiteral("Mapwright"));

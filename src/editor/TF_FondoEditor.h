@@ -32,11 +32,15 @@ class TF_FondoEditor : public QWidget, public StageViewCommands {
   static constexpr int kClientWidth = 720;
   static constexpr int kClientHeight = 480;
 
-  // `editorFolder`: the folder of the program (Mapwright.ini, Temp, Recovery). `dialogs` null:
-  // the desktop's boxes.
+  // `paths`: where Mapwright.ini, Temp and Recovery go and the installed game is (GamePaths.h).
+  // `dialogs` null: the desktop's boxes.
+  explicit TF_FondoEditor(const GamePaths& paths, std::unique_ptr<EditorDialogs> dialogs = nullptr,
+                          QWidget* parent = nullptr);
+  // Everything in the folder of the program.
   explicit TF_FondoEditor(const std::string& editorFolder,
                           std::unique_ptr<EditorDialogs> dialogs = nullptr,
-                          QWidget* parent = nullptr);
+                          QWidget* parent = nullptr)
+      : TF_FondoEditor(PortablePaths(editorFolder), std::move(dialogs), parent) {}
   ~TF_FondoEditor() override;
 
   // The start-up: the panel, Mapwright.ini, the game kind it names.

@@ -101,8 +101,8 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
 
     std::string ruta;
     if (!carpeta.empty() && IsStageName(carpeta)) {
-      if (const auto encontrada = FindPath(CarpetaMapas(), Latin1AUtf8(carpeta))) {
-        if (IsStageFolder(*encontrada)) ruta = *encontrada;
+      if (const auto encontrada = FindStageFolder(Rutas.StageRoots(), Latin1AUtf8(carpeta))) {
+        ruta = *encontrada;
       }
     }
 
@@ -111,7 +111,10 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
       opciones.Kind = kVespermoorKind;
       opciones.Mode = StageMode::Game;
       opciones.Folder = ruta;
-      opciones.Services.CreateMissingFolders = true;
+      // The stage's missing resource folders are made, but never in the installed data.
+      opciones.Services.CreateMissingFolders = ruta.rfind(CarpetaUsuario, 0) == 0;
+      // A stage of the user's shares the installed game's enemies.
+      opciones.Services.GameFolder = CarpetaPrograma;
       // The stage's objects sound through the world's sound, as the actors do.
       opciones.Services.Sonidos = &world_.Sound();
       opciones.Services.Today = Servicios.Hoy;

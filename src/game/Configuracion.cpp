@@ -46,6 +46,15 @@ void CreateDataFolders(const std::string& carpetaPrograma) {
   for (const char* carpeta : kDataFolders) CrearCarpetas(base + carpeta);
 }
 
+void CreateDataFolders(const GamePaths& rutas) {
+  if (rutas.Mode == FolderMode::Portable) {
+    CreateDataFolders(rutas.Data);
+    return;
+  }
+  CrearCarpetas(rutas.Config);
+  for (const char* carpeta : kUserFolders) CrearCarpetas(IncluirBarra(rutas.User) + carpeta);
+}
+
 void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   auto& p = Pantalla;
   p.VerFrames = ini.ReadBool(kScreen, "VerFrames", p.VerFrames);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/DesktopDate.h"
+#include "common/GamePaths.h"
 #include "common/MasterKey.h"
 
 namespace vm {
@@ -25,6 +26,11 @@ inline constexpr std::array<const char*, 13> kDataFolders = {
 // Creates every data folder (with missing parents) below the program folder; failures are
 // silent, as the game starts anyway and reports the files it then misses.
 void CreateDataFolders(const std::string& carpetaPrograma);
+// The folders the game writes into: every data folder when portable; once installed, the user's
+// folders for what the game writes (profiles, snapshots, languages, stages) and the INI folder.
+void CreateDataFolders(const GamePaths& rutas);
+inline constexpr std::array<const char*, 4> kUserFolders = {"Jugadores", "SnapShots", "Lenguajes",
+                                                            "Mapas"};
 
 // The ten hotkeys, in the order of their keys in `[Teclas]` and `[Joystick]`.
 enum Atajo : int {

@@ -153,7 +153,7 @@ bool Juego::TickReinicio() {
   StageCatalogue::ScanOptions lista;
   lista.PreviewDefecto = Imagenes.Find("PreviewDefecto");
   lista.Hoy = static_cast<std::int32_t>(Servicios.Hoy ? Servicios.Hoy() : vm::Hoy());
-  Catalogo.ListarFases(CarpetaPrograma, lista);
+  Catalogo.ListarFases(Rutas.StageRoots(), lista);
   IndiceFaseActual = -1;
   console_.LineasConsola.clear();
   world_.Motor.X = 0;

@@ -87,6 +87,7 @@ enum class MenuChoice { None, Offline, Join, Create, Records, Options, Exit };
 // What a menu draws on and reads in a tick.
 struct MenuInput {
   const std::string& CarpetaPrograma;
+  const std::string& CarpetaUsuario;  // the profiles
   const Configuracion& Config;
   // The skin's pictures join the game's image list.
   ImageList& Imagenes;
@@ -131,6 +132,7 @@ struct SelectionInput {
   bool FaseCargada = false;
   std::int16_t NivelAlcanzado = 1;
   const std::string& CarpetaPrograma;
+  const std::string& CarpetaUsuario;  // the profiles
   const Configuracion& Config;
   const Language& Texts;
   TSonido& Sonido;
@@ -238,6 +240,7 @@ class GameNetwork {
 // them), the sound, the window, the answerer, and the display's geometry.
 struct OptionsInput {
   const std::string& CarpetaPrograma;
+  const std::string& CarpetaUsuario;  // the profiles and the languages written
   IniFile& Ini;
   Configuracion& Config;
   Language& Texts;

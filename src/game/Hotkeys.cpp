@@ -203,7 +203,7 @@ void Juego::CambiarJugadorSeguido(bool adelante) {
 std::string Juego::CapturarPantalla() {
   namespace fs = std::filesystem;
   // The data folder made at start-up, whatever the letter case it was made with.
-  const fs::path carpeta = ResolvePath(CarpetaPrograma, "Snapshots");
+  const fs::path carpeta = ResolvePath(CarpetaUsuario, "Snapshots");
   std::error_code fallo;
   fs::create_directories(carpeta, fallo);
   fs::path ruta;

@@ -49,11 +49,13 @@ std::vector<std::string> FileNames(const std::string& carpeta, const std::string
 
 }  // namespace
 
-Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_ptr<Mixer> mixer,
+Juego::Juego(GamePaths rutas, GameServices servicios, std::unique_ptr<Mixer> mixer,
              std::uint64_t semilla)
-    : CarpetaPrograma(IncluirBarra(std::move(carpetaPrograma))),
+    : Rutas(std::move(rutas)),
+      CarpetaPrograma(IncluirBarra(Rutas.Data)),
+      CarpetaUsuario(IncluirBarra(Rutas.User)),
       Servicios(servicios),
-      Ini(CarpetaPrograma + kMainIniName),
+      Ini(IncluirBarra(Rutas.Config) + kMainIniName),
       Sonido(std::make_unique<TSonido>(mixer ? std::move(mixer) : std::make_unique<SilentMixer>())),
       Superficie(640, 480),
       defaults_(std::make_unique<DefaultServices>(keys_)),
@@ -70,7 +72,7 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
                .Joins = joins_,
                .Sound = *Sonido,
                .WorldInPlay = world_,
-               .ProgramFolder = CarpetaPrograma}),
+               .ProgramFolder = CarpetaUsuario}),
       joins_({.WorldInPlay = world_,
               .Flow = *this,
               .Services = Servicios,
@@ -83,6 +85,7 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
               .Config = Config,
               .Profiles = Perfiles,
               .GameFolder = CarpetaPrograma,
+              .UserFolder = CarpetaUsuario,
               .CtrlKey = actors_.UltimaTeclaCtrl}),
       world_(Superficie, semilla) {
   defaults_->FillMissing(Servicios);
@@ -101,28 +104,29 @@ Juego::Juego(std::string carpetaPrograma, GameServices servicios, std::unique_pt
 Juego::~Juego() = default;
 
 void Juego::Crear() {
-  CreateDataFolders(CarpetaPrograma);
+  CreateDataFolders(Rutas);
   // Countries, then languages and the current language.
   Paises = FileNames(CarpetaPrograma + "Paises", ".gif");
   for (std::string& pais : Paises) pais = LowerLatin1(pais);
   std::sort(Paises.begin(), Paises.end());
   Config.General.Idioma = Ini.ReadString("Configuracion", "Idioma", Config.General.Idioma);
-  Lenguajes = ListaLenguajes(CarpetaPrograma);
+  Lenguajes = ListaLenguajes(CarpetaUsuario, CarpetaPrograma);
   // A first start speaks the desktop's language when the game ships it.
   if (!Ini.ValueExists("Configuracion", "Idioma")) {
     Config.General.Idioma =
         DesktopLanguage(Lenguajes, std::getenv("LC_MESSAGES"), std::getenv("LANG"));
   }
   std::error_code error;
-  if (Lenguajes.empty() ||
-      !fs::exists(fs::path(LanguagePath(CarpetaPrograma, "Espa\xF1ol")), error)) {
+  const std::string espanyol = LanguageHome(CarpetaUsuario, CarpetaPrograma, "Espa\xF1ol");
+  if (Lenguajes.empty() || !fs::exists(fs::path(LanguagePath(espanyol, "Espa\xF1ol")), error)) {
     // The built-in texts always exist as a file, so that they can be edited and translated.
-    GuardarLenguaje(Texts, CarpetaPrograma, "Espa\xF1ol");
-    Lenguajes = ListaLenguajes(CarpetaPrograma);
+    GuardarLenguaje(Texts, CarpetaUsuario, "Espa\xF1ol");
+    Lenguajes = ListaLenguajes(CarpetaUsuario, CarpetaPrograma);
   }
   LanguageIndex = vm::LanguageIndex(Lenguajes, Config.General.Idioma);
   if (LanguageIndex < 0) LanguageIndex = vm::LanguageIndex(Lenguajes, "Espa\xF1ol");
-  CargarLenguaje(Texts, CarpetaPrograma, Config.General.Idioma);
+  CargarLenguaje(Texts, LanguageHome(CarpetaUsuario, CarpetaPrograma, Config.General.Idioma),
+                 Config.General.Idioma);
 
   // The image list of the game.
   if (const auto dxg = FindPath(CarpetaPrograma, "Graficos/graficos.dxg")) {
@@ -195,7 +199,7 @@ void ApplyPriority(bool alta) {
 
 void Juego::ListarPerfiles() {
   Perfiles.clear();
-  for (const std::string& perfil : FileNames(CarpetaPrograma + "Jugadores", ".ini")) {
+  for (const std::string& perfil : FileNames(CarpetaUsuario + "Jugadores", ".ini")) {
     if (!perfil.empty()) Perfiles.push_back(UpperLatin1(perfil));
   }
   std::sort(Perfiles.begin(), Perfiles.end());
@@ -241,8 +245,6 @@ void Juego::OcultarEspera() { Servicios.Avisos->OcultarEspera(); }
 void Juego::SetAnswerer(Notifier* avisador) {
   Servicios.Avisos = avisador != nullptr ? avisador : &defaults_->Avisos;
 }
-
-std::string Juego::CarpetaMapas() const { return ResolvePath(CarpetaPrograma, "Mapas") + "/"; }
 
 bool GuardarLog(const std::string& ruta, std::vector<std::string>& lineas) {
   std::ofstream fichero(fs::path(ruta), std::ios::binary | std::ios::trunc);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/Characters.h"
+#include "common/GamePaths.h"
 #include "common/IniFile.h"
 #include "game/Configuracion.h"
 #include "game/DisplayInput.h"
@@ -39,10 +40,14 @@ class TMapa;
 
 class Juego : public GameFlow {
  public:
-  // `carpetaPrograma`: the folder holding the program and its data folders. The mixer is the
-  // sound manager's device (null: the dummy mixer, a silent game).
-  Juego(std::string carpetaPrograma, GameServices servicios, std::unique_ptr<Mixer> mixer,
+  // `rutas`: where the data is read and where what the game writes goes. The mixer is the sound
+  // manager's device (null: the dummy mixer, a silent game).
+  Juego(GamePaths rutas, GameServices servicios, std::unique_ptr<Mixer> mixer,
         std::uint64_t semilla);
+  // Everything in one folder, the program's data folders beside it (portable).
+  Juego(std::string carpetaPrograma, GameServices servicios, std::unique_ptr<Mixer> mixer,
+        std::uint64_t semilla)
+      : Juego(PortablePaths(carpetaPrograma), servicios, std::move(mixer), semilla) {}
   ~Juego() override;
   Juego(const Juego&) = delete;
   Juego& operator=(const Juego&) = delete;
@@ -154,10 +159,13 @@ class Juego : public GameFlow {
   void OcultarEspera();
   // The owner's answerer from now on (null: the plain scripted one).
   void SetAnswerer(Notifier* avisador);
-  std::string CarpetaMapas() const;
 
   // --- parts ---
+  const GamePaths Rutas;
+  // The data folders are read here; profiles, snapshots, the log and written languages go to the
+  // user's folder (the same one when portable).
   const std::string CarpetaPrograma;
+  const std::string CarpetaUsuario;
   GameServices Servicios;
   IniFile Ini;
   Configuracion Config;

@@ -161,6 +161,25 @@ std::vector<std::string> ListaLenguajes(const std::string& carpetaJuego) {
   return lista;
 }
 
+std::vector<std::string> ListaLenguajes(const std::string& carpetaUsuario,
+                                        const std::string& carpetaDatos) {
+  std::vector<std::string> lista = ListaLenguajes(carpetaDatos);
+  if (carpetaUsuario == carpetaDatos) return lista;
+  for (std::string& propio : ListaLenguajes(carpetaUsuario)) {
+    if (LanguageIndex(lista, propio) < 0) lista.push_back(std::move(propio));
+  }
+  std::sort(lista.begin(), lista.end());
+  return lista;
+}
+
+std::string LanguageHome(const std::string& carpetaUsuario, const std::string& carpetaDatos,
+                         const std::string& nombre) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(LanguagePath(carpetaUsuario, nombre), error)
+             ? carpetaUsuario
+             : carpetaDatos;
+}
+
 int LanguageIndex(const std::vector<std::string>& lista, std::string_view nombre) {
   for (std::size_t i = 0; i < lista.size(); ++i) {
     if (EqualIgnoringCase(lista[i], nombre)) return static_cast<int>(i);

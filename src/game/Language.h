@@ -154,6 +154,13 @@ bool GuardarLenguaje(const Language& lenguaje, const std::string& carpetaJuego,
 // The languages available: the base names of the ordinary `*.lng` files of `Lenguajes`,
 // lower-cased 8-bit texts, sorted.
 std::vector<std::string> ListaLenguajes(const std::string& carpetaJuego);
+// The languages of the user's folder and of the data folder, each once.
+std::vector<std::string> ListaLenguajes(const std::string& carpetaUsuario,
+                                        const std::string& carpetaDatos);
+// The folder whose `Lenguajes` holds language `nombre`: the user's when it has the file (a copy
+// written there wins), else the data folder.
+std::string LanguageHome(const std::string& carpetaUsuario, const std::string& carpetaDatos,
+                         const std::string& nombre);
 // The index of `nombre` in the list without regard to case, or -1.
 int LanguageIndex(const std::vector<std::string>& lista, std::string_view nombre);
 

@@ -14,6 +14,7 @@ constexpr const char* kPaginaRecords = "vespermoor/jugadores.php?publi=n";
 
 MenuInput MenuInputOf(Juego& juego) {
   return {.CarpetaPrograma = juego.CarpetaPrograma,
+          .CarpetaUsuario = juego.CarpetaUsuario,
           .Config = juego.Config,
           .Imagenes = juego.Imagenes,
           .Sonido = *juego.Sonido,
@@ -37,6 +38,7 @@ SelectionInput SelectionInputOf(Juego& juego, int seleccionada) {
           .FaseCargada = juego.World().MapaActual() != nullptr,
           .NivelAlcanzado = juego.NivelAlcanzado,
           .CarpetaPrograma = juego.CarpetaPrograma,
+          .CarpetaUsuario = juego.CarpetaUsuario,
           .Config = juego.Config,
           .Texts = juego.Texts,
           .Sonido = *juego.Sonido,
@@ -49,6 +51,7 @@ SelectionInput SelectionInputOf(Juego& juego, int seleccionada) {
 
 OptionsInput OptionsInputOf(Juego& juego) {
   return {.CarpetaPrograma = juego.CarpetaPrograma,
+          .CarpetaUsuario = juego.CarpetaUsuario,
           .Ini = juego.Ini,
           .Config = juego.Config,
           .Texts = juego.Texts,

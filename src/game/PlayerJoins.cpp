@@ -160,7 +160,7 @@ std::string PlayerJoins::SiguientePerfilLibre(const std::string& actual) {
 }
 
 std::string PlayerJoins::CrearInvitado() {
-  const std::string& carpeta = parts_.GameFolder;
+  const std::string& carpeta = parts_.UserFolder;
   std::vector<ActionKeys> usadas;
   for (const WorldPlayer* jugador : parts_.WorldInPlay.ListaJugadores()) {
     if (jugador->Local) usadas.push_back(KeysOf(LoadPlayerProfile(carpeta, jugador->Nombre)));
@@ -197,7 +197,8 @@ std::string PlayerJoins::CrearInvitado() {
                          nombre);
   parts_.Console.AnyadirLineaConsola(
       "CPU", Reemplazar("%d", nombre, parts_.Texts.Mensaje(msg::kGuestPlaysWith)) +
-                 DescribeKeys(*teclas, ActionCaptions(carpeta, parts_.Config.General.Idioma)));
+                 DescribeKeys(*teclas,
+                              ActionCaptions(parts_.GameFolder, parts_.Config.General.Idioma)));
   return nombre;
 }
 

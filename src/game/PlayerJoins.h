@@ -46,8 +46,10 @@ class PlayerJoins {
     Configuracion& Config;
     // The game's profile list (upper case, sorted); a guest made by a function key joins it.
     std::vector<std::string>& Profiles;
-    // The game folder, whose `Jugadores` holds the profiles.
+    // The game folder (its language files name the keys) and the user's folder, whose
+    // `Jugadores` holds the profiles (the same folder for a game that keeps its files beside it).
     const std::string& GameFolder;
+    const std::string& UserFolder;
     // The last key pressed with Ctrl held: Backspace boosts the next join.
     const char& CtrlKey;
   };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "common/IniFile.h"
 #include "common/Latin1.h"
@@ -73,6 +74,15 @@ class FolderNames {
 
 }  // namespace
 
+std::optional<std::string> FindStageFolder(const std::vector<std::string>& raices,
+                                           const std::string& nombre) {
+  for (const std::string& raiz : raices) {
+    const auto carpeta = FindPath(raiz, "Mapas/" + nombre);
+    if (carpeta && IsStageFolder(*carpeta)) return carpeta;
+  }
+  return std::nullopt;
+}
+
 bool IsStageFolder(const std::string& carpeta) {
   for (const char* fichero : {"Info.ini", "mapa.pmg", "eventos.pme"}) {
     const auto ruta = FindPath(carpeta, fichero);
@@ -95,14 +105,30 @@ std::string PreviewPath(const std::string& carpeta, const std::string& preview) 
 }
 
 void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanOptions& opciones) {
+  ListarFases(std::vector<std::string>{carpetaPrograma}, opciones);
+}
+
+void StageCatalogue::ListarFases(const std::vector<std::string>& raices,
+                                 const ScanOptions& opciones) {
   Entradas.clear();
   enDisco_.clear();
   previews_.clear();
   digestsComputed_ = 0;
-  const auto mapas = FindPath(carpetaPrograma, "Mapas");
-  if (!mapas) {
-    known_.clear();
-    return;
+  // The folders of every root's Mapas, but those a stage of an earlier root hides.
+  std::vector<fs::directory_entry> carpetas;
+  std::set<std::string> tomadas;  // upper case
+  for (const std::string& raiz : raices) {
+    const auto mapas = FindPath(raiz, "Mapas");
+    if (!mapas) continue;
+    std::vector<std::string> fases;
+    std::error_code error;
+    for (const auto& entrada : fs::directory_iterator(fs::path(*mapas), error)) {
+      const std::string nombre = UpperLatin1(Utf8ALatin1(entrada.path().filename().string()));
+      if (tomadas.count(nombre) != 0) continue;
+      carpetas.push_back(entrada);
+      if (IsStageFolder(entrada.path().string())) fases.push_back(nombre);
+    }
+    tomadas.insert(fases.begin(), fases.end());
   }
   struct Par {
     TInfoMapa info;
@@ -112,7 +138,7 @@ void StageCatalogue::ListarFases(const std::string& carpetaPrograma, const ScanO
   std::vector<Par> pares;
   std::map<std::string, Known> vistos;
   std::error_code error;
-  for (const auto& entrada : fs::directory_iterator(fs::path(*mapas), error)) {
+  for (const auto& entrada : carpetas) {
     if (!entrada.is_directory(error)) continue;
     const std::string ruta = entrada.path().string();
     const FolderNames nombres(ruta);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ class StageCatalogue {
   // Lists the stage folders of `Mapas` below the program folder (folders holding Info.ini,
   // mapa.pmg and eventos.pme, found whatever their case); the cleared marks start again.
   void ListarFases(const std::string& carpetaPrograma, const ScanOptions& opciones);
+  // The same over the `Mapas` of several folders: a stage folder of an earlier one hides those of
+  // the same name (without regard to case) in the later ones.
+  void ListarFases(const std::vector<std::string>& raices, const ScanOptions& opciones);
   void ListarFases(const std::string& carpetaPrograma) { ListarFases(carpetaPrograma, {}); }
   // Position of a folder name (compared without regard to case); -1 when absent.
   int Indice(const std::string& carpeta) const;
@@ -93,6 +97,11 @@ class StageCatalogue {
   std::map<std::string, Known> known_;  // by the folder's path
   int digestsComputed_ = 0;
 };
+
+// The stage folder `nombre` (UTF-8) of the first of the folders whose `Mapas` holds it as a stage;
+// the order is the catalogue's, so the stage listed is the stage loaded.
+std::optional<std::string> FindStageFolder(const std::vector<std::string>& raices,
+                                           const std::string& nombre);
 
 // Whether a stage folder holds the three files a stage needs.
 bool IsStageFolder(const std::string& carpeta);

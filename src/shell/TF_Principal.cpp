@@ -43,12 +43,17 @@ constexpr int kStartWaitMs = 300;
 
 TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<Mixer> mixer,
                            std::uint64_t semilla, GameClock ritmo, QWidget* parent)
+    : TF_Principal(PortablePaths(carpetaPrograma), std::move(mixer), semilla, std::move(ritmo),
+                   parent) {}
+
+TF_Principal::TF_Principal(const GamePaths& rutas, std::unique_ptr<Mixer> mixer,
+                           std::uint64_t semilla, GameClock ritmo, QWidget* parent)
     : QWidget(parent), ritmo_(std::move(ritmo)) {
   GameServices servicios;
   servicios.Ventana = this;
   servicios.Menu = &menu_;
   servicios.Entrada = &entrada_;
-  juego_ = std::make_unique<Juego>(carpetaPrograma, servicios, std::move(mixer), semilla);
+  juego_ = std::make_unique<Juego>(rutas, servicios, std::move(mixer), semilla);
 
   setObjectName(QStringLiteral("F_Principal"));
   setWindowTitle(QString::fromLatin1(kTitulo));
@@ -228,7 +233,7 @@ void TF_Principal::closeEvent(QCloseEvent* event) {
   }
   // A log that cannot be written is lost; the configuration is still saved.
   if (!juego_->Console().Log.empty())
-    GuardarLog(juego_->CarpetaPrograma + "log.txt", juego_->Console().Log);
+    GuardarLog(juego_->CarpetaUsuario + "log.txt", juego_->Console().Log);
 
   cerrando_ = true;
   temporizador_.stop();

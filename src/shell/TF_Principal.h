@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/GamePaths.h"
 #include "game/CaptionMenu.h"
 #include "game/GameServices.h"
 #include "game/ShellInput.h"
@@ -33,7 +34,10 @@ class TF_Principal : public QWidget, public GameWindow {
   // How often a stopped game timer is looked at again.
   static constexpr int kEsperaTimerParado = 50;
 
-  // `carpetaPrograma`: the program folder (UTF-8, with or without the final `/`).
+  // `rutas`: where the game reads its data and writes what it makes (UTF-8).
+  TF_Principal(const GamePaths& rutas, std::unique_ptr<Mixer> mixer, std::uint64_t semilla,
+               GameClock ritmo = RitmoPorDefecto(), QWidget* parent = nullptr);
+  // Everything in the program folder (with or without the final `/`).
   TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<Mixer> mixer,
                std::uint64_t semilla, GameClock ritmo = RitmoPorDefecto(),
                QWidget* parent = nullptr);

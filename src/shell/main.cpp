@@ -1,5 +1,6 @@
-// The game program: its data folders beside it, the fonts it ships, the clock, then the main
-// window, whose start-up loads everything else, and the message loop until it closes.
+// The game program: its folders (beside it, or installed and the user's), the fonts it ships, the
+// clock, then the main window, whose start-up loads everything else, and the message loop until
+// it closes.
 #define SDL_MAIN_HANDLED  // the program keeps its own main
 #include <SDL.h>
 
@@ -8,20 +9,34 @@
 #include <chrono>
 #include <cstdint>
 
+#include "common/CommandLine.h"
+#include "common/GamePaths.h"
 #include "game/Configuracion.h"
 #include "game/Mixer.h"
 #include "shell/Fonts.h"
 #include "shell/TF_Principal.h"
 #include "shell/menu/MenuWindows.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vespermoor [--help | --version]\n"
+    "The game. When the folder of the program holds the game's data and may be written, it\n"
+    "reads and writes everything there; otherwise it reads the installed data and writes the\n"
+    "settings to $XDG_CONFIG_HOME/vespermoor and profiles, snapshots, the log and the user's\n"
+    "stages to $XDG_DATA_HOME/vespermoor.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto code = vm::AnswerStandardOptions(argc, argv, "vespermoor", kUsage)) return *code;
   QApplication aplicacion(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Vespermoor Online"));
-  // Every path of the game is relative to the folder that holds the program.
-  const std::string carpeta = QCoreApplication::applicationDirPath().toStdString() + "/";
+  const vm::GamePaths rutas =
+      vm::PathsForProgram(QCoreApplication::applicationDirPath().toStdString());
 
-  vm::CreateDataFolders(carpeta);
-  vm::RegisterFonts(carpeta);
+  vm::CreateDataFolders(rutas);
+  vm::RegisterFonts(rutas.Data);
   // The skin and the windows ask for Verdana; a system without it gets a font that exists.
   vm::SubstituteIfMissing(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 
@@ -34,7 +49,7 @@ int main(int argc, char** argv) {
 
   int resultado = 1;
   {
-    vm::TF_Principal principal(carpeta, vm::CreateSdlMixer(), semilla);
+    vm::TF_Principal principal(rutas, vm::CreateSdlMixer(), semilla);
     vm::MenuWindows menu(&principal);
     menu.Instalar(principal.Partida());
     if (principal.FormCreate()) {

@@ -156,9 +156,9 @@ void LeerBase(TInfoBase& b, const Lector& l) {
 }  // namespace
 
 void TMapa::CargarTablasEnemigos(const std::string& temp) {
-  // The shared pictures live in the game folder, two levels above the stage folder.
+  // The shared pictures live in the game folder.
   ImagenesEnemigos.Clear();
-  const std::string juego = Carpeta + "../../";
+  const std::string juego = CarpetaJuego();
   if (!ImagenesEnemigos.LoadFromFile(ResolvePath(juego, "Enemigos/enemigos.dxg"))) {
     throw std::runtime_error("enemy pictures");
   }

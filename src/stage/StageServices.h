@@ -37,6 +37,10 @@ struct StageServices {
   // asks (the game, the editor, a resave): a program that only reads leaves the folder as it
   // found it.
   bool CreateMissingFolders = false;
+  // The game folder whose shared enemy table and pictures (`Enemigos`) the stage uses. Empty: two
+  // levels above the stage folder, where a stage of the game folder's `Mapas` has it; a stage
+  // kept elsewhere (the user's own stages of an installed game) names it.
+  std::string GameFolder;
 };
 
 }  // namespace vm

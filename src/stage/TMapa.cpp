@@ -254,6 +254,10 @@ std::string TMapa::RutaEnFase(const std::string& relativa) const {
   return ResolvePath(Carpeta, relativa);
 }
 
+std::string TMapa::CarpetaJuego() const {
+  return Servicios.GameFolder.empty() ? Carpeta + "../../" : IncluirBarra(Servicios.GameFolder);
+}
+
 std::string TMapa::EditorPictureFolder() const {
   std::string temp = Servicios.EditorTempFolder;
   while (temp.size() > 1 && temp.back() == '/') temp.pop_back();

@@ -104,6 +104,8 @@ class TMapa {
   void ObjetosCambiados();
   // Path of an entry of the stage folder, found whatever its letter case.
   std::string RutaEnFase(const std::string& relativa) const;
+  // The game folder whose `Enemigos` the stage shares (ends in '/').
+  std::string CarpetaJuego() const;
   // Today's day number as the owner gives it (Servicios.Today), else the calendar's.
   std::int32_t Today() const;
 

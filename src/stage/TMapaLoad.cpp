@@ -137,7 +137,7 @@ bool TMapa::CargarEventos() {
     return false;
   }
   const IniFile fase(RutaEnFase("Enemigos.ini"));
-  const IniFile comun(ResolvePath(Carpeta + "../../", "Enemigos/Enemigos.ini"));
+  const IniFile comun(ResolvePath(CarpetaJuego(), "Enemigos/Enemigos.ini"));
 
   for (const std::string_view texto : SplitLines(*contenido)) {
     if (IsBlankLine(texto)) continue;

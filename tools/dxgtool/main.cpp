@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "common/CommandLine.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* kUso =
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto code = vm::AnswerStandardOptions(argc, argv, "dxgtool", kUso)) return *code;
   const std::vector<std::string> argumentos(argv + 1, argv + argc);
   // GIF is read through an image plugin, and plugins are found through the application.
   QCoreApplication aplicacion(argc, argv);

@@ -14,7 +14,8 @@ constexpr int kFirstJoinKey = 112;
 
 const char* const kUsage =
     "usage: vespermoor-sim --stage <id> [options]\n"
-    "  --game <folder>     game folder (default: the program's own folder)\n"
+    "  --game <folder>     game folder (default: the game this program belongs to, beside it\n"
+    "                      or installed)\n"
     "  --stage <id>        stage folder under Mapas, any letter case\n"
     "  --ticks N           ticks to run after the stage loads (default 1)\n"
     "  --ms M              length of every tick in ms, 1..200 (default 15)\n"
@@ -35,7 +36,7 @@ const char* const kUsage =
     "                      projectiles and the sounds started\n"
     "  --next <id>         the stage chosen the next time the game asks for one (Esc\n"
     "                      after a stage's results); repeatable, in order\n"
-    "  --help              this text\n";
+    "  --help              this text; --version: the version\n";
 
 namespace {
 

@@ -46,9 +46,10 @@ void Give(TJugador& player, const Gift& gift) {
 
 }  // namespace
 
-Simulator::Simulator(SimOptions options, std::string gameFolder)
+Simulator::Simulator(SimOptions options, GamePaths paths)
     : options_(std::move(options)),
-      gameFolder_(std::move(gameFolder)),
+      paths_(std::move(paths)),
+      gameFolder_(paths_.Data),
       notifier_(options_.Answers),
       inputs_(options_.Input) {
   // Messages of the start-up count too: the answerer goes in with the game.
@@ -59,7 +60,7 @@ Simulator::Simulator(SimOptions options, std::string gameFolder)
   services.Seleccion = &selection_;
   services.Controles = &inputs_;
   services.Red = &network_;
-  game_ = std::make_unique<Juego>(gameFolder_, services, CreateSdlMixer(), options_.Seed);
+  game_ = std::make_unique<Juego>(paths_, services, CreateSdlMixer(), options_.Seed);
   // The simulator's players are the ones it joins itself, and the folder's settings stay the
   // player's: a join would make its profile the current one.
   game_->EntradaAutomatica = false;

@@ -17,6 +17,7 @@
 #include "SimOptions.h"
 #include "SoundRecorder.h"
 #include "StateJson.h"
+#include "common/GamePaths.h"
 #include "game/DefaultServices.h"
 #include "game/Notifier.h"
 
@@ -28,9 +29,12 @@ namespace vm::sim {
 
 class Simulator {
  public:
-  // `gameFolder`: the game folder, which must exist; the game writes its start-up files there
-  // as the game does.
-  Simulator(SimOptions options, std::string gameFolder);
+  // `paths`: where the game's data is (it must exist) and where the game writes its start-up
+  // files, as the game does.
+  Simulator(SimOptions options, GamePaths paths);
+  // A game folder holding everything.
+  Simulator(SimOptions options, const std::string& gameFolder)
+      : Simulator(std::move(options), PortablePaths(gameFolder)) {}
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
@@ -58,6 +62,7 @@ class Simulator {
   void FollowPath(long tick);
 
   SimOptions options_;
+  GamePaths paths_;
   std::string gameFolder_;
   HeadlessWindow window_;
   StandInMenu menu_;

@@ -17,9 +17,13 @@
 
 #include "SimOptions.h"
 #include "Simulator.h"
+#include "common/CommandLine.h"
+#include "common/GamePaths.h"
 #include "platform/Headless.h"
 
 int main(int argc, char** argv) {
+  if (const auto code = vm::AnswerStandardOptions(argc, argv, "vespermoor-sim", vm::sim::kUsage))
+    return *code;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string usageError;
   const auto options = vm::sim::ParseOptions(arguments, usageError);
@@ -39,9 +43,12 @@ int main(int argc, char** argv) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   SDL_InitSubSystem(SDL_INIT_AUDIO);
 
-  const std::string folder = options->GameFolder.empty()
-                                 ? QCoreApplication::applicationDirPath().toStdString()
-                                 : options->GameFolder;
+  // Without --game it plays the game this program belongs to: beside it, or installed.
+  const vm::GamePaths paths =
+      options->GameFolder.empty()
+          ? vm::PathsForProgram(QCoreApplication::applicationDirPath().toStdString())
+          : vm::PortablePaths(options->GameFolder);
+  const std::string folder = paths.Data;
   int code = 1;
   std::error_code failure;
   if (!std::filesystem::is_directory(std::filesystem::path(folder), failure)) {
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
     std::cout << error.dump(2) << "\n";
   } else {
     try {
-      vm::sim::Simulator simulator(*options, folder);
+      vm::sim::Simulator simulator(*options, paths);
       code = simulator.Run();
       std::cout << simulator.Summary().dump(2) << std::endl;
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "StageJson.h"
+#include "common/CommandLine.h"
 #include "common/Folders.h"
 #include "common/Md5.h"
 #include "common/PathResolver.h"
@@ -169,6 +170,7 @@ int Render(const Opciones& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto code = vm::AnswerStandardOptions(argc, argv, "stagetool", kUso)) return *code;
   vm::PrepareWithoutWindow();
   QGuiApplication aplicacion(argc, argv);  // picture format plugins
   if (argc < 2) return Uso();

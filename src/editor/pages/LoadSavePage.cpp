@@ -85,8 +85,7 @@ LoadSavePage::LoadSavePage(EditorSession& session, QWidget* parent)
 void LoadSavePage::ListarMapas() {
   lb_Mapas->clear();
   if (session_.CarpetaJuego.empty()) return;
-  for (const std::string& id : ListStages(session_.CarpetaJuego))
-    lb_Mapas->addItem(QString::fromStdString(id));
+  for (const std::string& id : session_.ListStages()) lb_Mapas->addItem(QString::fromStdString(id));
   if (lb_Mapas->count() > 0) lb_Mapas->setCurrentRow(0);
 }
 
@@ -146,7 +145,7 @@ void LoadSavePage::sb_crearClick() {
   }
   // The folder name on disk is UTF-8; the typed text is the code page's.
   const std::string folder = Latin1AUtf8(id);
-  const std::string error = CreateStageFolder(session_.CarpetaJuego, folder);
+  const std::string error = session_.CreateStage(folder);
   if (!error.empty()) {
     d.Warn(error);
     emit PageWanted(PanelPage::LoadSave);

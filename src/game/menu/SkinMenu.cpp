@@ -254,7 +254,7 @@ MenuChoice SkinMenu::Tick(const MenuInput& entrada, int ms) {
   Dibujar(entrada, visibles);
 
   if (!mando_) {
-    PlayerProfile perfil = LoadPlayerProfile(entrada.CarpetaPrograma, entrada.PerfilActual);
+    PlayerProfile perfil = LoadPlayerProfile(entrada.CarpetaUsuario, entrada.PerfilActual);
     perfil.Teclado = false;  // the keys come from the window below
     if (perfil.Joystick) mando_ = std::make_unique<DeviceInput>(entrada.Keys, perfil);
   }

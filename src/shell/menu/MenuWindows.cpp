@@ -15,7 +15,7 @@ void MenuWindows::Instalar(Juego& juego) {
   juego.Servicios.Menu = &menu_;
   juego.Servicios.Seleccion = &seleccion_;
   juego.Servicios.Opciones = &opciones_;
-  UpgradeClearPasswords(juego.CarpetaPrograma);
+  UpgradeClearPasswords(juego.CarpetaUsuario);
   if (auto* vista = principal_ ? principal_->findChild<SurfaceView*>() : nullptr) {
     vista->setMouseTracking(true);
     vista->installEventFilter(this);

@@ -153,8 +153,9 @@ TF_ElegirMapa::TF_ElegirMapa(SelectionInput entrada, QWidget* parent)
   setObjectName(QStringLiteral("F_ElegirMapa"));
   setFixedSize(kAncho, kAlto);
   SetTranslucent(input_.Config.Pantalla.VTransparentes);
-  const Captions titulos =
-      WindowCaptions(input_.CarpetaPrograma, input_.Config.General.Idioma, "ElegirMapa");
+  const Captions titulos = WindowCaptions(
+      LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma, input_.Config.General.Idioma),
+      input_.Config.General.Idioma, "ElegirMapa");
   auto titulo = [&](const char* control) {
     return QString::fromStdString(CodePageAUtf8(titulos.at(control), input_.Texts.Charset()));
   };
@@ -247,7 +248,7 @@ TF_ElegirMapa::TF_ElegirMapa(SelectionInput entrada, QWidget* parent)
   connect(sb_Salir, &QPushButton::clicked, this, &TF_ElegirMapa::Salir);
 
   // The joystick of the current profile moves the selection too; its keys come as key events.
-  PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, input_.PerfilActual);
+  PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaUsuario, input_.PerfilActual);
   perfil.Teclado = false;
   if (perfil.Joystick) mando_ = std::make_unique<DeviceInput>(input_.Keys, perfil);
 
@@ -377,7 +378,7 @@ void TF_ElegirMapa::Tick(int ms) {
 }
 
 void TF_ElegirMapa::keyPressEvent(QKeyEvent* event) {
-  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaPrograma, input_.PerfilActual);
+  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaUsuario, input_.PerfilActual);
   const int tecla = event->key();
   auto es = [&](Qt::Key qt, int virtualKey) {
     return tecla == qt || (perfil.Teclado && TeclaVirtual(tecla) == virtualKey);

@@ -280,7 +280,9 @@ QPushButton* TF_Opciones::Boton(const char* nombre, const char* defecto, const Q
 
 void TF_Opciones::Traducir() {
   for (const auto& [control, texto] :
-       WindowCaptions(input_.CarpetaPrograma, input_.Config.General.Idioma, "Opciones")) {
+       WindowCaptions(LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma,
+                                   input_.Config.General.Idioma),
+                      input_.Config.General.Idioma, "Opciones")) {
     const auto widget = traducibles_.find(control);
     if (widget == traducibles_.end()) continue;
     // Captions are in the language's character set; names and numbers in the game's own.
@@ -354,7 +356,8 @@ bool TF_Opciones::MostrarBanderas() {
     if (!hay) continue;
     const std::string& lenguaje = input_.Lenguajes[i];
     banderas_.push_back(lenguaje);
-    const IniFile fichero(LanguagePath(input_.CarpetaPrograma, lenguaje));
+    const IniFile fichero(LanguagePath(
+        LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma, lenguaje), lenguaje));
     const std::string codigo =
         CountryCode(fichero.ReadString("Idioma", "Bandera", "xx"), input_.Paises);
     if (!MostrarBandera(i_Bandera[i], codigo)) return false;
@@ -416,16 +419,16 @@ bool TF_Opciones::CargarPerfil(const std::string& fichero) {
     editando_ = nombre;
     return true;
   }
-  const auto ruta = FindPath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(nombre) + ".ini");
+  const auto ruta = FindPath(input_.CarpetaUsuario, "Jugadores/" + Latin1AUtf8(nombre) + ".ini");
   if (!ruta || !Legible(*ruta)) return false;
-  MostrarPerfil(LoadPlayerProfile(input_.CarpetaPrograma, fichero));
+  MostrarPerfil(LoadPlayerProfile(input_.CarpetaUsuario, fichero));
   editando_ = nombre;
   return true;
 }
 
 bool TF_Opciones::GuardarPerfil(const std::string& fichero) {
   if (fichero.empty()) return true;
-  return SavePlayerProfile(input_.CarpetaPrograma, fichero, PerfilDeVentana());
+  return SavePlayerProfile(input_.CarpetaUsuario, fichero, PerfilDeVentana());
 }
 
 std::vector<ActionKeys> TF_Opciones::TeclasDeOtros() const {
@@ -436,7 +439,7 @@ std::vector<ActionKeys> TF_Opciones::TeclasDeOtros() const {
   }
   for (const std::string& nombre : input_.Perfiles) {
     if (otro(nombre) && pendientes_.count(nombre) == 0) {
-      usadas.push_back(KeysOf(LoadPlayerProfile(input_.CarpetaPrograma, nombre)));
+      usadas.push_back(KeysOf(LoadPlayerProfile(input_.CarpetaUsuario, nombre)));
     }
   }
   return usadas;
@@ -559,9 +562,9 @@ void TF_Opciones::ElegirPerfil(int indice) {
 std::vector<std::string> TF_Opciones::EscribirPerfiles() {
   std::vector<std::string> fallidos;
   for (const auto& [nombre, perfil] : pendientes_) {
-    if (!SavePlayerProfile(input_.CarpetaPrograma, nombre, perfil)) {
+    if (!SavePlayerProfile(input_.CarpetaUsuario, nombre, perfil)) {
       fallidos.push_back(
-          ResolvePath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(nombre) + ".ini"));
+          ResolvePath(input_.CarpetaUsuario, "Jugadores/" + Latin1AUtf8(nombre) + ".ini"));
     }
   }
   return fallidos;
@@ -583,9 +586,11 @@ void TF_Opciones::MarcarZoom(int caja, bool marcada) {
 void TF_Opciones::ElegirLenguaje(int n) {
   if (n < 0 || n >= static_cast<int>(banderas_.size())) return;
   input_.Avisos.MostrarEspera(input_.Texts.Mensaje(msg::kLoadingLanguage));
-  GuardarLenguaje(input_.Texts, input_.CarpetaPrograma, input_.Config.General.Idioma);
+  GuardarLenguaje(input_.Texts, input_.CarpetaUsuario, input_.Config.General.Idioma);
   input_.Config.General.Idioma = banderas_[n];
-  CargarLenguaje(input_.Texts, input_.CarpetaPrograma, banderas_[n]);
+  CargarLenguaje(input_.Texts,
+                 LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma, banderas_[n]),
+                 banderas_[n]);
   input_.LanguageIndex = LanguageIndex(input_.Lenguajes, banderas_[n]);
   Traducir();
   input_.Avisos.OcultarEspera();
@@ -643,7 +648,7 @@ void TF_Opciones::Guardar() {
   const bool editadoEscrito =
       std::none_of(fallidos.begin(), fallidos.end(), [&](const std::string& ruta) {
         return ruta ==
-               ResolvePath(input_.CarpetaPrograma, "Jugadores/" + Latin1AUtf8(editando_) + ".ini");
+               ResolvePath(input_.CarpetaUsuario, "Jugadores/" + Latin1AUtf8(editando_) + ".ini");
       });
 
   Configuracion& config = input_.Config;

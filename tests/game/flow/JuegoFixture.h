@@ -48,8 +48,10 @@ class JuegoFixture : public GameFolderFixture {
   }
 
   // Makes the game (after the test has prepared the folder) and runs its start-up.
-  Juego& Crear() {
-    juego_ = std::make_unique<Juego>(Ruta(""), servicios_, nullptr, 1234);
+  Juego& Crear() { return Crear(PortablePaths(Ruta(""))); }
+  // The same with the data read from the copy and the game's writes going where `rutas` say.
+  Juego& Crear(const GamePaths& rutas) {
+    juego_ = std::make_unique<Juego>(rutas, servicios_, nullptr, 1234);
     juego_->Crear();
     return *juego_;
   }

@@ -141,6 +141,43 @@ TEST_F(CatalogueTest, FoldersThatLoseAFileOrAppearAreSeenAtTheNextScan) {
   EXPECT_EQ(catalogo.Entradas[catalogo.Indice("SININFO")].Nombre, "Ahora si");
 }
 
+// The user's own stages beside the shipped ones: the fixture is the shipped data, a second
+// folder the user's.
+TEST_F(CatalogueTest, AUsersStageHidesTheShippedOneOfTheSameNameAndTheLoadFindsTheSame) {
+  test::TempFolder usuario;
+  const std::string propio = "[Datos]\r\nNombre=Mia\r\n";
+  // Same name in another case: wins. Incomplete: the shipped one stays. New: listed too.
+  for (const char* fase : {"ALPHA", "Gamma", "Nueva"}) {
+    usuario.Write(std::string("Mapas/") + fase + "/Info.ini", propio);
+    usuario.Write(std::string("Mapas/") + fase + "/mapa.pmg", "");
+    if (std::string(fase) != "Gamma")
+      usuario.Write(std::string("Mapas/") + fase + "/eventos.pme", "");
+  }
+  const std::vector<std::string> raices = {usuario.Path(), carpeta.Path()};
+  catalogo.ListarFases(raices, opciones);
+
+  struct Caso {
+    const char* fase;
+    const char* nombre;  // what the catalogue lists
+    const char* raiz;    // where the load finds it
+  };
+  const Caso casos[] = {{"Alpha", "Mia", "user"},
+                        {"Gamma", "Gamma", "shipped"},
+                        {"Nueva", "Mia", "user"},
+                        {"Bravo", "Bravo", "shipped"}};
+  for (const auto& c : casos) {
+    const int i = catalogo.Indice(c.fase);
+    ASSERT_GE(i, 0) << c.fase;
+    EXPECT_EQ(catalogo.Entradas[i].Nombre, c.nombre) << c.fase;
+    const auto hallada = FindStageFolder(raices, catalogo.CarpetaEnDisco(i));
+    ASSERT_TRUE(hallada) << c.fase;
+    const std::string raiz = std::string(c.raiz) == "user" ? usuario.Path() : carpeta.Path();
+    EXPECT_EQ(hallada->rfind(raiz, 0), 0u) << c.fase << " " << *hallada;
+  }
+  EXPECT_EQ(catalogo.Entradas.size(), 10u);  // the nine shipped and the new one, Alpha once
+  EXPECT_FALSE(FindStageFolder(raices, "SinEventos"));
+}
+
 TEST(CatalogueEmptyTest, AProgramFolderWithoutMapasListsNothing) {
   test::TempFolder carpeta;
   StageCatalogue catalogo;

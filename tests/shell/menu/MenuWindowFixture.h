@@ -24,11 +24,13 @@ class MenuWindowFixture : public GameFolderFixture {
       Escribir(std::string("Paises/") + pais + ".gif", gif);
   }
 
-  Juego& Crear() {
+  Juego& Crear() { return Crear(PortablePaths(Ruta(""))); }
+  // The data read from the copy, the game's writes going where `rutas` say.
+  Juego& Crear(const GamePaths& rutas) {
     GameServices servicios;
     servicios.Ventana = &escritorio;
     servicios.Avisos = &avisos;
-    juego_ = std::make_unique<Juego>(Ruta(""), servicios, nullptr, 1234);
+    juego_ = std::make_unique<Juego>(rutas, servicios, nullptr, 1234);
     juego_->Crear();
     return *juego_;
   }

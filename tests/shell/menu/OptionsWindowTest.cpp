@@ -72,6 +72,31 @@ TEST_F(OptionsWindowTest, ANewProfileTypedInMixedCaseIsStoredUnderItsUpperCasedN
   EXPECT_EQ(IniFile(Ruta(kMainIniName)).ReadString("Perfil", "Nombre", ""), "ANAMARIA");
 }
 
+TEST_F(OptionsWindowTest, AnInstalledGameKeepsProfilesLanguagesAndSettingsInTheUsersFolders) {
+  Escribir("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n");
+  test::TempFolder usuario;
+  const GamePaths rutas{.Mode = FolderMode::Installed,
+                        .Data = Ruta(""),
+                        .Config = usuario / "config/",
+                        .User = usuario / "data/"};
+  Juego& juego = Crear(rutas);
+  TF_Opciones ventana(OptionsInputOf(juego));
+  Mostrar(ventana);
+  Teclear(ventana.e_Nombre, "Ana");
+  // The language change writes the texts in use back: into the user's languages.
+  ventana.ElegirLenguaje(LanguageIndex(juego.Lenguajes, "English"));
+  QTest::mouseClick(ventana.sb_Guardar, Qt::LeftButton);
+
+  EXPECT_EQ(LoadPlayerProfile(usuario / "data/", "ANA").Nombre, "Ana");
+  EXPECT_FALSE(std::filesystem::exists(Ruta("Jugadores/ANA.ini")));
+  EXPECT_EQ(
+      IniFile(usuario / ("config/" + std::string(kMainIniName))).ReadString("Perfil", "Nombre", ""),
+      "ANA");
+  EXPECT_FALSE(std::filesystem::exists(Ruta(kMainIniName)));
+  EXPECT_TRUE(std::filesystem::exists(usuario / "data/Lenguajes/Espa\xC3\xB1ol.lng"));
+  EXPECT_EQ(Leer("Lenguajes/English.lng"), "[Idioma]\r\nBandera=gb\r\n");
+}
+
 TEST_F(OptionsWindowTest, TheNameRuleIsSaidOnceWhenTheBoxIsLeftAndAgainOnSaving) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));

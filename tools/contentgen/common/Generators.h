@@ -17,4 +17,7 @@ void GenerarMusicas(const Contexto& c);        // Musica/*.mp3 and the stage mus
 void GenerarPresentacion(const Contexto& c);   // Skins, Lenguajes, Paises, Fonts
 void GenerarFases(const Contexto& c);          // Mapas/<stage>/ (needs the enemies and musics)
 
+// The desktop icons of the game and the editor, outside the game folder: hicolor/<n>x<n>/apps/.
+void GenerarIconos(const std::string& carpeta);
+
 }  // namespace vm::contenido
