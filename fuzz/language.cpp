@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string ruta = vm::fuzz::ScratchFolder() + "/Idioma.lng";
   vm::fuzz::WriteFile(ruta, {reinterpret_cast<const char*>(data), size});
   vm::Language lenguaje;
-  lenguaje.Cargar(ruta);
+  lenguaje.Load(ruta);
   if (!lenguaje.Guardar(ruta)) return 0;
   vm::Language otro;
-  otro.Cargar(ruta);
+  otro.Load(ruta);
   return 0;
 }

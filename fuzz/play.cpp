@@ -45,13 +45,13 @@ class PatternInput : public vm::PlayerInput {
     const unsigned s = style;
     vm::PlayerControls c;
     const bool walks = (t / (16u << ((s >> 1) & 3u))) % 4 != 3;
-    c.Derecha = walks && (s & 1u) == 0;
-    c.Izquierda = walks && (s & 1u) != 0;
-    c.Salto = t % (10 + ((s >> 3) & 15u) * 4) < 6;
+    c.Right = walks && (s & 1u) == 0;
+    c.Left = walks && (s & 1u) != 0;
+    c.Jump = t % (10 + ((s >> 3) & 15u) * 4) < 6;
     c.Arma = t % (5 + ((s >> 7) & 7u)) < 2;
     c.SubArma = (s & 0x400u) != 0 && t % 50 == 0;
-    c.Arriba = (s & 0x800u) != 0 && (t / 32) % 2 == 1;
-    c.Abajo = (s & 0x1000u) != 0 && (t / 40) % 3 == 0;
+    c.Up = (s & 0x800u) != 0 && (t / 32) % 2 == 1;
+    c.Down = (s & 0x1000u) != 0 && (t / 40) % 3 == 0;
     return c;
   }
 
@@ -113,11 +113,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
   Session& session = TheSession();
   vm::GameServices servicios;
-  servicios.Controles = &session.controles;
-  servicios.Avisos = &session.avisos;
+  servicios.Controls = &session.controles;
+  servicios.Notices = &session.avisos;
   session.juego = std::make_unique<vm::Juego>(Game(), servicios, nullptr, 1);
   vm::Juego& juego = *session.juego;
-  juego.EntradaAutomatica = false;
+  juego.AutoJoin = false;
   juego.Crear();
   for (int n = 0; n < 10 && juego.Estado != vm::EstadoMenu; ++n) juego.Tick(15);
   if (juego.Estado != vm::EstadoMenu) std::abort();
@@ -143,10 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   juego.CargarFase("Fuzz");
   if (juego.World().MapaActual() != nullptr) {
     juego.Estado = vm::EstadoJugando;
-    if (vm::TJugador* jugador = juego.Joins().EntrarJugador(1, "PLAYER1")) Equip(*jugador);
+    if (vm::TJugador* jugador = juego.Joins().JoinPlayer(1, "PLAYER1")) Equip(*jugador);
     const int ms = (style & 0x2000u) != 0 ? 50 : 15;
     for (int tick = 1; tick <= kTicks; ++tick) {
-      juego.Superficie.SkipPainting(tick % kPaintEvery != 0);
+      juego.Screen.SkipPainting(tick % kPaintEvery != 0);
       juego.Tick(ms);
     }
   }

@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static vm::Image imagen;
   if (imagen.Empty()) imagen.SetPicture(4, 4, std::vector<vm::Pixel>(16, vm::Rgb(1, 2, 3)));
   vm::SkinMenu menu;
-  menu.Usar(skin, std::vector<const vm::Image*>(skin.Pictures.size(), &imagen));
+  menu.Use(skin, std::vector<const vm::Image*>(skin.Pictures.size(), &imagen));
   Silence sonido;
   std::int16_t musicaFase = -1;
   for (const int ms : {16, 16, 200, 1, 200, 200, 16, 999, 200, 15}) {
     for (int i = 0; i < 20; ++i) {
-      menu.Avanzar(ms, sonido, musicaFase);
+      menu.Advance(ms, sonido, musicaFase);
       for (std::size_t n = 0; n < skin.Pictures.size(); ++n) {
         const auto& estado = menu.Imagen(static_cast<int>(n));
         const auto& datos = skin.Pictures[n];

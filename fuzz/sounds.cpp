@@ -10,8 +10,8 @@ namespace {
 
 class AcceptingMixer final : public vm::SilentMixer {
  public:
-  bool Abrir() override { return true; }
-  vm::MixerEffect CargarEfecto(const std::string&) override { return this; }
+  bool Open() override { return true; }
+  vm::MixerEffect LoadEffect(const std::string&) override { return this; }
 };
 
 std::string Folder() { return vm::fuzz::ScratchFolder() + "/game"; }
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vm::fuzz::WriteFile(Folder() + "/Sonidos/Sonidos.ini",
                       {reinterpret_cast<const char*>(data), size});
   vm::TSonido sonido(std::make_unique<AcceptingMixer>());
-  sonido.CargarTablaSonidos(Folder());
-  for (const std::string& nombre : sonido.NombresSonidos()) sonido.ReproducirSonido(nombre);
+  sonido.LoadSoundTable(Folder());
+  for (const std::string& nombre : sonido.SoundNames()) sonido.ReproducirSonido(nombre);
   return 0;
 }

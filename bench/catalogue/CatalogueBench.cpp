@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr int kFases = 200;
 constexpr int kRondas = 7;
 
-void Escribir(const fs::path& ruta, const std::string& texto) {
+void Write(const fs::path& ruta, const std::string& texto) {
   fs::create_directories(ruta.parent_path());
   std::ofstream(ruta, std::ios::binary) << texto;
 }
@@ -65,15 +65,15 @@ const Juego& PrepararJuego() {
                    std::to_string(i + 1) + ",0," + std::to_string(x + 300) +
                    ",1000,0,0,A,N,7,0,0,0,0,480,1,\r\n";
       }
-      Escribir(fase / "mapa.pmg", mapa);
-      Escribir(fase / "eventos.pme", eventos);
-      Escribir(fase / "Config.ini",
-               "[Datos]\r\nNivel=" + std::to_string(1 + azar(5)) + "\r\nVersion=1\r\n");
-      Escribir(fase / "Enemigos.ini", "[Enemigo1]\r\nClase=A\r\n");
-      Escribir(fase / "Graficos.ini", "[g0.bmp]\r\nFramesH=2\r\n");
-      Escribir(fase / "Info.ini", "[Datos]\r\nNombre=Fase " + std::to_string(f) +
-                                      "\r\nPreview=preview.bmp\r\nFechaActualizacion=46000\r\n"
-                                      "[Autor]\r\nNombre=Bench\r\n");
+      Write(fase / "mapa.pmg", mapa);
+      Write(fase / "eventos.pme", eventos);
+      Write(fase / "Config.ini",
+            "[Datos]\r\nNivel=" + std::to_string(1 + azar(5)) + "\r\nVersion=1\r\n");
+      Write(fase / "Enemigos.ini", "[Enemigo1]\r\nClase=A\r\n");
+      Write(fase / "Graficos.ini", "[g0.bmp]\r\nFramesH=2\r\n");
+      Write(fase / "Info.ini", "[Datos]\r\nNombre=Fase " + std::to_string(f) +
+                                   "\r\nPreview=preview.bmp\r\nFechaActualizacion=46000\r\n"
+                                   "[Autor]\r\nNombre=Bench\r\n");
       vista.fill(QColor(azar(256), azar(256), azar(256)));
       vista.save(QString::fromStdString((fase / "preview.bmp").string()));
       for (const char* fichero :
@@ -95,7 +95,7 @@ double PrimeraLista(const Juego& juego) {
   const auto inicio = std::chrono::steady_clock::now();
   catalogo.ListarFases(juego.carpeta);
   const double s = Segundos(inicio);
-  if (catalogo.Entradas.size() != kFases) std::abort();
+  if (catalogo.Entries.size() != kFases) std::abort();
   return s;
 }
 
@@ -120,7 +120,7 @@ void Reescaneo(benchmark::State& state) {
   for (auto _ : state) {
     catalogo.ListarFases(juego.carpeta);
     if (catalogo.DigestsComputed() != 0) state.SkipWithError("an unchanged stage was digested");
-    benchmark::DoNotOptimize(catalogo.Entradas.data());
+    benchmark::DoNotOptimize(catalogo.Entries.data());
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 void Display(benchmark::State& state) {
   vm::Juego juego(VESPERMOOR_GAME_DIR, {}, nullptr, 1);
   juego.Crear();
-  juego.Superficie.SetSize(720, 480);
+  juego.Screen.SetSize(720, 480);
   juego.Config.Pantalla.VerFrames = true;
   juego.Display().OcultarMarcadores = 0;
   for (int n = 1; n <= 8; ++n) {
@@ -42,9 +42,9 @@ void Display(benchmark::State& state) {
     // Lines never time out here: each pass draws all six.
     juego.Console().ShownMs = 0;
     vm::DibujarMarcadores(entrada, 15);
-    vm::DibujarBarraJefe(entrada);
-    vm::DibujarConsola(entrada, 15);
-    vm::DibujarContadores(entrada);
+    vm::DrawBossBar(entrada);
+    vm::DrawConsole(entrada, 15);
+    vm::DrawCounters(entrada);
   }
 }
 

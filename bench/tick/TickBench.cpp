@@ -32,9 +32,9 @@ class LoopingInput : public vm::PlayerInput {
   vm::PlayerControls Leer() override {
     const int t = tick_++ % 160;
     vm::PlayerControls c;
-    c.Derecha = t < 80;
-    c.Izquierda = t >= 80;
-    c.Salto = t % 40 < 3;
+    c.Right = t < 80;
+    c.Left = t >= 80;
+    c.Jump = t % 40 < 3;
     c.Arma = t % 40 >= 15 && t % 40 < 18;
     c.SubArma = t % 80 >= 30 && t % 80 < 33;
     return c;
@@ -56,15 +56,15 @@ LoopingInputs entradas;
 // A game of the generated game folder with `fase` loaded through the game's own start.
 std::unique_ptr<vm::Juego> JuegoConFase(const std::string& fase) {
   vm::GameServices servicios;
-  servicios.Controles = &entradas;
+  servicios.Controls = &entradas;
   auto juego = std::make_unique<vm::Juego>(VESPERMOOR_GAME_DIR, servicios, nullptr, 1);
-  juego->EntradaAutomatica = false;
+  juego->AutoJoin = false;
   juego->Crear();
   juego->Tick(15);  // start-up
   juego->Tick(15);  // reset: the catalogue is read
-  auto& seleccion = dynamic_cast<vm::StandInSelection&>(*juego->Servicios.Seleccion);
-  seleccion.Forzada = juego->Catalogo.Indice(fase);
-  dynamic_cast<vm::StandInMenu&>(*juego->Servicios.Menu).Empezar = true;
+  auto& seleccion = dynamic_cast<vm::StandInSelection&>(*juego->Services.Seleccion);
+  seleccion.Forced = juego->Catalogue.Index(fase);
+  dynamic_cast<vm::StandInMenu&>(*juego->Services.Menu).Start = true;
   juego->Tick(15);
   juego->Tick(15);
   if (!juego->World().MapaActual()) return nullptr;
@@ -79,7 +79,7 @@ void Tick(benchmark::State& state, const std::string& fase) {
   }
   // The view is walked here, not placed by the camera.
   juego->ViewPinned = true;
-  const double ancho = juego->World().MapaActual()->AnchoMapa - juego->Superficie.Width();
+  const double ancho = juego->World().MapaActual()->AnchoMapa - juego->Screen.Width();
   double x = 0;
   for (auto _ : state) {
     x = x + 7 > ancho ? 0 : x + 7;
@@ -97,7 +97,7 @@ void TickEightPlayers(benchmark::State& state) {
   }
   for (int ranura = 1; ranura <= 8; ++ranura) {
     if (vm::TJugador* jugador =
-            juego->Joins().EntrarJugador(ranura, "BENCH" + std::to_string(ranura))) {
+            juego->Joins().JoinPlayer(ranura, "BENCH" + std::to_string(ranura))) {
       jugador->Corazones = 99.4;  // enough to throw all the way
       jugador->SubArma = 1 + ranura % 4 + 0.5;
     }
@@ -116,7 +116,7 @@ void TickEnemies(benchmark::State& state) {
     return;
   }
   for (int ranura = 1; ranura <= 8; ++ranura)
-    juego->Joins().EntrarJugador(ranura, "BENCH" + std::to_string(ranura));
+    juego->Joins().JoinPlayer(ranura, "BENCH" + std::to_string(ranura));
   vm::World& world = juego->World();
   const auto disparar = [&] {
     for (const auto& entrada : world.MapaActual()->Enemigos) {

@@ -41,7 +41,7 @@ class ActorHost {
   virtual void LocalPlayerMoved() {}
   // The last key pressed with Ctrl held (a blank: none): the next random capsule of an enemy
   // takes it as its gift key and spends it.
-  virtual char& TeclaCtrl() { return teclaCtrl_; }
+  virtual char& CtrlKey() { return ctrlKey_; }
 
   // --- the session ---
   virtual bool Online() const { return false; }
@@ -53,18 +53,18 @@ class ActorHost {
   // The send interval in ms (remote players are extrapolated for 1.2 of it).
   virtual int SendInterval() const { return 80; }
   // The record of this stage uploaded for a local player.
-  virtual void UploadRecord(TJugador& jugador, bool superada, bool ganador) {
-    (void)jugador, (void)superada, (void)ganador;
+  virtual void UploadRecord(TJugador& jugador, bool cleared, bool winner) {
+    (void)jugador, (void)cleared, (void)winner;
   }
 
   // --- players ---
   virtual PlayerProfile ReadProfile(const std::string& nombre) {
-    PlayerProfile perfil;
-    perfil.Nombre = nombre;
-    return perfil;
+    PlayerProfile profile;
+    profile.Nombre = nombre;
+    return profile;
   }
-  virtual std::unique_ptr<PlayerInput> MakeInput(const PlayerProfile& perfil, int numero) {
-    (void)perfil, (void)numero;
+  virtual std::unique_ptr<PlayerInput> MakeInput(const PlayerProfile& profile, int numero) {
+    (void)profile, (void)numero;
     return std::make_unique<NoPlayerInput>();
   }
   // A player's death sequence ended: the game removes it (its console line, the music of a game
@@ -72,7 +72,7 @@ class ActorHost {
   virtual void PlayerDied(TJugador& jugador) { (void)jugador; }
 
  private:
-  char teclaCtrl_ = ' ';
+  char ctrlKey_ = ' ';
 };
 
 // The offline host of tests and tools: the lists and options it holds, no session, no input.

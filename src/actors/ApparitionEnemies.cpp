@@ -2,28 +2,28 @@
 
 namespace vm {
 
-TEnemigo1::TEnemigo1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                     std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 1, capsula) {
+TEnemigo1::TEnemigo1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                     std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 1, capsule) {
   PuntosMuerte = 0;
   Golpeable = false;
-  Ocultar();
+  Vanish();
 }
 
-void TEnemigo1::Ocultar() {
+void TEnemigo1::Vanish() {
   Estado = 0;
   Visible = false;
   Danino = false;
   IgnoraGolpes = true;
   TiempoEstado = 0;
-  Fila(0, true);
+  Row(0, true);
 }
 
-void TEnemigo1::MoverClase(int ms) {
+void TEnemigo1::MoveClass(int ms) {
   (void)ms;
   if (Estado == 0) {
     // Held on its first frame while hidden.
-    Fila(0, true);
+    Row(0, true);
     if (TiempoEstado < std::int64_t{Param2} * 1000) return;
     Estado = 1;
     Visible = true;
@@ -31,62 +31,62 @@ void TEnemigo1::MoverClase(int ms) {
     IgnoraGolpes = false;
     return;
   }
-  if (!AnimacionTerminada()) return;
+  if (!AnimationDone()) return;
   ++Repeticiones;
   if (Repeticiones < Param1) {
-    Ocultar();
+    Vanish();
   } else {
     Quitar();
   }
 }
 
-TEnemigo4::TEnemigo4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                     std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 4, capsula) {
+TEnemigo4::TEnemigo4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                     std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 4, capsule) {
   PuntosMuerte = 0;
   Golpeable = false;
   // Played once when it wakes, whatever its definition says of looping.
   AnimLooped = false;
-  VelocidadGuardada = VelocidadDefinicion();
+  VelocidadGuardada = DefinedSpeed();
   AnimSpeed = 0;
 }
 
-void TEnemigo4::MoverClase(int ms) {
+void TEnemigo4::MoveClass(int ms) {
   (void)ms;
   if (Estado == 0) {
-    if (!JugadorADistancia(Param1)) return;
+    if (!PlayerWithin(Param1)) return;
     Estado = 1;
     AnimSpeed = VelocidadGuardada;
     PosicionAnterior = AnimPos;
     return;
   }
-  if (AnimacionTerminada()) Quitar();
+  if (AnimationDone()) Quitar();
 }
 
-TEnemigo12::TEnemigo12(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                       std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 12, capsula) {
+TEnemigo12::TEnemigo12(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                       std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 12, capsule) {
   PuntosMuerte = 0;
   Golpeable = false;
-  Fila(0, true);
+  Row(0, true);
 }
 
-void TEnemigo12::MoverClase(int ms) {
+void TEnemigo12::MoveClass(int ms) {
   (void)ms;
   switch (Estado) {
     case 0:
-      if (!AnimacionTerminada()) return;
+      if (!AnimationDone()) return;
       Estado = 1;
       TiempoEstado = 0;
-      Fila(1, true);
+      Row(1, true);
       return;
     case 1:
       if (TiempoEstado <= std::int64_t{Param1} * 1000) return;
       Estado = 2;
-      Fila(2, true);
+      Row(2, true);
       return;
     default:
-      if (AnimacionTerminada()) Quitar();
+      if (AnimationDone()) Quitar();
   }
 }
 

@@ -12,34 +12,34 @@ namespace vm {
 // animation; `Param1` passes in all.
 class TEnemigo1 : public OrdinaryEnemy {
  public:
-  TEnemigo1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
+  TEnemigo1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 
  private:
-  void Ocultar();
+  void Vanish();
 };
 
 // Still until some player is within `Param1`, then one pass of its animation, and gone.
 class TEnemigo4 : public OrdinaryEnemy {
  public:
-  TEnemigo4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
+  TEnemigo4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // Comes out (row 0, once), stays `Param1` seconds (row 1), goes (row 2, once) and is gone.
 class TEnemigo12 : public OrdinaryEnemy {
  public:
-  TEnemigo12(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
+  TEnemigo12(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 }  // namespace vm

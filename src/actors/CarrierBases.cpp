@@ -15,9 +15,9 @@ namespace {
 // strictly inside it width-wise; a player rising in a jump is never taken.
 bool InZone(const TBase& base, const TJugador& jugador) {
   if (!jugador.EnFase || (jugador.Saltando && !jugador.Descendiendo)) return false;
-  const double centro = jugador.CentroX();
+  const double centre = jugador.CentroX();
   const double pies = jugador.Y + jugador.Height;
-  return centro > base.X + base.ColisionX1 && centro < base.X + base.ColisionX2 &&
+  return centre > base.X + base.ColisionX1 && centre < base.X + base.ColisionX2 &&
          pies > base.Y + base.ColisionY1 && pies < base.Y + base.ColisionY2;
 }
 
@@ -30,53 +30,53 @@ void Carry(TJugador& jugador) {
 
 }  // namespace
 
-TBase5::TBase5(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-               const std::string& variante, std::int16_t capsula)
-    : TBase(motor, world, host, evento, id, variante, 5, capsula) {
+TBase5::TBase5(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+               const std::string& variante, std::int16_t capsule)
+    : TBase(motor, world, host, event, id, variante, 5, capsule) {
   Golpeable = false;
   Danino = false;
 }
 
-void TBase5::MoverClase(int ms) {
+void TBase5::MoveClass(int ms) {
   for (WorldPlayer* p : world_.ListaJugadores()) {
-    TJugador& jugador = AsJugador(*p);
+    TJugador& jugador = AsPlayer(*p);
     if (!StandsOn(jugador)) continue;
     Hold(jugador);
     jugador.X += ms * Velocidad;
   }
 }
 
-TBase6::TBase6(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-               const std::string& variante, std::int16_t capsula)
-    : TBase(motor, world, host, evento, id, variante, 6, capsula) {
+TBase6::TBase6(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+               const std::string& variante, std::int16_t capsule)
+    : TBase(motor, world, host, event, id, variante, 6, capsule) {
   Golpeable = false;
   Danino = false;
 }
 
-void TBase6::MoverClase(int ms) {
+void TBase6::MoveClass(int ms) {
   for (WorldPlayer* p : world_.ListaJugadores()) {
-    TJugador& jugador = AsJugador(*p);
+    TJugador& jugador = AsPlayer(*p);
     if (!InZone(*this, jugador)) continue;
     jugador.Y += ms * Velocidad;
     Carry(jugador);
   }
 }
 
-TBase7::TBase7(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-               const std::string& variante, std::int16_t capsula)
-    : TBase(motor, world, host, evento, id, variante, 7, capsula) {
+TBase7::TBase7(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+               const std::string& variante, std::int16_t capsule)
+    : TBase(motor, world, host, event, id, variante, 7, capsule) {
   Golpeable = false;
   Danino = false;
   RadioRueda = (static_cast<double>(ColisionX2) - ColisionX1) / 2.0;
 }
 
-void TBase7::MoverClase(int ms) {
+void TBase7::MoveClass(int ms) {
   // By elapsed time: a short tick turns it no faster, and a tick of 0 ms turns it not at all.
-  AnguloRueda = std::fmod(AnguloRueda + ms * kGradosPorMs * Velocidad, 360.0);
+  AnguloRueda = std::fmod(AnguloRueda + ms * kDegreesPerMs * Velocidad, 360.0);
   if (AnguloRueda < 0) AnguloRueda += 360;
-  Angle = OrdinaryEnemy::AnguloSprite(AnguloRueda);
+  Angle = OrdinaryEnemy::SpriteAngle(AnguloRueda);
   for (WorldPlayer* p : world_.ListaJugadores()) {
-    TJugador& jugador = AsJugador(*p);
+    TJugador& jugador = AsPlayer(*p);
     if (!InZone(*this, jugador)) continue;
     if (Distancia(jugador.CentroX(), jugador.Y + jugador.Height, CentroX(), CentroY()) > RadioRueda)
       continue;

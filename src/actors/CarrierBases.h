@@ -11,36 +11,36 @@ namespace vm {
 
 class TBase5 : public TBase {
  public:
-  TBase5(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase5(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 class TBase6 : public TBase {
  public:
-  TBase6(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase6(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 class TBase7 : public TBase {
  public:
   // Degrees the wheel turns per ms for each px/ms of its speed: 32 x speed degrees in a tick of
   // 15 ms, whatever the tick.
-  static constexpr double kGradosPorMs = 32.0 / (15.0 * 15.0);
+  static constexpr double kDegreesPerMs = 32.0 / (15.0 * 15.0);
 
-  TBase7(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase7(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
 
   double AnguloRueda = 0;  // degrees, 0..360
   double RadioRueda = 0;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 }  // namespace vm

@@ -21,76 +21,75 @@ constexpr int kWeaponRows = 2;
 constexpr int kBuiltInWeapons = 3;
 
 // Integers are stored as 32-bit values and the records keep 16 of their bits.
-std::int16_t Read16(const IniFile& ini, const std::string& seccion, const std::string& clave,
-                    int defecto) {
-  return static_cast<std::int16_t>(ini.ReadInteger(seccion, clave, defecto));
+std::int16_t Read16(const IniFile& ini, const std::string& section, const std::string& key,
+                    int fallback) {
+  return static_cast<std::int16_t>(ini.ReadInteger(section, key, fallback));
 }
 
 // The file below the game folder whatever the case of its names, or an empty path (which reads
 // as an empty INI file, so every key takes its default).
-std::string FoundOrEmpty(const std::string& carpeta, const std::string& relativa) {
-  return FindPath(carpeta, relativa).value_or(std::string());
+std::string FoundOrEmpty(const std::string& carpeta, const std::string& relative) {
+  return FindPath(carpeta, relative).value_or(std::string());
 }
 
-// Loads a sheet of `columnas` x `filas` frames with `separador` pixels after each one into
+// Loads a sheet of `columns` x `rows` frames with `spacing` pixels after each one into
 // `destino`, keyed by the bottom-left pixel of its first frame. Nothing changes in `destino`
 // unless the whole sheet fits; the answer is then empty, otherwise it says what is wrong.
-std::string LoadSheet(const std::string& ruta, int columnas, int filas, int separador,
-                      Image& destino) {
-  Image hoja;
-  if (!hoja.LoadFromFile(ruta)) return "the picture cannot be read";
-  if (columnas < 1 || filas < 1) {
-    return "a sheet of " + std::to_string(columnas) + " x " + std::to_string(filas) + " frames";
+std::string LoadSheet(const std::string& path, int columns, int rows, int spacing, Image& destino) {
+  Image sheet;
+  if (!sheet.LoadFromFile(path)) return "the picture cannot be read";
+  if (columns < 1 || rows < 1) {
+    return "a sheet of " + std::to_string(columns) + " x " + std::to_string(rows) + " frames";
   }
-  const int ancho = hoja.Width() / columnas - separador;
-  const int alto = hoja.Height() / filas - separador;
-  if (separador < 0 || ancho <= 0 || alto <= 0) {
-    return "separator " + std::to_string(separador) + " leaves no frame in a picture of " +
-           std::to_string(hoja.Width()) + " x " + std::to_string(hoja.Height());
+  const int width = sheet.Width() / columns - spacing;
+  const int height = sheet.Height() / rows - spacing;
+  if (spacing < 0 || width <= 0 || height <= 0) {
+    return "separator " + std::to_string(spacing) + " leaves no frame in a picture of " +
+           std::to_string(sheet.Width()) + " x " + std::to_string(sheet.Height());
   }
-  hoja.SetPatternWidth(ancho);
-  hoja.SetPatternHeight(alto);
-  hoja.SetSkipWidth(separador);
-  hoja.SetSkipHeight(separador);
-  hoja.PickTransparentColor();
-  hoja.SetTransparent(destino.Transparent());
-  destino.Assign(hoja);
+  sheet.SetPatternWidth(width);
+  sheet.SetPatternHeight(height);
+  sheet.SetSkipWidth(spacing);
+  sheet.SetSkipHeight(spacing);
+  sheet.PickTransparentColor();
+  sheet.SetTransparent(destino.Transparent());
+  destino.Assign(sheet);
   destino.Restore();
   return std::string();
 }
 
 class Loader {
  public:
-  Loader(Characters& personajes, const std::string& carpeta, ImageList& imagenes,
+  Loader(Characters& characters, const std::string& carpeta, ImageList& images,
          const std::function<void(const std::string&)>& log)
-      : personajes_(personajes), carpeta_(carpeta), imagenes_(imagenes), log_(log) {}
+      : characters_(characters), folder_(carpeta), images_(images), log_(log) {}
 
   bool LoadCharacter(int numero);
 
  private:
   bool LoadCharacterSheet(int numero, const IniFile& ini, const std::string& fichero);
-  bool LoadWeapon(int tipo);
+  bool LoadWeapon(int type);
   bool Error(const std::string& texto) {
     if (log_) log_("ERROR: " + texto);
     return false;
   }
 
-  Characters& personajes_;
-  const std::string& carpeta_;
-  ImageList& imagenes_;
+  Characters& characters_;
+  const std::string& folder_;
+  ImageList& images_;
   const std::function<void(const std::string&)>& log_;
 };
 
 bool Loader::LoadCharacter(int numero) {
   const std::string n = std::to_string(numero);
   const std::string fichero = "Personajes/Personaje" + n + ".ini";
-  const IniFile ini(FoundOrEmpty(carpeta_, fichero));
-  TDatosJugadores& jugador = personajes_.Jugadores[numero];
-  bool correcto = true;
+  const IniFile ini(FoundOrEmpty(folder_, fichero));
+  TDatosJugadores& jugador = characters_.Jugadores[numero];
+  bool ok = true;
 
   jugador.Nombre = ini.ReadString("Datos", "Nombre", jugador.Nombre);
   jugador.Grafico = ini.ReadString("Datos", "Grafico", jugador.Grafico);
-  correcto &= LoadCharacterSheet(numero, ini, fichero);
+  ok &= LoadCharacterSheet(numero, ini, fichero);
 
   const std::string col = "Colisiones";
   jugador.ColCI = Read16(ini, col, "ColCI", jugador.ColCI);
@@ -117,34 +116,34 @@ bool Loader::LoadCharacter(int numero) {
 
   for (int k = 1; k <= 3; ++k) {
     TDatosJugadorArmas& arma = jugador.Armas[k];
-    const std::string seccion = "Arma" + std::to_string(k);
-    const int tipo = ini.ReadInteger(seccion, "Tipo", arma.Tipo);
-    if (tipo >= 1 && tipo <= Characters::kMaxTipoArma) {
-      arma.Tipo = static_cast<std::int16_t>(tipo);
+    const std::string section = "Arma" + std::to_string(k);
+    const int type = ini.ReadInteger(section, "Tipo", arma.Tipo);
+    if (type >= 1 && type <= Characters::kMaxWeaponType) {
+      arma.Tipo = static_cast<std::int16_t>(type);
     } else {
-      correcto = Error(fichero + " [" + seccion + "]: weapon type " + std::to_string(tipo) +
-                       " is not one of 1.." + std::to_string(Characters::kMaxTipoArma));
+      ok = Error(fichero + " [" + section + "]: weapon type " + std::to_string(type) +
+                 " is not one of 1.." + std::to_string(Characters::kMaxWeaponType));
     }
-    arma.XDer = Read16(ini, seccion, "XDer", arma.XDer);
-    arma.XIzq = Read16(ini, seccion, "XIzq", arma.XIzq);
-    arma.YPie = Read16(ini, seccion, "YPie", arma.YPie);
-    arma.YArr = Read16(ini, seccion, "YArr", arma.YArr);
+    arma.XDer = Read16(ini, section, "XDer", arma.XDer);
+    arma.XIzq = Read16(ini, section, "XIzq", arma.XIzq);
+    arma.YPie = Read16(ini, section, "YPie", arma.YPie);
+    arma.YArr = Read16(ini, section, "YArr", arma.YArr);
     // A weapon held the same way crouching and standing needs only the standing offsets.
-    arma.XDerArr = Read16(ini, seccion, "XDerArr", arma.XDer);
-    arma.XIzqArr = Read16(ini, seccion, "XIzqArr", arma.XIzq);
-    arma.Sonido = ini.ReadString(seccion, "Sonido", arma.Sonido);
-    correcto &= LoadWeapon(arma.Tipo);
+    arma.XDerArr = Read16(ini, section, "XDerArr", arma.XDer);
+    arma.XIzqArr = Read16(ini, section, "XIzqArr", arma.XIzq);
+    arma.Sonido = ini.ReadString(section, "Sonido", arma.Sonido);
+    ok &= LoadWeapon(arma.Tipo);
   }
 
   for (int s = 1; s <= 4; ++s) {
-    TDatosJugadorSubArmas& subArma = jugador.SubArmas[s];
-    const std::string seccion = "SubArma" + std::to_string(s);
-    subArma.LanzarEnFrame = Read16(ini, seccion, "LanzarEnFrame", subArma.LanzarEnFrame);
-    subArma.XDer = Read16(ini, seccion, "XDer", subArma.XDer);
-    subArma.XIzq = Read16(ini, seccion, "XIzq", subArma.XIzq);
-    subArma.YPie = Read16(ini, seccion, "YPie", subArma.YPie);
-    subArma.YArr = Read16(ini, seccion, "YArr", subArma.YArr);
-    subArma.Sonido = ini.ReadString(seccion, "Sonido", subArma.Sonido);
+    TDatosJugadorSubArmas& subWeapon = jugador.SubArmas[s];
+    const std::string section = "SubArma" + std::to_string(s);
+    subWeapon.LanzarEnFrame = Read16(ini, section, "LanzarEnFrame", subWeapon.LanzarEnFrame);
+    subWeapon.XDer = Read16(ini, section, "XDer", subWeapon.XDer);
+    subWeapon.XIzq = Read16(ini, section, "XIzq", subWeapon.XIzq);
+    subWeapon.YPie = Read16(ini, section, "YPie", subWeapon.YPie);
+    subWeapon.YArr = Read16(ini, section, "YArr", subWeapon.YArr);
+    subWeapon.Sonido = ini.ReadString(section, "Sonido", subWeapon.Sonido);
   }
 
   jugador.MarcoSuperiorPie = Read16(ini, col, "MarcoSuperiorPie", jugador.MarcoSuperiorPie);
@@ -152,58 +151,58 @@ bool Loader::LoadCharacter(int numero) {
   jugador.MarcoDerecha = Read16(ini, col, "MarcoDerecha", jugador.MarcoDerecha);
   jugador.MarcoInferior = Read16(ini, col, "MarcoInferior", jugador.MarcoInferior);
   jugador.MarcoIzquierda = Read16(ini, col, "MarcoIzquierda", jugador.MarcoIzquierda);
-  return correcto;
+  return ok;
 }
 
 // A character without a sheet of its own, or whose sheet cannot be used, plays with the game's.
 bool Loader::LoadCharacterSheet(int numero, const IniFile& ini, const std::string& fichero) {
-  const std::string& grafico = personajes_.Jugadores[numero].Grafico;
-  if (grafico.empty()) return true;
-  const auto ruta = FindPath(carpeta_, "Personajes/" + Latin1AUtf8(grafico));
-  if (!ruta) return true;
+  const std::string& graphic = characters_.Jugadores[numero].Grafico;
+  if (graphic.empty()) return true;
+  const auto path = FindPath(folder_, "Personajes/" + Latin1AUtf8(graphic));
+  if (!path) return true;
   const std::string entrada = "Jugador" + std::to_string(numero);
-  Image* imagen = imagenes_.Find(entrada);
-  if (!imagen) return Error(fichero + ": the image list has no " + entrada);
-  const std::string fallo = LoadSheet(*ruta, kCharacterColumns, kCharacterRows,
-                                      ini.ReadInteger("Datos", "SeparadorSprite", 0), *imagen);
-  if (!fallo.empty()) return Error(fichero + ": Personajes/" + grafico + ": " + fallo);
+  Image* image = images_.Find(entrada);
+  if (!image) return Error(fichero + ": the image list has no " + entrada);
+  const std::string error = LoadSheet(*path, kCharacterColumns, kCharacterRows,
+                                      ini.ReadInteger("Datos", "SeparadorSprite", 0), *image);
+  if (!error.empty()) return Error(fichero + ": Personajes/" + graphic + ": " + error);
   return true;
 }
 
 // Every character that names a type reads its file again; the last read wins.
-bool Loader::LoadWeapon(int tipo) {
-  const std::string t = std::to_string(tipo);
+bool Loader::LoadWeapon(int type) {
+  const std::string t = std::to_string(type);
   const std::string fichero = "Armas/Arma" + t + ".ini";
-  const IniFile ini(FoundOrEmpty(carpeta_, fichero));
-  TDatosArmas& datos = personajes_.Armas[tipo];
+  const IniFile ini(FoundOrEmpty(folder_, fichero));
+  TDatosArmas& datos = characters_.Armas[type];
   for (int i = 0; i < static_cast<int>(datos.Frame.size()); ++i) {
     datos.Frame[i] = Read16(ini, "TiempoDisparo", "Frame" + std::to_string(i), 50 * (i + 1));
   }
 
   const std::string nombre = "Arma" + t;
-  Image* imagen = imagenes_.Find(nombre);
-  if (!imagen) imagen = &imagenes_.Add(nombre);
+  Image* image = images_.Find(nombre);
+  if (!image) image = &images_.Add(nombre);
 
-  bool correcto = true;
+  bool ok = true;
   datos.Grafico = ini.ReadString("Datos", "Grafico", std::string());
   if (!datos.Grafico.empty()) {
-    if (const auto ruta = FindPath(carpeta_, "Armas/" + Latin1AUtf8(datos.Grafico))) {
-      const std::string fallo =
-          LoadSheet(*ruta, ini.ReadInteger("Datos", "FramesH", kWeaponColumns),
+    if (const auto path = FindPath(folder_, "Armas/" + Latin1AUtf8(datos.Grafico))) {
+      const std::string error =
+          LoadSheet(*path, ini.ReadInteger("Datos", "FramesH", kWeaponColumns),
                     ini.ReadInteger("Datos", "FramesV", kWeaponRows),
-                    ini.ReadInteger("Datos", "SeparadorSprite", 0), *imagen);
-      if (fallo.empty()) return true;
-      correcto = Error(fichero + ": Armas/" + datos.Grafico + ": " + fallo);
+                    ini.ReadInteger("Datos", "SeparadorSprite", 0), *image);
+      if (error.empty()) return true;
+      ok = Error(fichero + ": Armas/" + datos.Grafico + ": " + error);
     }
   }
 
   // Without a sheet of its own the weapon looks like one of the game's three.
-  const std::string propia = "Arma" + std::to_string((tipo - 1) % kBuiltInWeapons + 1);
-  const Image* base = imagenes_.Find(propia);
-  if (!base) return Error(fichero + ": the image list has no " + propia);
-  if (base != imagen) imagen->Assign(*base);
-  imagen->Restore();
-  return correcto;
+  const std::string ownName = "Arma" + std::to_string((type - 1) % kBuiltInWeapons + 1);
+  const Image* base = images_.Find(ownName);
+  if (!base) return Error(fichero + ": the image list has no " + ownName);
+  if (base != image) image->Assign(*base);
+  image->Restore();
+  return ok;
 }
 
 }  // namespace
@@ -218,22 +217,22 @@ TDatosJugadores::TDatosJugadores() {
   for (int s = 1; s <= 4; ++s) SubArmas[s].Sonido = "SubArma" + std::to_string(s);
 }
 
-bool Characters::Load(const std::string& carpetaPrograma, ImageList& imagenes,
+bool Characters::Load(const std::string& programFolder, ImageList& images,
                       const std::function<void(const std::string&)>& log) {
   Jugadores.fill(TDatosJugadores());
   Armas.fill(TDatosArmas());
-  Loader loader(*this, carpetaPrograma, imagenes, log);
-  bool correcto = true;
-  for (int numero = 1; numero <= 8; ++numero) correcto &= loader.LoadCharacter(numero);
-  return correcto;
+  Loader loader(*this, programFolder, images, log);
+  bool ok = true;
+  for (int numero = 1; numero <= 8; ++numero) ok &= loader.LoadCharacter(numero);
+  return ok;
 }
 
 const TDatosJugadores& Characters::Jugador(int numero) const {
   return Jugadores[numero >= 1 && numero <= 8 ? numero : 1];
 }
 
-const TDatosArmas& Characters::Arma(int tipo) const {
-  return Armas[tipo >= 1 && tipo <= kMaxTipoArma ? tipo : 1];
+const TDatosArmas& Characters::Arma(int type) const {
+  return Armas[type >= 1 && type <= kMaxWeaponType ? type : 1];
 }
 
 }  // namespace vm

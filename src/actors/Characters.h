@@ -56,23 +56,23 @@ struct TDatosArmas {
 
 class Characters {
  public:
-  static constexpr int kMaxTipoArma = 99;
+  static constexpr int kMaxWeaponType = 99;
 
-  // Reads the eight characters and their weapons below `carpetaPrograma`, adjusting `imagenes`;
+  // Reads the eight characters and their weapons below `programFolder`, adjusting `images`;
   // the tables start again from their defaults. True when every item was read; an item that
   // fails (a sheet that cannot be read or leaves no frame, a missing image entry, a weapon type
   // outside 1..99) keeps its default and is reported through `log` (a line starting "ERROR"),
   // and the rest are read as usual. `Grafico` keeps the name the file gives either way.
-  bool Load(const std::string& carpetaPrograma, ImageList& imagenes,
+  bool Load(const std::string& programFolder, ImageList& images,
             const std::function<void(const std::string&)>& log = {});
 
   // Character of player number 1..8 (any other number reads character 1).
   const TDatosJugadores& Jugador(int numero) const;
   // Weapon type 1..99 (any other type reads type 1).
-  const TDatosArmas& Arma(int tipo) const;
+  const TDatosArmas& Arma(int type) const;
 
-  std::array<TDatosJugadores, 9> Jugadores;         // 1..8
-  std::array<TDatosArmas, kMaxTipoArma + 1> Armas;  // 1..99
+  std::array<TDatosJugadores, 9> Jugadores;           // 1..8
+  std::array<TDatosArmas, kMaxWeaponType + 1> Armas;  // 1..99
 };
 
 }  // namespace vm

@@ -11,39 +11,39 @@ namespace vm {
 // Straight across; with `Param1` > 0 it also waves, the larger `Param1` the longer the wave.
 class TEnemigo2 : public OrdinaryEnemy {
  public:
-  TEnemigo2(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo2(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // Faces the nearest player until one is within `Param2`, then patrols: it turns at the stage's
 // sides and, after two seconds without turning, now and then by chance; `Param1` > 0 waves.
 class TEnemigo5 : public OrdinaryEnemy {
  public:
-  TEnemigo5(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo5(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // Straight across, rising during its first half second; it cannot be hurt.
 class TEnemigo9 : public OrdinaryEnemy {
  public:
-  TEnemigo9(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo9(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
-// Turns `enemigo` towards `objetivo` (right when the target's centre is right of its X, else
-// left) and shows the row of that side, `filasPorLado` rows apart.
-void MirarHacia(OrdinaryEnemy& enemigo, const TJugador* objetivo, int filasPorLado);
+// Turns `enemy` towards `target` (right when the target's centre is right of its X, else
+// left) and shows the row of that side, `rowsPerSide` rows apart.
+void FaceTowards(OrdinaryEnemy& enemy, const TJugador* target, int rowsPerSide);
 
 }  // namespace vm

@@ -13,24 +13,24 @@ namespace vm {
 // tilts. It leaves at the stage's sides and at walls.
 class TEnemigo13 : public OrdinaryEnemy {
  public:
-  TEnemigo13(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo13(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // Heads along `Rumbo` + 180 degrees and turns it by 0.1 degree per ms towards its target; its
 // heading stays within [0, 360). It leaves only by being killed.
 class TEnemigo15 : public OrdinaryEnemy {
  public:
-  TEnemigo15(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo15(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // The climb or dive of a `TEnemigo13` for `d` pixels from its centre down to the nearest
@@ -38,8 +38,8 @@ class TEnemigo15 : public OrdinaryEnemy {
 // left flyer (`s` = 1; a right flyer, `s` = -1, tilts the other way).
 struct HuntStep {
   double Factor;
-  double Grados;
+  double Degrees;
 };
-HuntStep PasoCaza(std::int64_t d, int s);
+HuntStep HuntStepFor(std::int64_t d, int s);
 
 }  // namespace vm

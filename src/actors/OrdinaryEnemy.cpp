@@ -15,31 +15,31 @@ namespace vm {
 
 namespace {
 
-const std::array<double, 256>& TablaCosenos() {
-  static const std::array<double, 256> tabla = [] {
+const std::array<double, 256>& CosineTable() {
+  static const std::array<double, 256> table = [] {
     std::array<double, 256> t{};
     for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::cos(2 * std::numbers::pi * i / 256.0);
     return t;
   }();
-  return tabla;
+  return table;
 }
 
 }  // namespace
 
 double CosTabla(std::int64_t n) {
-  return TablaCosenos()[static_cast<std::size_t>(((n % 256) + 256) % 256)];
+  return CosineTable()[static_cast<std::size_t>(((n % 256) + 256) % 256)];
 }
 
-int OrdinaryEnemy::AnguloSprite(double grados) {
-  const std::int64_t a = Round(grados * 256.0 / 360.0);
+int OrdinaryEnemy::SpriteAngle(double degrees) {
+  const std::int64_t a = Round(degrees * 256.0 / 360.0);
   return static_cast<int>(((a % 256) + 256) % 256);
 }
 
-OrdinaryEnemy::OrdinaryEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
+OrdinaryEnemy::OrdinaryEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
                              std::int32_t id, const std::string& variante, std::int32_t numero,
-                             std::int16_t capsula)
-    : TEnemigo(motor, world, host, evento, id, variante, numero, "N") {
-  Capsula = capsula;
+                             std::int16_t capsule)
+    : TEnemigo(motor, world, host, event, id, variante, numero, "N") {
+  Capsula = capsule;
   PuntosGolpe = 0;
   ExplosionGolpe = 1;
   ExplosionMuerte = 1;
@@ -47,23 +47,22 @@ OrdinaryEnemy::OrdinaryEnemy(SpriteEngine& motor, World& world, ActorHost& host,
   if (mapa != nullptr) mapa->PrepararGraficosEnemigo(Clase, Numero, Variante);
   SetImage(ImagenEnemigo(ClassPictureName(Clase, Numero)));
   const int v = VariantIndex(Variante);
-  const PictureCut* corte = nullptr;
+  const PictureCut* cut = nullptr;
   if (mapa != nullptr && v >= 0 && Numero >= 1 &&
       static_cast<std::size_t>(Numero) < mapa->InfoEnemigos.size()) {
-    corte = &mapa->InfoEnemigos[static_cast<std::size_t>(Numero)][v].Picture;
+    cut = &mapa->InfoEnemigos[static_cast<std::size_t>(Numero)][v].Picture;
   }
   const int total = AnimCount;
   frames_ = total;
-  if (corte != nullptr && corte->FramesV > 0 && total > 0)
-    frames_ = std::max(1, total / corte->FramesV);
-  if (corte != nullptr) velocidadAnim_ = corte->FramesPerMs();
+  if (cut != nullptr && cut->FramesV > 0 && total > 0) frames_ = std::max(1, total / cut->FramesV);
+  if (cut != nullptr) animSpeed_ = cut->FramesPerMs();
   AnimCount = frames_;
-  AnimSpeed = velocidadAnim_;
-  AnimLooped = corte != nullptr && corte->Animado && frames_ > 1;
+  AnimSpeed = animSpeed_;
+  AnimLooped = cut != nullptr && cut->Animado && frames_ > 1;
 }
 
-void OrdinaryEnemy::Colocar(const TJugador* objetivo) {
-  (void)objetivo;
+void OrdinaryEnemy::Place(const TJugador* target) {
+  (void)target;
   XInicial = static_cast<std::int32_t>(X);
   YInicial = static_cast<std::int32_t>(Y);
 }
@@ -75,76 +74,76 @@ void OrdinaryEnemy::Mover(int ms) {
   }
   DatoMensaje = 0;
   DatoMensaje2 = 0;
-  MoverClase(ms);
+  MoveClass(ms);
   if (IsDead()) return;
   TEnemigo::Mover(ms);
 }
 
-void OrdinaryEnemy::Fila(int fila, bool desdeInicio) {
-  AnimStart = static_cast<double>(fila) * frames_;
-  if (desdeInicio) {
+void OrdinaryEnemy::Row(int row, bool fromStart) {
+  AnimStart = static_cast<double>(row) * frames_;
+  if (fromStart) {
     AnimPos = 0;
     PosicionAnterior = 0;
-    AnimSpeed = velocidadAnim_;
+    AnimSpeed = animSpeed_;
   }
 }
 
-int OrdinaryEnemy::FilaActual() const {
+int OrdinaryEnemy::CurrentRow() const {
   return frames_ > 0 ? static_cast<int>(AnimStart) / frames_ : 0;
 }
 
-bool OrdinaryEnemy::AnimacionTerminada() {
-  const bool terminada = Round(AnimPos) >= AnimCount || AnimPos < PosicionAnterior ||
-                         (!AnimLooped && AnimSpeed == 0 && AnimPos >= AnimCount - 1);
+bool OrdinaryEnemy::AnimationDone() {
+  const bool finished = Round(AnimPos) >= AnimCount || AnimPos < PosicionAnterior ||
+                        (!AnimLooped && AnimSpeed == 0 && AnimPos >= AnimCount - 1);
   PosicionAnterior = AnimPos;
-  return terminada;
+  return finished;
 }
 
-bool OrdinaryEnemy::MuroEn(double x, double y) const {
+bool OrdinaryEnemy::WallAt(double x, double y) const {
   const TMapa* mapa = world_.MapaActual();
   return mapa != nullptr &&
          mapa->SolidoEn(static_cast<double>(Round(x)), static_cast<double>(Round(y)), true, false);
 }
 
-bool OrdinaryEnemy::SueloEn(double x, double y) const {
+bool OrdinaryEnemy::FloorAt(double x, double y) const {
   const TMapa* mapa = world_.MapaActual();
   return mapa != nullptr &&
          mapa->SolidoEn(static_cast<double>(Round(x)), static_cast<double>(Round(y)), true, true);
 }
 
-bool OrdinaryEnemy::CentroEnMuro(bool conPlataformas) const {
-  return conPlataformas ? SueloEn(CentroX(), CentroY()) : MuroEn(CentroX(), CentroY());
+bool OrdinaryEnemy::CentreInWall(bool conPlataformas) const {
+  return conPlataformas ? FloorAt(CentroX(), CentroY()) : WallAt(CentroX(), CentroY());
 }
 
-bool OrdinaryEnemy::FueraDeAncho() const {
+bool OrdinaryEnemy::OutsideWidth() const {
   const TMapa* mapa = world_.MapaActual();
   return mapa == nullptr || X < 0 || X > mapa->AnchoMapa;
 }
 
-bool OrdinaryEnemy::FueraDeFase(bool alto) const {
+bool OrdinaryEnemy::OutsideStage(bool height) const {
   const TMapa* mapa = world_.MapaActual();
   if (mapa == nullptr || X < -Width || X > mapa->AnchoMapa) return true;
-  return alto && (Y < 0 || Y > mapa->AltoMapa);
+  return height && (Y < 0 || Y > mapa->AltoMapa);
 }
 
-TJugador* OrdinaryEnemy::JugadorObjetivo() const {
-  if (WorldPlayer* jugador = world_.Jugador(Objetivo)) return &AsJugador(*jugador);
+TJugador* OrdinaryEnemy::TargetPlayer() const {
+  if (WorldPlayer* jugador = world_.Jugador(Objetivo)) return &AsPlayer(*jugador);
   const int numero = world_.JugadorMasCercano(X, Y);
-  WorldPlayer* cercano = numero >= 0 ? world_.Jugador(numero) : nullptr;
-  return cercano != nullptr ? &AsJugador(*cercano) : nullptr;
+  WorldPlayer* nearest = numero >= 0 ? world_.Jugador(numero) : nullptr;
+  return nearest != nullptr ? &AsPlayer(*nearest) : nullptr;
 }
 
-TJugador* OrdinaryEnemy::JugadorCercano() {
+TJugador* OrdinaryEnemy::NearestPlayer() {
   const int numero = world_.JugadorMasCercano(X, Y);
   WorldPlayer* jugador = numero >= 0 ? world_.Jugador(numero) : nullptr;
   if (jugador == nullptr) return nullptr;
   Objetivo = numero;
-  return &AsJugador(*jugador);
+  return &AsPlayer(*jugador);
 }
 
-bool OrdinaryEnemy::JugadorADistancia(double distancia) const {
+bool OrdinaryEnemy::PlayerWithin(double distance) const {
   for (const WorldPlayer* jugador : world_.ListaJugadores()) {
-    if (Distancia(X, Y, jugador->X, jugador->Y) < distancia) return true;
+    if (Distancia(X, Y, jugador->X, jugador->Y) < distance) return true;
   }
   return false;
 }
@@ -153,20 +152,20 @@ bool OrdinaryEnemy::Decide() const { return !Sincronizado || !Host().Online() ||
 
 void OrdinaryEnemy::Quitar() { WorldEnemy::Morir(); }
 
-void OrdinaryEnemy::SoltarYQuitar() {
+void OrdinaryEnemy::DropAndRemove() {
   if (Capsula > 0) {
-    auto& capsula = world_.Create<TCapsula>(Host(), Capsula);
-    capsula.X = CentroX() - capsula.Width / 2.0;
-    capsula.Y = CentroY() - capsula.Height / 2.0;
+    auto& capsule = world_.Create<TCapsula>(Host(), Capsula);
+    capsule.X = CentroX() - capsule.Width / 2.0;
+    capsule.Y = CentroY() - capsule.Height / 2.0;
     Capsula = 0;
   }
   Quitar();
 }
 
-void OrdinaryEnemy::SetUpSpawn(const SpawnRequest& pedido) {
-  TakeEntrySettings(pedido);
-  WorldPlayer* objetivo = world_.Jugador(pedido.Objetivo);
-  Colocar(objetivo != nullptr ? &AsJugador(*objetivo) : nullptr);
+void OrdinaryEnemy::SetUpSpawn(const SpawnRequest& request) {
+  TakeEntrySettings(request);
+  WorldPlayer* target = world_.Jugador(request.Objetivo);
+  Place(target != nullptr ? &AsPlayer(*target) : nullptr);
 }
 
 }  // namespace vm

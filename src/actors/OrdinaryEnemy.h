@@ -21,24 +21,23 @@ class OrdinaryEnemy : public TEnemigo {
  public:
   // Takes the picture of its class and variant with its frames per row and its animation speed
   // from the stage's definition.
-  OrdinaryEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                std::int32_t id, const std::string& variante, std::int32_t numero,
-                std::int16_t capsula);
+  OrdinaryEnemy(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+                const std::string& variante, std::int32_t numero, std::int16_t capsule);
 
   // The set-up of its creation, once X, Y, speed and target are set: the creation position and
-  // what the class turns towards the target. `objetivo` is null without players.
-  virtual void Colocar(const TJugador* objetivo);
+  // what the class turns towards the target. `target` is null without players.
+  virtual void Place(const TJugador* target);
   // Takes the request's place and settings and is placed for its target.
-  void SetUpSpawn(const SpawnRequest& pedido) override;
+  void SetUpSpawn(const SpawnRequest& request) override;
 
   void Mover(int ms) final;
 
   // Frames in one row of its sheet (the class's frame count).
-  int FramesPorFila() const { return frames_; }
+  int FramesPerRow() const { return frames_; }
   // The animation speed of its definition, in frames per ms.
-  double VelocidadDefinicion() const { return velocidadAnim_; }
+  double DefinedSpeed() const { return animSpeed_; }
   // The sprite angle in degrees turned into the engine's 256ths of a turn, within 0..255.
-  static int AnguloSprite(double grados);
+  static int SpriteAngle(double degrees);
 
   double Sentido = 1;  // -1 left, +1 right (a real factor for the thrown arc)
   std::int16_t Estado = 0;
@@ -55,35 +54,35 @@ class OrdinaryEnemy : public TEnemigo {
  protected:
   // The class's own work of one tick. The enemy may remove itself; the common move then does
   // not run.
-  virtual void MoverClase(int ms) = 0;
+  virtual void MoveClass(int ms) = 0;
 
-  // Shows row `fila` of the sheet, from its first frame (and at the definition's speed) when
-  // `desdeInicio`, otherwise at the frame it was showing.
-  void Fila(int fila, bool desdeInicio);
+  // Shows row `row` of the sheet, from its first frame (and at the definition's speed) when
+  // `fromStart`, otherwise at the frame it was showing.
+  void Row(int row, bool fromStart);
   // The row the animation shows.
-  int FilaActual() const;
+  int CurrentRow() const;
   // True once the row being shown has played to its end (its frame rounds past the last one, it
   // wrapped round, or a row played once came to rest on its last frame).
-  bool AnimacionTerminada();
+  bool AnimationDone();
 
   // Stage tests at rounded points: walls are Collision objects only, ground also Platform and
   // Stairs objects. False without a stage.
-  bool MuroEn(double x, double y) const;
-  bool SueloEn(double x, double y) const;
+  bool WallAt(double x, double y) const;
+  bool FloorAt(double x, double y) const;
   // The centre of the sprite lies in a Collision object (or, `conPlataformas`, on any ground).
-  bool CentroEnMuro(bool conPlataformas = false) const;
+  bool CentreInWall(bool conPlataformas = false) const;
   // Left or right of the stage's width: X < 0 or X > the width.
-  bool FueraDeAncho() const;
-  // Wholly past the left edge, past the right one, or (with `alto`) above or below the stage.
-  bool FueraDeFase(bool alto) const;
+  bool OutsideWidth() const;
+  // Wholly past the left edge, past the right one, or (with `height`) above or below the stage.
+  bool OutsideStage(bool height) const;
 
   // The player of the number it aims at; the nearest one when that player is gone; null when
   // there are none.
-  TJugador* JugadorObjetivo() const;
+  TJugador* TargetPlayer() const;
   // The player nearest to its top-left corner (and it becomes the target); null when none.
-  TJugador* JugadorCercano();
-  // Some player's top-left corner lies nearer than `distancia` to its own.
-  bool JugadorADistancia(double distancia) const;
+  TJugador* NearestPlayer();
+  // Some player's top-left corner lies nearer than `distance` to its own.
+  bool PlayerWithin(double distance) const;
   // Some local copy of this game decides about this enemy (offline, the host, or a copy that is
   // not kept in step with a host).
   bool Decide() const;
@@ -91,11 +90,11 @@ class OrdinaryEnemy : public TEnemigo {
   // Gone without a death: no explosion, no capsule.
   void Quitar();
   // The end of a dying animation: the capsule is left centred on it and it is gone.
-  void SoltarYQuitar();
+  void DropAndRemove();
 
  private:
   int frames_ = 1;
-  double velocidadAnim_ = 0;
+  double animSpeed_ = 0;
 };
 
 }  // namespace vm

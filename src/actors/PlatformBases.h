@@ -12,46 +12,46 @@ namespace vm {
 
 class TBase2 : public TBase {
  public:
-  TBase2(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase2(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
   // The patrol box: from the creation point, 10 x Param1 to the right and 10 x Param2 down.
-  void Colocar() override;
+  void Place() override;
 
   struct PatrolBox {
-    std::int32_t Izquierdo = 0, Derecho = 0, Superior = 0, Inferior = 0;
+    std::int32_t Left = 0, Right = 0, Superior = 0, Inferior = 0;
   };
   std::int16_t DireccionX = 0;
   std::int16_t DireccionY = 0;
   PatrolBox LimitesPatrulla;
   // Where it stood after the last tick: players on it there are still on it.
-  double PosicionPreviaX = 0, PosicionPreviaY = 0;
+  double PreviousX = 0, PreviousY = 0;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 class TBase4 : public TBase {
  public:
-  TBase4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase4(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
 
-  int ShownState() const override { return desmoronando_ ? 1 : 0; }
+  int ShownState() const override { return crumbling_ ? 1 : 0; }
 
   // ms the players on it have stood there together, counted once per player.
   std::int32_t TiempoSobre = 0;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 
  private:
   void MakeWhole();
-  bool desmoronando_ = false;
+  bool crumbling_ = false;
 };
 
 class TBase8 : public TBase {
  public:
-  TBase8(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase8(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
 
   int ShownState() const override { return Hundiendo ? 1 : 0; }
 
@@ -59,7 +59,7 @@ class TBase8 : public TBase {
   bool Hundiendo = false;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 }  // namespace vm

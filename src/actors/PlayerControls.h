@@ -8,12 +8,12 @@
 namespace vm {
 
 struct PlayerControls {
-  bool Arriba = false;
-  bool Abajo = false;
-  bool Izquierda = false;
-  bool Derecha = false;
+  bool Up = false;
+  bool Down = false;
+  bool Left = false;
+  bool Right = false;
   bool Arma = false;     // button 1
-  bool Salto = false;    // button 2
+  bool Jump = false;     // button 2
   bool SubArma = false;  // button 3
 
   bool operator==(const PlayerControls&) const = default;

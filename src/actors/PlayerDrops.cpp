@@ -22,18 +22,18 @@ constexpr int kBeforeSubWeaponMarkers = 11;
 
 void TJugador::SoltarObjetos() {
   world_.Sound().ReproducirSonido("Muerte");
-  std::vector<int> tipos;
-  if (Llave) tipos.push_back(kKeyCapsule);
-  if (Pluma) tipos.push_back(kFeatherCapsule);
-  if (Botas) tipos.push_back(kBootsCapsule);
+  std::vector<int> types;
+  if (Llave) types.push_back(kKeyCapsule);
+  if (Pluma) types.push_back(kFeatherCapsule);
+  if (Botas) types.push_back(kBootsCapsule);
   const int nivel = static_cast<int>(NivelArma);
-  if (nivel >= 1 && nivel <= 3) tipos.push_back(kBeforeWeaponMarkers + nivel);
+  if (nivel >= 1 && nivel <= 3) types.push_back(kBeforeWeaponMarkers + nivel);
   const int sub = static_cast<int>(SubArma);
-  if (sub >= 1 && sub <= 4) tipos.push_back(kBeforeSubWeaponMarkers + sub);
-  for (const int tipo : tipos) {
-    auto& capsula = world_.Create<TCapsula>(host_, tipo);
-    capsula.X = X + world_.Chance.Entero(Width) - capsula.Width / 2.0;
-    capsula.Y = CentroY() - capsula.Height / 2.0;
+  if (sub >= 1 && sub <= 4) types.push_back(kBeforeSubWeaponMarkers + sub);
+  for (const int type : types) {
+    auto& capsule = world_.Create<TCapsula>(host_, type);
+    capsule.X = X + world_.Chance.Entero(Width) - capsule.Width / 2.0;
+    capsule.Y = CentroY() - capsule.Height / 2.0;
   }
 }
 

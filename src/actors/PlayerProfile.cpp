@@ -16,47 +16,49 @@ namespace vm {
 namespace {
 
 // A file that exists but cannot be opened reads like a missing one.
-bool Readable(const std::string& ruta) {
+bool Readable(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(ruta, error) &&
-         std::ifstream(ruta, std::ios::binary).is_open();
+  return std::filesystem::is_regular_file(path, error) &&
+         std::ifstream(path, std::ios::binary).is_open();
 }
 
 }  // namespace
 
-PlayerProfile LoadPlayerProfile(const std::string& carpetaPrograma, const std::string& nombre) {
-  PlayerProfile perfil;
+PlayerProfile LoadPlayerProfile(const std::string& programFolder, const std::string& nombre) {
+  PlayerProfile profile;
   // Profile files are named after the upper-cased profile name.
-  const auto ruta =
+  const auto path =
       nombre.empty()
           ? std::nullopt
-          : FindPath(carpetaPrograma, "Jugadores/" + Latin1AUtf8(UpperLatin1(nombre)) + ".ini");
-  if (!ruta || !Readable(*ruta)) {
-    perfil.Nombre = nombre;
-    return perfil;
+          : FindPath(programFolder, "Jugadores/" + Latin1AUtf8(UpperLatin1(nombre)) + ".ini");
+  if (!path || !Readable(*path)) {
+    profile.Nombre = nombre;
+    return profile;
   }
 
-  const IniFile ini(*ruta);
-  perfil.Nombre = ini.ReadString("Perfil", "Nombre", perfil.Nombre);
-  perfil.Contrasenya = ini.ReadString("Perfil", "Contrasenya", perfil.Contrasenya);
-  perfil.Pais = ini.ReadString("Perfil", "Pais", perfil.Pais);
-  perfil.SubirOffline = ini.ReadBool("Perfil", "SubirOffline", perfil.SubirOffline);
-  perfil.Teclado = ini.ReadBool("Perfil", "Teclado", perfil.Teclado);
-  perfil.Joystick = ini.ReadBool("Perfil", "Joystick", perfil.Joystick);
-  perfil.IDJoystick = std::clamp(ini.ReadInteger("Perfil", "IDJoystick", perfil.IDJoystick), 0, 15);
-  perfil.InvertirDireccion = ini.ReadBool("Perfil", "InvertirDireccion", perfil.InvertirDireccion);
+  const IniFile ini(*path);
+  profile.Nombre = ini.ReadString("Perfil", "Nombre", profile.Nombre);
+  profile.Contrasenya = ini.ReadString("Perfil", "Contrasenya", profile.Contrasenya);
+  profile.Pais = ini.ReadString("Perfil", "Pais", profile.Pais);
+  profile.SubirOffline = ini.ReadBool("Perfil", "SubirOffline", profile.SubirOffline);
+  profile.Teclado = ini.ReadBool("Perfil", "Teclado", profile.Teclado);
+  profile.Joystick = ini.ReadBool("Perfil", "Joystick", profile.Joystick);
+  profile.IDJoystick =
+      std::clamp(ini.ReadInteger("Perfil", "IDJoystick", profile.IDJoystick), 0, 15);
+  profile.InvertirDireccion =
+      ini.ReadBool("Perfil", "InvertirDireccion", profile.InvertirDireccion);
 
-  perfil.TeclaArriba = ini.ReadInteger("Teclas", "TeclaArriba", perfil.TeclaArriba);
-  perfil.TeclaAbajo = ini.ReadInteger("Teclas", "TeclaAbajo", perfil.TeclaAbajo);
-  perfil.TeclaIzquierda = ini.ReadInteger("Teclas", "TeclaIzquierda", perfil.TeclaIzquierda);
-  perfil.TeclaDerecha = ini.ReadInteger("Teclas", "TeclaDerecha", perfil.TeclaDerecha);
-  perfil.TeclaArma = ini.ReadInteger("Teclas", "TeclaArma", perfil.TeclaArma);
-  perfil.TeclaSalto = ini.ReadInteger("Teclas", "TeclaSalto", perfil.TeclaSalto);
-  perfil.TeclaSubArma = ini.ReadInteger("Teclas", "TeclaSubArma", perfil.TeclaSubArma);
-  perfil.TeclaArmaJoy = ini.ReadInteger("Teclas", "TeclaArmaJoy", perfil.TeclaArmaJoy);
-  perfil.TeclaSaltoJoy = ini.ReadInteger("Teclas", "TeclaSaltoJoy", perfil.TeclaSaltoJoy);
-  perfil.TeclaSubArmaJoy = ini.ReadInteger("Teclas", "TeclaSubArmaJoy", perfil.TeclaSubArmaJoy);
-  return perfil;
+  profile.TeclaArriba = ini.ReadInteger("Teclas", "TeclaArriba", profile.TeclaArriba);
+  profile.TeclaAbajo = ini.ReadInteger("Teclas", "TeclaAbajo", profile.TeclaAbajo);
+  profile.TeclaIzquierda = ini.ReadInteger("Teclas", "TeclaIzquierda", profile.TeclaIzquierda);
+  profile.TeclaDerecha = ini.ReadInteger("Teclas", "TeclaDerecha", profile.TeclaDerecha);
+  profile.TeclaArma = ini.ReadInteger("Teclas", "TeclaArma", profile.TeclaArma);
+  profile.TeclaSalto = ini.ReadInteger("Teclas", "TeclaSalto", profile.TeclaSalto);
+  profile.TeclaSubArma = ini.ReadInteger("Teclas", "TeclaSubArma", profile.TeclaSubArma);
+  profile.TeclaArmaJoy = ini.ReadInteger("Teclas", "TeclaArmaJoy", profile.TeclaArmaJoy);
+  profile.TeclaSaltoJoy = ini.ReadInteger("Teclas", "TeclaSaltoJoy", profile.TeclaSaltoJoy);
+  profile.TeclaSubArmaJoy = ini.ReadInteger("Teclas", "TeclaSubArmaJoy", profile.TeclaSubArmaJoy);
+  return profile;
 }
 
 bool ValidProfileName(const std::string& nombre) {
@@ -74,50 +76,50 @@ bool IsPasswordDigest(const std::string& texto) {
          });
 }
 
-std::string PasswordDigest(const std::string& contrasenya) {
-  if (contrasenya.empty() || IsPasswordDigest(contrasenya)) return contrasenya;
-  return MD5Hex(MD5Texto(contrasenya));
+std::string PasswordDigest(const std::string& password) {
+  if (password.empty() || IsPasswordDigest(password)) return password;
+  return MD5Hex(MD5Texto(password));
 }
 
-bool SavePlayerProfile(const std::string& carpetaPrograma, const std::string& fichero,
-                       const PlayerProfile& perfil) {
+bool SavePlayerProfile(const std::string& programFolder, const std::string& fichero,
+                       const PlayerProfile& profile) {
   if (!ValidProfileName(fichero)) return false;
-  const std::string relativa = "Jugadores/" + UpperLatin1(fichero) + ".ini";
-  std::string ruta = ResolvePath(carpetaPrograma, relativa);
+  const std::string relative = "Jugadores/" + UpperLatin1(fichero) + ".ini";
+  std::string path = ResolvePath(programFolder, relative);
   std::error_code error;
-  if (!std::filesystem::exists(ruta, error)) {
-    std::filesystem::create_directories(std::filesystem::path(ruta).parent_path(), error);
+  if (!std::filesystem::exists(path, error)) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     // Made owner-only before anything is in it; later writes keep the file's permissions.
-    const int descriptor = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0) return false;
     ::close(descriptor);
   }
-  IniFile ini(ruta);
-  ini.WriteString("Perfil", "Nombre", perfil.Nombre);
-  ini.WriteString("Perfil", "Contrasenya", PasswordDigest(perfil.Contrasenya));
-  ini.WriteString("Perfil", "Pais", perfil.Pais);
-  ini.WriteBool("Perfil", "SubirOffline", perfil.SubirOffline);
-  ini.WriteBool("Perfil", "Teclado", perfil.Teclado);
-  ini.WriteBool("Perfil", "Joystick", perfil.Joystick);
-  ini.WriteInteger("Perfil", "IDJoystick", std::clamp(perfil.IDJoystick, 0, 15));
-  ini.WriteBool("Perfil", "InvertirDireccion", perfil.InvertirDireccion);
-  ini.WriteInteger("Teclas", "TeclaArriba", perfil.TeclaArriba);
-  ini.WriteInteger("Teclas", "TeclaAbajo", perfil.TeclaAbajo);
-  ini.WriteInteger("Teclas", "TeclaIzquierda", perfil.TeclaIzquierda);
-  ini.WriteInteger("Teclas", "TeclaDerecha", perfil.TeclaDerecha);
-  ini.WriteInteger("Teclas", "TeclaArma", perfil.TeclaArma);
-  ini.WriteInteger("Teclas", "TeclaSalto", perfil.TeclaSalto);
-  ini.WriteInteger("Teclas", "TeclaSubArma", perfil.TeclaSubArma);
-  ini.WriteInteger("Teclas", "TeclaArmaJoy", perfil.TeclaArmaJoy);
-  ini.WriteInteger("Teclas", "TeclaSaltoJoy", perfil.TeclaSaltoJoy);
-  ini.WriteInteger("Teclas", "TeclaSubArmaJoy", perfil.TeclaSubArmaJoy);
+  IniFile ini(path);
+  ini.WriteString("Perfil", "Nombre", profile.Nombre);
+  ini.WriteString("Perfil", "Contrasenya", PasswordDigest(profile.Contrasenya));
+  ini.WriteString("Perfil", "Pais", profile.Pais);
+  ini.WriteBool("Perfil", "SubirOffline", profile.SubirOffline);
+  ini.WriteBool("Perfil", "Teclado", profile.Teclado);
+  ini.WriteBool("Perfil", "Joystick", profile.Joystick);
+  ini.WriteInteger("Perfil", "IDJoystick", std::clamp(profile.IDJoystick, 0, 15));
+  ini.WriteBool("Perfil", "InvertirDireccion", profile.InvertirDireccion);
+  ini.WriteInteger("Teclas", "TeclaArriba", profile.TeclaArriba);
+  ini.WriteInteger("Teclas", "TeclaAbajo", profile.TeclaAbajo);
+  ini.WriteInteger("Teclas", "TeclaIzquierda", profile.TeclaIzquierda);
+  ini.WriteInteger("Teclas", "TeclaDerecha", profile.TeclaDerecha);
+  ini.WriteInteger("Teclas", "TeclaArma", profile.TeclaArma);
+  ini.WriteInteger("Teclas", "TeclaSalto", profile.TeclaSalto);
+  ini.WriteInteger("Teclas", "TeclaSubArma", profile.TeclaSubArma);
+  ini.WriteInteger("Teclas", "TeclaArmaJoy", profile.TeclaArmaJoy);
+  ini.WriteInteger("Teclas", "TeclaSaltoJoy", profile.TeclaSaltoJoy);
+  ini.WriteInteger("Teclas", "TeclaSubArmaJoy", profile.TeclaSubArmaJoy);
   return ini.UpdateFile();
 }
 
-int UpgradeClearPasswords(const std::string& carpetaPrograma) {
-  const auto carpeta = FindPath(carpetaPrograma, "Jugadores");
+int UpgradeClearPasswords(const std::string& programFolder) {
+  const auto carpeta = FindPath(programFolder, "Jugadores");
   if (!carpeta) return 0;
-  int reescritos = 0;
+  int rewritten = 0;
   std::error_code error;
   for (const auto& entrada : std::filesystem::directory_iterator(*carpeta, error)) {
     if (!entrada.is_regular_file(error) ||
@@ -125,12 +127,12 @@ int UpgradeClearPasswords(const std::string& carpetaPrograma) {
       continue;
     }
     IniFile ini(entrada.path().string());
-    const std::string guardada = ini.ReadString("Perfil", "Contrasenya", "");
-    if (guardada.empty() || IsPasswordDigest(guardada)) continue;
-    ini.WriteString("Perfil", "Contrasenya", PasswordDigest(guardada));
-    if (ini.UpdateFile()) ++reescritos;
+    const std::string stored = ini.ReadString("Perfil", "Contrasenya", "");
+    if (stored.empty() || IsPasswordDigest(stored)) continue;
+    ini.WriteString("Perfil", "Contrasenya", PasswordDigest(stored));
+    if (ini.UpdateFile()) ++rewritten;
   }
-  return reescritos;
+  return rewritten;
 }
 
 }  // namespace vm

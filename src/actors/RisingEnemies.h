@@ -11,27 +11,27 @@ namespace vm {
 // each hit; it turns at walls, ledges and the stage's sides as the fighter does.
 class TEnemigo6 : public OrdinaryEnemy {
  public:
-  TEnemigo6(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo6(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
   void Morir() override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 
  private:
-  int FilaLado(int fila) const { return Sentido > 0 ? fila + 3 : fila; }
+  int SideRow(int row) const { return Sentido > 0 ? row + 3 : row; }
 };
 
 // Rows: rise, stand, die.
 class TEnemigo7 : public OrdinaryEnemy {
  public:
-  TEnemigo7(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
+  TEnemigo7(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
   void Morir() override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 }  // namespace vm

@@ -21,108 +21,108 @@ constexpr double kArcMaxFall = 2;
 constexpr double kArcParamUnit = 120;
 
 // Half the size of a shot: where the turning shots keep their centre.
-void GuardarMitad(OrdinaryEnemy& enemigo) {
-  enemigo.XInicial = enemigo.Width / 2;
-  enemigo.YInicial = enemigo.Height / 2;
+void KeepHalf(OrdinaryEnemy& enemy) {
+  enemy.XInicial = enemy.Width / 2;
+  enemy.YInicial = enemy.Height / 2;
 }
 
 }  // namespace
 
-void Apuntar(OrdinaryEnemy& enemigo, const TJugador* objetivo) {
-  enemigo.VelocidadX = 0;
-  enemigo.VelocidadY = 0;
-  if (objetivo == nullptr) return;
-  const double dx = objetivo->CentroX() - enemigo.X;
-  const double dy = objetivo->CentroY() - enemigo.Y;
-  const double v = enemigo.Velocidad;
+void Aim(OrdinaryEnemy& enemy, const TJugador* target) {
+  enemy.VelocidadX = 0;
+  enemy.VelocidadY = 0;
+  if (target == nullptr) return;
+  const double dx = target->CentroX() - enemy.X;
+  const double dy = target->CentroY() - enemy.Y;
+  const double v = enemy.Velocidad;
   if (std::abs(dx) > std::abs(dy)) {
-    enemigo.VelocidadX = dx > 0 ? v : -v;
-    enemigo.VelocidadY = dy * v / std::abs(dx);
+    enemy.VelocidadX = dx > 0 ? v : -v;
+    enemy.VelocidadY = dy * v / std::abs(dx);
   } else if (dy != 0) {
-    enemigo.VelocidadY = dy > 0 ? v : -v;
-    enemigo.VelocidadX = dx * v / std::abs(dy);
+    enemy.VelocidadY = dy > 0 ? v : -v;
+    enemy.VelocidadX = dx * v / std::abs(dy);
   }
 }
 
-TEnemigo10::TEnemigo10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                       std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 10, capsula) {
+TEnemigo10::TEnemigo10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                       std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 10, capsule) {
   PuntosMuerte = 200;
 }
 
-void TEnemigo10::Colocar(const TJugador* objetivo) {
-  OrdinaryEnemy::Colocar(objetivo);
-  Sentido = objetivo != nullptr && objetivo->CentroX() > X ? 1 : -1;
+void TEnemigo10::Place(const TJugador* target) {
+  OrdinaryEnemy::Place(target);
+  Sentido = target != nullptr && target->CentroX() > X ? 1 : -1;
 }
 
-void TEnemigo10::MoverClase(int ms) {
+void TEnemigo10::MoveClass(int ms) {
   X += Sentido * Velocidad * ms;
-  if (FueraDeFase(false) || CentroEnMuro()) Quitar();
+  if (OutsideStage(false) || CentreInWall()) Quitar();
 }
 
-TEnemigo11::TEnemigo11(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                       std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 11, capsula) {
+TEnemigo11::TEnemigo11(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                       std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 11, capsule) {
   PuntosMuerte = 200;
 }
 
-void TEnemigo11::Colocar(const TJugador* objetivo) {
-  OrdinaryEnemy::Colocar(objetivo);
-  const double lado = objetivo != nullptr && objetivo->CentroX() > X ? 1 : -1;
-  Sentido = lado * Param1 / kArcParamUnit;
+void TEnemigo11::Place(const TJugador* target) {
+  OrdinaryEnemy::Place(target);
+  const double side = target != nullptr && target->CentroX() > X ? 1 : -1;
+  Sentido = side * Param1 / kArcParamUnit;
   VelocidadY = -static_cast<double>(Param2) / kArcParamUnit;
 }
 
-void TEnemigo11::MoverClase(int ms) {
+void TEnemigo11::MoveClass(int ms) {
   X += Sentido * Velocidad * ms;
   VelocidadY = std::min(VelocidadY + ms * kArcGravity, kArcMaxFall);
   Y += ms * VelocidadY / 4;
-  if (FueraDeFase(true) || CentroEnMuro()) Quitar();
+  if (OutsideStage(true) || CentreInWall()) Quitar();
 }
 
-TEnemigo14::TEnemigo14(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                       std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 14, capsula) {
+TEnemigo14::TEnemigo14(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                       std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 14, capsule) {
   PuntosMuerte = 100;
   PuedeDisparar = true;
   IntervaloDisparo = 2000;
 }
 
-void TEnemigo14::Colocar(const TJugador* objetivo) {
-  GuardarMitad(*this);
-  Apuntar(*this, objetivo);
+void TEnemigo14::Place(const TJugador* target) {
+  KeepHalf(*this);
+  Aim(*this, target);
 }
 
-void TEnemigo14::MoverClase(int ms) {
+void TEnemigo14::MoveClass(int ms) {
   X += ms * VelocidadX;
   Y += ms * VelocidadY;
-  if (FueraDeFase(true) || CentroEnMuro()) Quitar();
+  if (OutsideStage(true) || CentreInWall()) Quitar();
 }
 
-TEnemigo18::TEnemigo18(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                       std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 18, capsula) {
+TEnemigo18::TEnemigo18(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                       std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 18, capsule) {
   PuntosMuerte = 100;
   ExplosionGolpe = 5;
 }
 
-void TEnemigo18::Colocar(const TJugador* objetivo) {
-  GuardarMitad(*this);
-  Apuntar(*this, objetivo);
+void TEnemigo18::Place(const TJugador* target) {
+  KeepHalf(*this);
+  Aim(*this, target);
 }
 
-void TEnemigo18::MoverClase(int ms) {
+void TEnemigo18::MoveClass(int ms) {
   X += ms * VelocidadX;
   Y += ms * VelocidadY;
-  if (FueraDeFase(true) || CentroEnMuro(true)) {
+  if (OutsideStage(true) || CentreInWall(true)) {
     Quitar();
     return;
   }
   if (TiempoEstado <= kBoneArmMs) return;
-  const int tipoColision = world_.MapaActual()->TipoColision;
+  const int collisionType = world_.MapaActual()->TipoColision;
   for (const WorldEnemy* base : world_.ListaBases()) {
     int px = 0, py = 0;
-    if (!ChoqueSprites(*this, 0, 0, 0, 0, *base, 0, 0, 0, 0, px, py, tipoColision)) continue;
+    if (!ChoqueSprites(*this, 0, 0, 0, 0, *base, 0, 0, 0, 0, px, py, collisionType)) continue;
     world_.Create<TExplosion>(Host(), ExplosionGolpe).Centrar(px, py);
     Quitar();
     return;

@@ -11,12 +11,12 @@ namespace vm {
 // Straight across at `Velocidad` in its direction.
 class TEnemigo10 : public OrdinaryEnemy {
  public:
-  TEnemigo10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // Across at `Sentido` x `Velocidad` (from an entry `Sentido` is `Param1` / 120 towards the
@@ -24,38 +24,38 @@ class TEnemigo10 : public OrdinaryEnemy {
 // and a quarter of it is the fall in px per ms.
 class TEnemigo11 : public OrdinaryEnemy {
  public:
-  TEnemigo11(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo11(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // Straight along the line to the target's centre taken at its creation.
 class TEnemigo14 : public OrdinaryEnemy {
  public:
-  TEnemigo14(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo14(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // As `TEnemigo14`, but any ground stops it, and after its first 150 ms it bursts on a base.
 class TEnemigo18 : public OrdinaryEnemy {
  public:
-  TEnemigo18(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo18(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
-// Aims `enemigo` at the centre of `objetivo` from its top-left corner at `enemigo.Velocidad`
+// Aims `enemy` at the centre of `target` from its top-left corner at `enemy.Velocidad`
 // along the longer axis: VelocidadX and VelocidadY. Without a target it stays still.
-void Apuntar(OrdinaryEnemy& enemigo, const TJugador* objetivo);
+void Aim(OrdinaryEnemy& enemy, const TJugador* target);
 
 }  // namespace vm

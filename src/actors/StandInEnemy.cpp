@@ -11,8 +11,8 @@ namespace vm {
 
 namespace {
 
-const PictureCut* Corte(const TMapa& mapa, const std::string& clase, int numero,
-                        const std::string& variante) {
+const PictureCut* CutFor(const TMapa& mapa, const std::string& clase, int numero,
+                         const std::string& variante) {
   const int v = VariantIndex(variante);
   if (v < 0 || numero < 1) return nullptr;
   const auto n = static_cast<std::size_t>(numero);
@@ -25,16 +25,16 @@ const PictureCut* Corte(const TMapa& mapa, const std::string& clase, int numero,
 }  // namespace
 
 StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host,
-                           const SpawnRequest& pedido, std::int16_t capsula)
-    : TEnemigo(motor, world, host, pedido.Tracker, pedido.Id, pedido.Entry->Variante,
-               pedido.Entry->Numero, pedido.Entry->Clase) {
+                           const SpawnRequest& request, std::int16_t capsule)
+    : TEnemigo(motor, world, host, request.Tracker, request.Id, request.Entry->Variante,
+               request.Entry->Numero, request.Entry->Clase) {
   TMapa* mapa = world_.MapaActual();
   if (mapa != nullptr) mapa->PrepararGraficosEnemigo(Clase, Numero, Variante);
   SetImage(ImagenEnemigo(ClassPictureName(Clase, Numero)));
   if (mapa != nullptr) {
-    if (const PictureCut* corte = Corte(*mapa, Clase, Numero, Variante)) {
-      AnimSpeed = corte->FramesPerMs();
-      AnimLooped = corte->Animado && AnimCount > 1;
+    if (const PictureCut* cut = CutFor(*mapa, Clase, Numero, Variante)) {
+      AnimSpeed = cut->FramesPerMs();
+      AnimLooped = cut->Animado && AnimCount > 1;
       if (!AnimLooped) AnimSpeed = 0;
     }
   }
@@ -42,18 +42,18 @@ StandInEnemy::StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host,
   if (mapa != nullptr && VariantIndex(Variante) >= 0 && Numero >= 1) {
     const auto n = static_cast<std::size_t>(Numero);
     const int v = VariantIndex(Variante);
-    const auto caja = [this](const auto& info) {
+    const auto box = [this](const auto& info) {
       ColisionX1 = info.ColisionX1;
       ColisionX2 = info.ColisionX2;
       ColisionY1 = info.ColisionY1;
       ColisionY2 = info.ColisionY2;
     };
-    if (Clase == "M" && n < mapa->Bosses.size()) caja(mapa->Bosses[n][v]);
-    if (Clase == "B" && n < mapa->Bases.size()) caja(mapa->Bases[n][v]);
+    if (Clase == "M" && n < mapa->Bosses.size()) box(mapa->Bosses[n][v]);
+    if (Clase == "B" && n < mapa->Bases.size()) box(mapa->Bases[n][v]);
   }
-  TakeEntrySettings(pedido);
-  Capsula = capsula;
-  FinNivel = Clase == "M" && pedido.Entry->FinNivel;
+  TakeEntrySettings(request);
+  Capsula = capsule;
+  FinNivel = Clase == "M" && request.Entry->FinNivel;
   Danino = false;
   PuntosGolpe = 10;
   PuntosMuerte = 100;

@@ -12,9 +12,9 @@ namespace vm {
 
 class StandInEnemy : public TEnemigo {
  public:
-  // `capsula`: the gift the entry's creation chose.
-  StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
-               std::int16_t capsula);
+  // `capsule`: the gift the entry's creation chose.
+  StandInEnemy(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& request,
+               std::int16_t capsule);
   // A boss broken by the last hit dies in its next move, as bosses do.
   void Mover(int ms) override;
   // It stands in for any class letter, and is hurt and dies as that letter's classes do.

@@ -8,12 +8,12 @@
 
 namespace vm {
 
-TSubArma* ThrowSubWeapon(World& world, ActorHost& host, TJugador& duenyo, int tipo) {
-  switch (tipo) {
-    case 1: return &world.Create<TSubArma1>(host, duenyo);
-    case 2: return &world.Create<TSubArma2>(host, duenyo);
-    case 3: return &world.Create<TSubArma3>(host, duenyo);
-    case 4: return &world.Create<TSubArma4>(host, duenyo);
+TSubArma* ThrowSubWeapon(World& world, ActorHost& host, TJugador& owner, int type) {
+  switch (type) {
+    case 1: return &world.Create<TSubArma1>(host, owner);
+    case 2: return &world.Create<TSubArma2>(host, owner);
+    case 3: return &world.Create<TSubArma3>(host, owner);
+    case 4: return &world.Create<TSubArma4>(host, owner);
     default: return nullptr;
   }
 }

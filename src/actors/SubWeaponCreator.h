@@ -9,6 +9,6 @@ class TSubArma;
 class World;
 
 // Makes the projectile of kind 1..4 for the owner; null for any other kind.
-TSubArma* ThrowSubWeapon(World& world, ActorHost& host, TJugador& duenyo, int tipo);
+TSubArma* ThrowSubWeapon(World& world, ActorHost& host, TJugador& owner, int type);
 
 }  // namespace vm

@@ -11,14 +11,14 @@ namespace vm {
 namespace {
 
 // A player's feet catch a base's top line this close, above or below it.
-constexpr double kMargenPies = 8;
+constexpr double kFeetMargin = 8;
 
 }  // namespace
 
-TBase::TBase(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int32_t numero, std::int16_t capsula)
-    : TEnemigo(motor, world, host, evento, id, variante, numero, "B") {
-  Capsula = capsula;
+TBase::TBase(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int32_t numero, std::int16_t capsule)
+    : TEnemigo(motor, world, host, event, id, variante, numero, "B") {
+  Capsula = capsule;
   ExplosionGolpe = 1;
   ExplosionMuerte = 1;
   Sincronizado = true;
@@ -37,8 +37,8 @@ TBase::TBase(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento
   ColisionX2 = info_.ColisionX2;
   ColisionY1 = info_.ColisionY1;
   ColisionY2 = info_.ColisionY2;
-  velocidadAnim_ = info_.Picture.FramesPerMs();
-  AnimSpeed = velocidadAnim_;
+  animSpeed_ = info_.Picture.FramesPerMs();
+  AnimSpeed = animSpeed_;
   AnimLooped = info_.Picture.Animado && AnimCount > 1;
   if (!AnimLooped) AnimSpeed = 0;
   world_.AddBase(*this);
@@ -49,7 +49,7 @@ void TBase::Mover(int ms) {
     Remove();
     return;
   }
-  MoverClase(ms);
+  MoveClass(ms);
   if (IsDead()) return;
   TEnemigo::Mover(ms);
 }
@@ -57,9 +57,9 @@ void TBase::Mover(int ms) {
 bool TBase::StandsOnAt(const TJugador& jugador, double x, double y) const {
   if (!jugador.EnFase) return false;
   if (jugador.Saltando && !jugador.Descendiendo) return false;
-  const double centro = jugador.CentroX();
-  if (!(centro > x + ColisionX1 && centro < x + ColisionX2)) return false;
-  return std::abs(jugador.Y + jugador.Height - (y + ColisionY1)) < kMargenPies;
+  const double centre = jugador.CentroX();
+  if (!(centre > x + ColisionX1 && centre < x + ColisionX2)) return false;
+  return std::abs(jugador.Y + jugador.Height - (y + ColisionY1)) < kFeetMargin;
 }
 
 void TBase::Hold(TJugador& jugador) const {
@@ -72,12 +72,12 @@ void TBase::Hold(TJugador& jugador) const {
 
 bool TBase::Decide() const { return !Sincronizado || !Host().Online() || Host().Hosting(); }
 
-void TBase::ShowFrames(int inicio, int cuantos, double desde, bool bucle) {
-  AnimStart = inicio;
-  AnimCount = cuantos;
+void TBase::ShowFrames(int start, int count, double desde, bool loop) {
+  AnimStart = start;
+  AnimCount = count;
   AnimPos = desde;
-  AnimLooped = bucle && cuantos > 1;
-  AnimSpeed = velocidadAnim_;
+  AnimLooped = loop && count > 1;
+  AnimSpeed = animSpeed_;
 }
 
 void TBase::ShowFrame(int frame) {

@@ -16,42 +16,42 @@ class TJugador;
 
 // An extra sprite of a base (a glow, a whirl of bones). The engine may free it before or after
 // its base, so each forgets the other: the part clears its base's pointer to it when it goes, and
-// a base that goes first lets it go (`Soltar`).
+// a base that goes first lets it go (`Drop`).
 class BasePart : public ImageSpriteEx {
  public:
-  BasePart(SpriteEngine& motor, BasePart*& enlace) : ImageSpriteEx(motor), enlace_(&enlace) {
-    enlace = this;
+  BasePart(SpriteEngine& motor, BasePart*& link) : ImageSpriteEx(motor), link_(&link) {
+    link = this;
   }
   ~BasePart() override {
-    if (enlace_ != nullptr) *enlace_ = nullptr;
+    if (link_ != nullptr) *link_ = nullptr;
   }
   BasePart(const BasePart&) = delete;
   BasePart& operator=(const BasePart&) = delete;
   // Its base no longer holds it: it goes at the engine's next removal.
-  void Soltar() {
-    enlace_ = nullptr;
+  void Drop() {
+    link_ = nullptr;
     Visible = false;
     MarkDead();
   }
 
  private:
-  BasePart** enlace_;
+  BasePart** link_;
 };
 
 class TBase : public TEnemigo {
  public:
   // Takes the picture "Base_<NN>" of its variant, its definition (hit box, shot origin) and the
   // animation speed of the definition, looped when it says so.
-  TBase(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-        const std::string& variante, std::int32_t numero, std::int16_t capsula);
+  TBase(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+        const std::string& variante, std::int32_t numero, std::int16_t capsule);
 
   // The set-up of its creation, once X, Y, Z, speed and parameters are set (patrol box, the
   // depths of its extra sprites).
-  virtual void Colocar() {}
+  virtual void Place() {}
   // Takes the request's place and settings, then its set-up.
-  void SetUpSpawn(const SpawnRequest& pedido) override {
-    TakeEntrySettings(pedido);
-    Colocar();
+  void SetUpSpawn(const SpawnRequest& request) override {
+    TakeEntrySettings(request);
+    Place();
   }
 
   void Mover(int ms) final;
@@ -75,18 +75,18 @@ class TBase : public TEnemigo {
   // The frames of the whole picture (both halves of the sheet, every row).
   int TotalFrames() const { return totalFrames_; }
   // The animation speed of the definition, in frames per ms.
-  double VelocidadDefinicion() const { return velocidadAnim_; }
+  double DefinedSpeed() const { return animSpeed_; }
 
  protected:
   // The class's own work of one tick; the base may remove itself, and then the common move does
   // not run.
-  virtual void MoverClase(int ms) = 0;
+  virtual void MoveClass(int ms) = 0;
 
   // This copy decides about the base: offline, the host, or a base not kept in step.
   bool Decide() const;
-  // Shows frames [inicio, inicio + cuantos) from `desde`, at the definition's speed, looped or
+  // Shows frames [start, start + count) from `desde`, at the definition's speed, looped or
   // played once.
-  void ShowFrames(int inicio, int cuantos, double desde, bool bucle);
+  void ShowFrames(int start, int count, double desde, bool loop);
   // Shows one frame, still.
   void ShowFrame(int frame);
   // Gone without a death: no explosion, no capsule.
@@ -96,7 +96,7 @@ class TBase : public TEnemigo {
 
  private:
   int totalFrames_ = 0;
-  double velocidadAnim_ = 0;
+  double animSpeed_ = 0;
 };
 
 }  // namespace vm

@@ -10,58 +10,58 @@ namespace vm {
 namespace {
 
 // While closed the door shows its first two frames (the lock glints).
-constexpr int kFramesCerrada = 2;
+constexpr int kClosedFrames = 2;
 
 }  // namespace
 
-TBase1::TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-               const std::string& variante, std::int16_t capsula)
-    : TBase(motor, world, host, evento, id, variante, 1, capsula) {
+TBase1::TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+               const std::string& variante, std::int16_t capsule)
+    : TBase(motor, world, host, event, id, variante, 1, capsule) {
   Golpeable = false;
   Danino = false;
-  if (Decide()) ShowFrames(0, std::min(kFramesCerrada, TotalFrames()), 0, true);
+  if (Decide()) ShowFrames(0, std::min(kClosedFrames, TotalFrames()), 0, true);
 }
 
-void TBase1::MoverClase(int ms) {
+void TBase1::MoveClass(int ms) {
   (void)ms;
   // The host's messages carry which way it opened.
   DatoMensaje = Estado;
-  if (Estado != kCerrada) return;
+  if (Estado != kClosed) return;
   for (WorldPlayer* p : world_.ListaJugadores()) {
-    TJugador& jugador = AsJugador(*p);
+    TJugador& jugador = AsPlayer(*p);
     if (!jugador.Local || !jugador.EnFase) continue;
-    const double centro = jugador.CentroX();
-    if (!(centro > X && centro < X + Width)) continue;
+    const double centre = jugador.CentroX();
+    if (!(centre > X && centre < X + Width)) continue;
     if (!(Y - jugador.Height < jugador.Y && jugador.Y < Y + Height)) continue;
     if (jugador.Llave) {
       jugador.Llave = false;
-      Abrir(jugador);
+      Open(jugador);
       DatoMensaje = Estado;
       return;
     }
     // Its run ends against the door, and it stands with its centre on the near edge.
     jugador.Multiplicador = 1;
-    jugador.X = centro < CentroX() ? X - jugador.Width / 2.0 : X + Width - jugador.Width / 2.0;
+    jugador.X = centre < CentroX() ? X - jugador.Width / 2.0 : X + Width - jugador.Width / 2.0;
   }
 }
 
-void TBase1::Abrir(const TJugador& jugador) {
+void TBase1::Open(const TJugador& jugador) {
   world_.Sound().ReproducirSonido("Puerta");
-  ShowOpening(CentroX() > jugador.CentroX() ? kAbreIzquierda : kAbreDerecha);
+  ShowOpening(CentroX() > jugador.CentroX() ? kOpensLeft : kOpensRight);
   if (Host().Online()) SendState(Estado, 0);
 }
 
-void TBase1::ShowOpening(std::int16_t sentido) {
+void TBase1::ShowOpening(std::int16_t direction) {
   IgnoraGolpes = true;
-  const int mitad = std::max(1, TotalFrames() / 2);
-  Estado = sentido;
-  ShowFrames(sentido == kAbreIzquierda ? mitad : 0, mitad, 1, false);
+  const int half = std::max(1, TotalFrames() / 2);
+  Estado = direction;
+  ShowFrames(direction == kOpensLeft ? half : 0, half, 1, false);
 }
 
-void TBase1::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
-  (void)golpes;
+void TBase1::TakeReportedValue(std::int32_t valor, std::int32_t hits) {
+  (void)hits;
   // An open door never closes, so only the first word of its opening counts.
-  if (Estado == kCerrada && (valor == kAbreDerecha || valor == kAbreIzquierda))
+  if (Estado == kClosed && (valor == kOpensRight || valor == kOpensLeft))
     ShowOpening(static_cast<std::int16_t>(valor));
 }
 

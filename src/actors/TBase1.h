@@ -11,26 +11,26 @@ namespace vm {
 
 class TBase1 : public TBase {
  public:
-  static constexpr std::int16_t kCerrada = 0;
-  static constexpr std::int16_t kAbreDerecha = 1;
-  static constexpr std::int16_t kAbreIzquierda = 2;
+  static constexpr std::int16_t kClosed = 0;
+  static constexpr std::int16_t kOpensRight = 1;
+  static constexpr std::int16_t kOpensLeft = 2;
 
-  TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase1(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
 
   int ShownState() const override { return Estado; }
 
-  std::int16_t Estado = kCerrada;
+  std::int16_t Estado = kClosed;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
   // The host opened it: the copy opens the same way.
-  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
+  void TakeReportedValue(std::int32_t valor, std::int32_t hits) override;
 
  private:
-  void Abrir(const TJugador& jugador);
-  // Opens towards `sentido`, its half of the frames played once from the start.
-  void ShowOpening(std::int16_t sentido);
+  void Open(const TJugador& jugador);
+  // Opens towards `direction`, its half of the frames played once from the start.
+  void ShowOpening(std::int16_t direction);
 };
 
 }  // namespace vm

@@ -15,43 +15,43 @@ namespace {
 
 // The sway reaches this far above and below the arm, and the arm reaches out 400 less the
 // sway's distance from its middle.
-constexpr double kAmplitud = 200;
-constexpr double kAlcance = 400;
+constexpr double kAmplitude = 200;
+constexpr double kReach = 400;
 // Each segment keeps within this share of its height of the one before it.
 constexpr double kJunta = 0.8;
-constexpr std::int32_t kEnergiaSegmento = 32000;
-constexpr std::int32_t kPausaDisparo = 500;
-constexpr double kDistanciaApuntar = 400;
-constexpr double kDistanciaDisparo = 600;
+constexpr std::int32_t kSegmentEnergy = 32000;
+constexpr std::int32_t kShotPause = 500;
+constexpr double kAimDistance = 400;
+constexpr double kShotDistance = 600;
 // An entry may ask for any count: longer arms would reach far past the screen and fill the
 // engine with segments no one sees.
-constexpr std::int32_t kMaxSegmentos = 64;
+constexpr std::int32_t kMaxSegments = 64;
 
-// Moves (x, y) towards (hx, hy) by `paso` along the longer axis, the other in proportion, never
+// Moves (x, y) towards (hx, hy) by `step` along the longer axis, the other in proportion, never
 // past it.
-void StepTowards(double& x, double& y, double hx, double hy, double paso) {
+void StepTowards(double& x, double& y, double hx, double hy, double step) {
   const double dx = hx - x, dy = hy - y;
-  const double mayor = std::max(std::abs(dx), std::abs(dy));
-  if (mayor <= 0 || paso <= 0) return;
-  const double f = std::min(paso, mayor) / mayor;
+  const double largest = std::max(std::abs(dx), std::abs(dy));
+  if (largest <= 0 || step <= 0) return;
+  const double f = std::min(step, largest) / largest;
   x += dx * f;
   y += dy * f;
 }
 
 }  // namespace
 
-TBase10aux::TBase10aux(SpriteEngine& motor, World& world, ActorHost& host, TBase10& duenyo,
-                       bool punta, const std::string& imagen)
-    : TEnemigo(motor, world, host, nullptr, 0, "A", 10, "B"), Duenyo(&duenyo) {
-  SetImage(duenyo.ImagenEnemigo(imagen));
+TBase10aux::TBase10aux(SpriteEngine& motor, World& world, ActorHost& host, TBase10& owner, bool tip,
+                       const std::string& image)
+    : TEnemigo(motor, world, host, nullptr, 0, "A", 10, "B"), Duenyo(&owner) {
+  SetImage(owner.ImagenEnemigo(image));
   PuntosGolpe = 100;
   PuntosMuerte = 500;
   ExplosionGolpe = 1;
   ExplosionMuerte = 3;
   ColisionX2 = Width;
   ColisionY2 = Height;
-  if (!punta) {
-    Energia = kEnergiaSegmento;
+  if (!tip) {
+    Energia = kSegmentEnergy;
     Golpeable = false;
   }
 }
@@ -59,8 +59,8 @@ TBase10aux::TBase10aux(SpriteEngine& motor, World& world, ActorHost& host, TBase
 TBase10aux::~TBase10aux() {
   if (Duenyo == nullptr) return;
   Duenyo->Muerto = true;
-  auto& brazo = Duenyo->Brazo;
-  brazo.erase(std::remove(brazo.begin(), brazo.end(), this), brazo.end());
+  auto& arm = Duenyo->Brazo;
+  arm.erase(std::remove(arm.begin(), arm.end(), this), arm.end());
 }
 
 void TBase10aux::Mover(int ms) {
@@ -71,55 +71,55 @@ void TBase10aux::Mover(int ms) {
   TEnemigo::Mover(ms);
 }
 
-TBase10::TBase10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                 std::int32_t id, const std::string& variante, std::int16_t capsula,
-                 std::int32_t segmentos)
-    : TBase(motor, world, host, evento, id, variante, 10, capsula) {
+TBase10::TBase10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                 std::int32_t id, const std::string& variante, std::int16_t capsule,
+                 std::int32_t segments)
+    : TBase(motor, world, host, event, id, variante, 10, capsule) {
   Golpeable = false;
   PuntosGolpe = 100;
   PuntosMuerte = 500;
   ExplosionMuerte = 3;
-  IntervaloDisparo = kPausaDisparo;
+  IntervaloDisparo = kShotPause;
   Espejo = Variante == "B" || Variante == "D";
-  const int n = std::clamp(segmentos, 1, kMaxSegmentos);
+  const int n = std::clamp(segments, 1, kMaxSegments);
   // Made after the arm, so the engine frees them after the arm too.
   for (int k = 0; k < n; ++k) {
-    const bool punta = k == n - 1;
-    const std::string imagen = punta ? "Bas4_10" : k % 2 == 0 ? "Bas2_10" : "Bas3_10";
-    Brazo.push_back(&world_.Create<TBase10aux>(Host(), *this, punta, imagen));
+    const bool tip = k == n - 1;
+    const std::string image = tip ? "Bas4_10" : k % 2 == 0 ? "Bas2_10" : "Bas3_10";
+    Brazo.push_back(&world_.Create<TBase10aux>(Host(), *this, tip, image));
   }
 }
 
 TBase10::~TBase10() {
-  for (TBase10aux* segmento : Brazo) {
-    segmento->Duenyo = nullptr;
-    segmento->MarkDead();
+  for (TBase10aux* segment : Brazo) {
+    segment->Duenyo = nullptr;
+    segment->MarkDead();
   }
 }
 
 void TBase10::Morir() {
-  for (TBase10aux* segmento : Brazo) {
-    segmento->Duenyo = nullptr;
-    if (segmento->ExplosionMuerte >= 0) {
-      world_.Create<TExplosion>(Host(), segmento->ExplosionMuerte)
-          .Centrar(segmento->CentroX(), segmento->CentroY());
+  for (TBase10aux* segment : Brazo) {
+    segment->Duenyo = nullptr;
+    if (segment->ExplosionMuerte >= 0) {
+      world_.Create<TExplosion>(Host(), segment->ExplosionMuerte)
+          .Centrar(segment->CentroX(), segment->CentroY());
     }
-    segmento->MarkDead();
+    segment->MarkDead();
   }
   Brazo.clear();
   TEnemigo::Morir();
 }
 
-void TBase10::Colocar() {
-  for (TBase10aux* segmento : Brazo) {
-    segmento->X = X;
-    segmento->Y = Y;
-    segmento->Z = segmento == Brazo.back() ? Z : Z - 1;
+void TBase10::Place() {
+  for (TBase10aux* segment : Brazo) {
+    segment->X = X;
+    segment->Y = Y;
+    segment->Z = segment == Brazo.back() ? Z : Z - 1;
   }
   BalanceoY = Y;
 }
 
-void TBase10::MoverClase(int ms) {
+void TBase10::MoveClass(int ms) {
   if (Muerto) {
     Morir();
     return;
@@ -128,21 +128,21 @@ void TBase10::MoverClase(int ms) {
   const bool decide = Decide();
   if (decide) {
     BalanceoY += SentidoBalanceo * Velocidad * t;
-    if (BalanceoY > Y + kAmplitud) SentidoBalanceo = -1;
-    if (BalanceoY < Y - kAmplitud) SentidoBalanceo = 1;
-    const std::int64_t dato = Round((BalanceoY - (Y - kAmplitud)) / 2);
-    DatoMensaje = dato == 0 ? 1 : static_cast<std::int32_t>(dato);
+    if (BalanceoY > Y + kAmplitude) SentidoBalanceo = -1;
+    if (BalanceoY < Y - kAmplitude) SentidoBalanceo = 1;
+    const std::int64_t value = Round((BalanceoY - (Y - kAmplitude)) / 2);
+    DatoMensaje = value == 0 ? 1 : static_cast<std::int32_t>(value);
   }
   if (Brazo.empty()) return;
 
   // The segments move by their centres: the first at the idol's side, each further one towards
   // the reach of the sway, faster the nearer the tip, then kept close to the one before.
   TBase10aux& primero = *Brazo.front();
-  const double lado = Espejo ? X + Width : X;
-  primero.X = lado - primero.Width / 2.0;
+  const double side = Espejo ? X + Width : X;
+  primero.X = side - primero.Width / 2.0;
   primero.Y = CentroY() - primero.Height / 2.0;
-  const double alcance = kAlcance - std::abs(BalanceoY - Y);
-  const double hx = Espejo ? X + alcance : X - alcance;
+  const double reach = kReach - std::abs(BalanceoY - Y);
+  const double hx = Espejo ? X + reach : X - reach;
   const auto n = static_cast<double>(Brazo.size());
   for (std::size_t k = 1; k < Brazo.size(); ++k) {
     TBase10aux& s = *Brazo[k];
@@ -161,40 +161,40 @@ void TBase10::MoverClase(int ms) {
     s.Y = cy - s.Height / 2.0;
   }
 
-  const TBase10aux& punta = *Brazo.back();
-  const double origenX = punta.X + XInicial, origenY = punta.Y + YInicial;
-  const int numero = world_.JugadorMasCercano(origenX, origenY);
-  WorldPlayer* cercano = numero >= 0 ? world_.Jugador(numero) : nullptr;
-  const TJugador* objetivo = cercano != nullptr ? &AsJugador(*cercano) : nullptr;
-  if (decide && objetivo != nullptr && TiempoSinDisparo > kPausaDisparo && DivisorDisparo > 0 &&
+  const TBase10aux& tip = *Brazo.back();
+  const double originX = tip.X + XInicial, originY = tip.Y + YInicial;
+  const int numero = world_.JugadorMasCercano(originX, originY);
+  WorldPlayer* nearest = numero >= 0 ? world_.Jugador(numero) : nullptr;
+  const TJugador* target = nearest != nullptr ? &AsPlayer(*nearest) : nullptr;
+  if (decide && target != nullptr && TiempoSinDisparo > kShotPause && DivisorDisparo > 0 &&
       world_.Chance.Entero(DivisorDisparo) == 1 &&
-      Distancia(objetivo->CentroX(), objetivo->CentroY(), origenX, origenY) < kDistanciaApuntar) {
+      Distancia(target->CentroX(), target->CentroY(), originX, originY) < kAimDistance) {
     TiempoSinDisparo = 0;
     DisparoPendiente = true;
-    Disparar(objetivo);
+    Shoot(target);
   } else if (DisparoRemoto) {
     DisparoRemoto = false;
-    Disparar(objetivo);
+    Shoot(target);
   }
 }
 
-void TBase10::Disparar(const TJugador* objetivo) {
-  if (objetivo == nullptr || Brazo.empty()) return;
-  const TBase10aux& punta = *Brazo.back();
-  const double origenX = punta.X + XInicial, origenY = punta.Y + YInicial;
-  if (Distancia(objetivo->X, objetivo->Y, origenX, origenY) >= kDistanciaDisparo) return;
-  auto& dardo = world_.Create<TEnemigo13>(Host(), nullptr, 0, Variante, 0);
-  dardo.X = origenX - dardo.Width / 2.0;
-  dardo.Y = origenY - dardo.Height / 2.0;
-  dardo.Z = Z;
+void TBase10::Shoot(const TJugador* target) {
+  if (target == nullptr || Brazo.empty()) return;
+  const TBase10aux& tip = *Brazo.back();
+  const double originX = tip.X + XInicial, originY = tip.Y + YInicial;
+  if (Distancia(target->X, target->Y, originX, originY) >= kShotDistance) return;
+  auto& dart = world_.Create<TEnemigo13>(Host(), nullptr, 0, Variante, 0);
+  dart.X = originX - dart.Width / 2.0;
+  dart.Y = originY - dart.Height / 2.0;
+  dart.Z = Z;
   // The dart flies away from the wall: right (the second row) when the arm reaches right.
-  dardo.Velocidad = Espejo ? -Velocidad : Velocidad;
-  dardo.Colocar(nullptr);
+  dart.Velocidad = Espejo ? -Velocidad : Velocidad;
+  dart.Place(nullptr);
 }
 
-void TBase10::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
-  (void)golpes;
-  BalanceoY = Y - kAmplitud + 2.0 * valor;
+void TBase10::TakeReportedValue(std::int32_t valor, std::int32_t hits) {
+  (void)hits;
+  BalanceoY = Y - kAmplitude + 2.0 * valor;
 }
 
 }  // namespace vm

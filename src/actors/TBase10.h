@@ -17,8 +17,8 @@ class TBase10;
 // definition's hits. It belongs to its arm while both live: whichever goes first cuts the link.
 class TBase10aux : public TEnemigo {
  public:
-  TBase10aux(SpriteEngine& motor, World& world, ActorHost& host, TBase10& duenyo, bool punta,
-             const std::string& imagen);
+  TBase10aux(SpriteEngine& motor, World& world, ActorHost& host, TBase10& owner, bool tip,
+             const std::string& image);
   // A segment that goes before its arm leaves the arm and marks it dead.
   ~TBase10aux() override;
 
@@ -31,17 +31,17 @@ class TBase10aux : public TEnemigo {
 
 class TBase10 : public TBase {
  public:
-  // `segmentos`: the entry's Param1. The arm always has its tip, so fewer than one segment
+  // `segments`: the entry's Param1. The arm always has its tip, so fewer than one segment
   // still makes the tip alone.
-  TBase10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-          const std::string& variante, std::int16_t capsula, std::int32_t segmentos);
+  TBase10(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+          const std::string& variante, std::int16_t capsule, std::int32_t segments);
   // Its segments go with it.
   ~TBase10() override;
   // The arm dies with its segments, each in its death explosion, and leaves its capsule.
   void Morir() override;
   // Every segment at the arm's position, one depth below it, the tip at its depth; the sway
   // starts level with it.
-  void Colocar() override;
+  void Place() override;
 
   int ShownState() const override { return static_cast<int>(Brazo.size()); }
 
@@ -52,13 +52,13 @@ class TBase10 : public TBase {
   bool Espejo = false;  // reaches to the right (variants B and D)
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
   // A copy takes the host's sway, sent as half its distance from the top of its reach.
-  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
+  void TakeReportedValue(std::int32_t valor, std::int32_t hits) override;
 
  private:
   friend class TBase10aux;
-  void Disparar(const TJugador* objetivo);
+  void Shoot(const TJugador* target);
 };
 
 }  // namespace vm

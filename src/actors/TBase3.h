@@ -11,19 +11,19 @@ namespace vm {
 
 class TBase3 : public TBase {
  public:
-  TBase3(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase3(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
   // The glow goes with it.
   ~TBase3() override;
   // The glow one depth below it.
-  void Colocar() override;
+  void Place() override;
   // Broken, it leaves its capsule and its glow goes out at once.
   void Morir() override;
 
   BasePart* SpriteBrillo = nullptr;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 }  // namespace vm

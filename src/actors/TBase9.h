@@ -14,34 +14,34 @@ class TJugador;
 
 class TBase9 : public TBase {
  public:
-  static constexpr std::int16_t kTendido = 0;
-  static constexpr std::int16_t kMontandose = 1;
-  static constexpr std::int16_t kDePie = 2;
-  static constexpr std::int16_t kDesmoronandose = 3;
+  static constexpr std::int16_t kLying = 0;
+  static constexpr std::int16_t kAssembling = 1;
+  static constexpr std::int16_t kStanding = 2;
+  static constexpr std::int16_t kCrumbling = 3;
 
-  TBase9(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-         const std::string& variante, std::int16_t capsula);
+  TBase9(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+         const std::string& variante, std::int16_t capsule);
   // The whirl of bones goes with it.
   ~TBase9() override;
   // The whirl one depth above it.
-  void Colocar() override;
+  void Place() override;
   // Broken: its death explosion and (the first time) its capsule, and it starts to fall apart.
   void Morir() override;
 
   int ShownState() const override { return Estado; }
 
-  std::int16_t Estado = kTendido;
+  std::int16_t Estado = kLying;
   BasePart* SpriteHuesos = nullptr;
   std::int32_t TiempoLanzar = 0;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
   // A copy takes the host's state, sent as `Estado` + 1.
-  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
+  void TakeReportedValue(std::int32_t valor, std::int32_t hits) override;
 
  private:
-  void Lanzar(const TJugador* objetivo);
-  void EnterState(std::int16_t estado, int frame);
+  void Launch(const TJugador* target);
+  void EnterState(std::int16_t state, int frame);
   int frameAnterior_ = 0;
 };
 

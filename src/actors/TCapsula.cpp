@@ -15,7 +15,7 @@ namespace vm {
 
 namespace {
 
-constexpr std::array<const char*, TCapsula::kMaxTipo + 1> kPictures = {
+constexpr std::array<const char*, TCapsula::kMaxType + 1> kPictures = {
     "",
     "Corazon",
     "Corazon",
@@ -37,36 +37,36 @@ constexpr std::array<const char*, TCapsula::kMaxTipo + 1> kPictures = {
 // The cosine of n 256ths of a turn.
 double CosTabla(int n) { return std::cos((n & 255) * 2 * std::numbers::pi / 256); }
 
-// A counter raised by `cantidad` whole units up to `tope`, keeping its own fraction (the part a
-// hit wears down) so that a gift at the cap never leaves it just above a whole number; `firma`
+// A counter raised by `amount` whole units up to `cap`, keeping its own fraction (the part a
+// hit wears down) so that a gift at the cap never leaves it just above a whole number; `sign`
 // is the gift's own tiny fraction.
-double AddCapped(double contador, int cantidad, int tope, double firma) {
-  const double entero = std::trunc(contador);
-  double fraccion = contador - entero + firma;
-  if (fraccion >= 1 || fraccion < 0) fraccion = contador - entero;
-  return std::min<double>(tope, entero + cantidad) + fraccion;
+double AddCapped(double counter, int amount, int cap, double sign) {
+  const double whole = std::trunc(counter);
+  double fraction = counter - whole + sign;
+  if (fraction >= 1 || fraction < 0) fraction = counter - whole;
+  return std::min<double>(cap, whole + amount) + fraction;
 }
 
 // A level counter is replaced unless its whole part is already `nivel`.
-bool SetLevel(double& contador, int nivel, double valor) {
-  if (static_cast<int>(contador) == nivel) return false;
-  contador = valor;
+bool SetLevel(double& counter, int nivel, double valor) {
+  if (static_cast<int>(counter) == nivel) return false;
+  counter = valor;
   return true;
 }
 
 }  // namespace
 
-TCapsula::TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int tipo)
+TCapsula::TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int type)
     : ImageSpriteEx(motor),
-      TipoCapsula(static_cast<std::int16_t>(tipo)),
+      TipoCapsula(static_cast<std::int16_t>(type)),
       world_(world),
       host_(host) {
-  if (tipo >= kMinTipo && tipo <= kMaxTipo)
-    SetImage(host_.Images().Find(kPictures[static_cast<std::size_t>(tipo)]));
+  if (type >= kMinType && type <= kMaxType)
+    SetImage(host_.Images().Find(kPictures[static_cast<std::size_t>(type)]));
   Z = 13;
   AnimLooped = true;
   AnimSpeed = 0.006103515625;
-  Brillo = tipo >= 8 && tipo <= 10;
+  Brillo = type >= 8 && type <= 10;
 }
 
 TCapsula::~TCapsula() = default;
@@ -119,12 +119,12 @@ void TCapsula::Mover(int ms) {
   if (EnCaida) Fall(ms);
 
   for (WorldPlayer* p : world_.ListaJugadores()) {
-    TJugador& jugador = AsJugador(*p);
+    TJugador& jugador = AsPlayer(*p);
     if (static_cast<int>(jugador.Vidas) < 1 || !jugador.TocaSprite(*this)) continue;
     // Only the first player touching it may take it this tick, even when it refuses it.
-    const bool tomada = GiveTo(jugador);
-    jugador.EnviarEstado();
-    if (tomada) {
+    const bool taken = GiveTo(jugador);
+    jugador.SendState();
+    if (taken) {
       if (jugador.Local) world_.Sound().ReproducirSonido("CogerCorazon");
       MarkDead();
       return;
@@ -146,10 +146,10 @@ void TCapsula::Dibujar() {
     ImageSpriteEx::Dibujar();
     return;
   }
-  const BlendMode modo = Blend;
+  const BlendMode mode = Blend;
   Blend = BlendMode::Add;
   ImageSpriteEx::Dibujar();
-  Blend = modo;
+  Blend = mode;
 }
 
 }  // namespace vm

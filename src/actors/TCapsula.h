@@ -16,13 +16,13 @@ class World;
 
 class TCapsula : public ImageSpriteEx {
  public:
-  static constexpr int kMinTipo = 1;
-  static constexpr int kMaxTipo = 15;
+  static constexpr int kMinType = 1;
+  static constexpr int kMaxType = 15;
   // The most hearts a player holds: the session's status message carries them in one byte.
   static constexpr int kMaxHearts = 249;
 
   // A kind outside 1..15 has no picture and gives nothing, like kind 1. The creator places it.
-  TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int tipo);
+  TCapsula(SpriteEngine& motor, World& world, ActorHost& host, int type);
   ~TCapsula() override;
 
   void Mover(int ms) override;

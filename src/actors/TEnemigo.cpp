@@ -31,8 +31,8 @@ constexpr double kGlideIntervalsAfterSilence = 2;
 constexpr Pixel kHitFlash = Rgb(255, 0, 255);
 
 // NHits of the class letter, number and variant in the stage's tables; 1 when there is none.
-std::int32_t EnergiaDeTabla(const TMapa* mapa, const std::string& clase, std::int32_t numero,
-                            const std::string& variante) {
+std::int32_t TableEnergy(const TMapa* mapa, const std::string& clase, std::int32_t numero,
+                         const std::string& variante) {
   const int v = VariantIndex(variante);
   if (mapa == nullptr || v < 0 || numero < 0) return 1;
   const auto n = static_cast<std::size_t>(numero);
@@ -55,32 +55,32 @@ std::int16_t Saturate(std::int32_t valor) {
 
 }  // namespace
 
-TEnemigo::TEnemigo(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
+TEnemigo::TEnemigo(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
                    std::int32_t id, std::string variante, std::int32_t numero, std::string clase)
-    : WorldEnemy(motor, world, evento, id),
+    : WorldEnemy(motor, world, event, id),
       Variante(std::move(variante)),
       Clase(std::move(clase)),
       Numero(numero),
       host_(host) {
-  Energia = Saturate(EnergiaDeTabla(world_.MapaActual(), Clase, Numero, Variante));
+  Energia = Saturate(TableEnergy(world_.MapaActual(), Clase, Numero, Variante));
   Golpeable = Energia != -1;
 }
 
-std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y) {
+std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t damage, double y) {
   if (TiempoSinGolpe < kHitProtectionMs) return 0;
-  if (!Golpeable) return danyo;
+  if (!Golpeable) return damage;
   if (Muerto) return 0;
-  const std::int16_t resultado = std::min(danyo, Energia);
+  const std::int16_t result = std::min(damage, Energia);
   if (HurtOnlyInHitBox()) {
     const std::int64_t u = Round(x - X);
     const std::int64_t v = Round(y - Y);
-    if (u < ColisionX1 || u > ColisionX2 || v < ColisionY1 || v > ColisionY2) return resultado;
+    if (u < ColisionX1 || u > ColisionX2 || v < ColisionY1 || v > ColisionY2) return result;
   }
   TiempoSinGolpe = 0;
-  Danyo = Saturate(Danyo + danyo);
-  const bool puntua = jugador != nullptr && jugador->Local;
+  Danyo = Saturate(Danyo + damage);
+  const bool scores = jugador != nullptr && jugador->Local;
   if (Danyo < Energia) {
-    if (puntua) jugador->SumarPuntos(PuntosGolpe);
+    if (scores) jugador->SumarPuntos(PuntosGolpe);
     if (ExplosionGolpe >= 0) {
       auto& explosion = world_.Create<TExplosion>(host_, ExplosionGolpe);
       const double dx = world_.Chance.Entero(Width / 2) - Width / 4;
@@ -88,16 +88,16 @@ std::int16_t TEnemigo::RecibirGolpe(TJugador* jugador, double x, std::int16_t da
       explosion.Centrar(CentroX() + dx, CentroY() + dy);
     }
     if (Sincronizado) SendState();
-    return resultado;
+    return result;
   }
-  if (puntua) jugador->SumarPuntos(PuntosMuerte);
+  if (scores) jugador->SumarPuntos(PuntosMuerte);
   if (!PlaysOwnDeath()) {
     Morir();
   } else {
     Muerto = true;
     if (Sincronizado) SendState();
   }
-  return resultado;
+  return result;
 }
 
 void TEnemigo::Morir() {
@@ -109,9 +109,9 @@ void TEnemigo::Morir() {
     world_.Create<TExplosion>(host_, ExplosionMuerte).Centrar(CentroX(), CentroY());
   }
   if (Capsula > 0) {
-    auto& capsula = world_.Create<TCapsula>(host_, Capsula);
-    capsula.X = CentroX() - capsula.Width / 2.0;
-    capsula.Y = CentroY() - capsula.Height / 2.0;
+    auto& capsule = world_.Create<TCapsula>(host_, Capsula);
+    capsule.X = CentroX() - capsule.Width / 2.0;
+    capsule.Y = CentroY() - capsule.Height / 2.0;
     Capsula = 0;
   }
   WorldEnemy::Morir();
@@ -135,7 +135,7 @@ void TEnemigo::Mover(int ms) {
 
   if (Danino) {
     for (WorldPlayer* p : world_.ListaJugadores()) {
-      TJugador& jugador = AsJugador(*p);
+      TJugador& jugador = AsPlayer(*p);
       if (jugador.Local && jugador.TiempoGolpe == 0 && jugador.TocaSprite(*this))
         jugador.TiempoGolpe = 1;
     }
@@ -158,20 +158,20 @@ void TEnemigo::Dibujar() {
     ImageSpriteEx::Dibujar();
     return;
   }
-  const BlendMode modo = std::exchange(Blend, BlendMode::ColorEffect);
+  const BlendMode mode = std::exchange(Blend, BlendMode::ColorEffect);
   const Pixel color = std::exchange(EffectColor, kHitFlash);
   ImageSpriteEx::Dibujar();
-  Blend = modo;
+  Blend = mode;
   EffectColor = color;
 }
 
-void TEnemigo::TakeEntrySettings(const SpawnRequest& pedido) {
-  const TEvento& entrada = *pedido.Entry;
+void TEnemigo::TakeEntrySettings(const SpawnRequest& request) {
+  const TEvento& entrada = *request.Entry;
   // Parts drawn just above or below their owner take depths a step from its own, so an entry's
   // depth is held where those steps stay within an int.
   constexpr std::int32_t kMaxDepth = 1 << 30;
-  X = pedido.X;
-  Y = pedido.Y;
+  X = request.X;
+  Y = request.Y;
   Z = std::clamp(entrada.Z, -kMaxDepth, kMaxDepth);
   Velocidad = entrada.Velocidad / 256.0;
   Extra = entrada.Extra;
@@ -182,7 +182,7 @@ void TEnemigo::TakeEntrySettings(const SpawnRequest& pedido) {
 const Image* TEnemigo::ImagenEnemigo(const std::string& nombre) const {
   const TMapa* mapa = world_.MapaActual();
   if (mapa == nullptr) return nullptr;
-  if (const Image* imagen = mapa->ImagenesEnemigos.Find(nombre + Variante)) return imagen;
+  if (const Image* image = mapa->ImagenesEnemigos.Find(nombre + Variante)) return image;
   return mapa->ImagenesEnemigos.Find(nombre + "A");
 }
 
@@ -198,26 +198,26 @@ EnemyState TEnemigo::MensajeEnemigo(std::int32_t valor, std::int32_t valor2) con
           .Value2 = valor2};
 }
 
-void TEnemigo::RecibirEnemigo(const EnemyState& estado, std::int32_t intervaloServidor) {
-  Danyo = Saturate(std::max<std::int32_t>(Danyo, estado.Hits));
-  if (estado.Shot) DisparoRemoto = true;
-  if (estado.Dead) Muerto = true;
-  if (estado.Value > 0) TakeReportedValue(estado.Value, estado.Hits);
+void TEnemigo::RecibirEnemigo(const EnemyState& state, std::int32_t serverInterval) {
+  Danyo = Saturate(std::max<std::int32_t>(Danyo, state.Hits));
+  if (state.Shot) DisparoRemoto = true;
+  if (state.Dead) Muerto = true;
+  if (state.Value > 0) TakeReportedValue(state.Value, state.Hits);
   if (host_.Hosting()) return;
   // Near: glide there in about one send interval; far: go there at once.
-  const bool intervaloConocido = intervaloServidor != 0;
-  const double limite = intervaloConocido ? kGlideLimit : kGlideLimitAfterSilence;
+  const bool intervalKnown = serverInterval != 0;
+  const double limit = intervalKnown ? kGlideLimit : kGlideLimitAfterSilence;
   const double base =
-      host_.SendInterval() * (intervaloConocido ? kGlideIntervals : kGlideIntervalsAfterSilence);
-  if (Distancia(X, Y, estado.X, estado.Y) < limite) {
-    VelocidadRemotaX = (estado.X - X) / base;
-    VelocidadRemotaY = (estado.Y - Y) / base;
+      host_.SendInterval() * (intervalKnown ? kGlideIntervals : kGlideIntervalsAfterSilence);
+  if (Distancia(X, Y, state.X, state.Y) < limit) {
+    VelocidadRemotaX = (state.X - X) / base;
+    VelocidadRemotaY = (state.Y - Y) / base;
   } else {
-    X = estado.X;
-    Y = estado.Y;
+    X = state.X;
+    Y = state.Y;
     VelocidadRemotaX = VelocidadRemotaY = 0;
   }
-  AnimPos = estado.Frame - AnimStart;
+  AnimPos = state.Frame - AnimStart;
   MessageAge = 0;
 }
 

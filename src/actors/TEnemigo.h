@@ -21,12 +21,12 @@ class TEnemigo : public WorldEnemy {
   // Made through `World::Create`: it joins the world's enemy list and the slot of its Id. Its
   // energy comes from the stage's table of that class letter ("N", "M", "B"), number and
   // variant; the class sets its image.
-  TEnemigo(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
+  TEnemigo(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
            std::string variante, std::int32_t numero, std::string clase);
 
-  // A weapon or projectile hit of `danyo` at stage point (x, y) by `jugador` (null: its owner
+  // A weapon or projectile hit of `damage` at stage point (x, y) by `jugador` (null: its owner
   // left). Answers what it took; 0 or less is a refused hit.
-  virtual std::int16_t RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y);
+  virtual std::int16_t RecibirGolpe(TJugador* jugador, double x, std::int16_t damage, double y);
   // Marks it dying, leaves its death explosion and its capsule centred on it and removes it. The
   // game clears the stage when it finds a dead stage-ending enemy.
   void Morir() override;
@@ -49,17 +49,17 @@ class TEnemigo : public WorldEnemy {
   void SendState() { SendState(DatoMensaje, DatoMensaje2); }
   // Takes the state the session heard of this enemy: the hits it took, a shot to fire, its
   // death, its class's value; a client also steers it towards the position heard, paced by
-  // `intervaloServidor` (the silence before the host's last message; 0 when two came at once).
-  void RecibirEnemigo(const EnemyState& estado, std::int32_t intervaloServidor);
+  // `serverInterval` (the silence before the host's last message; 0 when two came at once).
+  void RecibirEnemigo(const EnemyState& state, std::int32_t serverInterval);
 
   ActorHost& Host() const { return host_; }
 
   // Takes the request's place (X, Y) and its entry's depth, speed (in 256ths), Extra and the two
   // parameters.
-  void TakeEntrySettings(const SpawnRequest& pedido);
+  void TakeEntrySettings(const SpawnRequest& request);
   // The set-up of a creation by the enemy factory, once its shot chance, group and target are
   // set. Bosses took theirs in their constructor.
-  virtual void SetUpSpawn(const SpawnRequest& pedido) { (void)pedido; }
+  virtual void SetUpSpawn(const SpawnRequest& request) { (void)request; }
 
   double VelocidadRemotaX = 0;
   double VelocidadRemotaY = 0;
@@ -113,18 +113,16 @@ class TEnemigo : public WorldEnemy {
   // A fatal hit only marks it dead: its own move plays its death (bosses).
   virtual bool PlaysOwnDeath() const { return false; }
   // The class's value of an enemy message heard (never 0), with the hits it reported.
-  virtual void TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
-    (void)valor, (void)golpes;
-  }
+  virtual void TakeReportedValue(std::int32_t valor, std::int32_t hits) { (void)valor, (void)hits; }
 
  private:
   ActorHost& host_;
 };
 
 // Every enemy of the game's world is a TEnemigo.
-inline TEnemigo& AsEnemigo(WorldEnemy& enemigo) { return static_cast<TEnemigo&>(enemigo); }
-inline const TEnemigo& AsEnemigo(const WorldEnemy& enemigo) {
-  return static_cast<const TEnemigo&>(enemigo);
+inline TEnemigo& AsEnemy(WorldEnemy& enemy) { return static_cast<TEnemigo&>(enemy); }
+inline const TEnemigo& AsEnemy(const WorldEnemy& enemy) {
+  return static_cast<const TEnemigo&>(enemy);
 }
 
 }  // namespace vm

@@ -29,31 +29,31 @@ constexpr std::int32_t kEndedValue = 4;
 
 }  // namespace
 
-TEnemigo8::TEnemigo8(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                     std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 8, capsula) {
+TEnemigo8::TEnemigo8(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                     std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 8, capsule) {
   PuntosMuerte = 200;
   Sincronizado = true;
   IntervaloDisparo = 3500;
 }
 
-void TEnemigo8::Colocar(const TJugador* objetivo) {
-  OrdinaryEnemy::Colocar(objetivo);
-  MirarHacia(*this, objetivo, 3);
+void TEnemigo8::Place(const TJugador* target) {
+  OrdinaryEnemy::Place(target);
+  FaceTowards(*this, target, 3);
 }
 
-void TEnemigo8::MoverClase(int ms) {
+void TEnemigo8::MoveClass(int ms) {
   if (!Decide()) {
     FollowHost(ms);
-  } else if (Estado == kAndando) {
+  } else if (Estado == kWalking) {
     Walk(ms);
-  } else if (Estado == kAtacando) {
+  } else if (Estado == kAttacking) {
     Attack();
-  } else if (Estado == kMuriendo) {
-    if (AnimacionTerminada()) Estado = kMuerto;
+  } else if (Estado == kDying) {
+    if (AnimationDone()) Estado = kDead;
   }
   if (DisparoRemoto) Throw(false);
-  if (Estado == kMuerto) {
+  if (Estado == kDead) {
     Finish();
     return;
   }
@@ -62,29 +62,29 @@ void TEnemigo8::MoverClase(int ms) {
 
 void TEnemigo8::Walk(int ms) {
   X += Sentido * Velocidad * ms;
-  const double delante = CentroX() + 10 * Sentido;
-  if (FueraDeAncho() || (TiempoEstado > 500 &&
-                         (MuroEn(delante, Y + Height - 10) || !SueloEn(delante, Y + Height + 5)))) {
+  const double ahead = CentroX() + 10 * Sentido;
+  if (OutsideWidth() ||
+      (TiempoEstado > 500 && (WallAt(ahead, Y + Height - 10) || !FloorAt(ahead, Y + Height + 5)))) {
     Sentido = -Sentido;
     TiempoEstado = 0;
-    Fila(FilaLado(0), false);
+    Row(SideRow(0), false);
   }
-  const TJugador* jugador = JugadorCercano();
+  const TJugador* jugador = NearestPlayer();
   if (jugador == nullptr) return;
   if (std::abs((jugador->Y + jugador->Height) - (Y + Height)) > kLevel) return;
   if (TiempoEstado > kFaceMs) {
     Sentido = CentroX() >= jugador->CentroX() ? -1 : 1;
-    Fila(FilaLado(0), false);
+    Row(SideRow(0), false);
     TiempoEstado = 0;
   }
-  const double separacion = std::abs(jugador->X - X);
-  if (separacion < kTooClose) X -= ms * Sentido * 3 * Velocidad;
+  const double separation = std::abs(jugador->X - X);
+  if (separation < kTooClose) X -= ms * Sentido * 3 * Velocidad;
   if (DivisorDisparo > 0 && TiempoSinDisparo > IntervaloDisparo &&
-      world_.Chance.Entero(DivisorDisparo) == 1 && separacion < kAttackReach) {
-    Estado = kAtacando;
+      world_.Chance.Entero(DivisorDisparo) == 1 && separation < kAttackReach) {
+    Estado = kAttacking;
     TiempoEstado = 0;
     AtaqueHecho = false;
-    Fila(FilaLado(1), true);
+    Row(SideRow(1), true);
   }
 }
 
@@ -96,61 +96,61 @@ void TEnemigo8::Attack() {
       DisparoHecho = false;
       return;
     }
-    if (!DisparoHecho && AnimPos >= FramesPorFila() / 2.0) {
+    if (!DisparoHecho && AnimPos >= FramesPerRow() / 2.0) {
       DisparoHecho = true;
       Throw(true);
     }
-    if (AnimacionTerminada()) {
+    if (AnimationDone()) {
       AtaqueHecho = true;
       TiempoEstado = 0;
     }
     return;
   }
   // The swing is over: its last frame stays a moment.
-  AnimPos = FramesPorFila() - 1;
+  AnimPos = FramesPerRow() - 1;
   AnimSpeed = 0;
   if (TiempoEstado < kHoldMs) return;
-  Estado = kAndando;
+  Estado = kWalking;
   TiempoEstado = 0;
-  Fila(FilaLado(0), true);
+  Row(SideRow(0), true);
 }
 
-void TEnemigo8::Throw(bool propio) {
+void TEnemigo8::Throw(bool own) {
   DisparoRemoto = false;
   const int numero = world_.JugadorMasCercano(X, Y);
   if (Param2 == 1) {
-    auto& daga = world_.Create<TEnemigo10>(Host(), nullptr, 0, Variante, 0);
-    daga.X = CentroX() - daga.Width / 2.0;
-    daga.Y = Y + 1.1 * daga.Height;
-    daga.Z = Z;
-    daga.Velocidad = kThrowSpeed;
-    daga.Sentido = Sentido;
-    daga.Objetivo = numero;
-    daga.OrdinaryEnemy::Colocar(nullptr);
+    auto& dagger = world_.Create<TEnemigo10>(Host(), nullptr, 0, Variante, 0);
+    dagger.X = CentroX() - dagger.Width / 2.0;
+    dagger.Y = Y + 1.1 * dagger.Height;
+    dagger.Z = Z;
+    dagger.Velocidad = kThrowSpeed;
+    dagger.Sentido = Sentido;
+    dagger.Objetivo = numero;
+    dagger.OrdinaryEnemy::Place(nullptr);
   } else if (Param2 == 2) {
-    auto& piedra = world_.Create<TEnemigo11>(Host(), nullptr, 0, Variante, 0);
-    piedra.X = CentroX() - piedra.Width / 2.0;
-    piedra.Y = Y + piedra.Height;
-    piedra.Z = Z;
-    piedra.Velocidad = kThrowSpeed;
-    piedra.Sentido = Sentido;
-    piedra.VelocidadY = -1;
-    piedra.Objetivo = numero;
-    piedra.OrdinaryEnemy::Colocar(nullptr);
+    auto& stone = world_.Create<TEnemigo11>(Host(), nullptr, 0, Variante, 0);
+    stone.X = CentroX() - stone.Width / 2.0;
+    stone.Y = Y + stone.Height;
+    stone.Z = Z;
+    stone.Velocidad = kThrowSpeed;
+    stone.Sentido = Sentido;
+    stone.VelocidadY = -1;
+    stone.Objetivo = numero;
+    stone.OrdinaryEnemy::Place(nullptr);
   }
-  if (propio) DisparoPendiente = true;
+  if (own) DisparoPendiente = true;
 }
 
 void TEnemigo8::Morir() {
-  if (Estado >= kMuriendo) return;
+  if (Estado >= kDying) return;
   if (!Muerto) {
     Muerto = true;
     if (Sincronizado) SendState();
   }
   Danino = false;
   Golpeable = false;
-  Estado = kMuriendo;
-  Fila(FilaLado(2), true);
+  Estado = kDying;
+  Row(SideRow(2), true);
 }
 
 void TEnemigo8::Finish() {
@@ -162,27 +162,27 @@ void TEnemigo8::Finish() {
     alma.Velocidad = 2 * Velocidad;
     alma.Objetivo = world_.JugadorMasCercano(X, Y);
     alma.Sentido = Sentido;
-    alma.AnimStart = Sentido > 0 ? alma.FramesPorFila() : 0;
-    alma.OrdinaryEnemy::Colocar(nullptr);
+    alma.AnimStart = Sentido > 0 ? alma.FramesPerRow() : 0;
+    alma.OrdinaryEnemy::Place(nullptr);
   }
   if (Host().Online() && Host().Hosting()) SendState(kEndedValue, 0);
-  SoltarYQuitar();
+  DropAndRemove();
 }
 
 void TEnemigo8::FollowHost(int ms) {
   (void)ms;
-  if (Estado >= kMuriendo) {
+  if (Estado >= kDying) {
     Golpeable = false;
     Danino = false;
-    if (Estado == kMuriendo && TiempoEstado > kRemoteDeathMs) Estado = kMuerto;
+    if (Estado == kDying && TiempoEstado > kRemoteDeathMs) Estado = kDead;
   } else {
     TiempoEstado = 0;
   }
   Sentido = Frame() < AnimCount * 3 ? -1 : 1;
 }
 
-void TEnemigo8::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
-  (void)golpes;
+void TEnemigo8::TakeReportedValue(std::int32_t valor, std::int32_t hits) {
+  (void)hits;
   if (!Host().Hosting()) Estado = static_cast<std::int16_t>(valor - 1);
 }
 

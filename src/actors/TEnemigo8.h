@@ -11,31 +11,31 @@ namespace vm {
 
 class TEnemigo8 : public OrdinaryEnemy {
  public:
-  static constexpr std::int16_t kAndando = 0;
-  static constexpr std::int16_t kAtacando = 1;
-  static constexpr std::int16_t kMuriendo = 2;
-  static constexpr std::int16_t kMuerto = 3;
+  static constexpr std::int16_t kWalking = 0;
+  static constexpr std::int16_t kAttacking = 1;
+  static constexpr std::int16_t kDying = 2;
+  static constexpr std::int16_t kDead = 3;
 
-  TEnemigo8(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo8(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
   void Morir() override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
   // A copy takes the host's phase, sent as `Estado` + 1.
-  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
+  void TakeReportedValue(std::int32_t valor, std::int32_t hits) override;
 
  private:
   void Walk(int ms);
   void Attack();
-  // What `Param2` says it throws (1 a dagger, 2 a lobbed stone); `propio`: its own decision.
-  void Throw(bool propio);
+  // What `Param2` says it throws (1 a dagger, 2 a lobbed stone); `own`: its own decision.
+  void Throw(bool own);
   // Its capsule, the soul when `Param1` is 1, the host's last word, and gone.
   void Finish();
   // The copy of an online game that follows the host.
   void FollowHost(int ms);
-  int FilaLado(int fila) const { return Sentido > 0 ? fila + 3 : fila; }
+  int SideRow(int row) const { return Sentido > 0 ? row + 3 : row; }
 };
 
 }  // namespace vm

@@ -31,16 +31,16 @@ bool Audible(double x, double y) { return x > -50 && x < 650 && y > -50 && y < 5
 
 }  // namespace
 
-TExplosion::TExplosion(SpriteEngine& motor, World& world, ActorHost& host, int tipo)
-    : ImageSpriteEx(motor), Tipo(tipo), world_(world), host_(host) {
+TExplosion::TExplosion(SpriteEngine& motor, World& world, ActorHost& host, int type)
+    : ImageSpriteEx(motor), Tipo(type), world_(world), host_(host) {
   const ActorOptions opciones = host_.Options();
-  const bool conLuces = opciones.CanalAlpha && opciones.Transparencias;
-  if (tipo < 0 || tipo >= static_cast<int>(kKinds.size()) || (tipo == kPolvo && !conLuces)) {
+  const bool withLights = opciones.CanalAlpha && opciones.Transparencias;
+  if (type < 0 || type >= static_cast<int>(kKinds.size()) || (type == kDust && !withLights)) {
     Visible = false;
     MarkDead();
     return;
   }
-  const ExplosionKind& kind = kKinds[static_cast<std::size_t>(tipo)];
+  const ExplosionKind& kind = kKinds[static_cast<std::size_t>(type)];
   SetImage(host_.Images().Find(kind.picture));
   AnimSpeed = kind.speed;
   AnimLooped = true;

@@ -11,12 +11,12 @@ class World;
 
 class TExplosion : public ImageSpriteEx {
  public:
-  static constexpr int kChispa = 0;
-  static constexpr int kPolvo = 5;
+  static constexpr int kSpark = 0;
+  static constexpr int kDust = 5;
 
   // A negative or unknown kind makes nothing visible (the sprite ends at once); so does the
   // landing dust unless both light options are on. The creator places it (`Centrar`, or X and Y).
-  TExplosion(SpriteEngine& motor, World& world, ActorHost& host, int tipo);
+  TExplosion(SpriteEngine& motor, World& world, ActorHost& host, int type);
   ~TExplosion() override;
 
   void Mover(int ms) override;

@@ -26,9 +26,9 @@ constexpr int kBlinkAlpha = 150;
 }  // namespace
 
 TJugador::TJugador(SpriteEngine& motor, World& world, ActorHost& host, int numero, bool local,
-                   std::string nombre, int idSesion)
+                   std::string nombre, int sessionId)
     : WorldPlayer(motor, world, numero, local, std::move(nombre)),
-      IdSesion(static_cast<std::int16_t>(idSesion)),
+      IdSesion(static_cast<std::int16_t>(sessionId)),
       host_(host) {
   SetImage(host_.Images().Find("Jugador" + std::to_string(numero)));
   AnimSpeed = 0;
@@ -46,9 +46,9 @@ TJugador::TJugador(SpriteEngine& motor, World& world, ActorHost& host, int numer
     return;
   }
   EnFase = world_.MapaActual() != nullptr;
-  ResetOptions todo;
-  todo.Equipo = todo.Puntuaciones = todo.Invulnerable = todo.FaseNueva = true;
-  Reiniciar(todo);
+  ResetOptions everything;
+  everything.Gear = everything.Scores = everything.Invulnerable = everything.NewStage = true;
+  Reiniciar(everything);
   if (world_.MapaActual() == nullptr) {
     if (local) {
       X = numero * 30;
@@ -63,17 +63,17 @@ TJugador::~TJugador() = default;
 
 const TDatosJugadores& TJugador::Datos() const { return host_.CharacterSet().Jugador(Numero); }
 
-int TJugador::PosicionAnimacion() const {
-  return static_cast<int>(Fotograma) + Pose + (MiraDerecha ? 0 : kFramesPorLado);
+int TJugador::AnimationPosition() const {
+  return static_cast<int>(Fotograma) + Pose + (MiraDerecha ? 0 : kFramesPerSide);
 }
 
-double TJugador::MargenSuperior() const {
+double TJugador::TopMargin() const {
   return Agachado ? Datos().MarcoSuperiorArr : Datos().MarcoSuperiorPie;
 }
 
 void TJugador::Reiniciar(const ResetOptions& opciones) {
-  const int vidas = host_.Options().NumVidas;
-  if (opciones.Equipo) {
+  const int lives = host_.Options().NumVidas;
+  if (opciones.Gear) {
     Llave = Pluma = Botas = false;
     NivelArma = 1.7;
     SubArma = 0.3;
@@ -81,14 +81,14 @@ void TJugador::Reiniciar(const ResetOptions& opciones) {
     Velocidad = 0.08;
     Multiplicador = 1;
   }
-  if (opciones.Puntuaciones) {
+  if (opciones.Scores) {
     Puntos = 0.8;
     PuntosFase = 0.6;
-    Vidas = vidas + 0.4;
+    Vidas = lives + 0.4;
   }
-  if (opciones.FaseNueva) {
+  if (opciones.NewStage) {
     PuntosFase = 0.7;
-    Vidas = vidas + 0.3;
+    Vidas = lives + 0.3;
   }
   if (const TMapa* mapa = world_.MapaActual(); mapa != nullptr && Numero >= 1 && Numero <= 8) {
     X = mapa->JugadorX[Numero];
@@ -114,21 +114,21 @@ void TJugador::Reiniciar(const ResetOptions& opciones) {
     ArmaSprite->MarkDead();
     ArmaSprite = nullptr;
   }
-  EnviarEstado();
+  SendState();
 }
 
-void TJugador::SumarPuntos(int puntos) {
+void TJugador::SumarPuntos(int points) {
   // A hair above whole points, so the truncated score never falls one short.
-  Puntos += puntos * 1.0000001;
-  PuntosFase += puntos * 1.0000003;
-  EnviarEstado();
+  Puntos += points * 1.0000001;
+  PuntosFase += points * 1.0000003;
+  SendState();
 }
 
-bool TJugador::TocaSprite(const ImageSprite& otro) const {
+bool TJugador::TocaSprite(const ImageSprite& other) const {
   const TDatosJugadores& datos = Datos();
   int x = 0, y = 0;
   return ChoqueSprites(*this, datos.MarcoIzquierda, datos.MarcoInferior, datos.MarcoDerecha,
-                       MargenSuperior(), otro, 0, 0, 0, 0, x, y);
+                       TopMargin(), other, 0, 0, 0, 0, x, y);
 }
 
 PlayerPosition TJugador::MensajePosicion() const {
@@ -148,7 +148,7 @@ PlayerPosition TJugador::MensajePosicion() const {
   return {.Numero = Numero,
           .X = static_cast<std::int32_t>(std::lround(X + 500) - 500),
           .FeetY = static_cast<std::int32_t>(std::lround(Y + Height + 500) - 500),
-          .Frame = PosicionAnimacion(),
+          .Frame = AnimationPosition(),
           .Pose = pose};
 }
 
@@ -164,7 +164,7 @@ PlayerStatus TJugador::MensajeEstado() const {
           .PuntosFase = static_cast<long>(PuntosFase)};
 }
 
-void TJugador::EnviarEstado() {
+void TJugador::SendState() {
   if (Numero < 1) return;
   host_.AppendMessage(Encode(MensajeEstado()));
 }
@@ -174,31 +174,31 @@ void TJugador::MessageArrived() {
   TiempoSinDatos = 0;
 }
 
-void TJugador::RecibirPosicion(const PlayerPosition& posicion) {
+void TJugador::RecibirPosicion(const PlayerPosition& position) {
   if (Local) return;
-  const double destinoX = posicion.X;
-  const double destinoY = posicion.FeetY - Height;
-  const bool intervaloConocido = IntervaloDatos != 0;
-  const double limite = intervaloConocido ? kGlideLimit : kGlideLimitAfterSilence;
+  const double targetX = position.X;
+  const double targetY = position.FeetY - Height;
+  const bool intervalKnown = IntervaloDatos != 0;
+  const double limit = intervalKnown ? kGlideLimit : kGlideLimitAfterSilence;
   const double base =
-      host_.SendInterval() * (intervaloConocido ? kGlideIntervals : kGlideIntervalsAfterSilence);
-  if (Distancia(X, Y, destinoX, destinoY) < limite) {
-    VelocidadRemotaX = (destinoX - X) / base;
-    VelocidadRemotaY = (destinoY - Y) / base;
+      host_.SendInterval() * (intervalKnown ? kGlideIntervals : kGlideIntervalsAfterSilence);
+  if (Distancia(X, Y, targetX, targetY) < limit) {
+    VelocidadRemotaX = (targetX - X) / base;
+    VelocidadRemotaY = (targetY - Y) / base;
   } else {
-    X = destinoX;
-    Y = destinoY;
+    X = targetX;
+    Y = targetY;
     VelocidadRemotaX = VelocidadRemotaY = 0;
   }
-  SetFrame(posicion.Frame);
-  MiraDerecha = posicion.Frame < kFramesPorLado;
-  if ((posicion.Pose & PlayerPosition::kAttackStarted) != 0) {
+  SetFrame(position.Frame);
+  MiraDerecha = position.Frame < kFramesPerSide;
+  if ((position.Pose & PlayerPosition::kAttackStarted) != 0) {
     AtaqueRemoto = true;
     SubArmaRemota = false;
   }
-  if ((posicion.Pose & PlayerPosition::kSubWeaponAttack) != 0) SubArmaRemota = true;
-  if ((posicion.Pose & PlayerPosition::kHurt) != 0 && TiempoGolpe <= 0) TiempoGolpe = 1;
-  if ((posicion.Pose & PlayerPosition::kBlinking) != 0 && TiempoGolpe >= 0) {
+  if ((position.Pose & PlayerPosition::kSubWeaponAttack) != 0) SubArmaRemota = true;
+  if ((position.Pose & PlayerPosition::kHurt) != 0 && TiempoGolpe <= 0) TiempoGolpe = 1;
+  if ((position.Pose & PlayerPosition::kBlinking) != 0 && TiempoGolpe >= 0) {
     // Blinks for two send intervals, until the next message says whether it still does.
     TiempoGolpe = -2 * host_.SendInterval();
     Visible = true;
@@ -207,30 +207,30 @@ void TJugador::RecibirPosicion(const PlayerPosition& posicion) {
       Blend = BlendMode::Alpha;
     }
   }
-  Saltando = (posicion.Pose & PlayerPosition::kJumping) != 0;
-  Agachado = (posicion.Pose & PlayerPosition::kCrouching) != 0;
-  Descendiendo = (posicion.Pose & PlayerPosition::kDropping) != 0;
+  Saltando = (position.Pose & PlayerPosition::kJumping) != 0;
+  Agachado = (position.Pose & PlayerPosition::kCrouching) != 0;
+  Descendiendo = (position.Pose & PlayerPosition::kDropping) != 0;
 }
 
-void TJugador::ApplyStatus(const PlayerStatus& estado) {
+void TJugador::ApplyStatus(const PlayerStatus& state) {
   if (Local) return;
-  NivelArma = estado.NivelArma;
-  SubArma = estado.SubArma;
-  Pluma = estado.Pluma;
-  Botas = estado.Botas;
-  Llave = estado.Llave;
-  Vidas = estado.Vidas;
-  if (estado.Vidas == 0) SoltarObjetos();
-  Corazones = estado.Corazones;
-  PuntosFase = static_cast<double>(estado.PuntosFase);
+  NivelArma = state.NivelArma;
+  SubArma = state.SubArma;
+  Pluma = state.Pluma;
+  Botas = state.Botas;
+  Llave = state.Llave;
+  Vidas = state.Vidas;
+  if (state.Vidas == 0) SoltarObjetos();
+  Corazones = state.Corazones;
+  PuntosFase = static_cast<double>(state.PuntosFase);
 }
 
-bool TJugador::Derecha(const PlayerControls& c) const {
-  return Perfil.InvertirDireccion ? c.Izquierda : c.Derecha;
+bool TJugador::Right(const PlayerControls& c) const {
+  return Perfil.InvertirDireccion ? c.Left : c.Right;
 }
 
-bool TJugador::Izquierda(const PlayerControls& c) const {
-  return Perfil.InvertirDireccion ? c.Derecha : c.Izquierda;
+bool TJugador::Left(const PlayerControls& c) const {
+  return Perfil.InvertirDireccion ? c.Right : c.Left;
 }
 
 void TJugador::SetFrame(int frame) {
@@ -246,13 +246,13 @@ void TJugador::SendPositionIfDue() {
   }
 }
 
-TJugador& CreateLocalPlayer(World& world, ActorHost& host, int numero, const std::string& perfil) {
-  return world.Create<TJugador>(host, numero, true, perfil, 0);
+TJugador& CreateLocalPlayer(World& world, ActorHost& host, int numero, const std::string& profile) {
+  return world.Create<TJugador>(host, numero, true, profile, 0);
 }
 
 TJugador& CreateRemotePlayer(World& world, ActorHost& host, int numero, const std::string& nombre,
-                             int idSesion) {
-  return world.Create<TJugador>(host, numero, false, nombre, idSesion);
+                             int sessionId) {
+  return world.Create<TJugador>(host, numero, false, nombre, sessionId);
 }
 
 }  // namespace vm

@@ -24,33 +24,33 @@ struct TDatosJugadores;
 
 // The switches of `TJugador::Reiniciar`.
 struct ResetOptions {
-  bool Equipo = false;        // items, weapon, sub-weapon, hearts, speed
-  bool Puntuaciones = false;  // scores and life of a new game
+  bool Gear = false;          // items, weapon, sub-weapon, hearts, speed
+  bool Scores = false;        // scores and life of a new game
   bool Invulnerable = false;  // blinking protection for 2 s
-  bool FaseNueva = false;     // stage score and life of a new stage
+  bool NewStage = false;      // stage score and life of a new stage
 };
 
 class TJugador : public WorldPlayer {
  public:
-  // The sheet frame of each pose (facing right; facing left adds kFramesPorLado).
-  static constexpr int kFramesPorLado = 48;
-  static constexpr int kPoseAndar = 0;
-  static constexpr int kPoseQuieto = 8;
-  static constexpr int kPoseAgachado = 11;
-  static constexpr int kPoseSalto = 16;
-  static constexpr int kPoseAtaque = 24;
-  static constexpr int kPoseAtaqueAgachado = 32;
-  static constexpr int kPoseGolpeEscalera = 40;
-  static constexpr int kPoseGolpeAgachado = 41;
-  static constexpr int kPoseGolpe = 42;
-  static constexpr int kPoseMuerte2 = 43;
-  static constexpr int kPoseMuerte3 = 44;
-  static constexpr int kPoseFlotando = 93;
+  // The sheet frame of each pose (facing right; facing left adds kFramesPerSide).
+  static constexpr int kFramesPerSide = 48;
+  static constexpr int kPoseWalk = 0;
+  static constexpr int kPoseStill = 8;
+  static constexpr int kPoseCrouched = 11;
+  static constexpr int kPoseJump = 16;
+  static constexpr int kPoseAttack = 24;
+  static constexpr int kPoseCrouchedAttack = 32;
+  static constexpr int kPoseStairsHit = 40;
+  static constexpr int kPoseCrouchedHit = 41;
+  static constexpr int kPoseHit = 42;
+  static constexpr int kPoseDeath2 = 43;
+  static constexpr int kPoseDeath3 = 44;
+  static constexpr int kPoseFloating = 93;
 
   // Made through `World::Create`. A local player reads its profile and makes its input through
   // the host; a negative number makes an invisible player that is entered in no table.
   TJugador(SpriteEngine& motor, World& world, ActorHost& host, int numero, bool local,
-           std::string nombre, int idSesion);
+           std::string nombre, int sessionId);
   ~TJugador() override;
 
   void Mover(int ms) override;
@@ -58,16 +58,16 @@ class TJugador : public WorldPlayer {
   // Resets what the switches name; with a stage, the player goes to its start point.
   void Reiniciar(const ResetOptions& opciones);
   // Adds points to the score and the stage score (local players).
-  void SumarPuntos(int puntos);
+  void SumarPuntos(int points);
   // Drops the held items as capsules (at death).
   void SoltarObjetos();
   // The player's hit box (the sprite less the character's margins) overlaps the sprite.
-  bool TocaSprite(const ImageSprite& otro) const;
+  bool TocaSprite(const ImageSprite& other) const;
   // What the position and status messages say of this player now.
   PlayerPosition MensajePosicion() const;
   PlayerStatus MensajeEstado() const;
   // Appends the status message to the session's batch.
-  void EnviarEstado();
+  void SendState();
 
   // --- what the session hears of a remote player ---
   // A message for this player's number arrived: the silence so far becomes the interval that
@@ -76,17 +76,17 @@ class TJugador : public WorldPlayer {
   // Steers a remote player towards the position heard (near: along speeds that reach it in
   // about one send interval; far: there at once) and takes its frame and pose. A local player
   // ignores it.
-  void RecibirPosicion(const PlayerPosition& posicion);
+  void RecibirPosicion(const PlayerPosition& position);
   // Takes the counters and items heard of a remote player; one without life drops its items.
   // A local player ignores it.
-  void ApplyStatus(const PlayerStatus& estado);
+  void ApplyStatus(const PlayerStatus& state);
 
   const TDatosJugadores& Datos() const;
   ActorHost& Host() const { return host_; }
   // The frame shown: trunc(Fotograma) + Pose, plus 48 facing left.
-  int PosicionAnimacion() const;
+  int AnimationPosition() const;
   // Hit-box margins of this moment (crouching raises the top margin).
-  double MargenSuperior() const;
+  double TopMargin() const;
 
   // --- identity and input ---
   std::int16_t IdSesion;
@@ -112,7 +112,7 @@ class TJugador : public WorldPlayer {
   double Velocidad = 0.08;
   std::int16_t Multiplicador = 1;
   bool MiraDerecha = true;
-  std::int16_t Pose = kPoseQuieto;
+  std::int16_t Pose = kPoseStill;
   double Fotograma = 0;
   bool Saltando = false;
   bool Descendiendo = false;
@@ -146,7 +146,7 @@ class TJugador : public WorldPlayer {
   // --- probes, recomputed every tick ---
   bool CabezaIzq = false, MedioIzq = false, RodillaIzq = false, PieIzq = false;
   bool CabezaDer = false, MedioDer = false, RodillaDer = false, PieDer = false;
-  bool PiesEnPlataforma = false;
+  bool FeetOnPlatform = false;
 
   // --- attack ---
   bool Atacando = false;
@@ -160,8 +160,8 @@ class TJugador : public WorldPlayer {
 
  private:
   // Input with the profile's swap of left and right applied.
-  bool Derecha(const PlayerControls& c) const;
-  bool Izquierda(const PlayerControls& c) const;
+  bool Right(const PlayerControls& c) const;
+  bool Left(const PlayerControls& c) const;
   // The frame shown, set directly (poses that bypass Fotograma).
   void SetFrame(int frame);
   void SendPositionIfDue();
@@ -176,13 +176,13 @@ class TJugador : public WorldPlayer {
   void PressJump();
   void MoveJumping(int ms);
   void MoveFalling(int ms);
-  void AirControl(int ms, bool girar);
+  void AirControl(int ms, bool turn);
   void TakeProbes();
   void StairsStep();
-  void LandingStep(bool subiendoAntes);
-  // First n in 1..9 where both probes at the row `fila` - n are clear of the ground objects
+  void LandingStep(bool risingBefore);
+  // First n in 1..9 where both probes at the row `row` - n are clear of the ground objects
   // (Collision, plus Stairs on stairs or Platforms under the feet); 9 when none is.
-  int ClearHeight(int fila) const;
+  int ClearHeight(int row) const;
 
   // The attack (TJugadorAtaque.cpp).
   void StartAttack();
@@ -192,25 +192,25 @@ class TJugador : public WorldPlayer {
   void Throw();
 
   ActorHost& host_;
-  int xSonda_ = 0, ySonda_ = 0;                  // the truncated position the probes were taken at
-  const TObjetoMapa* escaleraTocada_ = nullptr;  // the first stairs tile touched
+  int probeX_ = 0, probeY_ = 0;                 // the truncated position the probes were taken at
+  const TObjetoMapa* touchedStairs_ = nullptr;  // the first stairs tile touched
   // The map objects of each kind that reach the probes' area this tick, in their lists' order:
   // every point test of the tick looks only at these.
-  struct Cercanos {
-    std::vector<TObjetoMapa*> Colision, Muro, Plataforma, Escalera, Muerte;
+  struct Nearby {
+    std::vector<TObjetoMapa*> Colision, Wall, Platform, Stairs, Muerte;
   };
-  Cercanos cercanos_;
+  Nearby nearby_;
 };
 
-// A player steered on this machine, reading the profile `perfil`.
-TJugador& CreateLocalPlayer(World& world, ActorHost& host, int numero, const std::string& perfil);
-// A player of the machine `idSesion`, shown from what the session hears of it.
+// A player steered on this machine, reading the profile `profile`.
+TJugador& CreateLocalPlayer(World& world, ActorHost& host, int numero, const std::string& profile);
+// A player of the machine `sessionId`, shown from what the session hears of it.
 TJugador& CreateRemotePlayer(World& world, ActorHost& host, int numero, const std::string& nombre,
-                             int idSesion);
+                             int sessionId);
 
 // Every player of the game's world is a TJugador.
-inline TJugador& AsJugador(WorldPlayer& jugador) { return static_cast<TJugador&>(jugador); }
-inline const TJugador& AsJugador(const WorldPlayer& jugador) {
+inline TJugador& AsPlayer(WorldPlayer& jugador) { return static_cast<TJugador&>(jugador); }
+inline const TJugador& AsPlayer(const WorldPlayer& jugador) {
   return static_cast<const TJugador&>(jugador);
 }
 

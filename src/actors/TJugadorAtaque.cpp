@@ -17,18 +17,18 @@ namespace vm {
 namespace {
 
 // A throw shows frames 0..6 for 50 ms each, then holds the last one; it lasts 500 ms.
-constexpr int kFinLanzamiento = 500;
-constexpr int kFramesArma = 7;
+constexpr int kThrowEnd = 500;
+constexpr int kWeaponFrames = 7;
 
-int NivelDeArma(double nivelArma) { return std::clamp(static_cast<int>(nivelArma), 1, 3); }
+int WeaponLevel(double weaponLevel) { return std::clamp(static_cast<int>(weaponLevel), 1, 3); }
 
 }  // namespace
 
 void TJugador::StartAttack() {
   if (Atacando) return;
-  const bool pulsado =
+  const bool pressed =
       (Estado.Arma || Estado.SubArma) && !EstadoAnterior.Arma && !EstadoAnterior.SubArma;
-  const bool local = Local && !(Saltando && TiempoGolpe >= 1) && pulsado;
+  const bool local = Local && !(Saltando && TiempoGolpe >= 1) && pressed;
   if (!local && !(!Local && AtaqueRemoto)) return;
 
   const TDatosJugadores& d = Datos();
@@ -39,37 +39,37 @@ void TJugador::StartAttack() {
   Atacando = true;
   Fotograma = 0;
 
-  const bool pideSubArma = Local ? Estado.SubArma : SubArmaRemota;
-  const int subArma = static_cast<int>(SubArma);
-  if (pideSubArma && static_cast<int>(Corazones) >= 1 && subArma >= 1 && subArma <= 4) {
-    if (subArma != 4) world_.Sound().ReproducirSonido(d.SubArmas[subArma].Sonido);
+  const bool wantsSubWeapon = Local ? Estado.SubArma : SubArmaRemota;
+  const int subWeapon = static_cast<int>(SubArma);
+  if (wantsSubWeapon && static_cast<int>(Corazones) >= 1 && subWeapon >= 1 && subWeapon <= 4) {
+    if (subWeapon != 4) world_.Sound().ReproducirSonido(d.SubArmas[subWeapon].Sonido);
     LanzandoSubArma = true;
     SubArmaLanzada = false;
     if (Local) {
       SubArmaRemota = true;
       Corazones -= 1.000002;
-      EnviarEstado();
+      SendState();
     }
   } else {
-    world_.Sound().ReproducirSonido(d.Armas[NivelDeArma(NivelArma)].Sonido);
+    world_.Sound().ReproducirSonido(d.Armas[WeaponLevel(NivelArma)].Sonido);
     SubArmaRemota = false;
     LanzandoSubArma = false;
     if (ArmaSprite != nullptr) ArmaSprite->MarkDead();
     ArmaSprite = &world_.Motor.Crear<ImageSpriteEx>();
     ArmaSprite->Z = 12;
     ArmaSprite->SetImage(
-        host_.Images().Find("Arma" + std::to_string(d.Armas[NivelDeArma(NivelArma)].Tipo)));
+        host_.Images().Find("Arma" + std::to_string(d.Armas[WeaponLevel(NivelArma)].Tipo)));
     ArmaSprite->AnimSpeed = 0;
     ArmaSprite->AnimLooped = false;
     PlaceWeapon();
   }
-  Pose = Agachado ? kPoseAtaqueAgachado : kPoseAtaque;
+  Pose = Agachado ? kPoseCrouchedAttack : kPoseAttack;
 }
 
 void TJugador::PlaceWeapon() {
   if (ArmaSprite == nullptr) return;
-  const TDatosJugadorArmas& arma = Datos().Armas[NivelDeArma(NivelArma)];
-  ArmaSprite->AnimStart = static_cast<int>(Fotograma) + (MiraDerecha ? 0 : kFramesArma);
+  const TDatosJugadorArmas& arma = Datos().Armas[WeaponLevel(NivelArma)];
+  ArmaSprite->AnimStart = static_cast<int>(Fotograma) + (MiraDerecha ? 0 : kWeaponFrames);
   ArmaSprite->AnimPos = 0;
   if (Agachado) {
     ArmaSprite->X = X + (MiraDerecha ? arma.XDerArr : arma.XIzqArr);
@@ -88,26 +88,26 @@ void TJugador::Throw() {
 void TJugador::MoveAttack(int) {
   const int t = TiempoAtaque;
   if (LanzandoSubArma) {
-    if (t >= kFinLanzamiento) {
+    if (t >= kThrowEnd) {
       // A throw whose release frame never came (a crouching one) lets go at its end.
       if (!SubArmaLanzada) Throw();
       EndAttack();
       return;
     }
     Fotograma = t < 350 ? t / 50 : (Agachado ? 6 : 7);
-    const int suelta = Datos().SubArmas[std::clamp(static_cast<int>(SubArma), 1, 4)].LanzarEnFrame;
-    if (!SubArmaLanzada && Fotograma >= suelta) Throw();
+    const int release = Datos().SubArmas[std::clamp(static_cast<int>(SubArma), 1, 4)].LanzarEnFrame;
+    if (!SubArmaLanzada && Fotograma >= release) Throw();
     return;
   }
 
-  const TDatosArmas& tipo = host_.CharacterSet().Arma(Datos().Armas[NivelDeArma(NivelArma)].Tipo);
-  if (t > tipo.Frame[6]) {
+  const TDatosArmas& type = host_.CharacterSet().Arma(Datos().Armas[WeaponLevel(NivelArma)].Tipo);
+  if (t > type.Frame[6]) {
     EndAttack();
     return;
   }
   Fotograma = 0;
   for (int j = 5; j >= 0; --j) {
-    if (tipo.Frame[j] < t) {
+    if (type.Frame[j] < t) {
       Fotograma = j + 1;
       break;
     }
@@ -115,25 +115,26 @@ void TJugador::MoveAttack(int) {
   PlaceWeapon();
   if (ArmaSprite == nullptr) return;
 
-  const int tipoColision = world_.MapaActual() ? world_.MapaActual()->TipoColision : 0;
+  const int collisionType = world_.MapaActual() ? world_.MapaActual()->TipoColision : 0;
   // A copy: a hit may end an enemy, which may make others.
   const std::vector<WorldEnemy*> enemigos = world_.ListaEnemigos();
-  for (WorldEnemy* uno : enemigos) {
-    TEnemigo& enemigo = AsEnemigo(*uno);
-    if (enemigo.Muerto || enemigo.IsDead()) continue;
+  for (WorldEnemy* one : enemigos) {
+    TEnemigo& enemy = AsEnemy(*one);
+    if (enemy.Muerto || enemy.IsDead()) continue;
     int px = 0, py = 0;
-    if (ChoqueSprites(*ArmaSprite, 0, 0, 0, 0, enemigo, 0, 0, 0, 0, px, py, tipoColision)) {
-      enemigo.RecibirGolpe(this, px, static_cast<std::int16_t>(NivelArma), py);
+    if (ChoqueSprites(*ArmaSprite, 0, 0, 0, 0, enemy, 0, 0, 0, 0, px, py, collisionType)) {
+      enemy.RecibirGolpe(this, px, static_cast<std::int16_t>(NivelArma), py);
     }
   }
   if (TMapa* mapa = world_.MapaActual()) {
-    auto& muros = mapa->ObjetosMuro;
-    for (auto it = muros.begin(); it != muros.end(); ++it) {
-      TObjetoMapa& muro = **it;
+    auto& walls = mapa->ObjetosMuro;
+    for (auto it = walls.begin(); it != walls.end(); ++it) {
+      TObjetoMapa& wall = **it;
       int px = 0, py = 0;
-      if (!ChoqueSprites(*ArmaSprite, 0, 0, 0, 0, muro, 0, 0, 0, 0, px, py, tipoColision)) continue;
-      if (!muro.Golpear()) continue;
-      if (muro.Tipo != kObjetoRegenerable) muros.erase(it);
+      if (!ChoqueSprites(*ArmaSprite, 0, 0, 0, 0, wall, 0, 0, 0, 0, px, py, collisionType))
+        continue;
+      if (!wall.Golpear()) continue;
+      if (wall.Tipo != kObjetoRegenerable) walls.erase(it);
       break;
     }
   }
@@ -147,10 +148,10 @@ void TJugador::EndAttack() {
   }
   if (Agachado) {
     Fotograma = 2;
-    Pose = kPoseAgachado;
+    Pose = kPoseCrouched;
   } else {
     Fotograma = 0;
-    Pose = kPoseQuieto;
+    Pose = kPoseStill;
   }
 }
 

@@ -31,9 +31,9 @@ int Clamp(std::int64_t frame, int frames) {
 }
 
 // The share of the energy taken, within 0..1; an empty core is wholly taken.
-double Share(std::int32_t danyo, std::int32_t energia) {
-  if (energia <= 0) return 1;
-  return std::clamp(static_cast<double>(danyo) / energia, 0.0, 1.0);
+double Share(std::int32_t damage, std::int32_t energy) {
+  if (energy <= 0) return 1;
+  return std::clamp(static_cast<double>(damage) / energy, 0.0, 1.0);
 }
 
 std::string TwoDigits(int n) {
@@ -44,17 +44,17 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-int OuterCoreFrame(std::int32_t danyo, std::int32_t energia, int frames) {
-  if (energia <= 0 || danyo >= energia) return Clamp(frames - 1, frames);
-  const auto frame = static_cast<std::int64_t>(Share(danyo, energia) * (frames - 1));
+int OuterCoreFrame(std::int32_t damage, std::int32_t energy, int frames) {
+  if (energy <= 0 || damage >= energy) return Clamp(frames - 1, frames);
+  const auto frame = static_cast<std::int64_t>(Share(damage, energy) * (frames - 1));
   return Clamp(std::min<std::int64_t>(frame, frames - 2), frames);
 }
 
-int InnerCoreFrame(double tiempoApertura, std::int32_t danyo, std::int32_t energia, int frames) {
-  if (tiempoApertura < kOpeningFrames)
-    return Clamp(static_cast<std::int64_t>(std::max(tiempoApertura, 0.0)), frames);
+int InnerCoreFrame(double openingTime, std::int32_t damage, std::int32_t energy, int frames) {
+  if (openingTime < kOpeningFrames)
+    return Clamp(static_cast<std::int64_t>(std::max(openingTime, 0.0)), frames);
   const auto frame =
-      static_cast<std::int64_t>(Share(danyo, energia) * (frames - 1 - kOpeningFrames));
+      static_cast<std::int64_t>(Share(damage, energy) * (frames - 1 - kOpeningFrames));
   return Clamp(std::min<std::int64_t>(frame + kOpeningFrames, frames - 1), frames);
 }
 
@@ -62,13 +62,13 @@ std::int16_t CoreEnergy(std::int32_t framesH, std::int32_t framesV, std::int32_t
   return Saturate16(static_cast<std::int64_t>(framesH) * framesV * nhits);
 }
 
-TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
-                     std::int16_t capsula, std::int32_t numeroClase)
-    : TEnemigo(motor, world, host, pedido.Tracker, pedido.Id, pedido.Entry->Variante, numeroClase,
-               "M") {
-  TakeEntrySettings(pedido);
-  Capsula = capsula;
-  FinNivel = pedido.Entry->FinNivel;
+TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host,
+                     const SpawnRequest& request, std::int16_t capsule, std::int32_t classNumber)
+    : TEnemigo(motor, world, host, request.Tracker, request.Id, request.Entry->Variante,
+               classNumber, "M") {
+  TakeEntrySettings(request);
+  Capsula = capsule;
+  FinNivel = request.Entry->FinNivel;
   Sincronizado = true;
   PuedeDisparar = false;
   IntervaloDisparo = 3000;
@@ -76,7 +76,7 @@ TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const S
   TMapa* mapa = world_.MapaActual();
   if (mapa != nullptr) mapa->PrepararGraficosEnemigo(Clase, Numero, Variante);
   SetImage(ImagenEnemigo(ClassPictureName(Clase, Numero)));
-  if (const TInfoBoss* info = Definicion()) {
+  if (const TInfoBoss* info = Definition()) {
     Info = *info;
     Lasers = info->Lasers;
     XInicial = info->NormalShootX;
@@ -87,38 +87,37 @@ TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const S
     ColisionY2 = info->ColisionY2;
     AnimSpeed = info->Picture.FramesPerMs();
   }
-  framesTotales_ = std::max(AnimCount, 1);
-  framesPorFila_ = std::max(1, framesTotales_ / std::max(Info.Picture.FramesV, 1));
+  frameTotal_ = std::max(AnimCount, 1);
+  framesPerRow_ = std::max(1, frameTotal_ / std::max(Info.Picture.FramesV, 1));
 
   const std::string nn = TwoDigits(Numero);
   for (int i = 1; i <= kCores; ++i) {
-    BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
-    const TInfoCore& definido = Info.Cores[static_cast<std::size_t>(i - 1)];
-    nucleo.Activo = definido.Activo && (i == 1 || !definido.Picture.Grafico.empty());
-    nucleo.X = definido.X;
-    nucleo.Y = definido.Y;
-    nucleo.Grafico = definido.Picture.Grafico;
-    nucleo.FramesH = Saturate16(definido.Picture.FramesH);
-    nucleo.FramesV = Saturate16(definido.Picture.FramesV);
-    nucleo.EnergiaNucleo =
-        CoreEnergy(definido.Picture.FramesH, definido.Picture.FramesV, Info.NHits);
-    nucleo.DanyoNucleo = 0;
-    if (!nucleo.Activo) continue;
-    const Image* imagen = nullptr;
+    BossCore& core = Nucleos[static_cast<std::size_t>(i)];
+    const TInfoCore& defined = Info.Cores[static_cast<std::size_t>(i - 1)];
+    core.Activo = defined.Activo && (i == 1 || !defined.Picture.Grafico.empty());
+    core.X = defined.X;
+    core.Y = defined.Y;
+    core.Grafico = defined.Picture.Grafico;
+    core.FramesH = Saturate16(defined.Picture.FramesH);
+    core.FramesV = Saturate16(defined.Picture.FramesV);
+    core.EnergiaNucleo = CoreEnergy(defined.Picture.FramesH, defined.Picture.FramesV, Info.NHits);
+    core.DanyoNucleo = 0;
+    if (!core.Activo) continue;
+    const Image* image = nullptr;
     if (mapa != nullptr) {
-      imagen = mapa->ImagenesEnemigos.Find("BosCo" + nn + Variante + std::to_string(i));
-      if (imagen == nullptr) imagen = mapa->ImagenesEnemigos.Find("BosCo" + nn + "A1");
+      image = mapa->ImagenesEnemigos.Find("BosCo" + nn + Variante + std::to_string(i));
+      if (image == nullptr) image = mapa->ImagenesEnemigos.Find("BosCo" + nn + "A1");
     }
     // A core that cannot be drawn could never be hit: the boss does without it.
-    if (imagen == nullptr || imagen->Empty()) {
-      nucleo.Activo = false;
+    if (image == nullptr || image->Empty()) {
+      core.Activo = false;
       continue;
     }
-    nucleo.SpriteNucleo = std::make_unique<ImageSprite>(motor);
-    nucleo.SpriteNucleo->SetImage(imagen);
-    nucleo.SpriteNucleo->Z = Z + 1;
-    nucleo.SpriteNucleo->AnimLooped = false;
-    nucleo.SpriteNucleo->AnimSpeed = 0;
+    core.SpriteNucleo = std::make_unique<ImageSprite>(motor);
+    core.SpriteNucleo->SetImage(image);
+    core.SpriteNucleo->Z = Z + 1;
+    core.SpriteNucleo->AnimLooped = false;
+    core.SpriteNucleo->AnimSpeed = 0;
   }
   for (int i = 2; i <= kCores; ++i) {
     if (Nucleos[static_cast<std::size_t>(i)].Activo) NucleoExpuesto = false;
@@ -128,13 +127,13 @@ TMonstruo::TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const S
 
 TMonstruo::~TMonstruo() = default;
 
-void TMonstruo::Fila(int fila) {
-  AnimStart = static_cast<double>(fila) * framesPorFila_;
-  AnimCount = framesPorFila_;
+void TMonstruo::Row(int row) {
+  AnimStart = static_cast<double>(row) * framesPerRow_;
+  AnimCount = framesPerRow_;
   AnimPos = 0;
 }
 
-const TInfoBoss* TMonstruo::Definicion() const {
+const TInfoBoss* TMonstruo::Definition() const {
   const TMapa* mapa = world_.MapaActual();
   const int v = VariantIndex(Variante);
   if (mapa == nullptr || v < 0 || Numero < 1 ||
@@ -143,88 +142,87 @@ const TInfoBoss* TMonstruo::Definicion() const {
   return &mapa->Bosses[static_cast<std::size_t>(Numero)][static_cast<std::size_t>(v)];
 }
 
-std::int32_t TMonstruo::VidaRestante() const {
-  if (!TieneNucleos()) return std::max(Energia - Danyo, 0);
+std::int32_t TMonstruo::LifeLeft() const {
+  if (!HasCores()) return std::max(Energia - Danyo, 0);
   std::int32_t resto = 0;
   for (int i = 1; i <= kCores; ++i) {
-    const BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
-    if (nucleo.Activo) resto += nucleo.Restante();
+    const BossCore& core = Nucleos[static_cast<std::size_t>(i)];
+    if (core.Activo) resto += core.Remaining();
   }
   return resto;
 }
 
-std::int16_t TMonstruo::RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y) {
-  if (Muerto) return danyo;
-  if (!TieneNucleos()) return TEnemigo::RecibirGolpe(jugador, x, danyo, y);
+std::int16_t TMonstruo::RecibirGolpe(TJugador* jugador, double x, std::int16_t damage, double y) {
+  if (Muerto) return damage;
+  if (!HasCores()) return TEnemigo::RecibirGolpe(jugador, x, damage, y);
   const bool local = jugador != nullptr && jugador->Local;
   // Online, each machine counts its own players' hits on a kept-in-step boss and reports them.
-  const bool cuenta = !Sincronizado || !Host().Online() || local;
-  bool enNucleo = false;
+  const bool counts = !Sincronizado || !Host().Online() || local;
+  bool inCore = false;
   for (int i = 1; i <= kCores; ++i) {
-    BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
-    if (!nucleo.Activo) continue;
-    const ImageSprite& sprite = *nucleo.SpriteNucleo;
+    BossCore& core = Nucleos[static_cast<std::size_t>(i)];
+    if (!core.Activo) continue;
+    const ImageSprite& sprite = *core.SpriteNucleo;
     const double u = x - X;
     const double v = y - Y;
-    const bool fuera = u < nucleo.X || u > nucleo.X + sprite.Width || v < nucleo.Y - kCoreMarginY ||
-                       v > nucleo.Y + sprite.Height + kCoreMarginY;
+    const bool fuera = u < core.X || u > core.X + sprite.Width || v < core.Y - kCoreMarginY ||
+                       v > core.Y + sprite.Height + kCoreMarginY;
     if ((i == 1 && !NucleoExpuesto) || fuera) continue;
-    enNucleo = true;
+    inCore = true;
     // The same swing or projectile still touching it.
-    if (nucleo.TiempoSinGolpe < kCoreProtectionMs) continue;
-    if (!nucleo.Roto()) {
-      nucleo.TiempoSinGolpe = 0;
+    if (core.TiempoSinGolpe < kCoreProtectionMs) continue;
+    if (!core.Broken()) {
+      core.TiempoSinGolpe = 0;
       TiempoSinGolpe = 0;  // the body flashes
       if (local) jugador->SumarPuntos(PuntosGolpe);
       Explosion(ExplosionGolpe, x + world_.Chance.Entero(16),
                 y + world_.Chance.Entero(sprite.Height / 2) - sprite.Height / 4.0);
-      if (cuenta) {
-        nucleo.DanyoNucleo = Saturate16(static_cast<std::int64_t>(nucleo.DanyoNucleo) + danyo);
-        if (nucleo.Roto() && ExplosionNucleo >= 0) {
-          auto& estallido = world_.Create<TExplosion>(Host(), ExplosionNucleo);
-          estallido.Centrar(X + nucleo.X + sprite.Width - estallido.Width / 2.0,
-                            Y + nucleo.Y + sprite.Height / 2.0);
+      if (counts) {
+        core.DanyoNucleo = Saturate16(static_cast<std::int64_t>(core.DanyoNucleo) + damage);
+        if (core.Broken() && ExplosionNucleo >= 0) {
+          auto& burst = world_.Create<TExplosion>(Host(), ExplosionNucleo);
+          burst.Centrar(X + core.X + sprite.Width - burst.Width / 2.0,
+                        Y + core.Y + sprite.Height / 2.0);
         }
       }
     }
     if (i == 1) {
-      if (!nucleo.Roto()) {
-        if (cuenta) Danyo = nucleo.DanyoNucleo;
+      if (!core.Broken()) {
+        if (counts) Danyo = core.DanyoNucleo;
       } else if (!Muerto) {
-        Danyo = nucleo.DanyoNucleo;
+        Danyo = core.DanyoNucleo;
         if (local) jugador->SumarPuntos(PuntosMuerte);
         Muerto = true;
       }
     }
-    if (cuenta && Host().Online()) SendState(i, 0);
+    if (counts && Host().Online()) SendState(i, 0);
   }
   // Armour rings: nothing there to take the hit.
-  if (!enNucleo) Clink();
-  return danyo;
+  if (!inCore) Clink();
+  return damage;
 }
 
 std::int32_t TMonstruo::ReportedDamage(std::int32_t valor) const {
-  if (TieneNucleos() && valor >= 1 && valor <= kCores)
+  if (HasCores() && valor >= 1 && valor <= kCores)
     return Nucleos[static_cast<std::size_t>(valor)].DanyoNucleo;
   return Danyo;
 }
 
-void TMonstruo::TakeReportedValue(std::int32_t valor, std::int32_t golpes) {
+void TMonstruo::TakeReportedValue(std::int32_t valor, std::int32_t hits) {
   if (valor > kCores) return;
-  BossCore& nucleo = Nucleos[static_cast<std::size_t>(valor)];
-  if (!nucleo.Activo) return;
-  const bool rotoAntes = nucleo.Roto();
-  const std::int16_t antes = nucleo.DanyoNucleo;
-  nucleo.DanyoNucleo = Saturate16(std::max<std::int64_t>(nucleo.DanyoNucleo, golpes));
-  if (nucleo.DanyoNucleo <= antes) return;
-  const ImageSprite& sprite = *nucleo.SpriteNucleo;
-  if (!nucleo.Roto()) {
-    Explosion(ExplosionGolpe, X + nucleo.X + world_.Chance.Entero(std::max(sprite.Width, 1)),
-              Y + nucleo.Y + sprite.Height / 2.0);
-  } else if (!rotoAntes && ExplosionNucleo >= 0) {
-    auto& estallido = world_.Create<TExplosion>(Host(), ExplosionNucleo);
-    estallido.Centrar(X + nucleo.X + sprite.Width - estallido.Width / 2.0,
-                      Y + nucleo.Y + sprite.Height / 2.0);
+  BossCore& core = Nucleos[static_cast<std::size_t>(valor)];
+  if (!core.Activo) return;
+  const bool brokenBefore = core.Broken();
+  const std::int16_t antes = core.DanyoNucleo;
+  core.DanyoNucleo = Saturate16(std::max<std::int64_t>(core.DanyoNucleo, hits));
+  if (core.DanyoNucleo <= antes) return;
+  const ImageSprite& sprite = *core.SpriteNucleo;
+  if (!core.Broken()) {
+    Explosion(ExplosionGolpe, X + core.X + world_.Chance.Entero(std::max(sprite.Width, 1)),
+              Y + core.Y + sprite.Height / 2.0);
+  } else if (!brokenBefore && ExplosionNucleo >= 0) {
+    auto& burst = world_.Create<TExplosion>(Host(), ExplosionNucleo);
+    burst.Centrar(X + core.X + sprite.Width - burst.Width / 2.0, Y + core.Y + sprite.Height / 2.0);
   }
 }
 
@@ -236,47 +234,46 @@ void TMonstruo::Mover(int ms) {
   }
   DatoMensaje = 0;
   DatoMensaje2 = 0;
-  if (!Muerto) MoverClase(ms);
+  if (!Muerto) MoveClass(ms);
   if (IsDead()) return;
-  MoverJefe(ms);
+  MoveBoss(ms);
 }
 
-void TMonstruo::MoverJefe(int ms) {
+void TMonstruo::MoveBoss(int ms) {
   if (Muerto) {
     Morir();
     return;
   }
-  world_.VidaJefe = std::max(world_.VidaJefe, VidaRestante());
-  tiempoSinTintineo_ = std::min(tiempoSinTintineo_ + ms, kClockCap);
+  world_.VidaJefe = std::max(world_.VidaJefe, LifeLeft());
+  timeWithoutBlink_ = std::min(timeWithoutBlink_ + ms, kClockCap);
   PlaceCores(ms);
   TEnemigo::Mover(ms);
 }
 
 void TMonstruo::PlaceCores(int ms) {
-  bool exterioresRotos = true;
+  bool outerBroken = true;
   for (int i = 2; i <= kCores; ++i) {
-    const BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
-    if (nucleo.Activo && !nucleo.Roto()) exterioresRotos = false;
+    const BossCore& core = Nucleos[static_cast<std::size_t>(i)];
+    if (core.Activo && !core.Broken()) outerBroken = false;
   }
   for (int i = kCores; i >= 1; --i) {
-    BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
-    if (!nucleo.Activo) continue;
-    nucleo.TiempoSinGolpe = std::min(nucleo.TiempoSinGolpe + ms, kClockCap);
-    ImageSprite& sprite = *nucleo.SpriteNucleo;
-    sprite.X = X + nucleo.X;
-    sprite.Y = Y + nucleo.Y;
+    BossCore& core = Nucleos[static_cast<std::size_t>(i)];
+    if (!core.Activo) continue;
+    core.TiempoSinGolpe = std::min(core.TiempoSinGolpe + ms, kClockCap);
+    ImageSprite& sprite = *core.SpriteNucleo;
+    sprite.X = X + core.X;
+    sprite.Y = Y + core.Y;
     sprite.Z = Z + 1;
     const int frames = sprite.AnimCount;
     if (i > 1) {
-      sprite.AnimPos = OuterCoreFrame(nucleo.DanyoNucleo, nucleo.EnergiaNucleo, frames);
-    } else if (!exterioresRotos) {
+      sprite.AnimPos = OuterCoreFrame(core.DanyoNucleo, core.EnergiaNucleo, frames);
+    } else if (!outerBroken) {
       TiempoApertura = 0;
       sprite.AnimPos = 0;
     } else {
       NucleoExpuesto = true;
       if (TiempoApertura < kOpeningFrames) TiempoApertura += ms / kCoreOpeningMsPerFrame;
-      sprite.AnimPos =
-          InnerCoreFrame(TiempoApertura, nucleo.DanyoNucleo, nucleo.EnergiaNucleo, frames);
+      sprite.AnimPos = InnerCoreFrame(TiempoApertura, core.DanyoNucleo, core.EnergiaNucleo, frames);
     }
   }
 }
@@ -284,20 +281,20 @@ void TMonstruo::PlaceCores(int ms) {
 void TMonstruo::Dibujar() {
   TEnemigo::Dibujar();
   for (int i = 1; i <= kCores; ++i) {
-    const BossCore& nucleo = Nucleos[static_cast<std::size_t>(i)];
-    if (nucleo.Activo) nucleo.SpriteNucleo->Dibujar();
+    const BossCore& core = Nucleos[static_cast<std::size_t>(i)];
+    if (core.Activo) core.SpriteNucleo->Dibujar();
   }
 }
 
 void TMonstruo::Clink() {
-  if (tiempoSinTintineo_ < kCoreProtectionMs) return;
-  tiempoSinTintineo_ = 0;
+  if (timeWithoutBlink_ < kCoreProtectionMs) return;
+  timeWithoutBlink_ = 0;
   world_.Sound().ReproducirSonido("FinCuchillo");
 }
 
-void TMonstruo::Explosion(int tipo, double centroX, double centroY) {
-  if (tipo < 0) return;
-  world_.Create<TExplosion>(Host(), tipo).Centrar(centroX, centroY);
+void TMonstruo::Explosion(int type, double centreX, double centreY) {
+  if (type < 0) return;
+  world_.Create<TExplosion>(Host(), type).Centrar(centreX, centreY);
 }
 
 TJugador* TMonstruo::NearestTarget() {
@@ -305,25 +302,25 @@ TJugador* TMonstruo::NearestTarget() {
   WorldPlayer* jugador = numero >= 0 ? world_.Jugador(numero) : nullptr;
   if (jugador == nullptr) return nullptr;
   Objetivo = numero;
-  return &AsJugador(*jugador);
+  return &AsPlayer(*jugador);
 }
 
 bool TMonstruo::Decide() const { return !Sincronizado || !Host().Online() || Host().Hosting(); }
 
-bool TMonstruo::DecideDisparar(const TJugador* objetivo, std::int32_t intervalo, bool conAzar) {
+bool TMonstruo::DecidesToShoot(const TJugador* target, std::int32_t interval, bool withChance) {
   constexpr double kShotReach = 750;
-  if (objetivo == nullptr || TiempoSinDisparo <= intervalo || DivisorDisparo <= 0) return false;
-  if (conAzar && world_.Chance.Entero(DivisorDisparo) != 1) return false;
-  return Distancia(CentroX(), CentroY(), objetivo->CentroX(), objetivo->CentroY()) < kShotReach;
+  if (target == nullptr || TiempoSinDisparo <= interval || DivisorDisparo <= 0) return false;
+  if (withChance && world_.Chance.Entero(DivisorDisparo) != 1) return false;
+  return Distancia(CentroX(), CentroY(), target->CentroX(), target->CentroY()) < kShotReach;
 }
 
-bool TMonstruo::MuroEn(double x, double y) const {
+bool TMonstruo::WallAt(double x, double y) const {
   const TMapa* mapa = world_.MapaActual();
   return mapa != nullptr &&
          mapa->SolidoEn(static_cast<double>(Round(x)), static_cast<double>(Round(y)), true, false);
 }
 
-bool TMonstruo::SueloEn(double x, double y) const {
+bool TMonstruo::FloorAt(double x, double y) const {
   const TMapa* mapa = world_.MapaActual();
   return mapa != nullptr &&
          mapa->SolidoEn(static_cast<double>(Round(x)), static_cast<double>(Round(y)), true, true);

@@ -35,16 +35,16 @@ struct BossCore {
   std::unique_ptr<ImageSprite> SpriteNucleo;
 
   // A core with no energy left, or none to begin with, is broken.
-  bool Roto() const { return EnergiaNucleo <= 0 || DanyoNucleo >= EnergiaNucleo; }
-  std::int32_t Restante() const { return Roto() ? 0 : EnergiaNucleo - DanyoNucleo; }
+  bool Broken() const { return EnergiaNucleo <= 0 || DanyoNucleo >= EnergiaNucleo; }
+  std::int32_t Remaining() const { return Broken() ? 0 : EnergiaNucleo - DanyoNucleo; }
 };
 
 // The frame an outer core shows: its damage spread over all but its last frame, which only a
 // broken core shows. Always within 0 .. frames - 1.
-int OuterCoreFrame(std::int32_t danyo, std::int32_t energia, int frames);
+int OuterCoreFrame(std::int32_t damage, std::int32_t energy, int frames);
 // The frame core 1 shows once the outer cores are broken: the opening (frames 0..3 over 2048 ms),
 // then its damage spread over frames 4 .. frames - 1. Always within 0 .. frames - 1.
-int InnerCoreFrame(double tiempoApertura, std::int32_t danyo, std::int32_t energia, int frames);
+int InnerCoreFrame(double openingTime, std::int32_t damage, std::int32_t energy, int frames);
 // A core's energy: its frames times the definition's hits, kept within 16 bits.
 std::int16_t CoreEnergy(std::int32_t framesH, std::int32_t framesV, std::int32_t nhits);
 
@@ -52,13 +52,13 @@ class TMonstruo : public TEnemigo {
  public:
   static constexpr int kCores = 5;
 
-  // The boss the request asks for (class "M" `numeroClase`), at its place and its entry's depth,
+  // The boss the request asks for (class "M" `classNumber`), at its place and its entry's depth,
   // with its cores from the stage's boss table.
-  TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
-            std::int16_t capsula, std::int32_t numeroClase);
+  TMonstruo(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& request,
+            std::int16_t capsule, std::int32_t classNumber);
   ~TMonstruo() override;
 
-  std::int16_t RecibirGolpe(TJugador* jugador, double x, std::int16_t danyo, double y) override;
+  std::int16_t RecibirGolpe(TJugador* jugador, double x, std::int16_t damage, double y) override;
   bool HurtOnlyInHitBox() const override { return true; }
   bool PlaysOwnDeath() const override { return true; }
   // The class's move while alive, then the boss's own: death, the life bar, the cores.
@@ -67,8 +67,8 @@ class TMonstruo : public TEnemigo {
   void Dibujar() override;
 
   // What is left to break: every active core together, or the body's energy without cores.
-  std::int32_t VidaRestante() const;
-  bool TieneNucleos() const { return Nucleos[1].Activo; }
+  std::int32_t LifeLeft() const;
+  bool HasCores() const { return Nucleos[1].Activo; }
 
   std::array<BossCore, kCores + 1> Nucleos;  // 1..5
   bool NucleoExpuesto = true;
@@ -81,39 +81,39 @@ class TMonstruo : public TEnemigo {
   TInfoBoss Info;
 
  protected:
-  virtual void MoverClase(int ms) = 0;
+  virtual void MoveClass(int ms) = 0;
 
   // The player nearest to its centre becomes its target; null without players.
   TJugador* NearestTarget();
   // This machine decides the boss's moves and shots (offline or hosting).
   bool Decide() const;
   // The common shot decision of the bosses, with or without the random factor.
-  bool DecideDisparar(const TJugador* objetivo, std::int32_t intervalo, bool conAzar);
+  bool DecidesToShoot(const TJugador* target, std::int32_t interval, bool withChance);
   // Stage tests at rounded points (walls: Collision objects; ground: also platforms, stairs).
-  bool MuroEn(double x, double y) const;
-  bool SueloEn(double x, double y) const;
+  bool WallAt(double x, double y) const;
+  bool FloorAt(double x, double y) const;
   // Its definition in the stage's boss table; null when the stage has none.
-  const TInfoBoss* Definicion() const;
+  const TInfoBoss* Definition() const;
   // Frames in one row of its sheet (its definition's rows), and the whole sheet's.
-  int FramesPorFila() const { return framesPorFila_; }
-  int FramesTotales() const { return framesTotales_; }
-  // Shows row `fila` of its sheet from the row's first frame.
-  void Fila(int fila);
+  int FramesPerRow() const { return framesPerRow_; }
+  int FrameTotal() const { return frameTotal_; }
+  // Shows row `row` of its sheet from the row's first frame.
+  void Row(int row);
 
   std::int32_t ReportedDamage(std::int32_t valor) const override;
   // A value 1..5 names a core and its hits.
-  void TakeReportedValue(std::int32_t valor, std::int32_t golpes) override;
+  void TakeReportedValue(std::int32_t valor, std::int32_t hits) override;
 
  private:
-  void MoverJefe(int ms);
+  void MoveBoss(int ms);
   void PlaceCores(int ms);
   // The clink of a refused hit, at most once per protection time.
   void Clink();
-  void Explosion(int tipo, double centroX, double centroY);
+  void Explosion(int type, double centreX, double centreY);
 
-  std::int32_t tiempoSinTintineo_ = kCoreProtectionMs;
-  int framesPorFila_ = 1;
-  int framesTotales_ = 1;
+  std::int32_t timeWithoutBlink_ = kCoreProtectionMs;
+  int framesPerRow_ = 1;
+  int frameTotal_ = 1;
 };
 
 }  // namespace vm

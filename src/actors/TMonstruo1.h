@@ -9,17 +9,17 @@ namespace vm {
 
 class TMonstruo1 : public TMonstruo {
  public:
-  TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
-             std::int16_t capsula);
+  TMonstruo1(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& request,
+             std::int16_t capsule);
 
   double Sentido = 0;  // -1 left, 0 still, +1 right
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 
  private:
-  // A walker released towards `objetivo` (null: none).
-  void Soltar(const TJugador* objetivo);
+  // A walker released towards `target` (null: none).
+  void Drop(const TJugador* target);
 };
 
 }  // namespace vm

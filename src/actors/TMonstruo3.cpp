@@ -25,24 +25,24 @@ constexpr double kChargeSpeed = 32;
 }  // namespace
 
 TMonstruo3::TMonstruo3(SpriteEngine& motor, World& world, ActorHost& host,
-                       const SpawnRequest& pedido, std::int16_t capsula)
-    : TMonstruo(motor, world, host, pedido, capsula, 3) {
+                       const SpawnRequest& request, std::int16_t capsule)
+    : TMonstruo(motor, world, host, request, capsule, 3) {
   PuntosGolpe = 100;
   PuntosMuerte = 5000;
   ExplosionGolpe = 1;
   ExplosionMuerte = 4;
   ExplosionNucleo = 4;
   IntervaloDisparo = 2000;
-  AnimCount = std::min(kHoverFrames, FramesTotales());
+  AnimCount = std::min(kHoverFrames, FrameTotal());
   AnimLooped = AnimCount > 1;
 }
 
-void TMonstruo3::Decidir(const TJugador& objetivo) {
-  Random& azar = world_.Chance;
+void TMonstruo3::ChooseMove(const TJugador& target) {
+  Random& chance = world_.Chance;
   Embestida = false;
   TiempoAux = 0;
-  LimiteDecision = azar.Entero(1000) + 1000;
-  const double pY = objetivo.Y;
+  LimiteDecision = chance.Entero(1000) + 1000;
+  const double pY = target.Y;
   if (Y < pY - 300) {
     VelocidadY = 2;
   } else if (Y <= pY + 100) {
@@ -50,13 +50,13 @@ void TMonstruo3::Decidir(const TJugador& objetivo) {
       VelocidadY = -1;
       TiempoAux = 1000;
     } else {
-      VelocidadY = (azar.Entero(30) - 16) / 16.0;
+      VelocidadY = (chance.Entero(30) - 16) / 16.0;
     }
   } else {
     VelocidadY = -2;
     TiempoAux = 1000;
   }
-  const double pX = objetivo.X;
+  const double pX = target.X;
   if (X < pX - 200) {
     VelocidadX = 2;
     TiempoAux = 1000;
@@ -64,70 +64,70 @@ void TMonstruo3::Decidir(const TJugador& objetivo) {
     VelocidadX = -2;
     TiempoAux = 1000;
   } else if (pX <= X) {
-    VelocidadX = (azar.Entero(30) - 16) / 16.0;
+    VelocidadX = (chance.Entero(30) - 16) / 16.0;
   } else {
     VelocidadX = 1;
     TiempoAux = 1500;
   }
-  if (X > objetivo.CentroX() + 200 && Y < objetivo.Y - 100) {
+  if (X > target.CentroX() + 200 && Y < target.Y - 100) {
     Embestida = true;
-    const double dx = objetivo.X + objetivo.Width - X;
-    const double dy = objetivo.Y - CentroY();
-    const double mayor = std::max(std::abs(dx), std::abs(dy));
-    if (mayor > 0) {
-      VelocidadX = dx / mayor * kChargeSpeed * Velocidad;
-      VelocidadY = dy / mayor * kChargeSpeed * Velocidad;
+    const double dx = target.X + target.Width - X;
+    const double dy = target.Y - CentroY();
+    const double largest = std::max(std::abs(dx), std::abs(dy));
+    if (largest > 0) {
+      VelocidadX = dx / largest * kChargeSpeed * Velocidad;
+      VelocidadY = dy / largest * kChargeSpeed * Velocidad;
     }
   }
 }
 
-void TMonstruo3::MoverClase(int ms) {
-  TJugador* objetivo = NearestTarget();
-  bool dispara = false;
+void TMonstruo3::MoveClass(int ms) {
+  TJugador* target = NearestTarget();
+  bool shoots = false;
   const bool decide = Decide();
   if (decide) {
-    dispara = DecideDisparar(objetivo, IntervaloDisparo, false);
-    if (objetivo != nullptr) {
-      const bool fueraDeBanda =
-          X < objetivo->X || X > objetivo->X + 400 || Y < objetivo->Y - 300 || Y > objetivo->Y;
-      if (TiempoAux > LimiteDecision || (TiempoAux > 1500 && fueraDeBanda)) Decidir(*objetivo);
+    shoots = DecidesToShoot(target, IntervaloDisparo, false);
+    if (target != nullptr) {
+      const bool outsideBand =
+          X < target->X || X > target->X + 400 || Y < target->Y - 300 || Y > target->Y;
+      if (TiempoAux > LimiteDecision || (TiempoAux > 1500 && outsideBand)) ChooseMove(*target);
     }
-    Random& azar = world_.Chance;
+    Random& chance = world_.Chance;
     if (TiempoAux <= kHoverMs) {
-      X += ms * (azar.Entero(7) - 3) / 2.0 * Velocidad;
-      Y += ms * (azar.Entero(7) - 3) / 2.0 * Velocidad;
+      X += ms * (chance.Entero(7) - 3) / 2.0 * Velocidad;
+      Y += ms * (chance.Entero(7) - 3) / 2.0 * Velocidad;
     } else {
       Y += VelocidadY * Velocidad * ms;
       X += VelocidadX * Velocidad * ms;
     }
-    if (dispara) DisparoPendiente = true;
+    if (shoots) DisparoPendiente = true;
   } else {
     Embestida = Frame() == kDiveFrame + 1;
-    dispara = std::exchange(DisparoRemoto, false);
+    shoots = std::exchange(DisparoRemoto, false);
   }
-  if (dispara) {
+  if (shoots) {
     TiempoSinDisparo = 0;
-    if (decide) AnimCount = std::min(kShotFrames, FramesTotales());
+    if (decide) AnimCount = std::min(kShotFrames, FrameTotal());
     Armado = true;
   }
   if (Frame() == kReleaseFrame && Armado) {
-    auto& dardo = world_.Create<TEnemigo13>(Host(), nullptr, 0, Variante, 0);
-    dardo.X = X + XInicial;
-    dardo.Y = Y + YInicial;
-    dardo.Z = Z;
-    dardo.Velocidad = Velocidad;
-    dardo.Colocar(nullptr);
-    dardo.AnimStart = 0;
+    auto& dart = world_.Create<TEnemigo13>(Host(), nullptr, 0, Variante, 0);
+    dart.X = X + XInicial;
+    dart.Y = Y + YInicial;
+    dart.Z = Z;
+    dart.Velocidad = Velocidad;
+    dart.Place(nullptr);
+    dart.AnimStart = 0;
     Armado = false;
   }
   if (decide) {
     if (Frame() > kDiveFrame) {
       AnimPos = 1;
-      AnimCount = std::min(kHoverFrames, FramesTotales());
+      AnimCount = std::min(kHoverFrames, FrameTotal());
       Armado = true;
     }
     if (Embestida && TiempoAux > 2000) {
-      AnimCount = std::min(kShotFrames, FramesTotales());
+      AnimCount = std::min(kShotFrames, FrameTotal());
       AnimPos = std::min(kDiveFrame, AnimCount - 1);
     }
   }

@@ -9,8 +9,8 @@ namespace vm {
 
 class TMonstruo3 : public TMonstruo {
  public:
-  TMonstruo3(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
-             std::int16_t capsula);
+  TMonstruo3(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& request,
+             std::int16_t capsule);
 
   double VelocidadX = -1;  // in units of its speed
   double VelocidadY = 0;
@@ -18,11 +18,11 @@ class TMonstruo3 : public TMonstruo {
   bool Armado = true;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 
  private:
-  // A new plan towards `objetivo`: the speeds, how long it hovers first, and maybe a charge.
-  void Decidir(const TJugador& objetivo);
+  // A new plan towards `target`: the speeds, how long it hovers first, and maybe a charge.
+  void ChooseMove(const TJugador& target);
 };
 
 }  // namespace vm

@@ -24,13 +24,13 @@ constexpr std::int32_t kClockCap = 1 << 30;
 
 }  // namespace
 
-int TMonstruo4::MaximoRociada(std::int16_t divisor) {
+int TMonstruo4::MaxSpray(std::int16_t divisor) {
   return static_cast<int>(std::max<std::int64_t>(Round((400 - divisor) / 20.0), 1));
 }
 
 TMonstruo4::TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host,
-                       const SpawnRequest& pedido, std::int16_t capsula)
-    : TMonstruo(motor, world, host, pedido, capsula, 4) {
+                       const SpawnRequest& request, std::int16_t capsule)
+    : TMonstruo(motor, world, host, request, capsule, 4) {
   PuntosGolpe = 100;
   PuntosMuerte = 5000;
   ExplosionGolpe = 1;
@@ -38,127 +38,126 @@ TMonstruo4::TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host,
   ExplosionNucleo = 4;
   IntervaloDisparo = 1500;
   LineaSuelo = static_cast<std::int32_t>(Y);
-  TiempoAterrizaje = kLeapRestMs;
+  LandingTime = kLeapRestMs;
   AnimLooped = true;
   AnimSpeed = std::abs(Sentido) / 512;
 }
 
-void TMonstruo4::Decidir(const TJugador* objetivo, bool libreIzquierda, bool libreDerecha) {
-  Random& azar = world_.Chance;
+void TMonstruo4::ChooseMove(const TJugador* target, bool leftFree, bool rightFree) {
+  Random& chance = world_.Chance;
   TiempoAux = 0;
-  LimiteDecision = azar.Entero(2000) + 500;
-  const double pX = objetivo != nullptr ? objetivo->X : X;
-  if (libreDerecha && pX - 300 > X + Width) {
+  LimiteDecision = chance.Entero(2000) + 500;
+  const double pX = target != nullptr ? target->X : X;
+  if (rightFree && pX - 300 > X + Width) {
     Sentido = 3;
-  } else if (libreDerecha && X + Width < pX - 150) {
+  } else if (rightFree && X + Width < pX - 150) {
     Sentido = 2;
-  } else if (pX <= X || !libreDerecha) {
-    if (X > pX + 300 && libreIzquierda) {
+  } else if (pX <= X || !rightFree) {
+    if (X > pX + 300 && leftFree) {
       Sentido = -2;
-    } else if (X > pX + 200 && libreIzquierda) {
+    } else if (X > pX + 200 && leftFree) {
       Sentido = -1;
     } else {
-      Sentido = azar.Entero(3) - 1;
-      if (Sentido > 0 && !libreDerecha) Sentido = -0.5;
-      if (Sentido < 0 && !libreIzquierda) Sentido = 0.5;
+      Sentido = chance.Entero(3) - 1;
+      if (Sentido > 0 && !rightFree) Sentido = -0.5;
+      if (Sentido < 0 && !leftFree) Sentido = 0.5;
     }
   } else {
     Sentido = 1;
   }
   if (EnSalto) return;
-  if (Sentido < 0 && azar.Entero(4) == 1 && TiempoAterrizaje > kLeapRestMs) {
+  if (Sentido < 0 && chance.Entero(4) == 1 && LandingTime > kLeapRestMs) {
     EnSalto = true;
     AnimStart = kSprayFrame;
     AnimPos = 0;
-    AnimCount = std::clamp(FramesTotales() - kSprayFrame, 1, kLeapFrames);
+    AnimCount = std::clamp(FrameTotal() - kSprayFrame, 1, kLeapFrames);
     AnimLooped = true;
     AnimSpeed = kLeapFramesPerMs;
-    VelocidadSalto = static_cast<float>((azar.Entero(50) + 70) / 512.0);
+    VelocidadSalto = static_cast<float>((chance.Entero(50) + 70) / 512.0);
   } else {
     AnimSpeed = std::abs(Sentido) / 512;
   }
 }
 
-void TMonstruo4::MoverClase(int ms) {
-  TJugador* objetivo = NearestTarget();
-  TiempoAterrizaje = std::min(TiempoAterrizaje + ms, kClockCap);
-  bool dispara = false;
+void TMonstruo4::MoveClass(int ms) {
+  TJugador* target = NearestTarget();
+  LandingTime = std::min(LandingTime + ms, kClockCap);
+  bool shoots = false;
   const bool decide = Decide();
   if (decide) {
     // Without a pause of its own it would spray on every tick of its throw frame.
-    const std::int32_t pausa =
+    const std::int32_t pause =
         Param1 > 0 ? std::min(Param1, kClockCap / 100) * 100 : IntervaloDisparo;
-    dispara = objetivo != nullptr && TiempoSinDisparo > pausa && DivisorDisparo >= 1 &&
-              Distancia(CentroX(), CentroY(), objetivo->CentroX(), objetivo->CentroY()) < 750;
-    const double pie = Y + Height;
-    const bool muroIzquierda = MuroEn(X, pie - 10);
-    const bool sueloIzquierda = SueloEn(X, pie + 5);
-    const bool muroDerecha = MuroEn(X + Width, pie - 10);
-    const bool sueloDerecha = SueloEn(X + Width, pie + 5);
-    const bool libreIzquierda = !muroIzquierda && sueloIzquierda;
-    const bool libreDerecha = !muroDerecha && sueloDerecha;
+    shoots = target != nullptr && TiempoSinDisparo > pause && DivisorDisparo >= 1 &&
+             Distancia(CentroX(), CentroY(), target->CentroX(), target->CentroY()) < 750;
+    const double foot = Y + Height;
+    const bool wallLeft = WallAt(X, foot - 10);
+    const bool floorLeft = FloorAt(X, foot + 5);
+    const bool wallRight = WallAt(X + Width, foot - 10);
+    const bool floorRight = FloorAt(X + Width, foot + 5);
+    const bool leftFree = !wallLeft && floorLeft;
+    const bool rightFree = !wallRight && floorRight;
     // In the air the floor probes mean nothing: only its own clock changes its mind.
-    const bool topa =
-        !EnSalto && ((Sentido < 0 && !libreIzquierda) || (Sentido > 0 && !libreDerecha));
-    if (TiempoAux > LimiteDecision || topa) Decidir(objetivo, libreIzquierda, libreDerecha);
+    const bool bumps = !EnSalto && ((Sentido < 0 && !leftFree) || (Sentido > 0 && !rightFree));
+    if (TiempoAux > LimiteDecision || bumps) ChooseMove(target, leftFree, rightFree);
     if (!EnSalto && Frame() != kSprayFrame) X += Sentido * Velocidad * ms;
     if (EnSalto) {
       VelocidadSalto -= static_cast<float>(kLeapGravity * ms);
       Y -= ms * VelocidadSalto;
       if (Y >= LineaSuelo) {
         Y = LineaSuelo;
-        TiempoAterrizaje = 0;
+        LandingTime = 0;
         EnSalto = false;
         AnimStart = 0;
         AnimPos = 1;
-        AnimCount = FramesTotales();
+        AnimCount = FrameTotal();
         AnimSpeed = std::abs(Sentido) / 512;
       }
     }
-    if (dispara) DisparoPendiente = true;
+    if (shoots) DisparoPendiente = true;
   } else {
     EnSalto = Y < LineaSuelo;
-    dispara = std::exchange(DisparoRemoto, false);
+    shoots = std::exchange(DisparoRemoto, false);
   }
-  if (dispara) {
+  if (shoots) {
     TiempoSinDisparo = 0;
     Armado = true;
   }
-  const bool enLanzamiento =
+  const bool launching =
       EnSalto ? decide && static_cast<int>(AnimPos) == 0 : Frame() == kSprayFrame;
-  if (Armado && enLanzamiento) {
+  if (Armado && launching) {
     if (!EnSalto) AnimSpeed = 0;
     TiempoAux = 0;
     LimiteDecision = 500;
-    Rociar();
+    Spray();
     Armado = false;
   }
   if (!EnSalto && Frame() > kSprayFrame) {
     AnimPos = 0;
     if (decide) {
-      AnimCount = FramesTotales();
+      AnimCount = FrameTotal();
       AnimSpeed = std::abs(Sentido) / 1024;
     }
     Armado = true;
   }
 }
 
-void TMonstruo4::Rociar() {
-  Random& azar = world_.Chance;
-  const int cuantos = azar.Entero(MaximoRociada(DivisorDisparo)) + 1;
-  for (int i = 0; i < cuantos; ++i) {
-    auto& piedra = world_.Create<TEnemigo11>(Host(), nullptr, 0, Variante, Capsula);
-    piedra.X = X + XInicial;
-    piedra.Y = Y + YInicial;
-    piedra.Z = Z;
-    piedra.Velocidad = azar.Entero(50) / 256.0;
-    const int numero = world_.JugadorMasCercano(piedra.X, piedra.Y);
-    WorldPlayer* cercano = numero >= 0 ? world_.Jugador(numero) : nullptr;
-    piedra.Objetivo = numero;
-    piedra.Colocar(cercano != nullptr ? &AsJugador(*cercano) : nullptr);
-    const double dx = cercano != nullptr ? cercano->CentroX() - CentroX() : 0;
-    piedra.Sentido = static_cast<double>(Round(std::clamp(dx, -200.0, 200.0) / 200));
-    piedra.VelocidadY = (azar.Entero(30) - 30) / 20.0;
+void TMonstruo4::Spray() {
+  Random& chance = world_.Chance;
+  const int count = chance.Entero(MaxSpray(DivisorDisparo)) + 1;
+  for (int i = 0; i < count; ++i) {
+    auto& stone = world_.Create<TEnemigo11>(Host(), nullptr, 0, Variante, Capsula);
+    stone.X = X + XInicial;
+    stone.Y = Y + YInicial;
+    stone.Z = Z;
+    stone.Velocidad = chance.Entero(50) / 256.0;
+    const int numero = world_.JugadorMasCercano(stone.X, stone.Y);
+    WorldPlayer* nearest = numero >= 0 ? world_.Jugador(numero) : nullptr;
+    stone.Objetivo = numero;
+    stone.Place(nearest != nullptr ? &AsPlayer(*nearest) : nullptr);
+    const double dx = nearest != nullptr ? nearest->CentroX() - CentroX() : 0;
+    stone.Sentido = static_cast<double>(Round(std::clamp(dx, -200.0, 200.0) / 200));
+    stone.VelocidadY = (chance.Entero(30) - 30) / 20.0;
   }
 }
 

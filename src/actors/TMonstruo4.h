@@ -10,26 +10,26 @@ namespace vm {
 
 class TMonstruo4 : public TMonstruo {
  public:
-  TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& pedido,
-             std::int16_t capsula);
+  TMonstruo4(SpriteEngine& motor, World& world, ActorHost& host, const SpawnRequest& request,
+             std::int16_t capsule);
 
   double Sentido = -1;  // a speed factor: -2 .. 3
   bool EnSalto = false;
   bool Armado = false;
   std::int32_t LineaSuelo = 0;  // the Y it stands at on the floor
   float VelocidadSalto = 0;     // px per ms upwards
-  std::int32_t TiempoAterrizaje = 0;
+  std::int32_t LandingTime = 0;
 
   // Shots in one spray for a shot divisor: 1 up to this many.
-  static int MaximoRociada(std::int16_t divisor);
+  static int MaxSpray(std::int16_t divisor);
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 
  private:
   // A new direction from where the target is and which sides are free.
-  void Decidir(const TJugador* objetivo, bool libreIzquierda, bool libreDerecha);
-  void Rociar();
+  void ChooseMove(const TJugador* target, bool leftFree, bool rightFree);
+  void Spray();
 };
 
 }  // namespace vm

@@ -21,42 +21,42 @@ constexpr double kOutsideMargin = 200;
 
 TJugador* PlayerInSlot(const World& world, int numero) {
   WorldPlayer* jugador = world.Jugador(numero);
-  return jugador == nullptr ? nullptr : &AsJugador(*jugador);
+  return jugador == nullptr ? nullptr : &AsPlayer(*jugador);
 }
 
-TSubArma::TSubArma(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo, int tipo)
+TSubArma::TSubArma(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner, int type)
     : ImageSpriteEx(motor),
-      NumeroDuenyo(duenyo.Numero),
-      TipoSubArma(static_cast<std::int16_t>(duenyo.SubArma)),
-      Direccion(duenyo.MiraDerecha ? 1 : -1),
+      OwnerNumber(owner.Numero),
+      TipoSubArma(static_cast<std::int16_t>(owner.SubArma)),
+      Direccion(owner.MiraDerecha ? 1 : -1),
       world_(world),
       host_(host) {
-  SetImage(host_.Images().Find("SubArma" + std::to_string(tipo)));
+  SetImage(host_.Images().Find("SubArma" + std::to_string(type)));
   Z = 11;
-  const TDatosJugadorSubArmas& ranura =
-      duenyo.Datos().SubArmas[static_cast<std::size_t>(tipo >= 1 && tipo <= 4 ? tipo : 1)];
-  X = duenyo.X + (duenyo.MiraDerecha ? ranura.XDer : ranura.XIzq);
-  Y = duenyo.Y + (duenyo.Agachado ? ranura.YArr : ranura.YPie);
+  const TDatosJugadorSubArmas& slot =
+      owner.Datos().SubArmas[static_cast<std::size_t>(type >= 1 && type <= 4 ? type : 1)];
+  X = owner.X + (owner.MiraDerecha ? slot.XDer : slot.XIzq);
+  Y = owner.Y + (owner.Agachado ? slot.YArr : slot.YPie);
 }
 
 TSubArma::~TSubArma() = default;
 
 void TSubArma::FramesPerDirection() {
-  const int mitad = imagen_ != nullptr ? imagen_->PatternCount() / 2 : 0;
-  AnimCount = mitad;
-  AnimStart = Direccion > 0 ? 0 : mitad;
+  const int half = imagen_ != nullptr ? imagen_->PatternCount() / 2 : 0;
+  AnimCount = half;
+  AnimStart = Direccion > 0 ? 0 : half;
   AnimPos = 0;
 }
 
-TJugador* TSubArma::Duenyo() const { return PlayerInSlot(world_, NumeroDuenyo); }
+TJugador* TSubArma::Duenyo() const { return PlayerInSlot(world_, OwnerNumber); }
 
 void TSubArma::Impacto() {
   const ActorOptions opciones = host_.Options();
   if (opciones.CanalAlpha && opciones.Transparencias) {
-    auto& chispa = world_.Create<TExplosion>(host_, TExplosion::kChispa);
+    auto& spark = world_.Create<TExplosion>(host_, TExplosion::kSpark);
     const int dx = world_.Chance.Entero(8) - 4;
     const int dy = world_.Chance.Entero(8) - 4;
-    chispa.Centrar(X + Width / 2.0 + dx, Y + Height / 2.0 + dy);
+    spark.Centrar(X + Width / 2.0 + dx, Y + Height / 2.0 + dy);
   }
   MarkDead();
 }
@@ -67,22 +67,22 @@ bool TSubArma::HitWhatItTouches() {
   // A dying enemy may leave others behind: walk a copy of the list.
   const std::vector<WorldEnemy*> enemigos = world_.ListaEnemigos();
   for (WorldEnemy* e : enemigos) {
-    TEnemigo& enemigo = AsEnemigo(*e);
-    if (enemigo.IgnoraGolpes) continue;
-    if (!ChoqueSprites(*this, 0, 0, 0, 0, enemigo, 0, 0, 0, 0, px, py, mapa.TipoColision)) continue;
-    if (enemigo.RecibirGolpe(Duenyo(), px, Potencia, py) <= 0 && SeRompe) {
+    TEnemigo& enemy = AsEnemy(*e);
+    if (enemy.IgnoraGolpes) continue;
+    if (!ChoqueSprites(*this, 0, 0, 0, 0, enemy, 0, 0, 0, 0, px, py, mapa.TipoColision)) continue;
+    if (enemy.RecibirGolpe(Duenyo(), px, Potencia, py) <= 0 && SeRompe) {
       Impacto();
       return true;
     }
   }
 
-  const std::vector<TObjetoMapa*> muros = mapa.ObjetosMuro;
-  for (TObjetoMapa* muro : muros) {
-    if (!ChoqueSprites(*this, 0, 0, 0, 0, *muro, 0, 0, 0, 0, px, py, mapa.TipoColision)) continue;
-    if (!muro->Golpear()) continue;
+  const std::vector<TObjetoMapa*> walls = mapa.ObjetosMuro;
+  for (TObjetoMapa* wall : walls) {
+    if (!ChoqueSprites(*this, 0, 0, 0, 0, *wall, 0, 0, 0, 0, px, py, mapa.TipoColision)) continue;
+    if (!wall->Golpear()) continue;
     // A broken wall is gone at once, so nothing else hits it in this tick.
-    if (muro->Tipo != kObjetoRegenerable) {
-      std::erase(mapa.ObjetosMuro, muro);
+    if (wall->Tipo != kObjetoRegenerable) {
+      std::erase(mapa.ObjetosMuro, wall);
       mapa.ObjetosCambiados();
     }
     if (SeRompe) {
@@ -91,15 +91,15 @@ bool TSubArma::HitWhatItTouches() {
     }
   }
 
-  const auto choca = [&](const std::vector<TObjetoMapa*>& lista) {
-    for (const TObjetoMapa* objeto : lista) {
-      if (ChoqueSprites(*this, 0, 0, 0, 0, *objeto, 0, 0, 0, 0, px, py, mapa.TipoColision))
+  const auto hits = [&](const std::vector<TObjetoMapa*>& list) {
+    for (const TObjetoMapa* object : list) {
+      if (ChoqueSprites(*this, 0, 0, 0, 0, *object, 0, 0, 0, 0, px, py, mapa.TipoColision))
         return true;
     }
     return false;
   };
-  if ((ParaEnMuros && choca(mapa.ObjetosColision)) ||
-      (ParaEnPlataformas && choca(mapa.ObjetosPlataforma))) {
+  if ((ParaEnMuros && hits(mapa.ObjetosColision)) ||
+      (ParaEnPlataformas && hits(mapa.ObjetosPlataforma))) {
     Impacto();
     return true;
   }
@@ -107,7 +107,7 @@ bool TSubArma::HitWhatItTouches() {
 }
 
 void TSubArma::Mover(int ms) {
-  if (!MoverTipo(ms)) return;
+  if (!MoveType(ms)) return;
   if (const TMapa* mapa = world_.MapaActual()) {
     if (X < -kOutsideMargin || Y < -kOutsideMargin || X > mapa->AnchoMapa + kOutsideMargin ||
         Y > mapa->AltoMapa + kOutsideMargin)

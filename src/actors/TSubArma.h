@@ -25,7 +25,7 @@ class TSubArma : public ImageSpriteEx {
   // The owner, while it is still in the world; null once it left.
   TJugador* Duenyo() const;
 
-  std::int16_t NumeroDuenyo;
+  std::int16_t OwnerNumber;
   std::int16_t TipoSubArma;
   double Direccion;
   std::int16_t Potencia = 1;
@@ -35,12 +35,12 @@ class TSubArma : public ImageSpriteEx {
 
  protected:
   // Placed at the owner's hand for its facing and crouch (the character's slot of sub-weapon
-  // `tipo`, 1..4), with the picture "SubArma<tipo>".
-  TSubArma(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo, int tipo);
+  // `type`, 1..4), with the picture "SubArma<tipo>".
+  TSubArma(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner, int type);
   // The picture's frames split in two runs, the first thrown right, the second thrown left.
   void FramesPerDirection();
   // The kind's own move; false when it ended the projectile's tick (a caught cross).
-  virtual bool MoverTipo(int ms) = 0;
+  virtual bool MoveType(int ms) = 0;
   World& world_;
   ActorHost& host_;
 

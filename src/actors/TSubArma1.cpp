@@ -2,8 +2,8 @@
 
 namespace vm {
 
-TSubArma1::TSubArma1(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo)
-    : TSubArma(motor, world, host, duenyo, 1) {
+TSubArma1::TSubArma1(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner)
+    : TSubArma(motor, world, host, owner, 1) {
   FramesPerDirection();
   AnimLooped = true;
   AnimSpeed = 0.015625;
@@ -12,7 +12,7 @@ TSubArma1::TSubArma1(SpriteEngine& motor, World& world, ActorHost& host, TJugado
   SeRompe = true;
 }
 
-bool TSubArma1::MoverTipo(int ms) {
+bool TSubArma1::MoveType(int ms) {
   X += ms * Direccion / 3;
   return true;
 }

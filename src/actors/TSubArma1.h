@@ -7,10 +7,10 @@ namespace vm {
 
 class TSubArma1 : public TSubArma {
  public:
-  TSubArma1(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo);
+  TSubArma1(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner);
 
  protected:
-  bool MoverTipo(int ms) override;
+  bool MoveType(int ms) override;
 };
 
 }  // namespace vm

@@ -6,15 +6,15 @@
 
 namespace vm {
 
-TSubArma2::TSubArma2(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo)
-    : TSubArma(motor, world, host, duenyo, 2) {
+TSubArma2::TSubArma2(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner)
+    : TSubArma(motor, world, host, owner, 2) {
   FramesPerDirection();
   AnimLooped = true;
   AnimSpeed = 0.015625;
   Potencia = 3;
 }
 
-bool TSubArma2::MoverTipo(int ms) {
+bool TSubArma2::MoveType(int ms) {
   Giro += Direccion > 0 ? ms / 2.0 : -ms / 2.0;
   Angle = static_cast<int>(Round(Giro));
   X += ms * Direccion / 10;

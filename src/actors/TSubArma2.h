@@ -7,13 +7,13 @@ namespace vm {
 
 class TSubArma2 : public TSubArma {
  public:
-  TSubArma2(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo);
+  TSubArma2(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner);
 
   double VelocidadVertical = -1;  // px per 4 ms, downwards
   double Giro = 0;                // 256ths of a turn
 
  protected:
-  bool MoverTipo(int ms) override;
+  bool MoveType(int ms) override;
 };
 
 }  // namespace vm

@@ -7,13 +7,13 @@ namespace vm {
 
 class TSubArma3 : public TSubArma {
  public:
-  TSubArma3(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo);
+  TSubArma3(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner);
 
   double Giro = 0;  // 256ths of a turn
   bool HaciaDerecha;
 
  protected:
-  bool MoverTipo(int ms) override;
+  bool MoveType(int ms) override;
 };
 
 }  // namespace vm

@@ -7,8 +7,8 @@
 
 namespace vm {
 
-TSubArma4::TSubArma4(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo)
-    : TSubArma(motor, world, host, duenyo, 4) {
+TSubArma4::TSubArma4(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner)
+    : TSubArma(motor, world, host, owner, 4) {
   AnimLooped = false;
   AnimSpeed = 0;
   Potencia = 1;
@@ -19,10 +19,10 @@ TSubArma4::TSubArma4(SpriteEngine& motor, World& world, ActorHost& host, TJugado
 void TSubArma4::Impacto() {
   if (Ardiendo) return;
   Ardiendo = true;
-  world_.Sound().ReproducirSonido(host_.CharacterSet().Jugador(NumeroDuenyo).SubArmas[4].Sonido);
+  world_.Sound().ReproducirSonido(host_.CharacterSet().Jugador(OwnerNumber).SubArmas[4].Sonido);
 }
 
-bool TSubArma4::MoverTipo(int ms) {
+bool TSubArma4::MoveType(int ms) {
   if (!Ardiendo) {
     X += ms * Direccion / 4;
     Y += ms / 4.0;
@@ -37,7 +37,7 @@ bool TSubArma4::MoverTipo(int ms) {
       MarkDead();
       break;
     }
-    world_.Create<TSubArma4Fuego>(host_, NumeroDuenyo, Y + Height, X + Direccion * Llamas * 10);
+    world_.Create<TSubArma4Fuego>(host_, OwnerNumber, Y + Height, X + Direccion * Llamas * 10);
   }
   // Burning, it still hurts what it touches.
   return true;

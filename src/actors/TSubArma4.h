@@ -14,7 +14,7 @@ class TSubArma4 : public TSubArma {
   // ms between two flames.
   static constexpr int kFlameStepMs = 70;
 
-  TSubArma4(SpriteEngine& motor, World& world, ActorHost& host, TJugador& duenyo);
+  TSubArma4(SpriteEngine& motor, World& world, ActorHost& host, TJugador& owner);
 
   // Breaking: it starts burning where it is (the owner's bottle sound the first time).
   void Impacto() override;
@@ -24,7 +24,7 @@ class TSubArma4 : public TSubArma {
   std::int16_t Llamas = -1;
 
  protected:
-  bool MoverTipo(int ms) override;
+  bool MoveType(int ms) override;
 };
 
 }  // namespace vm

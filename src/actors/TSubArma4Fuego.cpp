@@ -11,10 +11,10 @@
 
 namespace vm {
 
-TSubArma4Fuego::TSubArma4Fuego(SpriteEngine& motor, World& world, ActorHost& host, int numeroDuenyo,
+TSubArma4Fuego::TSubArma4Fuego(SpriteEngine& motor, World& world, ActorHost& host, int ownerNumber,
                                double yInferior, double x)
     : ImageSpriteEx(motor),
-      NumeroDuenyo(static_cast<std::int16_t>(numeroDuenyo)),
+      OwnerNumber(static_cast<std::int16_t>(ownerNumber)),
       world_(world),
       host_(host) {
   SetImage(host_.Images().Find("SubArma4Fuego"));
@@ -27,7 +27,7 @@ TSubArma4Fuego::TSubArma4Fuego(SpriteEngine& motor, World& world, ActorHost& hos
 
 TSubArma4Fuego::~TSubArma4Fuego() = default;
 
-TJugador* TSubArma4Fuego::Duenyo() const { return PlayerInSlot(world_, NumeroDuenyo); }
+TJugador* TSubArma4Fuego::Duenyo() const { return PlayerInSlot(world_, OwnerNumber); }
 
 void TSubArma4Fuego::Mover(int ms) {
   // The animation loops, so a position that fell below the last one means the pass is over.
@@ -37,14 +37,14 @@ void TSubArma4Fuego::Mover(int ms) {
   }
   PosicionAnterior = AnimPos;
   const TMapa* mapa = world_.MapaActual();
-  const int tipoColision = mapa != nullptr ? mapa->TipoColision : 0;
+  const int collisionType = mapa != nullptr ? mapa->TipoColision : 0;
   int px = 0, py = 0;
   const std::vector<WorldEnemy*> enemigos = world_.ListaEnemigos();
   for (WorldEnemy* e : enemigos) {
-    TEnemigo& enemigo = AsEnemigo(*e);
-    if (enemigo.IgnoraGolpes) continue;
-    if (ChoqueSprites(*this, 0, 0, 0, 0, enemigo, 0, 0, 0, 0, px, py, tipoColision))
-      enemigo.RecibirGolpe(Duenyo(), px, 1, py);
+    TEnemigo& enemy = AsEnemy(*e);
+    if (enemy.IgnoraGolpes) continue;
+    if (ChoqueSprites(*this, 0, 0, 0, 0, enemy, 0, 0, 0, 0, px, py, collisionType))
+      enemy.RecibirGolpe(Duenyo(), px, 1, py);
   }
   Animar(ms);
 }

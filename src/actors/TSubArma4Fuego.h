@@ -14,8 +14,8 @@ class World;
 
 class TSubArma4Fuego : public ImageSpriteEx {
  public:
-  // Standing on `yInferior` with its left edge at `x`, for the player of number `numeroDuenyo`.
-  TSubArma4Fuego(SpriteEngine& motor, World& world, ActorHost& host, int numeroDuenyo,
+  // Standing on `yInferior` with its left edge at `x`, for the player of number `ownerNumber`.
+  TSubArma4Fuego(SpriteEngine& motor, World& world, ActorHost& host, int ownerNumber,
                  double yInferior, double x);
   ~TSubArma4Fuego() override;
 
@@ -25,7 +25,7 @@ class TSubArma4Fuego : public ImageSpriteEx {
   // The owner, while it is still in the world; null once it left.
   TJugador* Duenyo() const;
 
-  std::int16_t NumeroDuenyo;
+  std::int16_t OwnerNumber;
   double PosicionAnterior = 0;
 
  private:

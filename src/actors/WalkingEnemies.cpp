@@ -19,88 +19,86 @@ constexpr std::int32_t kStunMs = 200;
 constexpr std::int32_t kTurnRestMs = 500;
 
 // A leap's parameter from an entry: at least 1, and small enough that 128 times it is a clock.
-std::int32_t ParametroSalto(std::int32_t param1) { return std::clamp(param1, 1, 1 << 20); }
+std::int32_t JumpParameter(std::int32_t param1) { return std::clamp(param1, 1, 1 << 20); }
 
 }  // namespace
 
-double PasoSalto(std::int32_t tiempo, std::int32_t param1) {
-  return CosTabla(Round(static_cast<double>(tiempo) / std::max(param1, 1) - 128));
+double JumpStep(std::int32_t time, std::int32_t param1) {
+  return CosTabla(Round(static_cast<double>(time) / std::max(param1, 1) - 128));
 }
 
-TEnemigo3::TEnemigo3(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                     std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 3, capsula) {
+TEnemigo3::TEnemigo3(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                     std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 3, capsule) {
   PuntosMuerte = 200;
 }
 
-void TEnemigo3::Colocar(const TJugador* objetivo) {
-  OrdinaryEnemy::Colocar(objetivo);
-  MirarHacia(*this, objetivo, 1);
+void TEnemigo3::Place(const TJugador* target) {
+  OrdinaryEnemy::Place(target);
+  FaceTowards(*this, target, 1);
 }
 
-void TEnemigo3::MoverClase(int ms) {
+void TEnemigo3::MoveClass(int ms) {
   X += Sentido * Velocidad * ms;
-  const double delante = CentroX() + 5 * Sentido;
-  if (TiempoEstado > 200 &&
-      (MuroEn(delante, Y + Height - 10) || !SueloEn(delante, Y + Height + 5))) {
+  const double ahead = CentroX() + 5 * Sentido;
+  if (TiempoEstado > 200 && (WallAt(ahead, Y + Height - 10) || !FloorAt(ahead, Y + Height + 5))) {
     Sentido = -Sentido;
     TiempoEstado = 0;
-    Fila(Sentido > 0 ? 1 : 0, false);
+    Row(Sentido > 0 ? 1 : 0, false);
   }
-  if (FueraDeAncho()) Quitar();
+  if (OutsideWidth()) Quitar();
 }
 
-TEnemigo16::TEnemigo16(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                       std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 16, capsula) {
+TEnemigo16::TEnemigo16(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                       std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 16, capsule) {
   PuntosMuerte = 200;
   TiempoEstado = 501;
 }
 
-void TEnemigo16::Colocar(const TJugador* objetivo) {
-  OrdinaryEnemy::Colocar(objetivo);
-  MirarHacia(*this, objetivo, 3);
-  Param1 = ParametroSalto(Param1);
+void TEnemigo16::Place(const TJugador* target) {
+  OrdinaryEnemy::Place(target);
+  FaceTowards(*this, target, 3);
+  Param1 = JumpParameter(Param1);
 }
 
-void TEnemigo16::Andar(int ms, const TJugador* objetivo) {
+void TEnemigo16::Walk(int ms, const TJugador* target) {
   X += Sentido * Velocidad * ms;
-  const bool nivel = objetivo != nullptr && std::abs(CentroY() - objetivo->CentroY()) < 80;
-  const bool pasado = nivel && Sentido * (CentroX() - objetivo->CentroX()) > 400;
-  if (FueraDeAncho() ||
-      (TiempoEstado > kTurnRestMs && MuroEn(CentroX() + 10 * Sentido, Y + Height - 10)) || pasado) {
+  const bool nivel = target != nullptr && std::abs(CentroY() - target->CentroY()) < 80;
+  const bool past = nivel && Sentido * (CentroX() - target->CentroX()) > 400;
+  if (OutsideWidth() ||
+      (TiempoEstado > kTurnRestMs && WallAt(CentroX() + 10 * Sentido, Y + Height - 10)) || past) {
     Sentido = -Sentido;
     TiempoEstado = 0;
-    Fila(FilaLado(FilaActual() % 3), false);
+    Row(SideRow(CurrentRow() % 3), false);
   }
 }
 
-void TEnemigo16::MoverClase(int ms) {
-  const TJugador* objetivo = JugadorCercano();
+void TEnemigo16::MoveClass(int ms) {
+  const TJugador* target = NearestPlayer();
   if (Estado == 0) {
     if (TiempoSinGolpe < kStunMs) return;
-    Andar(ms, objetivo);
-    const double delante = CentroX() + 10 * Sentido;
-    const bool nivel = objetivo != nullptr && std::abs(CentroY() - objetivo->CentroY()) < 80;
-    const double hastaObjetivo =
-        objetivo != nullptr ? Sentido * (objetivo->CentroX() - CentroX()) : -1;
-    if (!SueloEn(delante, Y + Height + 5) || (nivel && hastaObjetivo >= 0 && hastaObjetivo < 100)) {
+    Walk(ms, target);
+    const double ahead = CentroX() + 10 * Sentido;
+    const bool nivel = target != nullptr && std::abs(CentroY() - target->CentroY()) < 80;
+    const double toTarget = target != nullptr ? Sentido * (target->CentroX() - CentroX()) : -1;
+    if (!FloorAt(ahead, Y + Height + 5) || (nivel && toTarget >= 0 && toTarget < 100)) {
       Estado = 1;
       TiempoSalto = 0;
-      Fila(FilaLado(1), true);
+      Row(SideRow(1), true);
       AnimSpeed = 0;
     }
   } else if (Estado == 1) {
-    Andar(ms, objetivo);
+    Walk(ms, target);
     TiempoSalto = std::min(TiempoSalto + ms, 128 * Param1);
     AnimPos = TiempoSalto < 200 ? 0 : TiempoSalto < 600 ? 1 : 2;
-    Y += ms * PasoSalto(TiempoSalto, Param1) * Velocidad;
-    if (TiempoSalto > 64 * Param1 && SueloEn(CentroX(), Y + Height)) {
+    Y += ms * JumpStep(TiempoSalto, Param1) * Velocidad;
+    if (TiempoSalto > 64 * Param1 && FloorAt(CentroX(), Y + Height)) {
       Estado = 0;
-      Fila(FilaLado(0), true);
+      Row(SideRow(0), true);
     }
-  } else if (AnimacionTerminada()) {
-    SoltarYQuitar();
+  } else if (AnimationDone()) {
+    DropAndRemove();
   }
   // A leap into a pit would fall for ever.
   if (Estado < 2 && Y > world_.MapaActual()->AltoMapa) Quitar();
@@ -112,31 +110,31 @@ void TEnemigo16::Morir() {
   Estado = 2;
   Danino = false;
   Golpeable = false;
-  Fila(FilaLado(2), true);
-  AnimSpeed = VelocidadDefinicion() / 2;
+  Row(SideRow(2), true);
+  AnimSpeed = DefinedSpeed() / 2;
 }
 
-TEnemigo17::TEnemigo17(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento,
-                       std::int32_t id, const std::string& variante, std::int16_t capsula)
-    : OrdinaryEnemy(motor, world, host, evento, id, variante, 17, capsula) {
+TEnemigo17::TEnemigo17(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event,
+                       std::int32_t id, const std::string& variante, std::int16_t capsule)
+    : OrdinaryEnemy(motor, world, host, event, id, variante, 17, capsule) {
   PuntosMuerte = 200;
 }
 
-void TEnemigo17::Colocar(const TJugador* objetivo) {
-  OrdinaryEnemy::Colocar(objetivo);
-  Sentido = objetivo != nullptr && objetivo->CentroX() > X ? 1 : -1;
-  Param1 = ParametroSalto(Param1);
+void TEnemigo17::Place(const TJugador* target) {
+  OrdinaryEnemy::Place(target);
+  Sentido = target != nullptr && target->CentroX() > X ? 1 : -1;
+  Param1 = JumpParameter(Param1);
 }
 
-void TEnemigo17::MoverClase(int ms) {
+void TEnemigo17::MoveClass(int ms) {
   X += Sentido * Velocidad * ms;
-  if (TiempoEstado > kTurnRestMs && MuroEn(CentroX() + 10 * Sentido, CentroY())) {
+  if (TiempoEstado > kTurnRestMs && WallAt(CentroX() + 10 * Sentido, CentroY())) {
     Sentido = -Sentido;
     TiempoEstado = 0;
   }
   TiempoSalto = std::min(TiempoSalto + ms, 128 * Param1);
-  Y += ms * PasoSalto(TiempoSalto, Param1) * Velocidad;
-  if (TiempoSalto > 64 * Param1 && SueloEn(CentroX(), Y + Height)) TiempoSalto = 0;
+  Y += ms * JumpStep(TiempoSalto, Param1) * Velocidad;
+  if (TiempoSalto > 64 * Param1 && FloorAt(CentroX(), Y + Height)) TiempoSalto = 0;
   const TMapa* mapa = world_.MapaActual();
   if (X < -Width || X > mapa->AnchoMapa || Y > mapa->AltoMapa) Quitar();
 }

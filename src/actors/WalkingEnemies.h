@@ -11,12 +11,12 @@ namespace vm {
 // Walks; turns at a wall or a ledge 5 px ahead (not within 200 ms of its last turn).
 class TEnemigo3 : public OrdinaryEnemy {
  public:
-  TEnemigo3(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-            const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo3(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+            const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
 // Walks towards the nearest player (stopping for 200 ms after each hit), turns at walls and once
@@ -24,33 +24,33 @@ class TEnemigo3 : public OrdinaryEnemy {
 // level. Rows: walk, leap, die (left), then the same facing right.
 class TEnemigo16 : public OrdinaryEnemy {
  public:
-  TEnemigo16(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo16(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
   // Falls over: harmless, its dying row at half speed, then its capsule and gone.
   void Morir() override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 
  private:
-  // Walks one step and turns where it must; `objetivo` may be null.
-  void Andar(int ms, const TJugador* objetivo);
-  int FilaLado(int fila) const { return Sentido > 0 ? fila + 3 : fila; }
+  // Walks one step and turns where it must; `target` may be null.
+  void Walk(int ms, const TJugador* target);
+  int SideRow(int row) const { return Sentido > 0 ? row + 3 : row; }
 };
 
 // Walks and bounces; turns at a wall ahead at its middle height.
 class TEnemigo17 : public OrdinaryEnemy {
  public:
-  TEnemigo17(SpriteEngine& motor, World& world, ActorHost& host, TEvento* evento, std::int32_t id,
-             const std::string& variante, std::int16_t capsula);
-  void Colocar(const TJugador* objetivo) override;
+  TEnemigo17(SpriteEngine& motor, World& world, ActorHost& host, TEvento* event, std::int32_t id,
+             const std::string& variante, std::int16_t capsule);
+  void Place(const TJugador* target) override;
 
  protected:
-  void MoverClase(int ms) override;
+  void MoveClass(int ms) override;
 };
 
-// The vertical speed factor of a leap `tiempo` ms in, for an arc of 128 x `param1` ms.
-double PasoSalto(std::int32_t tiempo, std::int32_t param1);
+// The vertical speed factor of a leap `time` ms in, for an arc of 128 x `param1` ms.
+double JumpStep(std::int32_t time, std::int32_t param1);
 
 }  // namespace vm

@@ -7,36 +7,36 @@ namespace vm {
 
 namespace {
 
-constexpr const char* kFamilia = "DejaVu Sans";
+constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr const char* kGameName = "Vespermoor Online";
 
-void Centrado(TextCanvas& lienzo, int anchoSuperficie, int y, const std::string& texto) {
-  lienzo.TextOut((anchoSuperficie - lienzo.TextWidth(texto)) / 2, y, texto);
+void DrawCentred(TextCanvas& canvas, int surfaceWidth, int y, const std::string& texto) {
+  canvas.TextOut((surfaceWidth - canvas.TextWidth(texto)) / 2, y, texto);
 }
 
 }  // namespace
 
 MenuChoice CaptionMenu::Tick(const MenuInput& entrada, int ms) {
-  const MenuChoice eleccion = menu_.Tick(entrada, ms);
+  const MenuChoice choice = menu_.Tick(entrada, ms);
   // The plain menu cleared the surface; a game that starts on this tick draws its own frame.
-  if (eleccion == MenuChoice::None) Dibujar(entrada);
-  return eleccion;
+  if (choice == MenuChoice::None) Dibujar(entrada);
+  return choice;
 }
 
-std::string CaptionMenu::Indicacion(const Language& lenguaje) {
-  return "Enter: " + lenguaje.Boton(11) + "        Esc: " + lenguaje.Boton(6);
+std::string CaptionMenu::Hint(const Language& lenguaje) {
+  return "Enter: " + lenguaje.Button(11) + "        Esc: " + lenguaje.Button(6);
 }
 
 void CaptionMenu::Dibujar(const MenuInput& entrada) const {
-  const int ancho = entrada.Superficie.Width();
-  const int alto = entrada.Superficie.Height();
-  TextCanvas lienzo(entrada.Superficie);
-  lienzo.SetFont(kFamilia, 30, true);
-  lienzo.SetColor(Rgb(0xE8, 0xD8, 0xA8));
-  Centrado(lienzo, ancho, alto / 2 - 70, kGameName);
-  lienzo.SetFont(kFamilia, 12);
-  lienzo.SetColor(Rgb(0xA0, 0xA0, 0xB0));
-  Centrado(lienzo, ancho, alto / 2 + 30, Indicacion(entrada.Texts));
+  const int width = entrada.Screen.Width();
+  const int height = entrada.Screen.Height();
+  TextCanvas canvas(entrada.Screen);
+  canvas.SetFont(kFontFamily, 30, true);
+  canvas.SetColor(Rgb(0xE8, 0xD8, 0xA8));
+  DrawCentred(canvas, width, height / 2 - 70, kGameName);
+  canvas.SetFont(kFontFamily, 12);
+  canvas.SetColor(Rgb(0xA0, 0xA0, 0xB0));
+  DrawCentred(canvas, width, height / 2 + 30, Hint(entrada.Texts));
 }
 
 }  // namespace vm

@@ -15,10 +15,10 @@ class CaptionMenu : public GameMenu {
   void Reiniciar() override { menu_.Reiniciar(); }
 
   // The next menu tick starts an offline game.
-  void Empezar() { menu_.Empezar = true; }
+  void Start() { menu_.Start = true; }
 
   // The hint line under the name, in the current language.
-  static std::string Indicacion(const Language& lenguaje);
+  static std::string Hint(const Language& lenguaje);
 
  private:
   void Dibujar(const MenuInput& entrada) const;

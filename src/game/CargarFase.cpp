@@ -28,19 +28,19 @@ constexpr int kOtherGameStage = 13;
 // Closes the wait window however the load ends.
 class WaitCloser {
  public:
-  explicit WaitCloser(Juego& juego) : juego_(juego) {}
-  ~WaitCloser() { juego_.OcultarEspera(); }
+  explicit WaitCloser(Juego& juego) : game_(juego) {}
+  ~WaitCloser() { game_.OcultarEspera(); }
   WaitCloser(const WaitCloser&) = delete;
   WaitCloser& operator=(const WaitCloser&) = delete;
 
  private:
-  Juego& juego_;
+  Juego& game_;
 };
 
 std::string WithoutSpaces(std::string_view texto) {
-  const auto blanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!texto.empty() && blank(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && blank(texto.back())) texto.remove_suffix(1);
   return std::string(texto);
 }
 
@@ -51,8 +51,8 @@ bool IsStageName(const std::string& carpeta) {
 }
 
 // The message number for a failed stage status; 0 when the status shows nothing.
-int StatusMessage(int estado) {
-  switch (estado) {
+int StatusMessage(int state) {
+  switch (state) {
     case kFaseEditorAntiguo: return 13;
     case kFaseEditorNuevo: return 14;
     case kFaseManipulada: return 15;
@@ -67,25 +67,25 @@ int StatusMessage(int estado) {
 
 // View offset on one axis: a stage narrower than the screen is centred, a wider one scrolls so
 // that player 1 starts a little left of the middle without showing past the stage's end.
-double InitialScroll(int pantalla, int fase, int inicio) {
-  const double centrado = std::max(0.0, (pantalla - fase) / 2.0);
-  return centrado + std::min(0, std::max(pantalla - fase, pantalla / 2 - inicio - 25));
+double InitialScroll(int pantalla, int fase, int start) {
+  const double centreOffset = std::max(0.0, (pantalla - fase) / 2.0);
+  return centreOffset + std::min(0, std::max(pantalla - fase, pantalla / 2 - start - 25));
 }
 
 }  // namespace
 
-void Juego::CargarFase(const std::string& carpetaPedida) {
+void Juego::CargarFase(const std::string& requestedFolder) {
   const Language& texto = Texts;
-  const WaitCloser cierre(*this);
-  std::string carpeta = carpetaPedida;
+  const WaitCloser closer(*this);
+  std::string carpeta = requestedFolder;
   Sonido->PararMusica(1500);
   world_.MusicaFase = -1;
 
-  const bool reinicio = carpeta == " ";
-  if (reinicio) {
-    Catalogo.BorrarSuperadas();
+  const bool restart = carpeta == " ";
+  if (restart) {
+    Catalogue.ForgetCleared();
     for (WorldPlayer* jugador : world_.ListaJugadores()) {
-      AsJugador(*jugador).Reiniciar({.FaseNueva = true});
+      AsPlayer(*jugador).Reiniciar({.NewStage = true});
     }
     carpeta.clear();
     FaseActual.clear();
@@ -94,30 +94,30 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     MostrarEspera(texto.Texto("m54") + carpeta + "...");
   }
   FaseTerminada = false;
-  UltimoEstadoCarga = kFaseCorrecta;
+  LastLoadState = kFaseCorrecta;
 
   try {
     LimpiarFase();
 
-    std::string ruta;
+    std::string path;
     if (!carpeta.empty() && IsStageName(carpeta)) {
-      if (const auto encontrada = FindStageFolder(Rutas.StageRoots(), Latin1AUtf8(carpeta))) {
-        ruta = *encontrada;
+      if (const auto found = FindStageFolder(Rutas.StageRoots(), Latin1AUtf8(carpeta))) {
+        path = *found;
       }
     }
 
-    if (!ruta.empty()) {
+    if (!path.empty()) {
       StageLoadOptions opciones;
       opciones.Kind = kVespermoorKind;
       opciones.Mode = StageMode::Game;
-      opciones.Folder = ruta;
+      opciones.Folder = path;
       // The stage's missing resource folders are made, but never in the installed data.
-      opciones.Services.CreateMissingFolders = ruta.rfind(CarpetaUsuario, 0) == 0;
+      opciones.Services.CreateMissingFolders = path.rfind(CarpetaUsuario, 0) == 0;
       // A stage of the user's shares the installed game's enemies.
-      opciones.Services.GameFolder = CarpetaPrograma;
+      opciones.Services.GameFolder = ProgramFolder;
       // The stage's objects sound through the world's sound, as the actors do.
       opciones.Services.Sonidos = &world_.Sound();
-      opciones.Services.Today = Servicios.Hoy;
+      opciones.Services.Today = Services.Hoy;
       opciones.AlphaActivo = Config.Pantalla.Transparencias;
       opciones.DrawActivo = static_cast<std::uint16_t>(Config.Pantalla.CanalAlpha);
       opciones.TipoColision = Config.General.TipoColision;
@@ -134,20 +134,20 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
           const auto musica = FindPath(mapa.Carpeta, "Musicas/" + Latin1AUtf8(fichero));
           if (!musica) continue;
           if (!Sonido->CargarMusica("Mapa" + std::to_string(n), *musica)) {
-            Avisar(texto.Mensaje(msg::kMusicError), button::kNone, button::kOk, button::kNone);
+            Notify(texto.Mensaje(msg::kMusicError), button::kNone, button::kOk, button::kNone);
             break;
           }
         }
 
         FaseActual = carpeta;
-        IndiceFaseActual = Catalogo.Indice(carpeta);
+        IndiceFaseActual = Catalogue.Index(carpeta);
 
         for (WorldPlayer* jugador : world_.ListaJugadores()) {
-          TJugador& uno = AsJugador(*jugador);
-          uno.Reiniciar({.FaseNueva = true});
-          uno.EnFase = true;
+          TJugador& one = AsPlayer(*jugador);
+          one.Reiniciar({.NewStage = true});
+          one.EnFase = true;
           // Integer part 0; the fraction is the counter's own mark.
-          uno.PuntosFase = 0.5;
+          one.PuntosFase = 0.5;
         }
 
         // Entries without a count make their one enemy at load; the moved position stays.
@@ -155,11 +155,11 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
 
         world_.ScrollBloqueado = false;
         world_.ScrollBloqueadoAntes = false;
-        world_.Motor.X = InitialScroll(Superficie.Width(), mapa.AnchoMapa, mapa.JugadorX[1]);
-        world_.Motor.Y = InitialScroll(Superficie.Height(), mapa.AltoMapa, mapa.JugadorY[1]);
+        world_.Motor.X = InitialScroll(Screen.Width(), mapa.AnchoMapa, mapa.JugadorX[1]);
+        world_.Motor.Y = InitialScroll(Screen.Height(), mapa.AltoMapa, mapa.JugadorY[1]);
       } else {
-        const int estado = mapa.Estado;
-        UltimoEstadoCarga = static_cast<std::uint16_t>(estado);
+        const int state = mapa.Estado;
+        LastLoadState = static_cast<std::uint16_t>(state);
         const std::string direccion = WithoutSpaces(mapa.URL);
         // Offline or on the host the player picks another stage; the title sequence is not
         // played again. A client has no stage to pick: it goes back to the menu.
@@ -173,18 +173,18 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
         IndiceFaseActual = -1;
         OcultarEspera();
         // The address comes from the stage's files: it is offered only when it will be opened.
-        if (estado == kFaseEditorAntiguo && IsOpenableWebAddress(direccion)) {
-          if (Avisar(texto.Mensaje(msg::kStageTooOld) + "\r\r" +
+        if (state == kFaseEditorAntiguo && IsOpenableWebAddress(direccion)) {
+          if (Notify(texto.Mensaje(msg::kStageTooOld) + "\r\r" +
                          texto.Mensaje(msg::kDownloadNewVersion),
                      button::kYes, button::kNo, button::kNone) == 1) {
             MostrarEspera(texto.Mensaje(msg::kPreparingDownload));
-            Servicios.Ventana->AbrirDireccion(direccion);
-            SalidaConfirmada = true;
-            Servicios.Ventana->Cerrar();
+            Services.Window->OpenAddress(direccion);
+            ExitConfirmed = true;
+            Services.Window->Close();
             return;
           }
-        } else if (const int mensaje = StatusMessage(estado); mensaje != 0) {
-          Avisar(texto.Mensaje(mensaje), button::kNone, button::kOk, button::kNone);
+        } else if (const int message = StatusMessage(state); message != 0) {
+          Notify(texto.Mensaje(message), button::kNone, button::kOk, button::kNone);
         }
       }
     } else {
@@ -193,8 +193,8 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     }
 
     if (session_.Hosting()) {
-      Servicios.Ventana->ProcesarEventos();
-      Servicios.Red->EnviarFase(*this, carpeta, reinicio);
+      Services.Window->ProcessEvents();
+      Services.Network->EnviarFase(*this, carpeta, restart);
     }
   } catch (...) {
     // A half-built stage is no stage: it goes with its name.
@@ -205,22 +205,22 @@ void Juego::CargarFase(const std::string& carpetaPedida) {
     }
     FaseActual.clear();
     IndiceFaseActual = -1;
-    UltimoEstadoCarga = kFaseErrorGeneral;
+    LastLoadState = kFaseErrorGeneral;
     OcultarEspera();
-    Avisar(texto.Mensaje(msg::kStageLoadError), button::kNone, button::kOk, button::kNone);
+    Notify(texto.Mensaje(msg::kStageLoadError), button::kNone, button::kOk, button::kNone);
   }
 
-  if (world_.MapaActual() == nullptr && !reinicio) {
+  if (world_.MapaActual() == nullptr && !restart) {
     for (WorldPlayer* jugador : world_.ListaJugadores()) {
       if (jugador->Local) jugador->EnFase = false;
     }
   }
   if (session_.Hosting()) {
     try {
-      Servicios.Red->AnunciarFase(*this);
+      Services.Network->AnnounceStage(*this);
     } catch (...) {
       // The announcement is a courtesy to the web service's list; the stage is loaded anyway.
-      console_.AnyadirLog("ERROR: AnunciarFase");
+      console_.AddLog("ERROR: AnunciarFase");
     }
   }
 }
@@ -231,37 +231,37 @@ void Juego::LimpiarFase() {
 }
 
 StageSelection::Result Juego::ElegirFase() {
-  Servicios.Ventana->MostrarCursor(true);
+  Services.Window->ShowCursor(true);
   Sonido->PararMusica(0);
   Sonido->TocarMusica("Start", false, 80, 0);
   world_.MusicaFase = 0;
 
-  const StageSelection::Eleccion eleccion =
-      Servicios.Seleccion->Elegir(SelectionInputOf(*this, std::max(IndiceFaseActual, 0)));
+  const StageSelection::Choice choice =
+      Services.Seleccion->Choose(SelectionInputOf(*this, std::max(IndiceFaseActual, 0)));
 
   Sonido->PararMusica(0);
   world_.MusicaFase = -1;
 
-  switch (eleccion.Tipo) {
-    case StageSelection::Result::Cargar: {
-      const bool valida =
-          eleccion.Indice >= 0 && eleccion.Indice < static_cast<int>(Catalogo.Entradas.size());
-      if (valida && eleccion.Indice != IndiceFaseActual) {
-        const std::string carpeta = Catalogo.CarpetaEnDisco(eleccion.Indice);
-        if (session_.Hosting()) Servicios.Red->EnviarFase(*this, carpeta, false);
+  switch (choice.Tipo) {
+    case StageSelection::Result::Load: {
+      const bool valid =
+          choice.Index >= 0 && choice.Index < static_cast<int>(Catalogue.Entries.size());
+      if (valid && choice.Index != IndiceFaseActual) {
+        const std::string carpeta = Catalogue.FolderOnDisk(choice.Index);
+        if (session_.Hosting()) Services.Network->EnviarFase(*this, carpeta, false);
         CargarFase(carpeta);
       }
       break;
     }
     case StageSelection::Result::Salir: SalirDeSesion(true); break;
-    case StageSelection::Result::Continuar: break;
+    case StageSelection::Result::Continue: break;
   }
 
-  Servicios.Ventana->MostrarCursor(false);
+  Services.Window->ShowCursor(false);
   if (world_.ListaJugadores().empty() && console_.LineasConsola.empty()) {
     console_.AnyadirLineaConsola("CPU", Texts.Mensaje(msg::kPressFunctionKeys));
   }
-  return eleccion.Tipo;
+  return choice.Tipo;
 }
 
 }  // namespace vm

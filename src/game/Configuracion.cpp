@@ -13,21 +13,21 @@ namespace vm {
 namespace {
 
 constexpr const char* kScreen = "Pantalla";
-constexpr const char* kVolumen = "Volumen";
-constexpr const char* kTeclas = "Teclas";
+constexpr const char* kVolume = "Volumen";
+constexpr const char* kKeys = "Teclas";
 constexpr const char* kJoystick = "Joystick";
 constexpr const char* kConnections = "Conexiones";
-constexpr const char* kTrucos = "Trucos";
+constexpr const char* kCheats = "Trucos";
 constexpr const char* kFonts = "Fonts";
 constexpr const char* kConfiguration = "Configuracion";
-constexpr const char* kPerfil = "Perfil";
+constexpr const char* kProfile = "Perfil";
 constexpr const char* kVersion = "Version";
 constexpr const char* kGraphics = "Graficos";
 
 // The display-surface options that are read and written back as they are.
 struct ScreenOption {
-  const char* clave;
-  bool Configuracion::ScreenSection::*campo;
+  const char* key;
+  bool Configuracion::ScreenSection::*field;
 };
 constexpr ScreenOption kScreenOptions[] = {
     {"do3D", &Configuracion::ScreenSection::do3D},
@@ -41,40 +41,40 @@ constexpr ScreenOption kScreenOptions[] = {
 
 }  // namespace
 
-void CreateDataFolders(const std::string& carpetaPrograma) {
-  const std::string base = IncluirBarra(carpetaPrograma);
+void CreateDataFolders(const std::string& programFolder) {
+  const std::string base = IncluirBarra(programFolder);
   for (const char* carpeta : kDataFolders) CrearCarpetas(base + carpeta);
 }
 
-void CreateDataFolders(const GamePaths& rutas) {
-  if (rutas.Mode == FolderMode::Portable) {
-    CreateDataFolders(rutas.Data);
+void CreateDataFolders(const GamePaths& paths) {
+  if (paths.Mode == FolderMode::Portable) {
+    CreateDataFolders(paths.Data);
     return;
   }
-  CrearCarpetas(rutas.Config);
-  for (const char* carpeta : kUserFolders) CrearCarpetas(IncluirBarra(rutas.User) + carpeta);
+  CrearCarpetas(paths.Config);
+  for (const char* carpeta : kUserFolders) CrearCarpetas(IncluirBarra(paths.User) + carpeta);
 }
 
-void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
+void Configuracion::Leer(const IniFile& ini, bool hasWideMode) {
   auto& p = Pantalla;
   p.VerFrames = ini.ReadBool(kScreen, "VerFrames", p.VerFrames);
   p.VerMarcadores = ini.ReadBool(kScreen, "VerMarcadores", p.VerMarcadores);
   p.Transparencias = ini.ReadBool(kScreen, "Transparencias", p.Transparencias);
   p.VTransparentes = ini.ReadBool(kScreen, "VTransparentes", p.VTransparentes);
   p.CanalAlpha = std::clamp(ini.ReadInteger(kScreen, "CanalAlpha", p.CanalAlpha), 0, 1);
-  p.Panoramico = ini.ReadBool(kScreen, "Panoramico", hayModoPanoramico) && hayModoPanoramico;
+  p.Panoramico = ini.ReadBool(kScreen, "Panoramico", hasWideMode) && hasWideMode;
   p.Zoom = std::clamp(ini.ReadInteger(kScreen, "Zoom", p.Zoom), 0, 2);
 
   auto& v = Volumen;
-  v.MusicaOn = ini.ReadBool(kVolumen, "MusicaOn", v.MusicaOn);
-  v.SonidosOn = ini.ReadBool(kVolumen, "SonidosOn", v.SonidosOn);
-  v.Sonido = std::clamp(ini.ReadInteger(kVolumen, "Sonido", v.Sonido), 0, 100);
-  v.Musica = std::clamp(ini.ReadInteger(kVolumen, "Musica", v.Musica), 0, 100);
+  v.MusicaOn = ini.ReadBool(kVolume, "MusicaOn", v.MusicaOn);
+  v.SonidosOn = ini.ReadBool(kVolume, "SonidosOn", v.SonidosOn);
+  v.Sonido = std::clamp(ini.ReadInteger(kVolume, "Sonido", v.Sonido), 0, 100);
+  v.Musica = std::clamp(ini.ReadInteger(kVolume, "Musica", v.Musica), 0, 100);
 
-  for (int i = 0; i < kNumAtajos; ++i) {
-    Teclas[i] = ini.ReadInteger(kTeclas, kHotkeyNames[i], Teclas[i]);
+  for (int i = 0; i < kHotkeyCount; ++i) {
+    Teclas[i] = ini.ReadInteger(kKeys, kHotkeyNames[i], Teclas[i]);
   }
-  for (int i = 0; i < kNumAtajos; ++i) {
+  for (int i = 0; i < kHotkeyCount; ++i) {
     Joystick[i] = ini.ReadInteger(kJoystick, kHotkeyNames[i], Joystick[i]);
   }
 
@@ -88,12 +88,12 @@ void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   c.MaxTiempoParaCaida = ini.ReadInteger(kConnections, "MaxTiempoParaCaida", c.MaxTiempoParaCaida);
   c.ASincrono = ini.ReadBool(kConnections, "ASincrono", c.ASincrono);
 
-  Trucos.Invulnerable = ini.ReadBool(kTrucos, "Invulnerable", Trucos.Invulnerable);
+  Trucos.Invulnerable = ini.ReadBool(kCheats, "Invulnerable", Trucos.Invulnerable);
   // Life travels in one byte of the session's status message.
-  Trucos.NumVidas = std::clamp(ini.ReadInteger(kTrucos, "NumVidas", Trucos.NumVidas), 1, 249);
-  ClaveMaestra = ReadMasterKey(ini, kDefaultGameMasterKey);
-  Trucos.CodigoInvulnerable =
-      ReadDigestSetting(ini, kTrucos, "CodigoInvulnerable", kDefaultInvulnerableCode);
+  Trucos.NumVidas = std::clamp(ini.ReadInteger(kCheats, "NumVidas", Trucos.NumVidas), 1, 249);
+  MasterKey = ReadMasterKey(ini, kDefaultGameMasterKey);
+  Trucos.InvulnerableCode =
+      ReadDigestSetting(ini, kCheats, "CodigoInvulnerable", kDefaultInvulnerableCode);
 
   Fonts.AlfabetoLetras = ini.ReadString(kFonts, "AlfabetoLetras", Fonts.AlfabetoLetras);
 
@@ -106,8 +106,8 @@ void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   // Keys the other parts of the start-up, the display and the sessions read at their own time.
   p.PantallaCompleta = ini.ReadBool(kScreen, "PantallaCompleta", p.PantallaCompleta);
   p.AceleracionHardware = ini.ReadBool(kScreen, "AceleracionHardware", p.AceleracionHardware);
-  for (const auto& opcion : kScreenOptions) {
-    p.*opcion.campo = ini.ReadBool(kScreen, opcion.clave, p.*opcion.campo);
+  for (const auto& option : kScreenOptions) {
+    p.*option.field = ini.ReadBool(kScreen, option.key, p.*option.field);
   }
   c.IP = ini.ReadString(kConnections, "IP", c.IP);
   c.Comprobar = ini.ReadBool(kConnections, "Comprobar", c.Comprobar);
@@ -117,13 +117,13 @@ void Configuracion::Leer(const IniFile& ini, bool hayModoPanoramico) {
   g.Idioma = ini.ReadString(kConfiguration, "Idioma", g.Idioma);
   g.IndiC = ini.ReadInteger(kConfiguration, "IndiC", g.IndiC);
   g.UltMsg = ini.ReadString(kConfiguration, "UltMsg", g.UltMsg);
-  Perfil.Nombre = ini.ReadString(kPerfil, "Nombre", Perfil.Nombre);
+  Perfil.Nombre = ini.ReadString(kProfile, "Nombre", Perfil.Nombre);
   Version.Version = ini.ReadFloat(kVersion, "Version", Version.Version);
   Version.SubVersion = ini.ReadString(kVersion, "SubVersion", Version.SubVersion);
   Graficos.Logo = ini.ReadString(kGraphics, "Logo", Graficos.Logo);
 }
 
-void Configuracion::Escribir(IniFile& ini) const {
+void Configuracion::Write(IniFile& ini) const {
   const auto& p = Pantalla;
   ini.WriteBool(kScreen, "PantallaCompleta", p.PantallaCompleta);
   ini.WriteBool(kScreen, "VerFrames", p.VerFrames);
@@ -134,15 +134,15 @@ void Configuracion::Escribir(IniFile& ini) const {
   ini.WriteBool(kScreen, "Panoramico", p.Panoramico);
   ini.WriteInteger(kScreen, "Zoom", p.Zoom);
   ini.WriteBool(kScreen, "AceleracionHardware", p.AceleracionHardware);
-  for (const auto& opcion : kScreenOptions) ini.WriteBool(kScreen, opcion.clave, p.*opcion.campo);
+  for (const auto& option : kScreenOptions) ini.WriteBool(kScreen, option.key, p.*option.field);
 
-  ini.WriteBool(kVolumen, "MusicaOn", Volumen.MusicaOn);
-  ini.WriteBool(kVolumen, "SonidosOn", Volumen.SonidosOn);
-  ini.WriteInteger(kVolumen, "Sonido", Volumen.Sonido);
-  ini.WriteInteger(kVolumen, "Musica", Volumen.Musica);
+  ini.WriteBool(kVolume, "MusicaOn", Volumen.MusicaOn);
+  ini.WriteBool(kVolume, "SonidosOn", Volumen.SonidosOn);
+  ini.WriteInteger(kVolume, "Sonido", Volumen.Sonido);
+  ini.WriteInteger(kVolume, "Musica", Volumen.Musica);
 
-  for (int i = 0; i < kNumAtajos; ++i) ini.WriteInteger(kTeclas, kHotkeyNames[i], Teclas[i]);
-  for (int i = 0; i < kNumAtajos; ++i) ini.WriteInteger(kJoystick, kHotkeyNames[i], Joystick[i]);
+  for (int i = 0; i < kHotkeyCount; ++i) ini.WriteInteger(kKeys, kHotkeyNames[i], Teclas[i]);
+  for (int i = 0; i < kHotkeyCount; ++i) ini.WriteInteger(kJoystick, kHotkeyNames[i], Joystick[i]);
 
   ini.WriteInteger(kConnections, "Puerto", Conexiones.Puerto);
   ini.WriteBool(kConnections, "ASincrono", Conexiones.ASincrono);
@@ -157,11 +157,11 @@ void Configuracion::Escribir(IniFile& ini) const {
 }
 
 bool Configuracion::Guardar(IniFile& ini) const {
-  Escribir(ini);
+  Write(ini);
   return ini.UpdateFile();
 }
 
-bool Configuracion::PrimerInicio() const {
+bool Configuracion::FirstStart() const {
   return Round(Version.Version * 100) != Round(kConfigurationVersion * 100);
 }
 

@@ -25,28 +25,28 @@ inline constexpr std::array<const char*, 13> kDataFolders = {
 
 // Creates every data folder (with missing parents) below the program folder; failures are
 // silent, as the game starts anyway and reports the files it then misses.
-void CreateDataFolders(const std::string& carpetaPrograma);
+void CreateDataFolders(const std::string& programFolder);
 // The folders the game writes into: every data folder when portable; once installed, the user's
 // folders for what the game writes (profiles, snapshots, languages, stages) and the INI folder.
-void CreateDataFolders(const GamePaths& rutas);
+void CreateDataFolders(const GamePaths& paths);
 inline constexpr std::array<const char*, 4> kUserFolders = {"Jugadores", "SnapShots", "Lenguajes",
                                                             "Mapas"};
 
 // The ten hotkeys, in the order of their keys in `[Teclas]` and `[Joystick]`.
-enum Atajo : int {
-  kAtajoPause,
-  kAtajoAyuda,
-  kAtajoVChat,
-  kAtajoChat,
-  kAtajoZoom,
-  kAtajoVerFrames,
-  kAtajoCaptura,
-  kAtajoJugadorSiguiente,
-  kAtajoJugadorAnterior,
-  kAtajoSalir,
-  kNumAtajos
+enum Hotkey : int {
+  kHotkeyPause,
+  kHotkeyHelp,
+  kHotkeyVChat,
+  kHotkeyChat,
+  kHotkeyZoom,
+  kHotkeyShowFrames,
+  kHotkeySnapshot,
+  kHotkeyNextPlayer,
+  kHotkeyPreviousPlayer,
+  kHotkeyExit,
+  kHotkeyCount
 };
-inline constexpr std::array<const char*, kNumAtajos> kHotkeyNames = {
+inline constexpr std::array<const char*, kHotkeyCount> kHotkeyNames = {
     "Pause",           "Ayuda", "VChat", "Chat", "Zoom", "VerFrames", "Captura", "JugadorSiguiente",
     "JugadorAnterior", "Salir"};
 
@@ -106,7 +106,7 @@ class Configuracion {
     bool Invulnerable = false;
     int NumVidas = 25;
     // Digest of the code that, typed and followed by Enter, makes the players invulnerable.
-    std::string CodigoInvulnerable = kDefaultInvulnerableCode;
+    std::string InvulnerableCode = kDefaultInvulnerableCode;
   };
   struct FontsSection {
     // The glyph order of the bitmap font (8-bit text: the two inverted marks are single bytes).
@@ -136,9 +136,9 @@ class Configuracion {
 
   ScreenSection Pantalla;
   VolumeSection Volumen;
-  std::array<int, kNumAtajos> Teclas = {80, 72, 67, 120, 121, 122, 123, 34, 33, 27};
+  std::array<int, kHotkeyCount> Teclas = {80, 72, 67, 120, 121, 122, 123, 34, 33, 27};
   // Joystick button numbers; 0 = none.
-  std::array<int, kNumAtajos> Joystick = {5, 13, 6, 7, 4, 8, 9, 10, 11, 12};
+  std::array<int, kHotkeyCount> Joystick = {5, 13, 6, 7, 4, 8, 9, 10, 11, 12};
   ConnectionsSection Conexiones;
   CheatsSection Trucos;
   FontsSection Fonts;
@@ -147,22 +147,22 @@ class Configuracion {
   VersionSection Version;
   GraphicsSection Graficos;
   // Digest of the master key: chat from a name that matches it always shows.
-  std::string ClaveMaestra = kDefaultGameMasterKey;
+  std::string MasterKey = kDefaultGameMasterKey;
 
   // Every key of the file; a missing or unreadable value keeps its default, and the limited
   // values are brought within their limits. Wide mode is kept only when the display offers it
-  // (`hayModoPanoramico`, tested once before), and defaults to that answer.
-  void Leer(const IniFile& ini, bool hayModoPanoramico);
+  // (`hasWideMode`, tested once before), and defaults to that answer.
+  void Leer(const IniFile& ini, bool hasWideMode);
 
   // The keys written back at exit, from the running values, then the version stamp. Every other
   // key of the file is left as it is. The file is not flushed here.
-  void Escribir(IniFile& ini) const;
-  // Escribir, then the file is written; false when it could not be.
+  void Write(IniFile& ini) const;
+  // Write, then the file is written; false when it could not be.
   bool Guardar(IniFile& ini) const;
 
   // True when the stored version is not this one's (no file yet, or one written by another
   // version): the start-up then runs its first-start steps.
-  bool PrimerInicio() const;
+  bool FirstStart() const;
 };
 
 }  // namespace vm

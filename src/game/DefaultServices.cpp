@@ -17,48 +17,48 @@ namespace vm {
 
 MenuChoice StandInMenu::Tick(const MenuInput& entrada, int ms) {
   Tiempo += ms;
-  entrada.Superficie.Fill(Rgb(0, 0, 0));
-  if (entrada.Keys.Pressed(vk::Return) || entrada.Keys.Pressed(vk::Space)) Empezar = true;
-  if (!Empezar) return MenuChoice::None;
-  Empezar = false;
+  entrada.Screen.Fill(Rgb(0, 0, 0));
+  if (entrada.Keys.Pressed(vk::Return) || entrada.Keys.Pressed(vk::Space)) Start = true;
+  if (!Start) return MenuChoice::None;
+  Start = false;
   return MenuChoice::Offline;
 }
 
-StageSelection::Eleccion StandInSelection::Elegir(const SelectionInput& entrada) {
-  ++Veces;
-  Eleccion eleccion;
-  const int total = static_cast<int>(entrada.Catalogo.Entradas.size());
-  const int indice = Forzada >= 0 ? Forzada : entrada.Seleccionada;
-  if (Forzada < 0 && indice == entrada.IndiceFaseActual && entrada.FaseCargada) {
-    eleccion.Tipo = Result::Salir;
-  } else if (indice >= 0 && indice < total) {
-    eleccion.Tipo = Result::Cargar;
-    eleccion.Indice = indice;
+StageSelection::Choice StandInSelection::Choose(const SelectionInput& entrada) {
+  ++Times;
+  Choice choice;
+  const int total = static_cast<int>(entrada.Catalogue.Entries.size());
+  const int index = Forced >= 0 ? Forced : entrada.Selected;
+  if (Forced < 0 && index == entrada.IndiceFaseActual && entrada.StageLoaded) {
+    choice.Tipo = Result::Salir;
+  } else if (index >= 0 && index < total) {
+    choice.Tipo = Result::Load;
+    choice.Index = index;
   }
-  return eleccion;
+  return choice;
 }
 
-TJugador* GamePlayers::CrearJugadorLocal(World& world, ActorHost& anfitrion, int ranura,
-                                         const std::string& perfil) {
-  return &CreateLocalPlayer(world, anfitrion, ranura, perfil);
+TJugador* GamePlayers::MakeLocalPlayer(World& world, ActorHost& host, int slot,
+                                       const std::string& profile) {
+  return &CreateLocalPlayer(world, host, slot, profile);
 }
 
-TJugador* GamePlayers::CrearJugadorRemoto(World& world, ActorHost& anfitrion, int ranura,
-                                          const std::string& nombre, int idSesion) {
-  return &CreateRemotePlayer(world, anfitrion, ranura, nombre, idSesion);
+TJugador* GamePlayers::MakeRemotePlayer(World& world, ActorHost& host, int slot,
+                                        const std::string& nombre, int sessionId) {
+  return &CreateRemotePlayer(world, host, slot, nombre, sessionId);
 }
 
-void DefaultServices::FillMissing(GameServices& servicios) {
-  if (servicios.Ventana == nullptr) servicios.Ventana = &Ventana;
-  if (servicios.Menu == nullptr) servicios.Menu = &Menu;
-  if (servicios.Seleccion == nullptr) servicios.Seleccion = &Seleccion;
-  if (servicios.Entrada == nullptr) servicios.Entrada = &Entrada;
-  if (servicios.Dibujo == nullptr) servicios.Dibujo = &Dibujo;
-  if (servicios.Jugadores == nullptr) servicios.Jugadores = &Jugadores;
-  if (servicios.Controles == nullptr) servicios.Controles = &Controles;
-  if (servicios.Red == nullptr) servicios.Red = &Red;
-  if (servicios.Opciones == nullptr) servicios.Opciones = &Opciones;
-  if (servicios.Avisos == nullptr) servicios.Avisos = &Avisos;
+void DefaultServices::FillMissing(GameServices& services) {
+  if (services.Window == nullptr) services.Window = &Window;
+  if (services.Menu == nullptr) services.Menu = &Menu;
+  if (services.Seleccion == nullptr) services.Seleccion = &Seleccion;
+  if (services.Entrada == nullptr) services.Entrada = &Entrada;
+  if (services.Drawing == nullptr) services.Drawing = &Drawing;
+  if (services.Jugadores == nullptr) services.Jugadores = &Jugadores;
+  if (services.Controls == nullptr) services.Controls = &Controls;
+  if (services.Network == nullptr) services.Network = &Network;
+  if (services.Opciones == nullptr) services.Opciones = &Opciones;
+  if (services.Notices == nullptr) services.Notices = &Notices;
 }
 
 }  // namespace vm

@@ -22,97 +22,97 @@ class HeadlessWindow : public GameWindow {
  public:
   bool AplicarPantalla(bool) override { return false; }
   bool PantallaCompleta() const override { return false; }
-  bool HayModoPanoramico() const override { return Panoramico; }
-  void MostrarCursor(bool visible) override { CursorVisible = visible; }
-  void Cerrar() override { CierrePedido = true; }
-  void ProcesarEventos() override {}
-  void AbrirDireccion(const std::string& url) override { Direcciones.push_back(url); }
-  void MostrarChat(bool visible) override { ChatMostrado = visible; }
+  bool HasWideMode() const override { return Panoramico; }
+  void ShowCursor(bool visible) override { CursorVisible = visible; }
+  void Close() override { CloseRequested = true; }
+  void ProcessEvents() override {}
+  void OpenAddress(const std::string& url) override { Addresses.push_back(url); }
+  void ShowChat(bool visible) override { ChatShown = visible; }
 
   bool Panoramico = false;
   bool CursorVisible = true;
-  bool CierrePedido = false;
-  bool ChatMostrado = false;
-  std::vector<std::string> Direcciones;
+  bool CloseRequested = false;
+  bool ChatShown = false;
+  std::vector<std::string> Addresses;
 };
 
-// Waits in the menu until `Empezar` is set (or Enter or Space is pressed), then starts an
+// Waits in the menu until `Start` is set (or Enter or Space is pressed), then starts an
 // offline game.
 class StandInMenu : public GameMenu {
  public:
   MenuChoice Tick(const MenuInput& entrada, int ms) override;
   void Reiniciar() override { Tiempo = 0; }
 
-  bool Empezar = false;
+  bool Start = false;
   double Tiempo = 0;
 };
 
-// Loads the entry it is asked to select (or `Forzada` when set); continues on an empty catalogue.
+// Loads the entry it is asked to select (or `Forced` when set); continues on an empty catalogue.
 // Asked for the stage already loaded, it answers as the window's exit button would. It is never
 // open while a stage is played.
 class StandInSelection : public StageSelection {
  public:
-  Eleccion Elegir(const SelectionInput& entrada) override;
+  Choice Choose(const SelectionInput& entrada) override;
 
-  int Forzada = -1;
-  int Veces = 0;
+  int Forced = -1;
+  int Times = 0;
 };
 
 class NoInput : public GameInput {
  public:
-  void Actualizar() override {}
-  void AtajosJoystick(const JoystickTurn&, int) override {}
-  void LimpiarTecleado() override {}
+  void Update() override {}
+  void JoystickHotkeys(const JoystickTurn&, int) override {}
+  void ClearTyping() override {}
 };
 
 // A local player of the game, steered by the input component the game makes for its profile;
 // a remote player, moved by what the session hears.
 class GamePlayers : public PlayerFactory {
  public:
-  TJugador* CrearJugadorLocal(World& world, ActorHost& anfitrion, int ranura,
-                              const std::string& perfil) override;
-  TJugador* CrearJugadorRemoto(World& world, ActorHost& anfitrion, int ranura,
-                               const std::string& nombre, int idSesion) override;
+  TJugador* MakeLocalPlayer(World& world, ActorHost& host, int slot,
+                            const std::string& profile) override;
+  TJugador* MakeRemotePlayer(World& world, ActorHost& host, int slot, const std::string& nombre,
+                             int sessionId) override;
 };
 
 class Offline : public GameNetwork {
  public:
   bool EnLinea() const override { return false; }
-  bool EsAnfitrion() const override { return false; }
+  bool IsHost() const override { return false; }
   void ProcesarRed(GameFlow&, int) override {}
   void EnviarTrama(GameFlow&) override {}
   void EnviarFase(GameFlow&, const std::string&, bool) override {}
-  void AnunciarFase(GameFlow&) override {}
-  void CerrarSesion(GameFlow&) override {}
-  void AtenderRespuestaRegistro(GameFlow&) override {}
-  void SubirResultado(GameFlow&, TJugador&, bool, bool) override {}
-  void AnunciarJugador(GameFlow&, TJugador&) override {}
-  void EnviarListaJugadores(GameFlow&) override {}
+  void AnnounceStage(GameFlow&) override {}
+  void CloseSession(GameFlow&) override {}
+  void HandleRecordReply(GameFlow&) override {}
+  void UploadResult(GameFlow&, TJugador&, bool, bool) override {}
+  void AnnouncePlayer(GameFlow&, TJugador&) override {}
+  void SendPlayerList(GameFlow&) override {}
 };
 
 // Accepts at once: the start-up goes on without a profile.
 class AcceptedOptions : public GameOptions {
  public:
-  bool MostrarOpciones(const OptionsInput&) override { return true; }
+  bool ShowOptions(const OptionsInput&) override { return true; }
 };
 
 struct DefaultServices {
   // `teclado`: the keyboard the local players' input reads.
-  explicit DefaultServices(const KeyboardState& teclado) : Controles(teclado) {}
+  explicit DefaultServices(const KeyboardState& teclado) : Controls(teclado) {}
 
-  HeadlessWindow Ventana;
+  HeadlessWindow Window;
   StandInMenu Menu;
   StandInSelection Seleccion;
   NoInput Entrada;
-  OnScreenDisplay Dibujo;
+  OnScreenDisplay Drawing;
   GamePlayers Jugadores;
-  DeviceInputs Controles;
-  Offline Red;
+  DeviceInputs Controls;
+  Offline Network;
   AcceptedOptions Opciones;
-  ScriptedNotifier Avisos;
+  ScriptedNotifier Notices;
 
-  // Fills every null member of `servicios` with this holder's part.
-  void FillMissing(GameServices& servicios);
+  // Fills every null member of `services` with this holder's part.
+  void FillMissing(GameServices& services);
 };
 
 }  // namespace vm

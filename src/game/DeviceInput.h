@@ -16,7 +16,7 @@ class KeyboardState;
 
 class DeviceInput : public PlayerInput {
  public:
-  DeviceInput(const KeyboardState& teclado, PlayerProfile perfil);
+  DeviceInput(const KeyboardState& teclado, PlayerProfile profile);
   ~DeviceInput() override;
   DeviceInput(const DeviceInput&) = delete;
   DeviceInput& operator=(const DeviceInput&) = delete;
@@ -27,7 +27,7 @@ class DeviceInput : public PlayerInput {
   PlayerControls LeerJoystick();
 
   const KeyboardState& keys_;
-  PlayerProfile perfil_;
+  PlayerProfile profile_;
   JoystickSlot joystick_;
 };
 
@@ -35,7 +35,7 @@ class DeviceInput : public PlayerInput {
 class DeviceInputs : public PlayerInputs {
  public:
   explicit DeviceInputs(const KeyboardState& teclado) : keys_(teclado) {}
-  std::unique_ptr<PlayerInput> Crear(const PlayerProfile& perfil, int numero) override;
+  std::unique_ptr<PlayerInput> Crear(const PlayerProfile& profile, int numero) override;
 
  private:
   const KeyboardState& keys_;

@@ -24,7 +24,7 @@ struct ResultRow {
   std::string Nombre = "---------";
   std::int32_t Puntos = 0;
   bool Superada = false;
-  bool Ganador = false;
+  bool Winner = false;
   bool Local = false;
   std::int16_t Numero = 0;
 };
@@ -43,10 +43,10 @@ struct DisplayState {
 };
 
 struct DisplayInput {
-  Surface& Superficie;
+  Surface& Screen;
   vm::World& WorldInPlay;
-  const ImageList& Imagenes;
-  const BitmapFont& Letras;
+  const ImageList& Images;
+  const BitmapFont& Letters;
   const Characters& Personajes;
   const Configuracion& Config;
   // The profile waiting for each slot (1..8) and its countdown in ms.
@@ -64,7 +64,7 @@ struct DisplayInput {
   // The text under the results of a machine that decides.
   const std::string& ResultsNotice;
   // Frames drawn in the last whole second.
-  int FramesPorSegundo = 0;
+  int FramesPerSecond = 0;
   // The line shown while no stage is loaded (how to choose one).
   std::string NoStageNotice;
 };

@@ -2,8 +2,8 @@
 
 namespace vm {
 
-const char* StateName(EstadoJuego estado) {
-  switch (estado) {
+const char* StateName(EstadoJuego state) {
+  switch (state) {
     case EstadoInicio: return "EstadoInicio";
     case EstadoReinicio: return "EstadoReinicio";
     case EstadoMenu: return "EstadoMenu";

@@ -14,6 +14,6 @@ enum EstadoJuego : std::uint8_t {
   EstadoFaseSuperada = 5,  // the one tick that turns a cleared stage into its results
 };
 
-const char* StateName(EstadoJuego estado);
+const char* StateName(EstadoJuego state);
 
 }  // namespace vm

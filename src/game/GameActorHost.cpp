@@ -21,7 +21,7 @@ ActorOptions GameActorHost::Options() const {
   return opciones;
 }
 
-bool GameActorHost::ChatOpen() const { return parts_.Console.ChatAbierto; }
+bool GameActorHost::ChatOpen() const { return parts_.Console.ChatActive; }
 
 bool GameActorHost::Online() const { return parts_.Session.Online(); }
 
@@ -33,16 +33,16 @@ bool GameActorHost::SendDue() const { return parts_.Session.SendDue(); }
 
 int GameActorHost::SendInterval() const { return parts_.Session.SendInterval(); }
 
-void GameActorHost::UploadRecord(TJugador& jugador, bool superada, bool ganador) {
-  parts_.Services.Red->SubirResultado(parts_.Flow, jugador, superada, ganador);
+void GameActorHost::UploadRecord(TJugador& jugador, bool cleared, bool winner) {
+  parts_.Services.Network->UploadResult(parts_.Flow, jugador, cleared, winner);
 }
 
 PlayerProfile GameActorHost::ReadProfile(const std::string& nombre) {
   return LoadPlayerProfile(parts_.ProgramFolder, nombre);
 }
 
-std::unique_ptr<PlayerInput> GameActorHost::MakeInput(const PlayerProfile& perfil, int numero) {
-  return parts_.Services.Controles->Crear(perfil, numero);
+std::unique_ptr<PlayerInput> GameActorHost::MakeInput(const PlayerProfile& profile, int numero) {
+  return parts_.Services.Controls->Crear(profile, numero);
 }
 
 void GameActorHost::PlayerDied(TJugador& jugador) {

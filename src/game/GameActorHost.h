@@ -41,7 +41,7 @@ class GameActorHost : public ActorHost {
     const std::string& ProgramFolder;
   };
 
-  explicit GameActorHost(Parts partes) : parts_(partes) {}
+  explicit GameActorHost(Parts parts) : parts_(parts) {}
 
   const ImageList& Images() const override { return parts_.Images; }
   const Characters& CharacterSet() const override { return parts_.CharacterSet; }
@@ -49,15 +49,15 @@ class GameActorHost : public ActorHost {
   bool ChatOpen() const override;
   bool ResultsShown() const override { return parts_.ResultsShown; }
   void LocalPlayerMoved() override { AnyLocalPlayerMoved = true; }
-  char& TeclaCtrl() override { return UltimaTeclaCtrl; }
+  char& CtrlKey() override { return UltimaTeclaCtrl; }
   bool Online() const override;
   bool Hosting() const override;
   void AppendMessage(const std::string& texto) override;
   bool SendDue() const override;
   int SendInterval() const override;
-  void UploadRecord(TJugador& jugador, bool superada, bool ganador) override;
+  void UploadRecord(TJugador& jugador, bool cleared, bool winner) override;
   PlayerProfile ReadProfile(const std::string& nombre) override;
-  std::unique_ptr<PlayerInput> MakeInput(const PlayerProfile& perfil, int numero) override;
+  std::unique_ptr<PlayerInput> MakeInput(const PlayerProfile& profile, int numero) override;
   void PlayerDied(TJugador& jugador) override;
 
   // A local player moved in the tick that runs (the empty panels invite only when none did).

@@ -14,17 +14,17 @@ namespace vm {
 
 namespace {
 
-std::string PrefijoConsola(const std::string& nombre) { return nombre + ": "; }
+std::string ConsolePrefix(const std::string& nombre) { return nombre + ": "; }
 
 }  // namespace
 
-std::string ConsoleLine::Mostrado() const {
-  const std::string prefijo = PrefijoConsola(Nombre);
-  return (Continuacion ? std::string(prefijo.size(), ' ') : prefijo) + Texto;
+std::string ConsoleLine::Shown() const {
+  const std::string prefix = ConsolePrefix(Nombre);
+  return (Continuation ? std::string(prefix.size(), ' ') : prefix) + Texto;
 }
 
 void GameConsole::AnyadirLineaConsola(const std::string& nombre, const std::string& texto) {
-  AnyadirLog(nombre + ": " + texto);
+  AddLog(nombre + ": " + texto);
   const bool error = EqualIgnoringCase(nombre, "error");
   const bool cpu = EqualIgnoringCase(nombre, "cpu");
   if (error) {
@@ -37,56 +37,55 @@ void GameConsole::AnyadirLineaConsola(const std::string& nombre, const std::stri
   if (!ChatVisible && !error && !cpu && !CoincideConClave(UpperLatin1(nombre), masterKey_)) {
     return;
   }
-  PartirLineaConsola(nombre, texto, surface_.Width(), LineasConsola);
+  SplitConsoleLine(nombre, texto, surface_.Width(), LineasConsola);
 }
 
-void PartirLineaConsola(const std::string& nombre, const std::string& texto, int anchoSuperficie,
-                        std::vector<ConsoleLine>& consola) {
-  const int prefijo = static_cast<int>(PrefijoConsola(nombre).size());
-  const int ancho =
-      std::max(1, static_cast<int>(std::lround((anchoSuperficie - 50) / 8.0)) - prefijo);
-  const auto cabe = static_cast<std::size_t>(ancho);
+void SplitConsoleLine(const std::string& nombre, const std::string& texto, int surfaceWidth,
+                      std::vector<ConsoleLine>& console) {
+  const int prefix = static_cast<int>(ConsolePrefix(nombre).size());
+  const int width = std::max(1, static_cast<int>(std::lround((surfaceWidth - 50) / 8.0)) - prefix);
+  const auto cabe = static_cast<std::size_t>(width);
   std::string resto = texto;
-  bool continuacion = false;
+  bool continuation = false;
   do {
     // A line breaks at the last blank that fits; only a word longer than a line is cut.
-    std::size_t corte = resto.size();
+    std::size_t cut = resto.size();
     if (resto.size() > cabe) {
-      const std::size_t blanco = resto.rfind(' ', cabe);
-      corte = blanco != std::string::npos && blanco > 0 ? blanco : cabe;
+      const std::size_t blank = resto.rfind(' ', cabe);
+      cut = blank != std::string::npos && blank > 0 ? blank : cabe;
     }
-    const std::string trozo = Recortar(resto.substr(0, corte), " ");
-    resto = Recortar(resto.substr(corte), " ");
-    if (!trozo.empty() || !continuacion) {
-      consola.push_back({nombre, trozo, continuacion, continuacion ? std::string() : texto});
+    const std::string piece = Recortar(resto.substr(0, cut), " ");
+    resto = Recortar(resto.substr(cut), " ");
+    if (!piece.empty() || !continuation) {
+      console.push_back({nombre, piece, continuation, continuation ? std::string() : texto});
     }
-    continuacion = true;
+    continuation = true;
   } while (!resto.empty());
 }
 
-void GameConsole::RecomponerConsola() {
+void GameConsole::RebuildConsole() {
   std::vector<ConsoleLine> nueva;
   for (std::size_t i = 0; i < LineasConsola.size(); ++i) {
-    const ConsoleLine& linea = LineasConsola[i];
+    const ConsoleLine& line = LineasConsola[i];
     // The head of a group whose first line has already gone stays as it was wrapped.
-    if (linea.Continuacion) {
-      nueva.push_back(linea);
+    if (line.Continuation) {
+      nueva.push_back(line);
       continue;
     }
-    PartirLineaConsola(linea.Nombre, linea.Entero, surface_.Width(), nueva);
-    while (i + 1 < LineasConsola.size() && LineasConsola[i + 1].Continuacion) ++i;
+    SplitConsoleLine(line.Nombre, line.Whole, surface_.Width(), nueva);
+    while (i + 1 < LineasConsola.size() && LineasConsola[i + 1].Continuation) ++i;
   }
   LineasConsola = std::move(nueva);
 }
 
-void GameConsole::ToggleChatView(const std::string& avisoOculto, const std::string& avisoVisible) {
+void GameConsole::ToggleChatView(const std::string& hiddenNotice, const std::string& shownNotice) {
   if (ChatVisible) {
     LineasConsola.clear();
-    AnyadirLineaConsola("CPU", avisoOculto);
+    AnyadirLineaConsola("CPU", hiddenNotice);
     ChatVisible = false;
   } else {
     ChatVisible = true;
-    AnyadirLineaConsola("CPU", avisoVisible);
+    AnyadirLineaConsola("CPU", shownNotice);
   }
 }
 

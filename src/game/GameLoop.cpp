@@ -27,12 +27,12 @@ void PlaceView(Juego& juego, int ms) {
   World& world = juego.World();
   const CameraView vista =
       PlaceCamera(CameraInputOf(world, juego.Config.Pantalla.Zoom, juego.EscalaPantalla, ms));
-  if (vista.Width != juego.Superficie.Width() || vista.Height != juego.Superficie.Height() ||
+  if (vista.Width != juego.Screen.Width() || vista.Height != juego.Screen.Height() ||
       juego.CambioPantalla) {
     juego.CambioPantalla = false;
     juego.Display().OcultarMarcadores = kPanelsHiddenAfterResize;
-    juego.Superficie.SetSize(vista.Width, vista.Height);
-    juego.Console().RecomponerConsola();
+    juego.Screen.SetSize(vista.Width, vista.Height);
+    juego.Console().RebuildConsole();
   }
   world.Motor.X = vista.X;
   world.Motor.Y = vista.Y;
@@ -45,31 +45,31 @@ bool Juego::Tick(int ms) {
   ms = static_cast<int>(LimitTick(static_cast<std::uint32_t>(std::max(ms, 0))));
   // A music that finished since the last tick hands over to the pending one now, never inside
   // the audio thread's notice.
-  Sonido->Actualizar();
-  GameNetwork& red = *Servicios.Red;
+  Sonido->Update();
+  GameNetwork& network = *Services.Network;
   if (session_.Online()) {
     session_.Advance(ms);
-    red.ProcesarRed(*this, ms);
+    network.ProcesarRed(*this, ms);
   }
-  Servicios.Entrada->Actualizar();
-  AtenderTeclas(ms);
+  Services.Entrada->Update();
+  HandleKeys(ms);
   // A paused game only listens to its keys: nothing moves and nothing is drawn.
-  if (Pausado) return true;
+  if (Paused) return true;
 
   bool seguir = true;
   switch (Estado) {
-    case EstadoInicio: seguir = TickInicio(); break;
-    case EstadoReinicio: seguir = TickReinicio(); break;
+    case EstadoInicio: seguir = TickHome(); break;
+    case EstadoReinicio: seguir = TickRestart(); break;
     case EstadoMenu: seguir = TickMenu(ms); break;
-    case EstadoComienzo: seguir = TickComienzo(); break;
-    case EstadoJugando: seguir = TickJugando(ms); break;
-    case EstadoFaseSuperada: seguir = TickFaseSuperada(); break;
+    case EstadoComienzo: seguir = TickBeginning(); break;
+    case EstadoJugando: seguir = TickPlaying(ms); break;
+    case EstadoFaseSuperada: seguir = TickStageCleared(); break;
   }
   if (!seguir) return false;
 
   if (session_.SendDue()) {
     try {
-      red.EnviarTrama(*this);
+      network.EnviarTrama(*this);
     } catch (...) {
       // A batch that fails is dropped; the session's own checks notice a lost peer.
     }
@@ -77,9 +77,9 @@ bool Juego::Tick(int ms) {
   return true;
 }
 
-void Juego::TeclaSalir() {
+void Juego::OnExitKey() {
   switch (Estado) {
-    case EstadoMenu: Servicios.Ventana->Cerrar(); break;
+    case EstadoMenu: Services.Window->Close(); break;
     case EstadoJugando:
       if (session_.Decides()) {
         ElegirFase();
@@ -91,11 +91,11 @@ void Juego::TeclaSalir() {
   }
 }
 
-void Juego::SalirDeSesion(bool preguntar) {
-  if (preguntar) {
+void Juego::SalirDeSesion(bool ask) {
+  if (ask) {
     if (session_.Decides()) {
       // The buttons answer by their place: leave, restart, cancel.
-      const std::uint16_t respuesta = Avisar(Texts.Mensaje(msg::kLeaveOrRestart), button::kExit,
+      const std::uint16_t respuesta = Notify(Texts.Mensaje(msg::kLeaveOrRestart), button::kExit,
                                              button::kRestart, button::kCancel);
       if (respuesta == 3) return;
       if (respuesta == 2) {
@@ -105,7 +105,7 @@ void Juego::SalirDeSesion(bool preguntar) {
         ElegirFase();
         return;
       }
-    } else if (Avisar(Texts.Mensaje(msg::kLeaveSession), button::kYes, button::kNo,
+    } else if (Notify(Texts.Mensaje(msg::kLeaveSession), button::kYes, button::kNo,
                       button::kNone) != 1) {
       return;
     }
@@ -113,47 +113,47 @@ void Juego::SalirDeSesion(bool preguntar) {
   MostrarEspera(Texts.Mensaje(msg::kClosing));
   // A configuration that cannot be written is kept for the exit, which tries again.
   Config.Guardar(Ini);
-  Servicios.Red->CerrarSesion(*this);
+  Services.Network->CloseSession(*this);
   world_.RemovePlayers();
   Estado = EstadoReinicio;
-  TimerActivo = true;
+  TimerActive = true;
 }
 
 void Juego::AplicarPantalla(bool pantallaCompleta) {
-  AplicarGeometria(Config.Pantalla.Panoramico);
-  Config.Pantalla.PantallaCompleta = Servicios.Ventana->AplicarPantalla(pantallaCompleta);
+  ApplyGeometry(Config.Pantalla.Panoramico);
+  Config.Pantalla.PantallaCompleta = Services.Window->AplicarPantalla(pantallaCompleta);
 }
 
-bool Juego::TickInicio() {
+bool Juego::TickHome() {
   AplicarPantalla(Config.Pantalla.PantallaCompleta);
-  if (Perfiles.empty()) {
-    TimerActivo = false;
-    // Cancelled, the game goes on with the default profile (`PerfilActual`); only a window
+  if (Profiles.empty()) {
+    TimerActive = false;
+    // Cancelled, the game goes on with the default profile (`CurrentProfile`); only a window
     // that ended the game (a picture missing) stops it.
-    if (!Servicios.Opciones->MostrarOpciones(OptionsInputOf(*this)) && SalidaConfirmada) {
+    if (!Services.Opciones->ShowOptions(OptionsInputOf(*this)) && ExitConfirmed) {
       return false;
     }
     // The options window writes the profile files; read the list again.
-    ListarPerfiles();
-    TimerActivo = true;
+    ListProfiles();
+    TimerActive = true;
   }
   Estado = EstadoReinicio;
   return true;
 }
 
-bool Juego::TickReinicio() {
-  AplicarGeometria(Config.Pantalla.Panoramico);
+bool Juego::TickRestart() {
+  ApplyGeometry(Config.Pantalla.Panoramico);
   Sonido->PararMusica(0);
   world_.MusicaFase = -1;
   world_.RemovePlayers();
-  joins_.Reset(IndicePerfil);
-  Pausado = false;
+  joins_.Reset(ProfileIndex);
+  Paused = false;
   ReabrirSeleccion = false;
-  MostrarChat(false);
-  StageCatalogue::ScanOptions lista;
-  lista.PreviewDefecto = Imagenes.Find("PreviewDefecto");
-  lista.Hoy = static_cast<std::int32_t>(Servicios.Hoy ? Servicios.Hoy() : vm::Hoy());
-  Catalogo.ListarFases(Rutas.StageRoots(), lista);
+  ShowChat(false);
+  StageCatalogue::ScanOptions list;
+  list.PreviewDefecto = Images.Find("PreviewDefecto");
+  list.Hoy = static_cast<std::int32_t>(Services.Hoy ? Services.Hoy() : vm::Hoy());
+  Catalogue.ListarFases(Rutas.StageRoots(), list);
   IndiceFaseActual = -1;
   console_.LineasConsola.clear();
   world_.Motor.X = 0;
@@ -161,49 +161,49 @@ bool Juego::TickReinicio() {
   LimpiarFase();
   world_.RemoveDead();
   OcultarEspera();
-  Servicios.Menu->Reiniciar();
-  Servicios.Ventana->MostrarCursor(false);
+  Services.Menu->Reiniciar();
+  Services.Window->ShowCursor(false);
   Estado = EstadoMenu;
-  IntervaloTimer = Config.General.Intervalo;
+  TimerInterval = Config.General.Intervalo;
   return true;
 }
 
-bool Juego::TickComienzo() {
+bool Juego::TickBeginning() {
   OcultarEspera();
-  Servicios.Entrada->LimpiarTecleado();
+  Services.Entrada->ClearTyping();
   NivelAlcanzado = 1;
   Sonido->PararMusica(0);
   Sonido->TocarMusica("Start", false, 80, 0);
   world_.MusicaFase = 0;
-  Superficie.Fill(Rgb(0, 0, 0));
+  Screen.Fill(Rgb(0, 0, 0));
   world_.Motor.X = 0;
   world_.Motor.Y = 0;
   Estado = EstadoJugando;
   ElegirFase();
   // The current profile takes slot 1 in the first playing tick; more players join by keys.
-  if (EntradaAutomatica && Estado == EstadoJugando && !world_.HasLocalPlayer() &&
+  if (AutoJoin && Estado == EstadoJugando && !world_.HasLocalPlayer() &&
       joins_.PerfilPendiente[1].empty()) {
-    joins_.Queue(1, PerfilActual(), 0);
+    joins_.Queue(1, CurrentProfile(), 0);
   }
-  Servicios.Ventana->MostrarCursor(false);
+  Services.Window->ShowCursor(false);
   return true;
 }
 
-bool Juego::TickJugando(int ms) {
+bool Juego::TickPlaying(int ms) {
   if (ReabrirSeleccion) {
     ReabrirSeleccion = false;
     ElegirFase();
     return true;
   }
   actors_.AnyLocalPlayerMoved = false;
-  Servicios.Red->AtenderRespuestaRegistro(*this);
-  joins_.EntrarJugadoresPendientes(ms);
+  Services.Network->HandleRecordReply(*this);
+  joins_.JoinPendingPlayers(ms);
   if (world_.MapaActual() != nullptr && !FaseTerminada) {
     if (session_.Decides()) FireEnemyEntries(world_, ms);
     ApplyStageEvents(world_, ms);
   }
   world_.VidaJefe = -1;
-  MoverYDibujar(ms);
+  MoveAndDraw(ms);
   return true;
 }
 
@@ -211,9 +211,9 @@ void Juego::QuitarMuertos() {
   // The death of an enemy that ends the stage (offline or on the host) clears it; the enemy
   // framework's own ending may have done so already.
   if (Estado == EstadoJugando && !FaseTerminada && session_.Decides()) {
-    for (const WorldEnemy* enemigo : world_.ListaEnemigos()) {
-      if (enemigo->IsDead() && enemigo->FinNivel) {
-        TerminarFase();
+    for (const WorldEnemy* enemy : world_.ListaEnemigos()) {
+      if (enemy->IsDead() && enemy->FinNivel) {
+        EndStage();
         break;
       }
     }
@@ -221,15 +221,15 @@ void Juego::QuitarMuertos() {
   world_.RemoveDead();
 }
 
-void Juego::MoverYDibujar(int ms) {
+void Juego::MoveAndDraw(int ms) {
   world_.Motor.Mover(ms);
   QuitarMuertos();
   if (!ViewPinned) PlaceView(*this, ms);
-  Servicios.Dibujo->DibujarCuadro(DisplayInputOf(*this), ms);
-  ContarFrame(ms);
+  Services.Drawing->DrawFrame(DisplayInputOf(*this), ms);
+  CountFrame(ms);
 }
 
-void Juego::ContarFrame(int ms) {
+void Juego::CountFrame(int ms) {
   ++framesSegundo_;
   msSegundo_ += ms;
   if (msSegundo_ >= 1000) {

@@ -27,99 +27,92 @@ namespace vm {
 
 namespace {
 
-constexpr int kTeclaCtrl = 0x11;
-constexpr std::size_t kMaxTecleado = 64;
-constexpr int kCalidadCaptura = 80;
+constexpr int kCtrlKey = 0x11;
+constexpr std::size_t kMaxTyped = 64;
+constexpr int kSnapshotQuality = 80;
 
 // A key that types a character: while the chat line is open it writes, it does not command.
-bool EscribeTexto(int tecla) {
-  return tecla == vk::Space || (tecla >= '0' && tecla <= '9') || (tecla >= 'A' && tecla <= 'Z') ||
-         (tecla >= 0x60 && tecla <= 0x6F) || tecla >= 0xBA;
+bool WritesText(int key) {
+  return key == vk::Space || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
+         (key >= 0x60 && key <= 0x6F) || key >= 0xBA;
 }
 
-constexpr std::array<const char*, kNumAtajos> kEtiquetasAyuda = {
+constexpr std::array<const char*, kHotkeyCount> kHelpLabels = {
     "   PAUSE",        "   HELP",      "   CHAT VIEW",   "   CHAT WRITE",      "   ZOOM",
     "   SHOW FPS/OSD", "   SNAPSHOOT", "   NEXT PLAYER", "   PREVIOUS PLAYER", "   EXIT"};
 // The help lists the keys in this order.
-constexpr std::array<Atajo, kNumAtajos> kOrdenAyuda = {kAtajoPause,
-                                                       kAtajoAyuda,
-                                                       kAtajoVChat,
-                                                       kAtajoChat,
-                                                       kAtajoZoom,
-                                                       kAtajoVerFrames,
-                                                       kAtajoCaptura,
-                                                       kAtajoSalir,
-                                                       kAtajoJugadorAnterior,
-                                                       kAtajoJugadorSiguiente};
+constexpr std::array<Hotkey, kHotkeyCount> kHelpOrder = {
+    kHotkeyPause,      kHotkeyHelp,     kHotkeyVChat, kHotkeyChat,           kHotkeyZoom,
+    kHotkeyShowFrames, kHotkeySnapshot, kHotkeyExit,  kHotkeyPreviousPlayer, kHotkeyNextPlayer};
 
-std::string TextoAyuda(const Configuracion& config) {
+std::string HelpText(const Configuracion& config) {
   std::string texto = "KEYS\r\r";
-  for (const Atajo atajo : kOrdenAyuda) {
-    texto += NombreTecla(config.Teclas[atajo]) + kEtiquetasAyuda[atajo] + "\r";
+  for (const Hotkey hotkey : kHelpOrder) {
+    texto += NombreTecla(config.Teclas[hotkey]) + kHelpLabels[hotkey] + "\r";
   }
   return texto + "alt + return   FULL SCREEN";
 }
 
 // Accented letters travel as their plain ones.
-std::string SinAcentos(const std::string& texto) {
-  static const std::pair<const char*, char> kCambios[] = {{"\xE1\xE0\xE4\xE2", 'a'},
-                                                          {"\xE9\xE8\xEB\xEA", 'e'},
-                                                          {"\xED\xEC\xEF\xEE", 'i'},
-                                                          {"\xF3\xF2\xF6\xF4", 'o'},
-                                                          {"\xFA\xF9\xFC\xFB", 'u'},
-                                                          {"\xF1", 'n'},
-                                                          {"\xE7", 'c'},
-                                                          {"\xC1\xC0\xC4\xC2", 'A'},
-                                                          {"\xC9\xC8\xCB\xCA", 'E'},
-                                                          {"\xCD\xCC\xCF\xCE", 'I'},
-                                                          {"\xD3\xD2\xD6\xD4", 'O'},
-                                                          {"\xDA\xD9\xDC\xDB", 'U'},
-                                                          {"\xD1", 'N'},
-                                                          {"\xC7", 'C'}};
-  std::string salida = texto;
-  for (char& c : salida) {
-    for (const auto& [acentos, llana] : kCambios) {
-      if (c != '\0' && std::string_view(acentos).find(c) != std::string_view::npos) c = llana;
+std::string WithoutAccents(const std::string& texto) {
+  static const std::pair<const char*, char> kPlainLetters[] = {{"\xE1\xE0\xE4\xE2", 'a'},
+                                                               {"\xE9\xE8\xEB\xEA", 'e'},
+                                                               {"\xED\xEC\xEF\xEE", 'i'},
+                                                               {"\xF3\xF2\xF6\xF4", 'o'},
+                                                               {"\xFA\xF9\xFC\xFB", 'u'},
+                                                               {"\xF1", 'n'},
+                                                               {"\xE7", 'c'},
+                                                               {"\xC1\xC0\xC4\xC2", 'A'},
+                                                               {"\xC9\xC8\xCB\xCA", 'E'},
+                                                               {"\xCD\xCC\xCF\xCE", 'I'},
+                                                               {"\xD3\xD2\xD6\xD4", 'O'},
+                                                               {"\xDA\xD9\xDC\xDB", 'U'},
+                                                               {"\xD1", 'N'},
+                                                               {"\xC7", 'C'}};
+  std::string output = texto;
+  for (char& c : output) {
+    for (const auto& [accents, plain] : kPlainLetters) {
+      if (c != '\0' && std::string_view(accents).find(c) != std::string_view::npos) c = plain;
     }
   }
-  return salida;
+  return output;
 }
 
 }  // namespace
 
-void Juego::AtenderTeclas(int ms) {
-  salidaPedida_ = false;
-  for (const KeyPress& tecla : keys_.TakeQueued()) {
-    if (tecla.Tecla != 0) FormKeyDown(tecla.Tecla, tecla.Modificadores);
-    for (const char c : tecla.Texto) FormKeyPress(c);
+void Juego::HandleKeys(int ms) {
+  exitRequested_ = false;
+  for (const KeyPress& key : keys_.TakeQueued()) {
+    if (key.Tecla != 0) FormKeyDown(key.Tecla, key.Modificadores);
+    for (const char c : key.Texto) FormKeyPress(c);
   }
-  Servicios.Entrada->AtajosJoystick({.Botones = Config.Joystick,
+  Services.Entrada->JoystickHotkeys({.Botones = Config.Joystick,
                                      .Teclas = Config.Teclas,
-                                     .Ventana = *Servicios.Ventana,
+                                     .Window = *Services.Window,
                                      .Estado = Estado,
-                                     .Pulsar = [this](int tecla) { FormKeyDown(tecla, {}); }},
+                                     .Pulsar = [this](int key) { FormKeyDown(key, {}); }},
                                     ms);
-  if (salidaPedida_) {
-    salidaPedida_ = false;
+  if (exitRequested_) {
+    exitRequested_ = false;
     // Over the title sequence the exit key only skips it, as any key does in the menu's tick.
-    if (Estado == EstadoMenu && Servicios.Menu->TitleSequenceShowing()) return;
-    TeclaSalir();
+    if (Estado == EstadoMenu && Services.Menu->TitleSequenceShowing()) return;
+    OnExitKey();
     // Whatever else was pressed waited for a question or a stage that is no longer there.
     keys_.ForgetThisTick();
   }
 }
 
-void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
+void Juego::FormKeyDown(int key, KeyModifiers mods) {
   const auto& teclas = Config.Teclas;
-  const auto es = [&](Atajo atajo) {
-    return tecla == teclas[atajo] && !(console_.ChatAbierto && EscribeTexto(tecla));
+  const auto es = [&](Hotkey hotkey) {
+    return key == teclas[hotkey] && !(console_.ChatActive && WritesText(key));
   };
   const bool jugando = Estado == EstadoJugando;
 
-  if (mods.Ctrl && tecla != kTeclaCtrl) actors_.UltimaTeclaCtrl = static_cast<char>(tecla);
-  if (jugando && tecla >= vk::F1 && tecla <= vk::F8) joins_.RequestJoin(tecla - vk::F1 + 1);
-  if (mods.Alt && tecla == vk::Return) AplicarPantalla(!Servicios.Ventana->PantallaCompleta());
-  if (es(kAtajoVerFrames)) {
+  if (mods.Ctrl && key != kCtrlKey) actors_.UltimaTeclaCtrl = static_cast<char>(key);
+  if (jugando && key >= vk::F1 && key <= vk::F8) joins_.RequestJoin(key - vk::F1 + 1);
+  if (mods.Alt && key == vk::Return) AplicarPantalla(!Services.Window->PantallaCompleta());
+  if (es(kHotkeyShowFrames)) {
     auto& pantalla = Config.Pantalla;
     // (counters, invitations): (no, yes) → (yes, no) → (yes, yes) → (no, no) → (no, yes).
     if (!pantalla.VerFrames && pantalla.VerMarcadores) {
@@ -134,67 +127,67 @@ void Juego::FormKeyDown(int tecla, KeyModifiers mods) {
       pantalla.VerMarcadores = true;
     }
   }
-  if (es(kAtajoCaptura)) CapturarPantalla();
-  if (es(kAtajoPause) && jugando && !session_.Online() && !console_.ChatAbierto) AlternarPausa();
-  if (es(kAtajoZoom) && jugando) {
+  if (es(kHotkeySnapshot)) CapturarPantalla();
+  if (es(kHotkeyPause) && jugando && !session_.Online() && !console_.ChatActive) TogglePause();
+  if (es(kHotkeyZoom) && jugando) {
     Config.Pantalla.Zoom = (Config.Pantalla.Zoom + 1) % 3;
     static constexpr const char* kZoom[] = {"Zoom Auto", "Zoom 1X", "Zoom 2X"};
     console_.AnyadirLineaConsola("CPU", kZoom[Config.Pantalla.Zoom]);
   }
-  if (es(kAtajoChat) && jugando) MostrarChat(!console_.ChatAbierto);
-  if (es(kAtajoJugadorSiguiente)) CambiarJugadorSeguido(true);
-  if (es(kAtajoJugadorAnterior)) CambiarJugadorSeguido(false);
-  if (es(kAtajoAyuda) && !console_.ChatAbierto) {
+  if (es(kHotkeyChat) && jugando) ShowChat(!console_.ChatActive);
+  if (es(kHotkeyNextPlayer)) CambiarJugadorSeguido(true);
+  if (es(kHotkeyPreviousPlayer)) CambiarJugadorSeguido(false);
+  if (es(kHotkeyHelp) && !console_.ChatActive) {
     // Then the keys each player of this machine plays with.
-    std::string texto = TextoAyuda(Config);
-    const auto acciones = ActionCaptions(CarpetaPrograma, Config.General.Idioma);
+    std::string texto = HelpText(Config);
+    const auto acciones = ActionCaptions(ProgramFolder, Config.General.Idioma);
     for (const WorldPlayer* jugador : world_.ListaJugadores()) {
       if (!jugador->Local) continue;
       const ActionKeys teclasJugador = KeysOf(actors_.ReadProfile(jugador->Nombre));
       texto += "\r\r" + jugador->Nombre + "\r" + DescribeKeys(teclasJugador, acciones);
     }
-    Avisar(texto, button::kNone, button::kOk, button::kNone);
+    Notify(texto, button::kNone, button::kOk, button::kNone);
   }
-  if (es(kAtajoVChat))
+  if (es(kHotkeyVChat))
     console_.ToggleChatView(Texts.Mensaje(msg::kChatViewOff), Texts.Mensaje(msg::kChatViewOn));
   // The exit needs the game running; it is acted on once the other keys of the tick are.
-  if (tecla == teclas[kAtajoSalir] && !Pausado) {
-    if (jugando && console_.ChatAbierto) {
-      MostrarChat(false);
+  if (key == teclas[kHotkeyExit] && !Paused) {
+    if (jugando && console_.ChatActive) {
+      ShowChat(false);
     } else {
-      salidaPedida_ = true;
+      exitRequested_ = true;
     }
   }
 }
 
-void Juego::FormKeyPress(char caracter) {
-  if (caracter == '\r' || caracter == '\n') {
-    if (CoincideConClave(TextoTecleado, Config.Trucos.CodigoInvulnerable)) {
+void Juego::FormKeyPress(char character) {
+  if (character == '\r' || character == '\n') {
+    if (CoincideConClave(TextoTecleado, Config.Trucos.InvulnerableCode)) {
       actors_.CheatInvulnerable = true;
       Sonido->ReproducirSonido("CogerCorazon");
     }
     TextoTecleado.clear();
     return;
   }
-  TextoTecleado.push_back(caracter);
-  if (TextoTecleado.size() > kMaxTecleado) {
-    TextoTecleado.erase(0, TextoTecleado.size() - kMaxTecleado);
+  TextoTecleado.push_back(character);
+  if (TextoTecleado.size() > kMaxTyped) {
+    TextoTecleado.erase(0, TextoTecleado.size() - kMaxTyped);
   }
 }
 
-void Juego::CambiarJugadorSeguido(bool adelante) {
-  const auto& lista = world_.ListaJugadores();
-  const int total = static_cast<int>(lista.size());
+void Juego::CambiarJugadorSeguido(bool forward) {
+  const auto& list = world_.ListaJugadores();
+  const int total = static_cast<int>(list.size());
   if (total == 0) return;
-  const WorldPlayer* seguido = world_.JugadorSeguido();
-  const auto donde = std::find(lista.begin(), lista.end(), seguido);
-  int posicion = donde != lista.end() ? static_cast<int>(donde - lista.begin()) : total - 1;
-  const int paso = adelante ? 1 : -1;
-  for (int vueltas = 0; vueltas < 2 * total; ++vueltas) {
-    posicion = ((posicion + paso) % total + total) % total;
-    WorldPlayer* candidato = lista[static_cast<std::size_t>(posicion)];
-    if (candidato != seguido && candidato->EnFase) {
-      world_.Follow(candidato);
+  const WorldPlayer* followed = world_.JugadorSeguido();
+  const auto where = std::find(list.begin(), list.end(), followed);
+  int position = where != list.end() ? static_cast<int>(where - list.begin()) : total - 1;
+  const int step = forward ? 1 : -1;
+  for (int laps = 0; laps < 2 * total; ++laps) {
+    position = ((position + step) % total + total) % total;
+    WorldPlayer* candidate = list[static_cast<std::size_t>(position)];
+    if (candidate != followed && candidate->EnFase) {
+      world_.Follow(candidate);
       return;
     }
   }
@@ -204,71 +197,71 @@ std::string Juego::CapturarPantalla() {
   namespace fs = std::filesystem;
   // The data folder made at start-up, whatever the letter case it was made with.
   const fs::path carpeta = ResolvePath(CarpetaUsuario, "Snapshots");
-  std::error_code fallo;
-  fs::create_directories(carpeta, fallo);
-  fs::path ruta;
+  std::error_code error;
+  fs::create_directories(carpeta, error);
+  fs::path path;
   for (int n = 1;; ++n) {
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "Snapshot%03d.jpg", n);
-    ruta = carpeta / nombre;
-    if (!fs::exists(ruta, fallo)) break;
+    path = carpeta / nombre;
+    if (!fs::exists(path, error)) break;
   }
   MostrarEspera(Texts.Mensaje(msg::kTakingSnapshot));
-  QImage imagen = Superficie.AsQImage().convertToFormat(QImage::Format_RGB32);
+  QImage image = Screen.AsQImage().convertToFormat(QImage::Format_RGB32);
   // The snapshot is what the player sees: the surface at the size the window shows it.
-  const auto [ancho, alto] = Servicios.Ventana->TamanoVista();
-  if (ancho > 0 && alto > 0 && (ancho != imagen.width() || alto != imagen.height())) {
-    imagen = imagen.scaled(ancho, alto, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const auto [width, height] = Services.Window->ViewSize();
+  if (width > 0 && height > 0 && (width != image.width() || height != image.height())) {
+    image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
-  QImageWriter escritor(QString::fromStdString(ruta.string()), "jpg");
-  escritor.setQuality(kCalidadCaptura);
-  const bool escrito = escritor.write(imagen);
+  QImageWriter writer(QString::fromStdString(path.string()), "jpg");
+  writer.setQuality(kSnapshotQuality);
+  const bool written = writer.write(image);
   OcultarEspera();
-  if (!escrito) {
-    console_.AnyadirLineaConsola("ERROR", escritor.errorString().toStdString());
+  if (!written) {
+    console_.AnyadirLineaConsola("ERROR", writer.errorString().toStdString());
     return {};
   }
-  return ruta.string();
+  return path.string();
 }
 
-void Juego::AlternarPausa() {
-  Pausado = !Pausado;
-  if (Pausado) {
+void Juego::TogglePause() {
+  Paused = !Paused;
+  if (Paused) {
     InicioPausa = Ahora();
     Sonido->PausarMusica();
     Sonido->ReproducirSonido("Pause");
     // Nothing is drawn while the game stands still: the sign goes over the last frame once.
-    Servicios.Dibujo->DibujarPausa(
-        DisplayInputOf(*this),
-        Reemplazar("%k", NombreTecla(Config.Teclas[kAtajoPause]), Texts.Mensaje(msg::kPausedSign)));
+    Services.Drawing->DibujarPausa(DisplayInputOf(*this),
+                                   Reemplazar("%k", NombreTecla(Config.Teclas[kHotkeyPause]),
+                                              Texts.Mensaje(msg::kPausedSign)));
   } else {
     Sonido->ReanudarMusica();
   }
 }
 
-void Juego::MostrarChat(bool visible) {
-  if (console_.ChatAbierto == visible) return;
-  console_.ChatAbierto = visible;
+void Juego::ShowChat(bool visible) {
+  if (console_.ChatActive == visible) return;
+  console_.ChatActive = visible;
   if (visible) CambioPantalla = true;
   try {
-    Servicios.Ventana->MostrarChat(visible);
+    Services.Window->ShowChat(visible);
   } catch (...) {
     // A chat line that cannot show leaves the game as it was.
   }
 }
 
-void Juego::EnviarLineaChat(const std::string& texto) {
-  const std::string recortado = Recortar(texto);
-  if (recortado.empty()) {
-    Servicios.Ventana->MostrarChat(true);  // emptied, still open
+void Juego::SendChatLine(const std::string& texto) {
+  const std::string trimmed = Recortar(texto);
+  if (trimmed.empty()) {
+    Services.Window->ShowChat(true);  // emptied, still open
     return;
   }
   EnviarChat(joins_.PrimeraRanuraLocal, texto);
-  MostrarChat(false);
+  ShowChat(false);
 }
 
 void Juego::EnviarChat(int numero, const std::string& texto) {
-  const auto nombreDe = [this](int n) -> std::string {
+  const auto nameOf = [this](int n) -> std::string {
     const WorldPlayer* jugador = n > 0 ? world_.Jugador(n) : nullptr;
     return jugador != nullptr ? jugador->Nombre : "???";
   };
@@ -276,25 +269,25 @@ void Juego::EnviarChat(int numero, const std::string& texto) {
   std::string destino;
   std::string resto;
   if (privado) {
-    const auto blanco = texto.find(' ');
-    destino = texto.substr(1, blanco == std::string::npos ? std::string::npos : blanco - 1);
-    resto = blanco == std::string::npos ? std::string() : texto.substr(blanco);
-    const std::string buscado = UpperLatin1(destino);
-    const auto& lista = world_.ListaJugadores();
-    if (std::none_of(lista.begin(), lista.end(),
-                     [&](const WorldPlayer* j) { return UpperLatin1(j->Nombre) == buscado; })) {
-      Avisar(Texts.Mensaje(msg::kNoPlayerNamed) + destino, button::kNone, button::kOk,
+    const auto blank = texto.find(' ');
+    destino = texto.substr(1, blank == std::string::npos ? std::string::npos : blank - 1);
+    resto = blank == std::string::npos ? std::string() : texto.substr(blank);
+    const std::string wanted = UpperLatin1(destino);
+    const auto& list = world_.ListaJugadores();
+    if (std::none_of(list.begin(), list.end(),
+                     [&](const WorldPlayer* j) { return UpperLatin1(j->Nombre) == wanted; })) {
+      Notify(Texts.Mensaje(msg::kNoPlayerNamed) + destino, button::kNone, button::kOk,
              button::kNone);
       return;
     }
   }
-  const std::string limpio = SinAcentos(Reemplazar("$$", "", texto));
+  const std::string clean = WithoutAccents(Reemplazar("$$", "", texto));
   if (session_.Online()) {
-    session_.Append(Encode(ChatLine{.Numero = numero, .Text = limpio}));
+    session_.Append(Encode(ChatLine{.Numero = numero, .Text = clean}));
     if (!session_.Hosting()) session_.SendWithThisTick();
   }
   if (session_.Decides() || privado) {
-    console_.AnyadirLineaConsola(nombreDe(numero), privado ? "(" + destino + ")" + resto : texto);
+    console_.AnyadirLineaConsola(nameOf(numero), privado ? "(" + destino + ")" + resto : texto);
   }
 }
 

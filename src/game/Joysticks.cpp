@@ -4,27 +4,26 @@
 
 namespace vm {
 
-bool JoysticksDisponibles() {
-  static const bool disponibles = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
-  return disponibles;
+bool JoysticksAvailable() {
+  static const bool available = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+  return available;
 }
 
-void ActualizarJoysticks() {
-  if (JoysticksDisponibles()) SDL_JoystickUpdate();
+void UpdateJoysticks() {
+  if (JoysticksAvailable()) SDL_JoystickUpdate();
 }
 
 JoystickSlot::~JoystickSlot() {
   if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
 }
 
-SDL_Joystick* JoystickSlot::Abrir() {
+SDL_Joystick* JoystickSlot::Open() {
   if (joystick_ != nullptr && SDL_JoystickGetAttached(joystick_) != SDL_TRUE) {
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
   }
-  if (joystick_ == nullptr && JoysticksDisponibles() && indice_ >= 0 &&
-      indice_ < SDL_NumJoysticks()) {
-    joystick_ = SDL_JoystickOpen(indice_);
+  if (joystick_ == nullptr && JoysticksAvailable() && index_ >= 0 && index_ < SDL_NumJoysticks()) {
+    joystick_ = SDL_JoystickOpen(index_);
   }
   return joystick_;
 }

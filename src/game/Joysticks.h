@@ -8,23 +8,23 @@ struct _SDL_Joystick;
 namespace vm {
 
 // Starts SDL's joystick part once per process; false when it cannot.
-bool JoysticksDisponibles();
+bool JoysticksAvailable();
 // Reads the devices' states and notices new and removed ones.
-void ActualizarJoysticks();
+void UpdateJoysticks();
 
 // The joystick of one device index: opened when the device is there, closed when it goes.
 class JoystickSlot {
  public:
-  explicit JoystickSlot(int indice) : indice_(indice) {}
+  explicit JoystickSlot(int index) : index_(index) {}
   ~JoystickSlot();
   JoystickSlot(const JoystickSlot&) = delete;
   JoystickSlot& operator=(const JoystickSlot&) = delete;
 
   // The open joystick, or null while that device is missing.
-  _SDL_Joystick* Abrir();
+  _SDL_Joystick* Open();
 
  private:
-  int indice_;
+  int index_;
   _SDL_Joystick* joystick_ = nullptr;
 };
 

@@ -10,7 +10,7 @@ namespace vm {
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 20> kNombres = {{
+constexpr std::array<std::pair<int, const char*>, 20> kNames = {{
     {8, "back space"}, {9, "tab"},        {12, "clear"},     {13, "enter"},  {16, "shift"},
     {17, "control"},   {18, "alt"},       {20, "caps lock"}, {27, "esc"},    {32, "space"},
     {33, "page up"},   {34, "page down"}, {35, "end"},       {36, "home"},   {37, "left"},
@@ -19,52 +19,51 @@ constexpr std::array<std::pair<int, const char*>, 20> kNombres = {{
 
 constexpr int kNumPad0 = 0x60;
 
-std::string Minusculas(std::string_view texto) {
-  std::string salida(texto);
-  for (char& c : salida) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return salida;
+std::string Lowercase(std::string_view texto) {
+  std::string output(texto);
+  for (char& c : output) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return output;
 }
 
 }  // namespace
 
-std::string NombreTecla(int tecla) {
-  if (tecla >= vk::F1 && tecla <= vk::F12)
-    return std::string("f") + std::to_string(tecla - vk::F1 + 1);
+std::string NombreTecla(int key) {
+  if (key >= vk::F1 && key <= vk::F12) return std::string("f") + std::to_string(key - vk::F1 + 1);
   // The number pad's digits, which a key set may hold: their own codes read as letters.
-  if (tecla >= kNumPad0 && tecla <= kNumPad0 + 9) return "num " + std::to_string(tecla - kNumPad0);
-  for (const auto& [codigo, nombre] : kNombres) {
-    if (codigo == tecla) return nombre;
+  if (key >= kNumPad0 && key <= kNumPad0 + 9) return "num " + std::to_string(key - kNumPad0);
+  for (const auto& [code, nombre] : kNames) {
+    if (code == key) return nombre;
   }
-  return std::string(1, static_cast<char>(tecla));
+  return std::string(1, static_cast<char>(key));
 }
 
-int TeclaDeNombre(std::string_view nombre) {
-  const std::string buscado = Minusculas(nombre);
-  if (buscado.empty()) return 0;
+int KeyFromName(std::string_view nombre) {
+  const std::string wanted = Lowercase(nombre);
+  if (wanted.empty()) return 0;
   // "page down" may also be written "pagedown".
-  const auto sinBlancos = [](std::string texto) {
+  const auto withoutBlanks = [](std::string texto) {
     std::erase(texto, ' ');
     return texto;
   };
-  for (const auto& [codigo, texto] : kNombres) {
-    if (buscado == texto || sinBlancos(buscado) == sinBlancos(texto)) return codigo;
+  for (const auto& [code, texto] : kNames) {
+    if (wanted == texto || withoutBlanks(wanted) == withoutBlanks(texto)) return code;
   }
-  if (const std::string digito = sinBlancos(buscado);
-      digito.size() == 4 && digito.starts_with("num") &&
-      std::isdigit(static_cast<unsigned char>(digito[3]))) {
-    return kNumPad0 + (digito[3] - '0');
+  if (const std::string digit = withoutBlanks(wanted);
+      digit.size() == 4 && digit.starts_with("num") &&
+      std::isdigit(static_cast<unsigned char>(digit[3]))) {
+    return kNumPad0 + (digit[3] - '0');
   }
-  if (buscado.size() >= 2 && buscado[0] == 'f') {
+  if (wanted.size() >= 2 && wanted[0] == 'f') {
     int numero = 0;
-    for (std::size_t i = 1; i < buscado.size(); ++i) {
-      if (!std::isdigit(static_cast<unsigned char>(buscado[i]))) return 0;
-      numero = numero * 10 + (buscado[i] - '0');
+    for (std::size_t i = 1; i < wanted.size(); ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(wanted[i]))) return 0;
+      numero = numero * 10 + (wanted[i] - '0');
       if (numero > 12) return 0;
     }
     return numero >= 1 ? vk::F1 + numero - 1 : 0;
   }
-  if (buscado.size() != 1) return 0;
-  const unsigned char c = static_cast<unsigned char>(buscado[0]);
+  if (wanted.size() != 1) return 0;
+  const unsigned char c = static_cast<unsigned char>(wanted[0]);
   if (std::isalpha(c)) return std::toupper(c);
   if (std::isdigit(c)) return c;
   return 0;

@@ -9,10 +9,10 @@ namespace vm {
 
 // "page down", "f1", "esc", "num 5" (the number pad)...; any other code gives the one character
 // with that code.
-std::string NombreTecla(int tecla);
+std::string NombreTecla(int key);
 
 // The code of a name `NombreTecla` gives (letters in any case, so "p" is the P key); 0 when the
 // name is no key's.
-int TeclaDeNombre(std::string_view nombre);
+int KeyFromName(std::string_view nombre);
 
 }  // namespace vm

@@ -16,7 +16,7 @@ class IniFile;
 // A stored value ("|" for each line break, a closing "@" that survives the INI layer's trimming)
 // into the text it stands for. A blank after a line break is dropped, and the last character is
 // removed whatever it is.
-std::string LngATexto(const std::string& almacenado);
+std::string LngATexto(const std::string& stored);
 // The reverse: each line break becomes "|", the blanks after it are dropped, "@" is appended.
 std::string TextoALng(const std::string& texto);
 
@@ -26,8 +26,8 @@ constexpr int kDefaultCharset = 1;
 
 // A button or message key with its built-in text in the stored form.
 struct BuiltinText {
-  const char* Clave;
-  const char* Almacenado;
+  const char* Key;
+  const char* Stored;
 };
 // `Botones` b1..b12, then every `Mensajes` key, in the order they are read and written.
 std::span<const BuiltinText> BuiltinTexts();
@@ -37,24 +37,24 @@ constexpr int kButtonCount = 12;
 // shows it and its design caption, the one used when the language file lacks the key.
 struct WindowTitle {
   const char* Seccion;
-  const char* Clave;
+  const char* Key;
   const char* Control;
-  const char* Defecto;
+  const char* Default;
 };
 // `Opciones`, `Conectarse`, `PartidasOnline`, `ElegirMapa`, in the order the file holds them.
 std::span<const WindowTitle> WindowTitles();
 // The captions of one window's section (empty for an unknown section).
-std::vector<WindowTitle> TitlesOfWindow(std::string_view seccion);
+std::vector<WindowTitle> TitlesOfWindow(std::string_view section);
 
 // What a window shows for one of its captions once the language file's section is applied:
 // the stored value, or the control's current caption when the key is missing.
-std::string TranslatedTitle(const IniFile& fichero, const std::string& seccion,
-                            const std::string& clave, const std::string& tituloActual);
+std::string TranslatedTitle(const IniFile& fichero, const std::string& section,
+                            const std::string& key, const std::string& currentTitle);
 
 // A caption as a window shows it now, for writing back into a language file.
 struct CurrentTitle {
   std::string Seccion;
-  std::string Clave;
+  std::string Key;
   std::string Texto;
 };
 // The captions every translated window shows when it is created with `fichero` applied.
@@ -120,48 +120,48 @@ class Language {
   Language();
 
   // The text of a key ("b1", "m42a"); an unknown key gives an empty text.
-  const std::string& Texto(std::string_view clave) const;
+  const std::string& Texto(std::string_view key) const;
   // The text of button `n` (1..12).
-  const std::string& Boton(int n) const;
+  const std::string& Button(int n) const;
   // The text of message `n` ("m" followed by the number).
   const std::string& Mensaje(int n) const;
-  void PonerTexto(std::string_view clave, std::string texto);
+  void SetText(std::string_view key, std::string texto);
 
   int Charset() const { return charset_; }
 
-  // Replaces every text from the language file at `ruta` (UTF-8); a missing file or key gives
+  // Replaces every text from the language file at `path` (UTF-8); a missing file or key gives
   // the built-in text, an unknown character set the default one.
-  void Cargar(const std::string& ruta);
-  // Writes every text, then the window captions, into the file at `ruta`, keeping whatever else
-  // it holds (the `Idioma` section is never written). Without `titulos`, the captions are the
+  void Load(const std::string& path);
+  // Writes every text, then the window captions, into the file at `path`, keeping whatever else
+  // it holds (the `Idioma` section is never written). Without `titles`, the captions are the
   // ones the windows show when created with this file applied. False when the file could not
   // be written.
-  bool Guardar(const std::string& ruta, const std::vector<CurrentTitle>* titulos = nullptr) const;
+  bool Guardar(const std::string& path, const std::vector<CurrentTitle>* titles = nullptr) const;
 
  private:
-  std::vector<std::string> textos_;  // in the order of BuiltinTexts
+  std::vector<std::string> texts_;  // in the order of BuiltinTexts
   int charset_ = kDefaultCharset;
 };
 
-// The file of language `nombre` (8-bit) in the `Lenguajes` folder of `carpetaJuego`, found
+// The file of language `nombre` (8-bit) in the `Lenguajes` folder of `gameFolder`, found
 // whatever the letter case of its name.
-std::string LanguagePath(const std::string& carpetaJuego, const std::string& nombre);
+std::string LanguagePath(const std::string& gameFolder, const std::string& nombre);
 // The texts of language `nombre` into `lenguaje` (the built-in ones where the file has none).
-void CargarLenguaje(Language& lenguaje, const std::string& carpetaJuego, const std::string& nombre);
-bool GuardarLenguaje(const Language& lenguaje, const std::string& carpetaJuego,
-                     const std::string& nombre, const std::vector<CurrentTitle>* titulos = nullptr);
+void CargarLenguaje(Language& lenguaje, const std::string& gameFolder, const std::string& nombre);
+bool GuardarLenguaje(const Language& lenguaje, const std::string& gameFolder,
+                     const std::string& nombre, const std::vector<CurrentTitle>* titles = nullptr);
 
 // The languages available: the base names of the ordinary `*.lng` files of `Lenguajes`,
 // lower-cased 8-bit texts, sorted.
-std::vector<std::string> ListaLenguajes(const std::string& carpetaJuego);
+std::vector<std::string> LanguageList(const std::string& gameFolder);
 // The languages of the user's folder and of the data folder, each once.
-std::vector<std::string> ListaLenguajes(const std::string& carpetaUsuario,
-                                        const std::string& carpetaDatos);
+std::vector<std::string> LanguageList(const std::string& carpetaUsuario,
+                                      const std::string& carpetaDatos);
 // The folder whose `Lenguajes` holds language `nombre`: the user's when it has the file (a copy
 // written there wins), else the data folder.
 std::string LanguageHome(const std::string& carpetaUsuario, const std::string& carpetaDatos,
                          const std::string& nombre);
 // The index of `nombre` in the list without regard to case, or -1.
-int LanguageIndex(const std::vector<std::string>& lista, std::string_view nombre);
+int LanguageIndex(const std::vector<std::string>& list, std::string_view nombre);
 
 }  // namespace vm

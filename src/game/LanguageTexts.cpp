@@ -8,7 +8,7 @@ namespace vm {
 namespace {
 
 // Stored form: "|" for a line break, "@" at the end.
-const BuiltinText kTextos[] = {
+const BuiltinText kTexts[] = {
     {"b1", "aceptar@"},
     {"b2", "cancelar@"},
     {"b3", "si@"},
@@ -196,7 +196,7 @@ const BuiltinText kTextos[] = {
     {"m120", "pulse %k para que vuelva %d.@"},
 };
 
-const WindowTitle kTitulos[] = {
+const WindowTitle kTitles[] = {
     {"Opciones", "l1", "l_Online", "informaci\xF3n online"},
     {"Opciones", "l3", "l_Usuario", "usuario"},
     {"Opciones", "l4", "l_Contrasenya",
@@ -277,15 +277,15 @@ const WindowTitle kTitulos[] = {
 
 }  // namespace
 
-std::span<const BuiltinText> BuiltinTexts() { return kTextos; }
+std::span<const BuiltinText> BuiltinTexts() { return kTexts; }
 
-std::span<const WindowTitle> WindowTitles() { return kTitulos; }
+std::span<const WindowTitle> WindowTitles() { return kTitles; }
 
-std::vector<WindowTitle> TitlesOfWindow(std::string_view seccion) {
-  std::vector<WindowTitle> titulos;
-  std::copy_if(std::begin(kTitulos), std::end(kTitulos), std::back_inserter(titulos),
-               [&](const WindowTitle& t) { return seccion == t.Seccion; });
-  return titulos;
+std::vector<WindowTitle> TitlesOfWindow(std::string_view section) {
+  std::vector<WindowTitle> titles;
+  std::copy_if(std::begin(kTitles), std::end(kTitles), std::back_inserter(titles),
+               [&](const WindowTitle& t) { return section == t.Seccion; });
+  return titles;
 }
 
 }  // namespace vm

@@ -8,92 +8,92 @@ namespace vm {
 
 namespace {
 
-constexpr const char* kPaginaRecords = "vespermoor/jugadores.php?publi=n";
+constexpr const char* kRecordsPage = "vespermoor/jugadores.php?publi=n";
 
 }  // namespace
 
 MenuInput MenuInputOf(Juego& juego) {
-  return {.CarpetaPrograma = juego.CarpetaPrograma,
+  return {.ProgramFolder = juego.ProgramFolder,
           .CarpetaUsuario = juego.CarpetaUsuario,
           .Config = juego.Config,
-          .Imagenes = juego.Imagenes,
+          .Images = juego.Images,
           .Sonido = *juego.Sonido,
           .Texts = juego.Texts,
-          .Superficie = juego.Superficie,
+          .Screen = juego.Screen,
           .DesplazamientoX = juego.DesplazamientoX,
           .EscalaPantalla = juego.EscalaPantalla,
           .Keys = juego.Keys(),
           .Console = juego.Console(),
           .MusicaFase = juego.World().MusicaFase,
-          .PerfilActual = juego.PerfilActual(),
-          .Avisar = [&juego](const std::string& texto) {
-            juego.Avisar(texto, button::kNone, button::kOk, button::kNone);
+          .CurrentProfile = juego.CurrentProfile(),
+          .Notify = [&juego](const std::string& texto) {
+            juego.Notify(texto, button::kNone, button::kOk, button::kNone);
           }};
 }
 
 SelectionInput SelectionInputOf(Juego& juego, int seleccionada) {
-  return {.Catalogo = juego.Catalogo,
-          .Seleccionada = seleccionada,
+  return {.Catalogue = juego.Catalogue,
+          .Selected = seleccionada,
           .IndiceFaseActual = juego.IndiceFaseActual,
-          .FaseCargada = juego.World().MapaActual() != nullptr,
+          .StageLoaded = juego.World().MapaActual() != nullptr,
           .NivelAlcanzado = juego.NivelAlcanzado,
-          .CarpetaPrograma = juego.CarpetaPrograma,
+          .ProgramFolder = juego.ProgramFolder,
           .CarpetaUsuario = juego.CarpetaUsuario,
           .Config = juego.Config,
           .Texts = juego.Texts,
           .Sonido = *juego.Sonido,
           .Keys = juego.Keys(),
-          .PerfilActual = juego.PerfilActual(),
-          .Avisar = [&juego](const std::string& texto) {
-            juego.Avisar(texto, button::kNone, button::kOk, button::kNone);
+          .CurrentProfile = juego.CurrentProfile(),
+          .Notify = [&juego](const std::string& texto) {
+            juego.Notify(texto, button::kNone, button::kOk, button::kNone);
           }};
 }
 
 OptionsInput OptionsInputOf(Juego& juego) {
-  return {.CarpetaPrograma = juego.CarpetaPrograma,
+  return {.ProgramFolder = juego.ProgramFolder,
           .CarpetaUsuario = juego.CarpetaUsuario,
           .Ini = juego.Ini,
           .Config = juego.Config,
           .Texts = juego.Texts,
           .Sonido = *juego.Sonido,
-          .Ventana = *juego.Servicios.Ventana,
-          .Avisos = *juego.Servicios.Avisos,
-          .Perfiles = juego.Perfiles,
+          .Window = *juego.Services.Window,
+          .Notices = *juego.Services.Notices,
+          .Profiles = juego.Profiles,
           .Lenguajes = juego.Lenguajes,
           .Paises = juego.Paises,
           .LanguageIndex = juego.LanguageIndex,
-          .SalidaConfirmada = juego.SalidaConfirmada,
-          .AplicarPantalla = [&juego](bool completa) { juego.AplicarPantalla(completa); },
-          .Avisar =
+          .ExitConfirmed = juego.ExitConfirmed,
+          .AplicarPantalla = [&juego](bool full) { juego.AplicarPantalla(full); },
+          .Notify =
               [&juego](const std::string& texto) {
-                juego.Avisar(texto, button::kNone, button::kOk, button::kNone);
+                juego.Notify(texto, button::kNone, button::kOk, button::kNone);
               }};
 }
 
 bool Juego::TickMenu(int ms) {
   FaseTerminada = false;
-  switch (Servicios.Menu->Tick(MenuInputOf(*this), ms)) {
+  switch (Services.Menu->Tick(MenuInputOf(*this), ms)) {
     case MenuChoice::None: break;
     case MenuChoice::Offline: Estado = EstadoComienzo; break;
     case MenuChoice::Join:
     case MenuChoice::Create:
       // The session and the lobby are not part of this game yet: as when the service is down.
-      Avisar(Texts.Mensaje(msg::kServerUnreachable), button::kNone, button::kOk, button::kNone);
+      Notify(Texts.Mensaje(msg::kServerUnreachable), button::kNone, button::kOk, button::kNone);
       break;
     case MenuChoice::Records: {
-      const std::string raiz = ServiceRoot(Config.Conexiones.URL);
-      if (!raiz.empty()) Servicios.Ventana->AbrirDireccion(raiz + kPaginaRecords);
+      const std::string root = ServiceRoot(Config.Conexiones.URL);
+      if (!root.empty()) Services.Window->OpenAddress(root + kRecordsPage);
       break;
     }
     case MenuChoice::Options:
-      TimerActivo = false;
-      Servicios.Opciones->MostrarOpciones(OptionsInputOf(*this));
-      Servicios.Ventana->MostrarCursor(false);
-      ListarPerfiles();
-      Servicios.Menu->OptionsClosed();
-      TimerActivo = true;
+      TimerActive = false;
+      Services.Opciones->ShowOptions(OptionsInputOf(*this));
+      Services.Window->ShowCursor(false);
+      ListProfiles();
+      Services.Menu->OptionsClosed();
+      TimerActive = true;
       break;
-    case MenuChoice::Exit: Servicios.Ventana->Cerrar(); break;
+    case MenuChoice::Exit: Services.Window->Close(); break;
   }
   return true;
 }

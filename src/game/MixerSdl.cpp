@@ -16,70 +16,70 @@ void OnMusicFinished() { musicFinished.store(true); }
 
 class MixerSdl final : public Mixer {
  public:
-  ~MixerSdl() override { Cerrar(); }
+  ~MixerSdl() override { Close(); }
 
-  bool Abrir() override {
-    if (abierto_) return true;
+  bool Open() override {
+    if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 4096) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    abierto_ = true;
+    open_ = true;
     return true;
   }
 
-  void Cerrar() override {
-    if (!abierto_) return;
+  void Close() override {
+    if (!open_) return;
     Mix_HookMusicFinished(nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    abierto_ = false;
+    open_ = false;
   }
 
-  MixerEffect CargarEfecto(const std::string& rutaUtf8) override {
-    if (!abierto_) return nullptr;
-    SDL_RWops* flujo = SDL_RWFromFile(rutaUtf8.c_str(), "rb");
-    if (flujo == nullptr) return nullptr;
-    return Mix_LoadWAV_RW(flujo, 1);
+  MixerEffect LoadEffect(const std::string& pathUtf8) override {
+    if (!open_) return nullptr;
+    SDL_RWops* stream = SDL_RWFromFile(pathUtf8.c_str(), "rb");
+    if (stream == nullptr) return nullptr;
+    return Mix_LoadWAV_RW(stream, 1);
   }
-  void LiberarEfecto(MixerEffect efecto) override {
-    if (efecto != nullptr) Mix_FreeChunk(static_cast<Mix_Chunk*>(efecto));
+  void FreeEffect(MixerEffect effect) override {
+    if (effect != nullptr) Mix_FreeChunk(static_cast<Mix_Chunk*>(effect));
   }
-  void VolumenEfecto(MixerEffect efecto, int volumen) override {
-    Mix_VolumeChunk(static_cast<Mix_Chunk*>(efecto), volumen);
+  void EffectVolume(MixerEffect effect, int volumen) override {
+    Mix_VolumeChunk(static_cast<Mix_Chunk*>(effect), volumen);
   }
-  void TocarEfecto(MixerEffect efecto, int repeticiones) override {
-    Mix_PlayChannelTimed(-1, static_cast<Mix_Chunk*>(efecto), repeticiones, -1);
+  void PlayEffect(MixerEffect effect, int repeats) override {
+    Mix_PlayChannelTimed(-1, static_cast<Mix_Chunk*>(effect), repeats, -1);
   }
 
-  MixerMusic CargarMusica(const std::string& rutaUtf8) override {
-    if (!abierto_) return nullptr;
-    return Mix_LoadMUS(rutaUtf8.c_str());
+  MixerMusic CargarMusica(const std::string& pathUtf8) override {
+    if (!open_) return nullptr;
+    return Mix_LoadMUS(pathUtf8.c_str());
   }
-  void LiberarMusica(MixerMusic musica) override {
+  void FreeMusic(MixerMusic musica) override {
     if (musica != nullptr) Mix_FreeMusic(static_cast<Mix_Music*>(musica));
   }
   void VolumenMusica(int volumen) override { Mix_VolumeMusic(volumen); }
-  void TocarMusica(MixerMusic musica, bool bucle, int fundidoMs) override {
+  void TocarMusica(MixerMusic musica, bool loop, int fadeMs) override {
     auto* m = static_cast<Mix_Music*>(musica);
-    const int vueltas = bucle ? -1 : 1;
-    if (fundidoMs > 0) {
-      Mix_FadeInMusic(m, vueltas, fundidoMs);
+    const int laps = loop ? -1 : 1;
+    if (fadeMs > 0) {
+      Mix_FadeInMusic(m, laps, fadeMs);
     } else {
-      Mix_PlayMusic(m, vueltas);
+      Mix_PlayMusic(m, laps);
     }
   }
   void PararMusica() override { Mix_HaltMusic(); }
-  bool FundirMusica(int fundidoMs) override { return Mix_FadeOutMusic(fundidoMs) != 0; }
+  bool FadeMusic(int fadeMs) override { return Mix_FadeOutMusic(fadeMs) != 0; }
   void PausarMusica() override { Mix_PauseMusic(); }
   void ReanudarMusica() override { Mix_ResumeMusic(); }
 
-  void RegistrarFinMusica() override { Mix_HookMusicFinished(&OnMusicFinished); }
-  bool TomarFinMusica() override { return musicFinished.exchange(false); }
+  void HookMusicEnd() override { Mix_HookMusicFinished(&OnMusicFinished); }
+  bool TakeMusicEnd() override { return musicFinished.exchange(false); }
 
  private:
-  bool abierto_ = false;
+  bool open_ = false;
 };
 
 }  // namespace

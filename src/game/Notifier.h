@@ -30,9 +30,9 @@ std::uint16_t DefaultButton(const std::string& boton1);
 class ScriptedNotifier : public Notifier {
  public:
   ScriptedNotifier() = default;
-  explicit ScriptedNotifier(std::vector<std::uint16_t> respuestas);
+  explicit ScriptedNotifier(std::vector<std::uint16_t> answers);
 
-  void AnadirRespuesta(std::uint16_t boton) { respuestas_.push_back(boton); }
+  void AddAnswer(std::uint16_t button) { answers_.push_back(button); }
 
   std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
                         const std::string& boton2, const std::string& boton3) override;
@@ -40,16 +40,16 @@ class ScriptedNotifier : public Notifier {
   void OcultarEspera() override;
 
   // The texts of the messages asked so far.
-  const std::vector<std::string>& Mensajes() const { return mensajes_; }
+  const std::vector<std::string>& Mensajes() const { return messages_; }
   // The text of the wait shown now; empty without one.
-  const std::string& EsperaActual() const { return espera_; }
-  bool HayEspera() const { return hayEspera_; }
+  const std::string& CurrentWait() const { return wait_; }
+  bool IsWaiting() const { return waiting_; }
 
  private:
-  std::deque<std::uint16_t> respuestas_;
-  std::vector<std::string> mensajes_;
-  std::string espera_;
-  bool hayEspera_ = false;
+  std::deque<std::uint16_t> answers_;
+  std::vector<std::string> messages_;
+  std::string wait_;
+  bool waiting_ = false;
 };
 
 }  // namespace vm

@@ -11,21 +11,21 @@ namespace vm {
 class OnScreenDisplay : public GameDrawing {
  public:
   // Black, every visible sprite where the camera placed the view, then the display.
-  void DibujarCuadro(const DisplayInput& input, int ms) override;
+  void DrawFrame(const DisplayInput& input, int ms) override;
   void DibujarPausa(const DisplayInput& input, const std::string& texto) override;
 };
 
 // A sign in the middle of the surface: a dark band with `texto` in large letters.
-void DibujarCartel(Surface& superficie, const std::string& texto);
+void DibujarCartel(Surface& surface, const std::string& texto);
 
 // The parts of the display, each on the game's surface.
 void DibujarMarcadores(const DisplayInput& input, int ms);
-void DibujarBarraJefe(const DisplayInput& input);
+void DrawBossBar(const DisplayInput& input);
 void DibujarResultados(const DisplayInput& input);
 // The stage loses alpha while the results show, one step per 16 ms.
-void FundirFase(const DisplayInput& input, int ms);
-void DibujarConsola(const DisplayInput& input, int ms);
-void DibujarContadores(const DisplayInput& input);
+void FadeStage(const DisplayInput& input, int ms);
+void DrawConsole(const DisplayInput& input, int ms);
+void DrawCounters(const DisplayInput& input);
 // Without a stage: the notice of how to choose one, under the player panels.
 void DibujarSinFase(const DisplayInput& input);
 

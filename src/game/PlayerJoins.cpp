@@ -38,51 +38,51 @@ void GiveBoostedStart(TJugador& jugador) {
 
 }  // namespace
 
-PlayerJoins::PlayerJoins(Parts partes) : parts_(partes) { EsperaEntrada.fill(kFirstJoinDelayMs); }
+PlayerJoins::PlayerJoins(Parts parts) : parts_(parts) { EsperaEntrada.fill(kFirstJoinDelayMs); }
 
-void PlayerJoins::Reset(int indicePerfil) {
+void PlayerJoins::Reset(int profileIndex) {
   PrimeraRanuraLocal = 0;
-  for (std::string& perfil : PerfilPendiente) perfil.clear();
+  for (std::string& profile : PerfilPendiente) profile.clear();
   EsperaEntrada.fill(kFirstJoinDelayMs);
-  FreeProfileCursor = indicePerfil;
+  FreeProfileCursor = profileIndex;
 }
 
-void PlayerJoins::RequestJoin(int ranura) {
-  if (ranura < 1 || ranura > 8 || parts_.WorldInPlay.Jugador(ranura) != nullptr) return;
-  std::string perfil = BuscarPerfilLibre(PerfilPendiente[ranura]);
+void PlayerJoins::RequestJoin(int slot) {
+  if (slot < 1 || slot > 8 || parts_.WorldInPlay.Jugador(slot) != nullptr) return;
+  std::string profile = BuscarPerfilLibre(PerfilPendiente[slot]);
   // A second player needs no trip to the options: a guest with keys of its own.
-  if (perfil.empty()) perfil = CrearInvitado();
-  if (perfil.empty()) {
+  if (profile.empty()) profile = CrearInvitado();
+  if (profile.empty()) {
     parts_.Console.AnyadirLineaConsola("CPU", parts_.Texts.Mensaje(msg::kNoFreeProfiles));
   }
-  PerfilPendiente[ranura] = perfil;
-  EsperaEntrada[ranura] = kJoinDelayMs;
+  PerfilPendiente[slot] = profile;
+  EsperaEntrada[slot] = kJoinDelayMs;
 }
 
-void PlayerJoins::Queue(int ranura, const std::string& perfil, int esperaMs) {
-  if (ranura < 1 || ranura > 8) return;
-  PerfilPendiente[ranura] = perfil;
-  EsperaEntrada[ranura] = esperaMs;
+void PlayerJoins::Queue(int slot, const std::string& profile, int waitMs) {
+  if (slot < 1 || slot > 8) return;
+  PerfilPendiente[slot] = profile;
+  EsperaEntrada[slot] = waitMs;
 }
 
-void PlayerJoins::EntrarJugadoresPendientes(int ms) {
-  for (int ranura = 1; ranura <= 8; ++ranura) {
-    if (parts_.WorldInPlay.Jugador(ranura) != nullptr || PerfilPendiente[ranura].empty()) continue;
-    EsperaEntrada[ranura] -= ms;
-    if (EsperaEntrada[ranura] >= 0) continue;
-    const std::string perfil = std::exchange(PerfilPendiente[ranura], {});
-    EntrarJugador(ranura, perfil);
+void PlayerJoins::JoinPendingPlayers(int ms) {
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (parts_.WorldInPlay.Jugador(slot) != nullptr || PerfilPendiente[slot].empty()) continue;
+    EsperaEntrada[slot] -= ms;
+    if (EsperaEntrada[slot] >= 0) continue;
+    const std::string profile = std::exchange(PerfilPendiente[slot], {});
+    JoinPlayer(slot, profile);
   }
 }
 
-TJugador* PlayerJoins::EntrarJugador(int ranura, const std::string& perfil) {
+TJugador* PlayerJoins::JoinPlayer(int slot, const std::string& profile) {
   World& world = parts_.WorldInPlay;
-  if (ranura < 1 || ranura > 8 || world.Jugador(ranura) != nullptr) return nullptr;
+  if (slot < 1 || slot > 8 || world.Jugador(slot) != nullptr) return nullptr;
   if (world.MusicaFase == 0) world.MusicaFase = -1;
   if (PrimeraRanuraLocal == 0) {
-    PrimeraRanuraLocal = static_cast<std::int16_t>(ranura);
-    parts_.Ini.WriteString("Perfil", "Nombre", perfil);
-    parts_.Config.Perfil.Nombre = perfil;
+    PrimeraRanuraLocal = static_cast<std::int16_t>(slot);
+    parts_.Ini.WriteString("Perfil", "Nombre", profile);
+    parts_.Config.Perfil.Nombre = profile;
     parts_.Ini.UpdateFile();
   }
   const WorldPlayer* primerLocal = nullptr;
@@ -92,59 +92,58 @@ TJugador* PlayerJoins::EntrarJugador(int ranura, const std::string& perfil) {
       break;
     }
   }
-  TJugador* nuevo =
-      parts_.Services.Jugadores->CrearJugadorLocal(world, parts_.Host, ranura, perfil);
+  TJugador* nuevo = parts_.Services.Jugadores->MakeLocalPlayer(world, parts_.Host, slot, profile);
   if (nuevo == nullptr) return nullptr;
   if (parts_.CtrlKey == kBackspaceKey) GiveBoostedStart(*nuevo);
-  GameNetwork& red = *parts_.Services.Red;
-  if (parts_.Session.Online()) red.AnunciarJugador(parts_.Flow, *nuevo);
+  GameNetwork& network = *parts_.Services.Network;
+  if (parts_.Session.Online()) network.AnnouncePlayer(parts_.Flow, *nuevo);
   if (primerLocal != nullptr) {
-    const WorldPlayer* seguido = world.JugadorSeguido();
-    const WorldPlayer* junto = seguido != nullptr && seguido->Local ? seguido : primerLocal;
-    nuevo->X = junto->X;
-    nuevo->Y = junto->Y;
+    const WorldPlayer* followed = world.JugadorSeguido();
+    const WorldPlayer* anchor = followed != nullptr && followed->Local ? followed : primerLocal;
+    nuevo->X = anchor->X;
+    nuevo->Y = anchor->Y;
   } else {
     world.Follow(nuevo);
   }
-  if (parts_.Session.Hosting()) red.EnviarListaJugadores(parts_.Flow);
+  if (parts_.Session.Hosting()) network.SendPlayerList(parts_.Flow);
   return nuevo;
 }
 
-bool PlayerJoins::QuitarJugador(int numero, char motivo) {
+bool PlayerJoins::QuitarJugador(int numero, char reason) {
   static constexpr const char* kReasonTexts[] = {"m42c", "m42h", "m42i", "m42j", "m42k"};
   World& world = parts_.WorldInPlay;
   bool quitado = false;
   for (;;) {
-    WorldPlayer* encontrado = nullptr;
+    WorldPlayer* found = nullptr;
     for (WorldPlayer* jugador : world.ListaJugadores()) {
       if (numero == 0 || jugador->Numero == numero) {
-        encontrado = jugador;
+        found = jugador;
         break;
       }
     }
-    if (encontrado == nullptr) break;
-    if (motivo >= '1' && motivo <= '5') {
-      parts_.Console.AnyadirLineaConsola("CPU", parts_.Texts.Texto("m42a") + " " +
-                                                    encontrado->Nombre + " " +
-                                                    parts_.Texts.Texto(kReasonTexts[motivo - '1']));
+    if (found == nullptr) break;
+    if (reason >= '1' && reason <= '5') {
+      parts_.Console.AnyadirLineaConsola("CPU", parts_.Texts.Texto("m42a") + " " + found->Nombre +
+                                                    " " +
+                                                    parts_.Texts.Texto(kReasonTexts[reason - '1']));
     }
-    const bool remoto = !encontrado->Local;
+    const bool remote = !found->Local;
     // A local player who left one slot is told the function key that brings them back.
-    if (!remoto && numero != 0 && numero >= 1 && numero <= 8) {
+    if (!remote && numero != 0 && numero >= 1 && numero <= 8) {
       parts_.Console.AnyadirLineaConsola(
-          "CPU", Reemplazar("%d", encontrado->Nombre,
+          "CPU", Reemplazar("%d", found->Nombre,
                             Reemplazar("%k", "F" + std::to_string(numero),
                                        parts_.Texts.Mensaje(msg::kKeyBringsBack))));
     }
     // Marked dead, it leaves the lists now and the engine frees it after the moves.
-    world.RemovePlayer(*encontrado);
-    if (remoto) parts_.Sound.ReproducirSonido("JugadorSale");
+    world.RemovePlayer(*found);
+    if (remote) parts_.Sound.ReproducirSonido("JugadorSale");
     quitado = true;
     if (numero != 0) break;
   }
   world.SortPlayers([](const WorldPlayer* a, const WorldPlayer* b) {
-    const auto pa = static_cast<long>(AsJugador(*a).PuntosFase);
-    const auto pb = static_cast<long>(AsJugador(*b).PuntosFase);
+    const auto pa = static_cast<long>(AsPlayer(*a).PuntosFase);
+    const auto pb = static_cast<long>(AsPlayer(*b).PuntosFase);
     if (pa != pb) return pa > pb;
     return a->Nombre < b->Nombre;
   });
@@ -152,11 +151,11 @@ bool PlayerJoins::QuitarJugador(int numero, char motivo) {
 }
 
 std::string PlayerJoins::SiguientePerfilLibre(const std::string& actual) {
-  std::string libre = BuscarPerfilLibre(actual);
-  if (libre.empty()) {
+  std::string room = BuscarPerfilLibre(actual);
+  if (room.empty()) {
     parts_.Console.AnyadirLineaConsola("CPU", parts_.Texts.Mensaje(msg::kNoFreeProfiles));
   }
-  return libre;
+  return room;
 }
 
 std::string PlayerJoins::CrearInvitado() {
@@ -165,29 +164,30 @@ std::string PlayerJoins::CrearInvitado() {
   for (const WorldPlayer* jugador : parts_.WorldInPlay.ListaJugadores()) {
     if (jugador->Local) usadas.push_back(KeysOf(LoadPlayerProfile(carpeta, jugador->Nombre)));
   }
-  for (int ranura = 1; ranura <= 8; ++ranura) {
-    if (!PerfilPendiente[ranura].empty()) {
-      usadas.push_back(KeysOf(LoadPlayerProfile(carpeta, PerfilPendiente[ranura])));
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (!PerfilPendiente[slot].empty()) {
+      usadas.push_back(KeysOf(LoadPlayerProfile(carpeta, PerfilPendiente[slot])));
     }
   }
   const std::optional<ActionKeys> teclas = FirstFreeKeySet(usadas);
   if (!teclas) return {};
   std::string nombre;
   for (int n = 1; n <= 999 && nombre.empty(); ++n) {
-    const std::string candidato = "GUEST" + std::to_string(n);
-    const bool listado = std::find(parts_.Profiles.begin(), parts_.Profiles.end(), candidato) !=
+    const std::string candidate = "GUEST" + std::to_string(n);
+    const bool listado = std::find(parts_.Profiles.begin(), parts_.Profiles.end(), candidate) !=
                          parts_.Profiles.end();
-    if (!listado && !FindPath(carpeta, "Jugadores/" + candidato + ".ini")) nombre = candidato;
+    if (!listado && !FindPath(carpeta, "Jugadores/" + candidate + ".ini")) nombre = candidate;
   }
   if (nombre.empty()) return {};
-  PlayerProfile perfil;
-  perfil.Nombre = nombre;
-  perfil.Pais = "xx";
-  SetKeys(perfil, *teclas);
+  PlayerProfile profile;
+  profile.Nombre = nombre;
+  profile.Pais = "xx";
+  SetKeys(profile, *teclas);
   // The joystick of the same number as the key set, so a pad works for the guest too.
   const auto sets = KeyPresets();
-  perfil.IDJoystick = static_cast<int>(std::find(sets.begin(), sets.end(), *teclas) - sets.begin());
-  if (SavesGuests && !SavePlayerProfile(carpeta, nombre, perfil)) {
+  profile.IDJoystick =
+      static_cast<int>(std::find(sets.begin(), sets.end(), *teclas) - sets.begin());
+  if (SavesGuests && !SavePlayerProfile(carpeta, nombre, profile)) {
     parts_.Console.AnyadirLineaConsola(
         "ERROR", parts_.Texts.Mensaje(msg::kCannotWrite) +
                      Utf8ALatin1(ResolvePath(carpeta, "Jugadores/" + nombre + ".ini")));
@@ -196,9 +196,9 @@ std::string PlayerJoins::CrearInvitado() {
   parts_.Profiles.insert(std::lower_bound(parts_.Profiles.begin(), parts_.Profiles.end(), nombre),
                          nombre);
   parts_.Console.AnyadirLineaConsola(
-      "CPU", Reemplazar("%d", nombre, parts_.Texts.Mensaje(msg::kGuestPlaysWith)) +
-                 DescribeKeys(*teclas,
-                              ActionCaptions(parts_.GameFolder, parts_.Config.General.Idioma)));
+      "CPU",
+      Reemplazar("%d", nombre, parts_.Texts.Mensaje(msg::kGuestPlaysWith)) +
+          DescribeKeys(*teclas, ActionCaptions(parts_.GameFolder, parts_.Config.General.Idioma)));
   return nombre;
 }
 
@@ -209,22 +209,22 @@ std::string PlayerJoins::BuscarPerfilLibre(const std::string& actual) {
     parts_.Sound.ReproducirSonido("Credito");
     --FreeProfileCursor;
   }
-  for (int intento = 0; total > 0 && intento <= total; ++intento) {
+  for (int attempt = 0; total > 0 && attempt <= total; ++attempt) {
     FreeProfileCursor =
         FreeProfileCursor + 1 >= total || FreeProfileCursor + 1 < 0 ? 0 : FreeProfileCursor + 1;
     const std::string& nombre = perfiles[static_cast<std::size_t>(FreeProfileCursor)];
-    const std::string mayusculas = UpperLatin1(nombre);
-    bool libre = true;
+    const std::string upper = UpperLatin1(nombre);
+    bool room = true;
     for (const WorldPlayer* jugador : parts_.WorldInPlay.ListaJugadores()) {
-      if (UpperLatin1(jugador->Nombre) == mayusculas) libre = false;
+      if (UpperLatin1(jugador->Nombre) == upper) room = false;
     }
-    for (int ranura = 1; ranura <= 8; ++ranura) {
-      const std::string& pendiente = PerfilPendiente[ranura];
-      if (!pendiente.empty() && pendiente != actual && UpperLatin1(pendiente) == mayusculas) {
-        libre = false;
+    for (int slot = 1; slot <= 8; ++slot) {
+      const std::string& pending = PerfilPendiente[slot];
+      if (!pending.empty() && pending != actual && UpperLatin1(pending) == upper) {
+        room = false;
       }
     }
-    if (libre) return nombre;
+    if (room) return nombre;
   }
   return {};
 }

@@ -54,24 +54,24 @@ class PlayerJoins {
     const char& CtrlKey;
   };
 
-  explicit PlayerJoins(Parts partes);
+  explicit PlayerJoins(Parts parts);
 
   // A new game: no slot waits, the first local player is not known yet, and the free-profile
-  // search starts at `indicePerfil` (the menu's profile).
-  void Reset(int indicePerfil);
-  // The function key of `ranura` while playing: an empty slot waits for the next free profile;
+  // search starts at `profileIndex` (the menu's profile).
+  void Reset(int profileIndex);
+  // The function key of `slot` while playing: an empty slot waits for the next free profile;
   // with none free, for a guest profile made with a key set no local player uses.
-  void RequestJoin(int ranura);
-  // `perfil` enters `ranura` when its countdown of `esperaMs` runs out.
-  void Queue(int ranura, const std::string& perfil, int esperaMs);
+  void RequestJoin(int slot);
+  // `profile` enters `slot` when its countdown of `waitMs` runs out.
+  void Queue(int slot, const std::string& profile, int waitMs);
   // Local players waiting with a function key enter when their countdown runs out.
-  void EntrarJugadoresPendientes(int ms);
+  void JoinPendingPlayers(int ms);
   // The join of one slot with a profile, now: the player is made, announced and placed beside
   // the other local players, or followed when it is the first.
-  TJugador* EntrarJugador(int ranura, const std::string& perfil);
+  TJugador* JoinPlayer(int slot, const std::string& profile);
   // Removes the player of that number (0: every player) with a reason '1'..'5' for the console;
   // false when there was none.
-  bool QuitarJugador(int numero, char motivo);
+  bool QuitarJugador(int numero, char reason);
   // The next profile a function key offers after `actual`; empty (and a console line) when every
   // profile plays or waits.
   std::string SiguientePerfilLibre(const std::string& actual);

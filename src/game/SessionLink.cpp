@@ -6,9 +6,9 @@
 
 namespace vm {
 
-bool SessionLink::Online() const { return red_->EnLinea(); }
+bool SessionLink::Online() const { return network_->EnLinea(); }
 
-bool SessionLink::Hosting() const { return Online() && red_->EsAnfitrion(); }
+bool SessionLink::Hosting() const { return Online() && network_->IsHost(); }
 
 void SessionLink::Append(std::string texto) {
   if (Online()) TramaSalida.push_back(std::move(texto));

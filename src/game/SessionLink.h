@@ -16,9 +16,10 @@ class SessionLink {
   // The roster may be asked for again once this many ms passed.
   static constexpr int kRosterRequestMs = 5000;
 
-  // `red`: the session (never null while the game lives); `intervalo`: the configured batch
+  // `network`: the session (never null while the game lives); `interval`: the configured batch
   // interval in ms, read each time it is used, so a change in the options applies at once.
-  SessionLink(GameNetwork* const& red, const int& intervalo) : red_(red), interval_(intervalo) {}
+  SessionLink(GameNetwork* const& network, const int& interval)
+      : network_(network), interval_(interval) {}
 
   bool Online() const;
   // Hosting an open session.
@@ -45,7 +46,7 @@ class SessionLink {
   int TiempoPeticionJugadores = 0;
 
  private:
-  GameNetwork* const& red_;
+  GameNetwork* const& network_;
   const int& interval_;
 };
 

@@ -10,74 +10,73 @@ namespace vm {
 namespace {
 
 // Dead zone 50 of a range of 1000 on each side.
-constexpr int kZonaMuerta = 32767 * 50 / 1000;
-constexpr int kMaxBotones = 32;
-constexpr double kAceleracionRaton = 0.018;  // px per tick, gained per ms held
-constexpr double kVelocidadMaxima = 15;
+constexpr int kDeadZone = 32767 * 50 / 1000;
+constexpr int kMaxButtons = 32;
+constexpr double kMouseAcceleration = 0.018;  // px per tick, gained per ms held
+constexpr double kMaxSpeed = 15;
 
 }  // namespace
 
-bool InputStates::Alguno() const {
-  if (Arriba || Abajo || Izquierda || Derecha) return true;
+bool InputStates::Any() const {
+  if (Up || Down || Left || Right) return true;
   for (const bool b : Botones) {
     if (b) return true;
   }
   return false;
 }
 
-void ShellInput::Actualizar() {
-  ActualizarJoysticks();
-  previo_ = actual_;
+void ShellInput::Update() {
+  UpdateJoysticks();
+  previous_ = actual_;
   actual_ = Leer();
 }
 
 InputStates ShellInput::Leer() {
-  InputStates estados;
-  SDL_Joystick* joystick = joystick_.Abrir();
-  if (joystick == nullptr) return estados;
+  InputStates states;
+  SDL_Joystick* joystick = joystick_.Open();
+  if (joystick == nullptr) return states;
   const int x = SDL_JoystickGetAxis(joystick, 0);
   const int y = SDL_JoystickGetAxis(joystick, 1);
-  estados.Izquierda = x < -kZonaMuerta;
-  estados.Derecha = x > kZonaMuerta;
-  estados.Arriba = y < -kZonaMuerta;
-  estados.Abajo = y > kZonaMuerta;
+  states.Left = x < -kDeadZone;
+  states.Right = x > kDeadZone;
+  states.Up = y < -kDeadZone;
+  states.Down = y > kDeadZone;
   if (SDL_JoystickNumHats(joystick) > 0) {
     const Uint8 hat = SDL_JoystickGetHat(joystick, 0);
-    estados.Arriba |= (hat & SDL_HAT_UP) != 0;
-    estados.Abajo |= (hat & SDL_HAT_DOWN) != 0;
-    estados.Izquierda |= (hat & SDL_HAT_LEFT) != 0;
-    estados.Derecha |= (hat & SDL_HAT_RIGHT) != 0;
+    states.Up |= (hat & SDL_HAT_UP) != 0;
+    states.Down |= (hat & SDL_HAT_DOWN) != 0;
+    states.Left |= (hat & SDL_HAT_LEFT) != 0;
+    states.Right |= (hat & SDL_HAT_RIGHT) != 0;
   }
-  const int botones = std::min(SDL_JoystickNumButtons(joystick), kMaxBotones);
-  for (int b = 0; b < botones; ++b)
-    estados.Botones[b + 1] = SDL_JoystickGetButton(joystick, b) != 0;
-  return estados;
+  const int buttons = std::min(SDL_JoystickNumButtons(joystick), kMaxButtons);
+  for (int b = 0; b < buttons; ++b) states.Botones[b + 1] = SDL_JoystickGetButton(joystick, b) != 0;
+  return states;
 }
 
-void ShellInput::AtajosJoystick(const JoystickTurn& turno, int ms) {
-  for (int atajo = 0; atajo < kNumAtajos; ++atajo) {
+void ShellInput::JoystickHotkeys(const JoystickTurn& turn, int ms) {
+  for (int hotkey = 0; hotkey < kHotkeyCount; ++hotkey) {
     // A button number outside 1..32 binds nothing.
-    const int boton = turno.Botones[atajo];
-    if (boton < 1 || boton > kMaxBotones) continue;
-    if (actual_.Botones[boton] && !previo_.Botones[boton]) turno.Pulsar(turno.Teclas[atajo]);
+    const int button = turn.Botones[hotkey];
+    if (button < 1 || button > kMaxButtons) continue;
+    if (actual_.Botones[button] && !previous_.Botones[button]) turn.Pulsar(turn.Teclas[hotkey]);
   }
 
-  GameWindow& ventana = turno.Ventana;
-  if (!ventana.PantallaCompleta() || turno.Estado != EstadoMenu) return;
-  for (const int boton : {1, 2}) {
-    if (actual_.Botones[boton] != previo_.Botones[boton]) {
-      ventana.BotonRaton(boton, actual_.Botones[boton]);
+  GameWindow& window = turn.Window;
+  if (!window.PantallaCompleta() || turn.Estado != EstadoMenu) return;
+  for (const int button : {1, 2}) {
+    if (actual_.Botones[button] != previous_.Botones[button]) {
+      window.SetMouseButton(button, actual_.Botones[button]);
     }
   }
-  const int paso = static_cast<int>(std::floor(velocidadRaton_));
-  if (actual_.Arriba) ventana.MoverPuntero(0, -paso);
-  if (actual_.Abajo) ventana.MoverPuntero(0, paso);
-  if (actual_.Izquierda) ventana.MoverPuntero(-paso, 0);
-  if (actual_.Derecha) ventana.MoverPuntero(paso, 0);
-  if (actual_.Alguno()) {
-    if (velocidadRaton_ < kVelocidadMaxima) velocidadRaton_ += ms * kAceleracionRaton;
+  const int step = static_cast<int>(std::floor(mouseSpeed_));
+  if (actual_.Up) window.MovePointer(0, -step);
+  if (actual_.Down) window.MovePointer(0, step);
+  if (actual_.Left) window.MovePointer(-step, 0);
+  if (actual_.Right) window.MovePointer(step, 0);
+  if (actual_.Any()) {
+    if (mouseSpeed_ < kMaxSpeed) mouseSpeed_ += ms * kMouseAcceleration;
   } else {
-    velocidadRaton_ = 0;
+    mouseSpeed_ = 0;
   }
 }
 

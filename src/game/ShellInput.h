@@ -13,23 +13,23 @@ namespace vm {
 // The states of the window's input component at one tick.
 struct InputStates {
   std::array<bool, 33> Botones{};  // 1..32
-  bool Arriba = false;
-  bool Abajo = false;
-  bool Izquierda = false;
-  bool Derecha = false;
-  bool Alguno() const;
+  bool Up = false;
+  bool Down = false;
+  bool Left = false;
+  bool Right = false;
+  bool Any() const;
 };
 
 class ShellInput : public GameInput {
  public:
   ShellInput() : joystick_(0) {}
 
-  void Actualizar() override;
-  void AtajosJoystick(const JoystickTurn& turno, int ms) override;
-  void LimpiarTecleado() override {}
+  void Update() override;
+  void JoystickHotkeys(const JoystickTurn& turn, int ms) override;
+  void ClearTyping() override {}
 
   // Pixels per tick of the pointer the joystick moves.
-  double VelocidadRaton() const { return velocidadRaton_; }
+  double VelocidadRaton() const { return mouseSpeed_; }
 
  protected:
   // Joystick 0 now; nothing pressed without one.
@@ -37,9 +37,9 @@ class ShellInput : public GameInput {
 
  private:
   JoystickSlot joystick_;
-  InputStates previo_;
+  InputStates previous_;
   InputStates actual_;
-  double velocidadRaton_ = 0;
+  double mouseSpeed_ = 0;
 };
 
 }  // namespace vm

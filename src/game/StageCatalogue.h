@@ -31,9 +31,9 @@ struct TInfoMapa {
 
 // The size and time of one file; a missing file has neither.
 struct FileStamp {
-  bool Existe = false;
+  bool Exists = false;
   std::int64_t Tamanyo = 0;
-  std::int64_t Nanosegundos = 0;  // last change
+  std::int64_t Nanoseconds = 0;  // last change
   bool operator==(const FileStamp&) const = default;
 };
 
@@ -52,47 +52,47 @@ class StageCatalogue {
 
   // Lists the stage folders of `Mapas` below the program folder (folders holding Info.ini,
   // mapa.pmg and eventos.pme, found whatever their case); the cleared marks start again.
-  void ListarFases(const std::string& carpetaPrograma, const ScanOptions& opciones);
+  void ListarFases(const std::string& programFolder, const ScanOptions& opciones);
   // The same over the `Mapas` of several folders: a stage folder of an earlier one hides those of
   // the same name (without regard to case) in the later ones.
   void ListarFases(const std::vector<std::string>& raices, const ScanOptions& opciones);
-  void ListarFases(const std::string& carpetaPrograma) { ListarFases(carpetaPrograma, {}); }
+  void ListarFases(const std::string& programFolder) { ListarFases(programFolder, {}); }
   // Position of a folder name (compared without regard to case); -1 when absent.
-  int Indice(const std::string& carpeta) const;
-  // The folder as it is on disk for entry `indice`.
-  const std::string& CarpetaEnDisco(int indice) const { return enDisco_.at(indice); }
-  // The preview of entry `indice` (120 x 96 frame at its top left), decoded when first asked.
-  const Image& Preview(int indice) const { return previews_.at(indice)->Imagen(); }
-  void BorrarSuperadas();
+  int Index(const std::string& carpeta) const;
+  // The folder as it is on disk for entry `index`.
+  const std::string& FolderOnDisk(int index) const { return onDisk_.at(index); }
+  // The preview of entry `index` (120 x 96 frame at its top left), decoded when first asked.
+  const Image& Preview(int index) const { return previews_.at(index)->Imagen(); }
+  void ForgetCleared();
   // How many digests the last scan computed (the others came from what earlier scans kept).
   int DigestsComputed() const { return digestsComputed_; }
 
-  std::vector<TInfoMapa> Entradas;
+  std::vector<TInfoMapa> Entries;
 
  private:
   // A stage's preview: its file (empty: the default picture), read the first time it shows.
   class PreviewSlot {
    public:
-    PreviewSlot(std::string ruta, const Image* defecto)
-        : ruta_(std::move(ruta)), defecto_(defecto) {}
+    PreviewSlot(std::string path, const Image* fallback)
+        : path_(std::move(path)), fallback_(fallback) {}
     const Image& Imagen() const;
 
    private:
-    std::string ruta_;
-    const Image* defecto_;
-    mutable std::unique_ptr<vm::Image> imagen_;
+    std::string path_;
+    const Image* fallback_;
+    mutable std::unique_ptr<vm::Image> image_;
   };
 
   // What one folder gave the last time, with the stamps of every file it was read from.
   struct Known {
-    std::array<FileStamp, 7> Sellos;  // the six files, then the preview
+    std::array<FileStamp, 7> Stamps;  // the six files, then the preview
     std::string PreviewPath;
     TInfoMapa Info;
-    bool FechaDefecto = false;
+    bool DefaultDate = false;
     std::shared_ptr<const PreviewSlot> Preview;
   };
 
-  std::vector<std::string> enDisco_;  // parallel to Entradas
+  std::vector<std::string> onDisk_;  // parallel to Entries
   std::vector<std::shared_ptr<const PreviewSlot>> previews_;
   std::map<std::string, Known> known_;  // by the folder's path
   int digestsComputed_ = 0;

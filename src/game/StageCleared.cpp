@@ -21,20 +21,20 @@ constexpr double kOtherFrames = 87;
 constexpr std::size_t kMaxNameLength = 9;
 
 // The score a counter stands for is its integer part.
-std::int32_t PuntosDe(const TJugador& jugador) {
-  const double puntos = std::trunc(jugador.PuntosFase);
-  if (!(puntos > std::numeric_limits<std::int32_t>::min())) {
+std::int32_t PointsOf(const TJugador& jugador) {
+  const double points = std::trunc(jugador.PuntosFase);
+  if (!(points > std::numeric_limits<std::int32_t>::min())) {
     return std::numeric_limits<std::int32_t>::min();
   }
-  if (puntos > std::numeric_limits<std::int32_t>::max()) {
+  if (points > std::numeric_limits<std::int32_t>::max()) {
     return std::numeric_limits<std::int32_t>::max();
   }
-  return static_cast<std::int32_t>(puntos);
+  return static_cast<std::int32_t>(points);
 }
 
 }  // namespace
 
-void Juego::TerminarFase() {
+void Juego::EndStage() {
   // The stage ends once: a second stage-ending enemy or a repeated message from the host finds
   // the results already showing, and nothing ends outside play.
   if (Estado != EstadoJugando || FaseTerminada) return;
@@ -44,52 +44,52 @@ void Juego::TerminarFase() {
   Estado = EstadoFaseSuperada;
 }
 
-bool Juego::TickFaseSuperada() {
+bool Juego::TickStageCleared() {
   if (!FaseTerminada) {
     FaseTerminada = true;
     world_.SortPlayers([](const WorldPlayer* a, const WorldPlayer* b) {
-      const std::int32_t puntosA = PuntosDe(AsJugador(*a));
-      const std::int32_t puntosB = PuntosDe(AsJugador(*b));
-      if (puntosA != puntosB) return puntosA > puntosB;
+      const std::int32_t pointsA = PointsOf(AsPlayer(*a));
+      const std::int32_t pointsB = PointsOf(AsPlayer(*b));
+      if (pointsA != pointsB) return pointsA > pointsB;
       return a->Nombre < b->Nombre;
     });
 
-    const std::vector<WorldPlayer*>& lista = world_.ListaJugadores();
-    const std::size_t jugadores = lista.size();
-    for (std::size_t fila = 1; fila <= 8; ++fila) {
-      ResultRow& resultado = display_.Resultados[fila];
-      resultado = ResultRow{};
-      if (fila > jugadores) continue;
-      TJugador& jugador = AsJugador(*lista[fila - 1]);
-      resultado.Nombre = jugador.Nombre.substr(0, kMaxNameLength);
-      resultado.Puntos = PuntosDe(jugador);
-      resultado.Superada = resultado.Puntos > 0;
+    const std::vector<WorldPlayer*>& list = world_.ListaJugadores();
+    const std::size_t jugadores = list.size();
+    for (std::size_t row = 1; row <= 8; ++row) {
+      ResultRow& result = display_.Resultados[row];
+      result = ResultRow{};
+      if (row > jugadores) continue;
+      TJugador& jugador = AsPlayer(*list[row - 1]);
+      result.Nombre = jugador.Nombre.substr(0, kMaxNameLength);
+      result.Puntos = PointsOf(jugador);
+      result.Superada = result.Puntos > 0;
       // Nobody wins alone.
-      resultado.Ganador = resultado.Superada && fila == 1 && jugadores > 1;
-      resultado.Local = jugador.Local;
-      resultado.Numero = jugador.Numero;
+      result.Winner = result.Superada && row == 1 && jugadores > 1;
+      result.Local = jugador.Local;
+      result.Numero = jugador.Numero;
       if (jugador.ArmaSprite != nullptr) {
         jugador.ArmaSprite->MarkDead();
         jugador.ArmaSprite = nullptr;
       }
       if (jugador.Local) {
-        Servicios.Red->SubirResultado(*this, jugador, resultado.Superada, resultado.Ganador);
+        Services.Network->UploadResult(*this, jugador, result.Superada, result.Winner);
       }
-      jugador.Fotograma = fila == 1 ? kFirstFrame : kOtherFrames;
+      jugador.Fotograma = row == 1 ? kFirstFrame : kOtherFrames;
     }
   }
 
   if (const TMapa* mapa = world_.MapaActual()) {
-    const int siguiente = std::min<int>(mapa->Nivel + 1, std::numeric_limits<std::int16_t>::max());
-    NivelAlcanzado = static_cast<std::int16_t>(std::max<int>(NivelAlcanzado, siguiente));
+    const int next = std::min<int>(mapa->Nivel + 1, std::numeric_limits<std::int16_t>::max());
+    NivelAlcanzado = static_cast<std::int16_t>(std::max<int>(NivelAlcanzado, next));
   }
-  if (IndiceFaseActual >= 0 && IndiceFaseActual < static_cast<int>(Catalogo.Entradas.size())) {
-    Catalogo.Entradas[IndiceFaseActual].Superada = true;
+  if (IndiceFaseActual >= 0 && IndiceFaseActual < static_cast<int>(Catalogue.Entries.size())) {
+    Catalogue.Entries[IndiceFaseActual].Superada = true;
   }
   // A dying enemy may leave others behind (drops, its entry's bookkeeping): walk a copy.
   const std::vector<WorldEnemy*> enemigos = world_.ListaEnemigos();
-  for (WorldEnemy* enemigo : enemigos) {
-    if (!enemigo->IsDead()) enemigo->Morir();
+  for (WorldEnemy* enemy : enemigos) {
+    if (!enemy->IsDead()) enemy->Morir();
   }
 
   Estado = EstadoJugando;

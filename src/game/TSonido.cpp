@@ -10,9 +10,9 @@
 namespace vm {
 namespace {
 
-int Posicion(const std::vector<std::string>& nombres, const std::string& mayusculas) {
-  const auto it = std::find(nombres.begin(), nombres.end(), mayusculas);
-  return it == nombres.end() ? -1 : static_cast<int>(it - nombres.begin());
+int IndexOf(const std::vector<std::string>& names, const std::string& upper) {
+  const auto it = std::find(names.begin(), names.end(), upper);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
 struct FixedMusic {
@@ -31,176 +31,176 @@ int MixerVolume(int volumen, int general) {
 }
 
 TSonido::TSonido(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
-  if (!mixer_->Abrir()) {
-    musicaOn_ = false;
-    sonidosOn_ = false;
+  if (!mixer_->Open()) {
+    musicOn_ = false;
+    soundsOn_ = false;
   }
 }
 
 TSonido::~TSonido() {
-  for (MixerEffect efecto : efectos_) mixer_->LiberarEfecto(efecto);
-  for (MixerMusic musica : musicas_) mixer_->LiberarMusica(musica);
-  mixer_->Cerrar();
+  for (MixerEffect effect : effects_) mixer_->FreeEffect(effect);
+  for (MixerMusic musica : musics_) mixer_->FreeMusic(musica);
+  mixer_->Close();
 }
 
-bool TSonido::CargarSonido(const std::string& nombre, const std::string& rutaUtf8, int volumen) {
+bool TSonido::CargarSonido(const std::string& nombre, const std::string& pathUtf8, int volumen) {
   if (nombre.empty()) return true;
-  const std::string clave = UpperLatin1(nombre);
-  int slot = Posicion(nombresSonidos_, clave);
+  const std::string key = UpperLatin1(nombre);
+  int slot = IndexOf(soundNames_, key);
   if (slot < 0) {
-    nombresSonidos_.push_back(clave);
-    efectos_.push_back(nullptr);
-    slot = static_cast<int>(efectos_.size()) - 1;
+    soundNames_.push_back(key);
+    effects_.push_back(nullptr);
+    slot = static_cast<int>(effects_.size()) - 1;
   } else {
-    mixer_->LiberarEfecto(efectos_[slot]);
-    efectos_[slot] = nullptr;
+    mixer_->FreeEffect(effects_[slot]);
+    effects_[slot] = nullptr;
   }
-  efectos_[slot] = mixer_->CargarEfecto(rutaUtf8);
-  if (efectos_[slot] == nullptr) return false;
-  mixer_->VolumenEfecto(efectos_[slot], MixerVolume(volumen, volumenSonidos_));
+  effects_[slot] = mixer_->LoadEffect(pathUtf8);
+  if (effects_[slot] == nullptr) return false;
+  mixer_->EffectVolume(effects_[slot], MixerVolume(volumen, soundVolume_));
   return true;
 }
 
-void TSonido::TocarSonido(const std::string& nombre, int repeticiones) {
+void TSonido::TocarSonido(const std::string& nombre, int repeats) {
   if (nombre.empty()) return;
-  const int slot = Posicion(nombresSonidos_, UpperLatin1(nombre));
-  if (slot < 0 || efectos_[slot] == nullptr) return;
-  mixer_->TocarEfecto(efectos_[slot], repeticiones);
+  const int slot = IndexOf(soundNames_, UpperLatin1(nombre));
+  if (slot < 0 || effects_[slot] == nullptr) return;
+  mixer_->PlayEffect(effects_[slot], repeats);
 }
 
 void TSonido::ReproducirSonido(const std::string& nombre) {
-  if (sonidosOn_) TocarSonido(nombre, 0);
+  if (soundsOn_) TocarSonido(nombre, 0);
 }
 
-bool TSonido::CargarTablaSonidos(const std::string& carpetaJuego) {
-  const auto tabla = FindPath(carpetaJuego, "Sonidos/Sonidos.ini");
-  if (!tabla) return false;
-  const IniFile ini(*tabla);
-  for (const std::string& seccion : ini.ReadSections()) {
-    const std::string fichero = ini.ReadString(seccion, "Fichero", "");
-    const int volumen = ini.ReadInteger(seccion, "Volumen", 100);
+bool TSonido::LoadSoundTable(const std::string& gameFolder) {
+  const auto table = FindPath(gameFolder, "Sonidos/Sonidos.ini");
+  if (!table) return false;
+  const IniFile ini(*table);
+  for (const std::string& section : ini.ReadSections()) {
+    const std::string fichero = ini.ReadString(section, "Fichero", "");
+    const int volumen = ini.ReadInteger(section, "Volumen", 100);
     if (fichero.empty()) continue;
-    const auto ruta = FindPath(carpetaJuego, "Sonidos/" + Latin1AUtf8(fichero));
-    if (!ruta) continue;
-    CargarSonido(seccion, *ruta, volumen);
+    const auto path = FindPath(gameFolder, "Sonidos/" + Latin1AUtf8(fichero));
+    if (!path) continue;
+    CargarSonido(section, *path, volumen);
   }
   return true;
 }
 
-bool TSonido::CargarMusica(const std::string& nombre, const std::string& rutaUtf8) {
-  if (!musicaOn_ || nombre.empty()) return true;
-  const std::string clave = UpperLatin1(nombre);
-  int slot = Posicion(nombresMusicas_, clave);
+bool TSonido::CargarMusica(const std::string& nombre, const std::string& pathUtf8) {
+  if (!musicOn_ || nombre.empty()) return true;
+  const std::string key = UpperLatin1(nombre);
+  int slot = IndexOf(musicNames_, key);
   if (slot < 0) {
-    nombresMusicas_.push_back(clave);
-    musicas_.push_back(nullptr);
-    slot = static_cast<int>(musicas_.size()) - 1;
+    musicNames_.push_back(key);
+    musics_.push_back(nullptr);
+    slot = static_cast<int>(musics_.size()) - 1;
   } else {
-    mixer_->LiberarMusica(musicas_[slot]);
-    musicas_[slot] = nullptr;
+    mixer_->FreeMusic(musics_[slot]);
+    musics_[slot] = nullptr;
   }
-  musicas_[slot] = mixer_->CargarMusica(rutaUtf8);
-  if (musicas_[slot] == nullptr) {
-    musicaOn_ = false;
+  musics_[slot] = mixer_->CargarMusica(pathUtf8);
+  if (musics_[slot] == nullptr) {
+    musicOn_ = false;
     return false;
   }
   return true;
 }
 
-bool TSonido::CargarMusicasFijas(const std::string& carpetaJuego) {
-  for (const FixedMusic& fija : kFixedMusics) {
+bool TSonido::LoadFixedMusics(const std::string& gameFolder) {
+  for (const FixedMusic& fixed : kFixedMusics) {
     // A missing file keeps its written path so that it fails to load like a damaged one.
-    const std::string ruta = ResolvePath(carpetaJuego, std::string("Musica/") + fija.fichero);
-    if (!CargarMusica(fija.nombre, ruta)) return false;
+    const std::string path = ResolvePath(gameFolder, std::string("Musica/") + fixed.fichero);
+    if (!CargarMusica(fixed.nombre, path)) return false;
   }
   return true;
 }
 
-void TSonido::TocarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) {
-  if (!musicaOn_) return;
-  const int slot = Posicion(nombresMusicas_, UpperLatin1(nombre));
-  if (slot < 0 || musicas_[slot] == nullptr) return;
-  mixer_->VolumenMusica(MixerVolume(volumen, volumenMusica_));
-  mixer_->TocarMusica(musicas_[slot], bucle, fundidoMs);
+void TSonido::TocarMusica(const std::string& nombre, bool loop, int volumen, int fadeMs) {
+  if (!musicOn_) return;
+  const int slot = IndexOf(musicNames_, UpperLatin1(nombre));
+  if (slot < 0 || musics_[slot] == nullptr) return;
+  mixer_->VolumenMusica(MixerVolume(volumen, musicVolume_));
+  mixer_->TocarMusica(musics_[slot], loop, fadeMs);
   // Starting a music waits out a fade-out in progress and the replaced music may report its end:
   // that notice belongs to the old music, not to the one just started.
-  mixer_->TomarFinMusica();
-  finForzado_ = false;
-  musicaActual_ = UpperLatin1(nombre);
+  mixer_->TakeMusicEnd();
+  forcedEnd_ = false;
+  currentMusic_ = UpperLatin1(nombre);
 }
 
-void TSonido::PararMusica(int fundidoMs) {
-  musicaPendiente_.clear();
-  musicaActual_.clear();
-  finForzado_ = false;
-  if (!musicaOn_) return;
-  if (fundidoMs > 0) {
-    mixer_->FundirMusica(fundidoMs);
+void TSonido::PararMusica(int fadeMs) {
+  pendingMusic_.clear();
+  currentMusic_.clear();
+  forcedEnd_ = false;
+  if (!musicOn_) return;
+  if (fadeMs > 0) {
+    mixer_->FadeMusic(fadeMs);
   } else {
     mixer_->PararMusica();
   }
 }
 
-void TSonido::CambiarMusica(const std::string& nombre, bool bucle, int volumen, int fundidoMs) {
-  if (fundidoMs <= 0) {
+void TSonido::CambiarMusica(const std::string& nombre, bool loop, int volumen, int fadeMs) {
+  if (fadeMs <= 0) {
     PararMusica(0);
-    TocarMusica(nombre, bucle, volumen, 0);
+    TocarMusica(nombre, loop, volumen, 0);
     return;
   }
-  musicaPendiente_ = nombre;
-  buclePendiente_ = bucle;
-  volumenPendiente_ = volumen;
-  fundidoPendiente_ = fundidoMs;
-  if (!finRegistrado_) {
-    mixer_->RegistrarFinMusica();
-    finRegistrado_ = true;
+  pendingMusic_ = nombre;
+  pendingLoop_ = loop;
+  pendingVolume_ = volumen;
+  pendingFade_ = fadeMs;
+  if (!endHooked_) {
+    mixer_->HookMusicEnd();
+    endHooked_ = true;
   }
-  if (!mixer_->FundirMusica(fundidoMs)) finForzado_ = true;
+  if (!mixer_->FadeMusic(fadeMs)) forcedEnd_ = true;
 }
 
 void TSonido::PausarMusica() {
-  if (musicaOn_) mixer_->PausarMusica();
+  if (musicOn_) mixer_->PausarMusica();
 }
 
 void TSonido::ReanudarMusica() {
-  if (musicaOn_) mixer_->ReanudarMusica();
+  if (musicOn_) mixer_->ReanudarMusica();
 }
 
-void TSonido::Actualizar() {
-  const bool termino = mixer_->TomarFinMusica() || finForzado_;
-  finForzado_ = false;
-  if (!termino) return;
-  if (musicaPendiente_.empty()) {
-    musicaActual_.clear();
+void TSonido::Update() {
+  const bool ended = mixer_->TakeMusicEnd() || forcedEnd_;
+  forcedEnd_ = false;
+  if (!ended) return;
+  if (pendingMusic_.empty()) {
+    currentMusic_.clear();
     mixer_->PararMusica();
-    mixer_->TomarFinMusica();
+    mixer_->TakeMusicEnd();
     return;
   }
-  const std::string nombre = musicaPendiente_;
-  musicaPendiente_.clear();
-  TocarMusica(nombre, buclePendiente_, volumenPendiente_, fundidoPendiente_);
+  const std::string nombre = pendingMusic_;
+  pendingMusic_.clear();
+  TocarMusica(nombre, pendingLoop_, pendingVolume_, pendingFade_);
 }
 
-void TSonido::PonerVolumenMusica(int volumen) { volumenMusica_ = std::clamp(volumen, 0, 100); }
+void TSonido::SetMusicVolume(int volumen) { musicVolume_ = std::clamp(volumen, 0, 100); }
 
-void TSonido::PonerVolumenSonidos(int volumen) { volumenSonidos_ = std::clamp(volumen, 0, 100); }
+void TSonido::SetSoundVolume(int volumen) { soundVolume_ = std::clamp(volumen, 0, 100); }
 
-int TSonido::SlotSonido(const std::string& nombre) const {
-  return Posicion(nombresSonidos_, UpperLatin1(nombre));
+int TSonido::SoundSlot(const std::string& nombre) const {
+  return IndexOf(soundNames_, UpperLatin1(nombre));
 }
 
-int TSonido::SlotMusica(const std::string& nombre) const {
-  return Posicion(nombresMusicas_, UpperLatin1(nombre));
+int TSonido::MusicSlot(const std::string& nombre) const {
+  return IndexOf(musicNames_, UpperLatin1(nombre));
 }
 
-bool TSonido::SonidoCargado(const std::string& nombre) const {
-  const int slot = SlotSonido(nombre);
-  return slot >= 0 && efectos_[slot] != nullptr;
+bool TSonido::SoundLoaded(const std::string& nombre) const {
+  const int slot = SoundSlot(nombre);
+  return slot >= 0 && effects_[slot] != nullptr;
 }
 
 bool TSonido::MusicaCargada(const std::string& nombre) const {
-  const int slot = SlotMusica(nombre);
-  return slot >= 0 && musicas_[slot] != nullptr;
+  const int slot = MusicSlot(nombre);
+  return slot >= 0 && musics_[slot] != nullptr;
 }
 
 }  // namespace vm

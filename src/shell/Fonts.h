@@ -9,10 +9,10 @@ namespace vm {
 
 // Registers every `*.ttf` file (any letter case) of the program's `Fonts` folder for this run;
 // a file that is no font is skipped. The number of files registered.
-int RegisterFonts(const std::string& carpetaPrograma);
+int RegisterFonts(const std::string& programFolder);
 
-// When no font of `familia` exists, texts asking for it get `sustituta`; true when the stand-in
+// When no font of `family` exists, texts asking for it get `substitute`; true when the stand-in
 // was put in place.
-bool SubstituteIfMissing(const QString& familia, const QString& sustituta);
+bool SubstituteIfMissing(const QString& family, const QString& substitute);
 
 }  // namespace vm

@@ -15,20 +15,20 @@ namespace vm {
 namespace {
 
 // Line breaks are carriage returns in the game's texts.
-QString TextoVentana(const std::string& texto, int charset) {
-  QString resultado = QString::fromStdString(CodePageAUtf8(texto, charset));
-  resultado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  resultado.replace(QChar('\r'), QChar('\n'));
-  return resultado;
+QString WindowText(const std::string& texto, int charset) {
+  QString result = QString::fromStdString(CodePageAUtf8(texto, charset));
+  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  result.replace(QChar('\r'), QChar('\n'));
+  return result;
 }
 
 QFont WindowFont() {
-  QFont fuente(QStringLiteral("Verdana"));
-  fuente.setPixelSize(16);
-  return fuente;
+  QFont font(QStringLiteral("Verdana"));
+  font.setPixelSize(16);
+  return font;
 }
 
-constexpr int kYTexto = 16;
+constexpr int kTextY = 16;
 constexpr int kLowerMargin = 12;  // below the buttons
 
 }  // namespace
@@ -39,10 +39,10 @@ TF_Mensaje::TF_Mensaje(QWidget* parent) : SmallWindow(parent) {
   l_Texto->setObjectName(QStringLiteral("l_Texto"));
   l_Texto->setFont(WindowFont());
   l_Texto->setTextFormat(Qt::PlainText);
-  QPalette blanco = l_Texto->palette();
-  blanco.setColor(QPalette::WindowText, Qt::white);
-  l_Texto->setPalette(blanco);
-  l_Texto->move(kMargen, kYTexto);
+  QPalette blank = l_Texto->palette();
+  blank.setColor(QPalette::WindowText, Qt::white);
+  l_Texto->setPalette(blank);
+  l_Texto->move(kMargin, kTextY);
 
   for (int i = 0; i < 3; ++i) {
     auto* panel = new QFrame(this);
@@ -52,58 +52,59 @@ TF_Mensaje::TF_Mensaje(QWidget* parent) : SmallWindow(parent) {
     gris.setColor(QPalette::ButtonText, Qt::white);
     panel->setPalette(gris);
     panel->setAutoFillBackground(true);
-    panel->resize(kAnchoBoton, kAltoBoton);
+    panel->resize(kButtonWidth, kButtonHeight);
 
-    auto* boton = new QPushButton(this);
-    boton->setObjectName(QStringLiteral("sb_Boton%1").arg(i + 1));
-    boton->setFlat(true);
-    boton->setPalette(gris);
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("sb_Boton%1").arg(i + 1));
+    button->setFlat(true);
+    button->setPalette(gris);
     // The window answers every key itself, so no button may take the focus or be the default.
-    boton->setFocusPolicy(Qt::NoFocus);
-    boton->setAutoDefault(false);
-    boton->resize(kAnchoBoton, kAltoBoton);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->resize(kButtonWidth, kButtonHeight);
     const auto numero = static_cast<std::uint16_t>(i + 1);
-    connect(boton, &QPushButton::clicked, this, [this, numero] { Pulsar(numero); });
+    connect(button, &QPushButton::clicked, this, [this, numero] { Pulsar(numero); });
 
     s_Botones[i] = panel;
-    sb_Botones[i] = boton;
+    sb_Botones[i] = button;
   }
   setFixedSize(480, 92);
-  ColocarBotones();
+  PlaceButtons();
 }
 
-void TF_Mensaje::Preparar(const std::string& texto, const std::string& boton1,
-                          const std::string& boton2, const std::string& boton3, int charset) {
-  const std::array<const std::string*, 3> textos{&boton1, &boton2, &boton3};
-  int sumaBotones = 0;
+void TF_Mensaje::Prepare(const std::string& texto, const std::string& boton1,
+                         const std::string& boton2, const std::string& boton3, int charset) {
+  const std::array<const std::string*, 3> texts{&boton1, &boton2, &boton3};
+  int buttonsWidth = 0;
   for (int i = 0; i < 3; ++i) {
-    const bool mostrar = !textos[i]->empty();
-    sb_Botones[i]->setText(mostrar ? TextoVentana(*textos[i], charset) : QString());
-    sb_Botones[i]->setVisible(mostrar);
-    s_Botones[i]->setVisible(mostrar);
-    if (mostrar) sumaBotones += kAnchoPorBoton;
+    const bool show = !texts[i]->empty();
+    sb_Botones[i]->setText(show ? WindowText(*texts[i], charset) : QString());
+    sb_Botones[i]->setVisible(show);
+    s_Botones[i]->setVisible(show);
+    if (show) buttonsWidth += kWidthPerButton;
   }
 
-  l_Texto->setText(TextoVentana(texto, charset));
+  l_Texto->setText(WindowText(texto, charset));
   const QSize natural = l_Texto->sizeHint();
-  const int anchoTexto = std::min(
-      std::max({natural.width(), kAnchoMinimoTexto, sumaBotones - 2 * kMargen}), kAnchoMaximoTexto);
-  l_Texto->setGeometry(kMargen, kYTexto, anchoTexto, natural.height());
-  setFixedSize(std::max(sumaBotones, anchoTexto + 2 * kMargen), natural.height() + kAltoSinTexto);
-  ColocarBotones();
+  const int textWidth = std::min(
+      std::max({natural.width(), kMinTextWidth, buttonsWidth - 2 * kMargin}), kMaxTextWidth);
+  l_Texto->setGeometry(kMargin, kTextY, textWidth, natural.height());
+  setFixedSize(std::max(buttonsWidth, textWidth + 2 * kMargin),
+               natural.height() + kHeightWithoutText);
+  PlaceButtons();
 }
 
-std::uint16_t TF_Mensaje::Mostrar() {
+std::uint16_t TF_Mensaje::Show() {
   QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   exec();
   QGuiApplication::restoreOverrideCursor();
-  return pulsado_;
+  return pressed_;
 }
 
 void TF_Mensaje::Pulsar(std::uint16_t n) {
   if (n < 1 || n > 3 || !Visible(n)) return;
-  if (sonido_) sonido_(n == 3 ? "MenuCancelar" : "MenuAceptar");
-  pulsado_ = n;
+  if (sound_) sound_(n == 3 ? "MenuCancelar" : "MenuAceptar");
+  pressed_ = n;
   accept();
 }
 
@@ -120,28 +121,28 @@ void TF_Mensaje::keyPressEvent(QKeyEvent* event) {
 
 void TF_Mensaje::resizeEvent(QResizeEvent* event) {
   SmallWindow::resizeEvent(event);
-  ColocarBotones();
+  PlaceButtons();
 }
 
 // Buttons sit on the bottom edge: the first on the left, the second in the middle, the third on
 // the right, each over its panel.
-void TF_Mensaje::ColocarBotones() {
-  const int y = height() - kLowerMargin - kAltoBoton;
-  std::array<int, 3> xs{kMargen, (width() - kAnchoBoton) / 2, width() - kMargen - kAnchoBoton};
+void TF_Mensaje::PlaceButtons() {
+  const int y = height() - kLowerMargin - kButtonHeight;
+  std::array<int, 3> xs{kMargin, (width() - kButtonWidth) / 2, width() - kMargin - kButtonWidth};
   // A narrow window (two buttons under a short text) would put one button over another: the
   // shown buttons then share the width evenly instead.
-  std::vector<int> visibles;
+  std::vector<int> visible;
   for (int i = 0; i < 3; ++i) {
-    if (!sb_Botones[i]->isHidden()) visibles.push_back(i);
+    if (!sb_Botones[i]->isHidden()) visible.push_back(i);
   }
-  bool solapan = false;
-  for (std::size_t k = 1; k < visibles.size(); ++k) {
-    solapan = solapan || xs[visibles[k]] < xs[visibles[k - 1]] + kAnchoBoton;
+  bool overlap = false;
+  for (std::size_t k = 1; k < visible.size(); ++k) {
+    overlap = overlap || xs[visible[k]] < xs[visible[k - 1]] + kButtonWidth;
   }
-  if (solapan) {
-    const int hueco = width() / static_cast<int>(visibles.size());
-    for (std::size_t k = 0; k < visibles.size(); ++k) {
-      xs[visibles[k]] = static_cast<int>(k) * hueco + (hueco - kAnchoBoton) / 2;
+  if (overlap) {
+    const int gap = width() / static_cast<int>(visible.size());
+    for (std::size_t k = 0; k < visible.size(); ++k) {
+      xs[visible[k]] = static_cast<int>(k) * gap + (gap - kButtonWidth) / 2;
     }
   }
   for (int i = 0; i < 3; ++i) {

@@ -9,7 +9,7 @@ namespace vm {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 36> kTeclas = {{
+constexpr std::array<std::pair<int, int>, 36> kKeys = {{
     {Qt::Key_Backspace, 0x08},    {Qt::Key_Tab, 0x09},         {Qt::Key_Clear, 0x0C},
     {Qt::Key_Return, vk::Return}, {Qt::Key_Enter, vk::Return}, {Qt::Key_Shift, 0x10},
     {Qt::Key_Control, 0x11},      {Qt::Key_Alt, 0x12},         {Qt::Key_AltGr, 0x12},
@@ -24,19 +24,19 @@ constexpr std::array<std::pair<int, int>, 36> kTeclas = {{
     {Qt::Key_Apostrophe, 0xDE},   {Qt::Key_Asterisk, 0x6A},    {Qt::Key_Plus, 0x6B},
 }};
 
-constexpr int kTeclado0 = 0x60;
+constexpr int kNumpad0 = 0x60;
 
 }  // namespace
 
-int TeclaVirtual(int teclaQt, Qt::KeyboardModifiers modificadores) {
-  if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) return 'A' + (teclaQt - Qt::Key_A);
-  if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9) {
-    const int digito = teclaQt - Qt::Key_0;
-    return (modificadores & Qt::KeypadModifier) != 0 ? kTeclado0 + digito : '0' + digito;
+int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+    const int digit = qtKey - Qt::Key_0;
+    return (modifiers & Qt::KeypadModifier) != 0 ? kNumpad0 + digit : '0' + digit;
   }
-  if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F12) return vk::F1 + (teclaQt - Qt::Key_F1);
-  for (const auto& [qt, codigo] : kTeclas) {
-    if (qt == teclaQt) return codigo;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return vk::F1 + (qtKey - Qt::Key_F1);
+  for (const auto& [qt, code] : kKeys) {
+    if (qt == qtKey) return code;
   }
   return 0;
 }

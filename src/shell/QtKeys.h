@@ -6,6 +6,6 @@
 namespace vm {
 
 // The code of a Qt key (keypad digits by their own codes); 0 for keys the game has no code for.
-int TeclaVirtual(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace vm

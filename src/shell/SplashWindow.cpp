@@ -16,8 +16,8 @@ std::string LogoNotFoundText(const std::string& nombre) {
   return "File not found ..\\Graficos\\" + nombre;
 }
 
-std::optional<std::string> RutaLogo(const std::string& carpetaJuego, const std::string& nombre) {
-  return FindPath(carpetaJuego, "Graficos/" + Latin1AUtf8(nombre));
+std::optional<std::string> LogoPath(const std::string& gameFolder, const std::string& nombre) {
+  return FindPath(gameFolder, "Graficos/" + Latin1AUtf8(nombre));
 }
 
 QRegion LogoRegion(const QImage& logo) {
@@ -32,14 +32,14 @@ TF_Inicio::TF_Inicio(QWidget* parent) : SmallWindow(parent) {
   setObjectName(QStringLiteral("F_Inicio"));
 }
 
-bool TF_Inicio::CargarLogo(const std::string& rutaUtf8) {
+bool TF_Inicio::LoadLogo(const std::string& pathUtf8) {
   QImage logo;
-  if (!logo.load(QString::fromStdString(rutaUtf8)) || logo.isNull()) return false;
-  PonerLogo(logo);
+  if (!logo.load(QString::fromStdString(pathUtf8)) || logo.isNull()) return false;
+  SetLogo(logo);
   return true;
 }
 
-void TF_Inicio::PonerLogo(const QImage& logo) {
+void TF_Inicio::SetLogo(const QImage& logo) {
   i_logo_ = logo;
   setFixedSize(logo.size());
   setMask(LogoRegion(logo));
@@ -48,8 +48,8 @@ void TF_Inicio::PonerLogo(const QImage& logo) {
 
 void TF_Inicio::paintEvent(QPaintEvent* event) {
   SmallWindow::paintEvent(event);
-  QPainter pintor(this);
-  pintor.drawImage(0, 0, i_logo_);
+  QPainter painter(this);
+  painter.drawImage(0, 0, i_logo_);
 }
 
 }  // namespace vm

@@ -18,9 +18,9 @@ class IniFile;
 std::string LogoName(const IniFile& ini);
 // The error text shown when the logo cannot be found or read; the game then ends.
 std::string LogoNotFoundText(const std::string& nombre);
-// The logo's path (UTF-8) in the `Graficos` folder of `carpetaJuego`, found whatever the letter
+// The logo's path (UTF-8) in the `Graficos` folder of `gameFolder`, found whatever the letter
 // case of its names; nothing when it does not exist.
-std::optional<std::string> RutaLogo(const std::string& carpetaJuego, const std::string& nombre);
+std::optional<std::string> LogoPath(const std::string& gameFolder, const std::string& nombre);
 
 // The pixels of `logo` whose colour differs from its top-left pixel's; empty for an empty
 // picture.
@@ -32,10 +32,10 @@ class TF_Inicio : public SmallWindow {
  public:
   explicit TF_Inicio(QWidget* parent = nullptr);
 
-  // Reads the picture at `rutaUtf8` into the window; false when it cannot be read.
-  bool CargarLogo(const std::string& rutaUtf8);
+  // Reads the picture at `pathUtf8` into the window; false when it cannot be read.
+  bool LoadLogo(const std::string& pathUtf8);
   // Takes `logo` as the window's picture, size and shape.
-  void PonerLogo(const QImage& logo);
+  void SetLogo(const QImage& logo);
   const QImage& Logo() const { return i_logo_; }
 
  protected:

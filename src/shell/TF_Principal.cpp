@@ -34,42 +34,42 @@ namespace vm {
 
 namespace {
 
-constexpr const char* kTitulo = "Vespermoor Online";
+constexpr const char* kTitle = "Vespermoor Online";
 
 // How long the start-up waits at most for the splash to reach the screen.
 constexpr int kStartWaitMs = 300;
 
 }  // namespace
 
-TF_Principal::TF_Principal(const std::string& carpetaPrograma, std::unique_ptr<Mixer> mixer,
-                           std::uint64_t semilla, GameClock ritmo, QWidget* parent)
-    : TF_Principal(PortablePaths(carpetaPrograma), std::move(mixer), semilla, std::move(ritmo),
-                   parent) {}
+TF_Principal::TF_Principal(const std::string& programFolder, std::unique_ptr<Mixer> mixer,
+                           std::uint64_t seed, GameClock clock, QWidget* parent)
+    : TF_Principal(PortablePaths(programFolder), std::move(mixer), seed, std::move(clock), parent) {
+}
 
-TF_Principal::TF_Principal(const GamePaths& rutas, std::unique_ptr<Mixer> mixer,
-                           std::uint64_t semilla, GameClock ritmo, QWidget* parent)
-    : QWidget(parent), ritmo_(std::move(ritmo)) {
-  GameServices servicios;
-  servicios.Ventana = this;
-  servicios.Menu = &menu_;
-  servicios.Entrada = &entrada_;
-  juego_ = std::make_unique<Juego>(rutas, servicios, std::move(mixer), semilla);
+TF_Principal::TF_Principal(const GamePaths& paths, std::unique_ptr<Mixer> mixer, std::uint64_t seed,
+                           GameClock clock, QWidget* parent)
+    : QWidget(parent), clock_(std::move(clock)) {
+  GameServices services;
+  services.Window = this;
+  services.Menu = &menu_;
+  services.Entrada = &input_;
+  game_ = std::make_unique<Juego>(paths, services, std::move(mixer), seed);
 
   setObjectName(QStringLiteral("F_Principal"));
-  setWindowTitle(QString::fromLatin1(kTitulo));
+  setWindowTitle(QString::fromLatin1(kTitle));
   setAutoFillBackground(true);
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, Qt::black);
-  setPalette(paleta);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  setPalette(colours);
   setFocusPolicy(Qt::StrongFocus);
 
   vista_ = new SurfaceView(this);
   vista_->setFocusPolicy(Qt::NoFocus);
-  vista_->SetSurface(&juego_->Superficie);
-  auto* disposicion = new QVBoxLayout(this);
-  disposicion->setContentsMargins(0, 0, 0, 0);
-  disposicion->addWidget(vista_);
-  resize(juego_->Superficie.Width(), juego_->Superficie.Height());
+  vista_->SetSurface(&game_->Screen);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(vista_);
+  resize(game_->Screen.Width(), game_->Screen.Height());
 
   // The chat line floats over the surface; hidden until the chat key opens it.
   chat_ = new QLineEdit(this);
@@ -80,215 +80,215 @@ TF_Principal::TF_Principal(const GamePaths& rutas, std::unique_ptr<Mixer> mixer,
   chat_->hide();
   chat_->installEventFilter(this);
   connect(chat_, &QLineEdit::returnPressed, this,
-          [this] { juego_->EnviarLineaChat(chat_->text().toLatin1().toStdString()); });
+          [this] { game_->SendChatLine(chat_->text().toLatin1().toStdString()); });
 
-  temporizador_.setInterval(0);
-  connect(&temporizador_, &QTimer::timeout, this, &TF_Principal::AlTemporizador);
+  timer_.setInterval(0);
+  connect(&timer_, &QTimer::timeout, this, &TF_Principal::OnTimer);
 }
 
 TF_Principal::~TF_Principal() {
-  temporizador_.stop();
+  timer_.stop();
   vista_->SetSurface(nullptr);
-  if (avisos_) juego_->SetAnswerer(nullptr);
-  delete inicio_;
-  avisos_.reset();
-  juego_.reset();
+  if (notices_) game_->SetAnswerer(nullptr);
+  delete splash_;
+  notices_.reset();
+  game_.reset();
 }
 
-GameClock TF_Principal::RitmoPorDefecto() {
+GameClock TF_Principal::DefaultClock() {
   return GameClock([] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
                    [](std::uint32_t ms) { SDL_Delay(std::min(ms, kSiestaMaxima)); });
 }
 
 bool TF_Principal::FormCreate() {
-  primeraVez_ = true;
-  cerrando_ = false;
-  setWindowTitle(QString::fromLatin1(kTitulo));
-  if (!MostrarInicio()) return false;
+  firstTime_ = true;
+  closing_ = false;
+  setWindowTitle(QString::fromLatin1(kTitle));
+  if (!ShowSplash()) return false;
 
   // The message window lives until the end; the game's questions go to it from now on.
-  avisos_ = std::make_unique<WindowNotifier>(this);
-  avisos_->PonerSonido(
-      [this](const std::string& nombre) { juego_->Sonido->ReproducirSonido(nombre); });
-  juego_->SetAnswerer(avisos_.get());
+  notices_ = std::make_unique<WindowNotifier>(this);
+  notices_->SetSound(
+      [this](const std::string& nombre) { game_->Sonido->ReproducirSonido(nombre); });
+  game_->SetAnswerer(notices_.get());
 
   // The surface stays hidden while the pictures load; the first showing brings it back.
   vista_->hide();
-  juego_->Crear();
-  avisos_->SeguirTransparentes([this] { return juego_->Config.Pantalla.VTransparentes; });
-  avisos_->SeguirCharset([this] { return juego_->Texts.Charset(); });
-  MostrarCursor(false);
+  game_->Crear();
+  notices_->FollowTranslucency([this] { return game_->Config.Pantalla.VTransparentes; });
+  notices_->FollowCharset([this] { return game_->Texts.Charset(); });
+  ShowCursor(false);
 
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
-          &TF_Principal::AlCambiarEstadoAplicacion, Qt::UniqueConnection);
+          &TF_Principal::OnApplicationStateChanged, Qt::UniqueConnection);
 
   // The first tick comes after about a second; the reset to the menu then sets the configured
   // interval.
-  ritmo_.SetInterval(static_cast<std::uint32_t>(juego_->IntervaloTimer));
-  ritmo_.Reiniciar();
-  temporizador_.start();
+  clock_.SetInterval(static_cast<std::uint32_t>(game_->TimerInterval));
+  clock_.Reiniciar();
+  timer_.start();
 
-  delete inicio_;
-  inicio_ = nullptr;
-  resize(juego_->Superficie.Width(), juego_->Superficie.Height());
+  delete splash_;
+  splash_ = nullptr;
+  resize(game_->Screen.Width(), game_->Screen.Height());
   Centrar();
-  juego_->SalidaConfirmada = false;
-  creado_ = true;
+  game_->ExitConfirmed = false;
+  created_ = true;
   return true;
 }
 
-bool TF_Principal::MostrarInicio() {
-  const std::string nombre = LogoName(juego_->Ini);
-  auto* inicio = new TF_Inicio();
-  const auto ruta = RutaLogo(juego_->CarpetaPrograma, nombre);
-  if (!ruta || !inicio->CargarLogo(*ruta)) {
-    delete inicio;
-    QMessageBox::critical(nullptr, QString::fromLatin1(kTitulo),
+bool TF_Principal::ShowSplash() {
+  const std::string nombre = LogoName(game_->Ini);
+  auto* start = new TF_Inicio();
+  const auto path = LogoPath(game_->ProgramFolder, nombre);
+  if (!path || !start->LoadLogo(*path)) {
+    delete start;
+    QMessageBox::critical(nullptr, QString::fromLatin1(kTitle),
                           QString::fromLatin1(LogoNotFoundText(nombre).c_str()));
     return false;
   }
-  inicio_ = inicio;
-  inicio->show();
+  splash_ = start;
+  start->show();
   // The start-up blocks the event loop: give the display its chance to show the logo first.
   QElapsedTimer espera;
   espera.start();
-  while (inicio->windowHandle() != nullptr && !inicio->windowHandle()->isExposed() &&
+  while (start->windowHandle() != nullptr && !start->windowHandle()->isExposed() &&
          espera.elapsed() < kStartWaitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-  inicio->repaint();
+  start->repaint();
   QCoreApplication::processEvents();
   return true;
 }
 
-void TF_Principal::AlTemporizador() {
+void TF_Principal::OnTimer() {
   // A tick that opens a window lets the event loop run; the tick in progress finishes first.
-  if (enTick_ || cerrando_ || cierrePedido_) return;
-  if (!juego_->TimerActivo) {
-    if (!timerParado_) {
-      timerParado_ = true;
-      temporizador_.setInterval(kEsperaTimerParado);
+  if (inTick_ || closing_ || closeRequested_) return;
+  if (!game_->TimerActive) {
+    if (!timerStopped_) {
+      timerStopped_ = true;
+      timer_.setInterval(kStoppedTimerWait);
     }
     return;
   }
-  if (timerParado_) {
-    timerParado_ = false;
-    temporizador_.setInterval(0);
-    ritmo_.Reiniciar();
+  if (timerStopped_) {
+    timerStopped_ = false;
+    timer_.setInterval(0);
+    clock_.Reiniciar();
   }
-  ritmo_.SetInterval(static_cast<std::uint32_t>(std::max(juego_->IntervaloTimer, 0)));
-  const std::uint32_t ms = ritmo_.Paso();
+  clock_.SetInterval(static_cast<std::uint32_t>(std::max(game_->TimerInterval, 0)));
+  const std::uint32_t ms = clock_.Paso();
   if (ms == 0) return;
-  enTick_ = true;
-  juego_->Tick(static_cast<int>(ms));
-  enTick_ = false;
-  if (cierreTrasTick_) {
-    cierreTrasTick_ = false;
-    Cerrar();
+  inTick_ = true;
+  game_->Tick(static_cast<int>(ms));
+  inTick_ = false;
+  if (closeAfterTick_) {
+    closeAfterTick_ = false;
+    Close();
   }
   vista_->update();
 }
 
-void TF_Principal::AlCambiarEstadoAplicacion(Qt::ApplicationState estado) {
-  if (estado == Qt::ApplicationActive && avisos_) avisos_->TraerAlFrente();
+void TF_Principal::OnApplicationStateChanged(Qt::ApplicationState state) {
+  if (state == Qt::ApplicationActive && notices_) notices_->BringToFront();
 }
 
 void TF_Principal::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!primeraVez_) return;
-  primeraVez_ = false;
+  if (!firstTime_) return;
+  firstTime_ = false;
   vista_->show();
-  juego_->World().Motor.X = 0;
-  juego_->World().Motor.Y = 0;
+  game_->World().Motor.X = 0;
+  game_->World().Motor.Y = 0;
 }
 
-bool TF_Principal::ConfirmarSalida() {
+bool TF_Principal::ConfirmExit() {
   try {
-    return juego_->Avisar(juego_->Texts.Mensaje(msg::kQuitGame), button::kYes, button::kNo,
-                          button::kNone) == 1;
+    return game_->Notify(game_->Texts.Mensaje(msg::kQuitGame), button::kYes, button::kNo,
+                         button::kNone) == 1;
   } catch (...) {
     return true;  // a question that cannot be asked does not keep the player in
   }
 }
 
 void TF_Principal::closeEvent(QCloseEvent* event) {
-  if (cerrando_) {
+  if (closing_) {
     event->ignore();
     return;
   }
-  if (enTick_) {
+  if (inTick_) {
     // The exit question waits for the tick (and whatever window it opened) to end.
     event->ignore();
-    cierreTrasTick_ = true;
+    closeAfterTick_ = true;
     return;
   }
-  if (!creado_) {
+  if (!created_) {
     event->accept();
     return;
   }
-  if (!juego_->SalidaConfirmada) juego_->SalidaConfirmada = ConfirmarSalida();
-  if (!juego_->SalidaConfirmada) {
+  if (!game_->ExitConfirmed) game_->ExitConfirmed = ConfirmExit();
+  if (!game_->ExitConfirmed) {
     event->ignore();
     return;
   }
   // A log that cannot be written is lost; the configuration is still saved.
-  if (!juego_->Console().Log.empty())
-    GuardarLog(juego_->CarpetaUsuario + "log.txt", juego_->Console().Log);
+  if (!game_->Console().Log.empty())
+    GuardarLog(game_->CarpetaUsuario + "log.txt", game_->Console().Log);
 
-  cerrando_ = true;
-  temporizador_.stop();
+  closing_ = true;
+  timer_.stop();
   QCoreApplication::processEvents();
-  juego_->Finalizar();
+  game_->Shutdown();
   // A wait window still shown would keep the application running after its main window.
-  if (avisos_) avisos_->OcultarEspera();
+  if (notices_) notices_->OcultarEspera();
   event->accept();
 }
 
-void TF_Principal::PasarTecla(QKeyEvent* event) {
-  const int tecla = TeclaVirtual(event->key(), event->modifiers());
-  if (tecla != 0) juego_->Keys().Down(tecla);
+void TF_Principal::ForwardKey(QKeyEvent* event) {
+  const int key = VirtualKey(event->key(), event->modifiers());
+  if (key != 0) game_->Keys().Down(key);
   if (event->isAutoRepeat()) return;
-  KeyModifiers modificadores;
-  modificadores.Ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
-  modificadores.Shift = (event->modifiers() & Qt::ShiftModifier) != 0;
-  modificadores.Alt = (event->modifiers() & Qt::AltModifier) != 0;
+  KeyModifiers modifiers;
+  modifiers.Ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+  modifiers.Shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+  modifiers.Alt = (event->modifiers() & Qt::AltModifier) != 0;
   std::string texto = event->text().toLatin1().toStdString();
   // Control characters other than Enter are not typing.
   texto.erase(
       std::remove_if(texto.begin(), texto.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\r'; }),
       texto.end());
-  if (tecla != 0 || !texto.empty()) juego_->Keys().Queue(tecla, modificadores, std::move(texto));
+  if (key != 0 || !texto.empty()) game_->Keys().Queue(key, modifiers, std::move(texto));
 }
 
 void TF_Principal::keyPressEvent(QKeyEvent* event) {
   // Keys are the game's to act on, in its next tick: a key pressed while a tick, a stage load or
   // one of the game's windows runs never starts anything in the middle of it.
-  if (!creado_) {
+  if (!created_) {
     QWidget::keyPressEvent(event);
     return;
   }
-  PasarTecla(event);
+  ForwardKey(event);
   // The open chat line takes what is typed even when the focus went elsewhere.
   if (chat_->isVisible() && !chat_->hasFocus() && isActiveWindow()) chat_->setFocus();
 }
 
-bool TF_Principal::eventFilter(QObject* objeto, QEvent* event) {
-  if (objeto == chat_ && creado_) {
+bool TF_Principal::eventFilter(QObject* object, QEvent* event) {
+  if (object == chat_ && created_) {
     if (event->type() == QEvent::KeyPress) {
-      PasarTecla(static_cast<QKeyEvent*>(event));
+      ForwardKey(static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::KeyRelease) {
       keyReleaseEvent(static_cast<QKeyEvent*>(event));
       return true;
     }
   }
-  return QWidget::eventFilter(objeto, event);
+  return QWidget::eventFilter(object, event);
 }
 
 void TF_Principal::keyReleaseEvent(QKeyEvent* event) {
-  if (const int tecla = TeclaVirtual(event->key(), event->modifiers()); tecla != 0 && creado_) {
+  if (const int key = VirtualKey(event->key(), event->modifiers()); key != 0 && created_) {
     // A held key repeats as release and press pairs; only the real release lets go.
-    if (!event->isAutoRepeat()) juego_->Keys().Up(tecla);
+    if (!event->isAutoRepeat()) game_->Keys().Up(key);
     return;
   }
   QWidget::keyReleaseEvent(event);
@@ -296,12 +296,12 @@ void TF_Principal::keyReleaseEvent(QKeyEvent* event) {
 
 void TF_Principal::focusOutEvent(QFocusEvent* event) {
   // Keys released while another window has the focus never reach us.
-  if (creado_) juego_->Keys().ReleaseAll();
+  if (created_) game_->Keys().ReleaseAll();
   QWidget::focusOutEvent(event);
 }
 
 void TF_Principal::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (creado_ && !PantallaCompleta()) juego_->AplicarPantalla(true);
+  if (created_ && !PantallaCompleta()) game_->AplicarPantalla(true);
   QWidget::mouseDoubleClickEvent(event);
 }
 
@@ -310,25 +310,25 @@ bool TF_Principal::AplicarPantalla(bool pantallaCompleta) {
     showFullScreen();
   } else {
     showNormal();
-    resize(juego_->Superficie.Width(), juego_->Superficie.Height());
+    resize(game_->Screen.Width(), game_->Screen.Height());
     Centrar();
   }
   vista_->update();
   // The rebuilt display starts the timer's count again.
-  ritmo_.Reiniciar();
+  clock_.Reiniciar();
   return PantallaCompleta();
 }
 
 bool TF_Principal::PantallaCompleta() const { return isFullScreen(); }
 
-bool TF_Principal::HayModoPanoramico() const {
+bool TF_Principal::HasWideMode() const {
   const QScreen* pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (pantalla == nullptr) return false;
-  const QSize tamano = pantalla->size();
-  return tamano.width() >= 720 && tamano.height() >= 480;
+  const QSize size = pantalla->size();
+  return size.width() >= 720 && size.height() >= 480;
 }
 
-void TF_Principal::MostrarCursor(bool visible) {
+void TF_Principal::ShowCursor(bool visible) {
   if (visible) {
     unsetCursor();
     vista_->unsetCursor();
@@ -338,21 +338,21 @@ void TF_Principal::MostrarCursor(bool visible) {
   }
 }
 
-void TF_Principal::Cerrar() {
+void TF_Principal::Close() {
   // The game asks from inside a tick: the exit sequence runs once that tick is over.
-  cierrePedido_ = true;
+  closeRequested_ = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
-        cierrePedido_ = false;
+        closeRequested_ = false;
         close();
       },
       Qt::QueuedConnection);
 }
 
-void TF_Principal::ProcesarEventos() { QCoreApplication::processEvents(); }
+void TF_Principal::ProcessEvents() { QCoreApplication::processEvents(); }
 
-void TF_Principal::MostrarChat(bool visible) {
+void TF_Principal::ShowChat(bool visible) {
   chat_->clear();
   chat_->setVisible(visible);
   if (visible) {
@@ -363,27 +363,23 @@ void TF_Principal::MostrarChat(bool visible) {
   }
 }
 
-std::pair<int, int> TF_Principal::TamanoVista() const {
-  return {vista_->width(), vista_->height()};
-}
+std::pair<int, int> TF_Principal::ViewSize() const { return {vista_->width(), vista_->height()}; }
 
-void TF_Principal::MoverPuntero(int dx, int dy) {
-  QCursor::setPos(QCursor::pos() + QPoint(dx, dy));
-}
+void TF_Principal::MovePointer(int dx, int dy) { QCursor::setPos(QCursor::pos() + QPoint(dx, dy)); }
 
-void TF_Principal::BotonRaton(int boton, bool pulsado) {
+void TF_Principal::SetMouseButton(int button, bool pressed) {
   // The press goes to whatever lies under the pointer: a button of the menu or of a message.
   const QPoint global = QCursor::pos();
   QWidget* destino = QApplication::widgetAt(global);
   if (destino == nullptr) return;
-  const Qt::MouseButton cual = boton == 2 ? Qt::RightButton : Qt::LeftButton;
+  const Qt::MouseButton which = button == 2 ? Qt::RightButton : Qt::LeftButton;
   const QPointF local = destino->mapFromGlobal(QPointF(global));
-  QMouseEvent evento(pulsado ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local,
-                     QPointF(global), cual, pulsado ? cual : Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(destino, &evento);
+  QMouseEvent event(pressed ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local,
+                    QPointF(global), which, pressed ? which : Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(destino, &event);
 }
 
-void TF_Principal::AbrirDireccion(const std::string& url) {
+void TF_Principal::OpenAddress(const std::string& url) {
   if (!IsOpenableWebAddress(url)) return;
   QDesktopServices::openUrl(
       QUrl(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size()))));
@@ -392,8 +388,8 @@ void TF_Principal::AbrirDireccion(const std::string& url) {
 void TF_Principal::Centrar() {
   const QScreen* pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (pantalla == nullptr) return;
-  const QRect zona = pantalla->availableGeometry();
-  move(zona.center() - QPoint(width() / 2, height() / 2));
+  const QRect area = pantalla->availableGeometry();
+  move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 }  // namespace vm

@@ -14,34 +14,34 @@ TF_Espera::TF_Espera(QWidget* parent) : SmallWindow(parent) {
   l_Texto = new QLabel(this);
   l_Texto->setObjectName(QStringLiteral("l_Texto"));
   // Qt fonts take the language's character set from the text itself, so only size and face.
-  QFont fuente(QStringLiteral("Verdana"));
-  fuente.setPixelSize(16);
-  l_Texto->setFont(fuente);
+  QFont font(QStringLiteral("Verdana"));
+  font.setPixelSize(16);
+  l_Texto->setFont(font);
   l_Texto->setTextFormat(Qt::PlainText);
-  QPalette blanco = l_Texto->palette();
-  blanco.setColor(QPalette::WindowText, Qt::white);
-  l_Texto->setPalette(blanco);
+  QPalette blank = l_Texto->palette();
+  blank.setColor(QPalette::WindowText, Qt::white);
+  l_Texto->setPalette(blank);
   setFixedSize(258, 80);
 }
 
-void TF_Espera::PonerTexto(const std::string& texto, int charset) {
+void TF_Espera::SetText(const std::string& texto, int charset) {
   QString visible = QString::fromStdString(CodePageAUtf8(texto, charset));
   visible.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   visible.replace(QChar('\r'), QChar('\n'));
   l_Texto->setText(visible);
   const QSize natural = l_Texto->sizeHint();
-  const int ancho = std::clamp(natural.width(), kAnchoMinimoTexto, kAnchoMaximoTexto);
+  const int width = std::clamp(natural.width(), kMinTextWidth, kMaxTextWidth);
   // The text sits halfway down the extra height.
-  l_Texto->setGeometry(kMargen, kAltoSinTexto / 2, ancho, natural.height());
-  setFixedSize(ancho + 2 * kMargen, natural.height() + kAltoSinTexto);
+  l_Texto->setGeometry(kMargin, kHeightWithoutText / 2, width, natural.height());
+  setFixedSize(width + 2 * kMargin, natural.height() + kHeightWithoutText);
 }
 
 void TF_Espera::reject() {
-  if (puedeCerrarse_) SmallWindow::reject();
+  if (canClose_) SmallWindow::reject();
 }
 
 void TF_Espera::closeEvent(QCloseEvent* event) {
-  if (puedeCerrarse_) {
+  if (canClose_) {
     SmallWindow::closeEvent(event);
   } else {
     event->ignore();
@@ -50,8 +50,7 @@ void TF_Espera::closeEvent(QCloseEvent* event) {
 
 void TF_Espera::changeEvent(QEvent* event) {
   SmallWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !puedeCerrarse_ &&
-      isVisible()) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !canClose_ && isVisible()) {
     raise();
   }
 }

@@ -13,20 +13,20 @@ class TF_Espera : public SmallWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kMargen = 20;
-  static constexpr int kAnchoMinimoTexto = 250;
-  static constexpr int kAnchoMaximoTexto = 580;
-  static constexpr int kAltoSinTexto = 64;
+  static constexpr int kMargin = 20;
+  static constexpr int kMinTextWidth = 250;
+  static constexpr int kMaxTextWidth = 580;
+  static constexpr int kHeightWithoutText = 64;
 
   explicit TF_Espera(QWidget* parent = nullptr);
 
   // Sets the text (in the character set `charset`) and sizes the window for it.
-  void PonerTexto(const std::string& texto, int charset = 1);
+  void SetText(const std::string& texto, int charset = 1);
   QLabel* Texto() const { return l_Texto; }
 
   // Only the owner lets the window close, just before freeing it.
-  void PermitirCerrar() { puedeCerrarse_ = true; }
-  bool PuedeCerrarse() const { return puedeCerrarse_; }
+  void AllowClose() { canClose_ = true; }
+  bool CanClose() const { return canClose_; }
 
  public slots:
   void reject() override;
@@ -37,7 +37,7 @@ class TF_Espera : public SmallWindow {
 
  private:
   QLabel* l_Texto;
-  bool puedeCerrarse_ = false;
+  bool canClose_ = false;
 };
 
 }  // namespace vm

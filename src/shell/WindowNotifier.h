@@ -27,36 +27,36 @@ class WindowNotifier : public Notifier {
 
   // The main INI's `VTransparentes`: both windows 85 % opaque. The setting is read each time a
   // window shows, so a change made in the options holds at once.
-  void PonerTransparentes(bool transparentes) {
-    transparentes_ = [transparentes] { return transparentes; };
+  void SetTranslucentWindows(bool transparentes) {
+    translucent_ = [transparentes] { return transparentes; };
   }
-  void SeguirTransparentes(std::function<bool()> transparentes) {
-    transparentes_ = std::move(transparentes);
+  void FollowTranslucency(std::function<bool()> transparentes) {
+    translucent_ = std::move(transparentes);
   }
   // The character set of the language in use, read at each message and wait.
-  void SeguirCharset(std::function<int()> charset) { charset_ = std::move(charset); }
+  void FollowCharset(std::function<int()> charset) { charset_ = std::move(charset); }
   // Plays the menu sound a message button asks for.
-  void PonerSonido(std::function<void(const std::string&)> sonido);
+  void SetSound(std::function<void(const std::string&)> sonido);
   // Runs after each message, so the main window can swallow the press that closed it.
-  void PonerTrasMensaje(std::function<void()> trasMensaje) {
-    trasMensaje_ = std::move(trasMensaje);
+  void SetAfterMessage(std::function<void()> afterMessage) {
+    afterMessage_ = std::move(afterMessage);
   }
 
   // When the game becomes the active application: the message window to the front when shown,
   // else the wait window when shown. True when one was brought forward.
-  bool TraerAlFrente();
+  bool BringToFront();
 
-  TF_Mensaje& VentanaMensaje() { return *mensaje_; }
+  TF_Mensaje& MessageWindow() { return *message_; }
   // The wait window shown now, or null.
-  TF_Espera* VentanaEspera() { return espera_.get(); }
+  TF_Espera* WaitWindow() { return wait_.get(); }
 
  private:
   QWidget* principal_;
-  std::unique_ptr<TF_Mensaje> mensaje_;
-  std::unique_ptr<TF_Espera> espera_;
-  std::function<bool()> transparentes_ = [] { return false; };
+  std::unique_ptr<TF_Mensaje> message_;
+  std::unique_ptr<TF_Espera> wait_;
+  std::function<bool()> translucent_ = [] { return false; };
   std::function<int()> charset_ = [] { return 1; };
-  std::function<void()> trasMensaje_;
+  std::function<void()> afterMessage_;
 };
 
 }  // namespace vm

@@ -30,13 +30,13 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   if (const auto code = vm::AnswerStandardOptions(argc, argv, "vespermoor", kUsage)) return *code;
-  QApplication aplicacion(argc, argv);
+  QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Vespermoor Online"));
-  const vm::GamePaths rutas =
+  const vm::GamePaths paths =
       vm::PathsForProgram(QCoreApplication::applicationDirPath().toStdString());
 
-  vm::CreateDataFolders(rutas);
-  vm::RegisterFonts(rutas.Data);
+  vm::CreateDataFolders(paths);
+  vm::RegisterFonts(paths.Data);
   // The skin and the windows ask for Verdana; a system without it gets a font that exists.
   vm::SubstituteIfMissing(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 
@@ -44,19 +44,19 @@ int main(int argc, char** argv) {
   // Ctrl+C and kill into events of a queue nobody reads: the signals keep their usual effect.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_Init(SDL_INIT_TIMER);
-  const auto semilla =
+  const auto seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 
-  int resultado = 1;
+  int result = 1;
   {
-    vm::TF_Principal principal(rutas, vm::CreateSdlMixer(), semilla);
+    vm::TF_Principal principal(paths, vm::CreateSdlMixer(), seed);
     vm::MenuWindows menu(&principal);
-    menu.Instalar(principal.Partida());
+    menu.Install(principal.Game());
     if (principal.FormCreate()) {
       principal.show();
-      resultado = QApplication::exec();
+      result = QApplication::exec();
     }
   }
   SDL_Quit();
-  return resultado;
+  return result;
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kSuelo = BaseFixture::kSuelo;
 
-enum class Accion { Nada, Derecha, Salto };
+enum class Accion { Nada, Right, Jump };
 
 struct Camino {
   const char* nombre;
@@ -39,11 +39,11 @@ TEST(Bases, ScriptedPlayersAreStoppedCarriedHeldAndDroppedAsEachBaseSays) {
   const Camino caminos[] = {
       // The door stops a player without the key with its centre on the near edge (before the
       // player's own step of the tick, which it then takes)...
-      {"door, no key", 1, 300, 336, 16, 0, 0, 1, 180, kSuelo, false, Accion::Derecha, 100, 96.2, 0,
-       0.01, TBase1::kCerrada, 0, 0},
+      {"door, no key", 1, 300, 336, 16, 0, 0, 1, 180, kSuelo, false, Accion::Right, 100, 96.2, 0,
+       0.01, TBase1::kClosed, 0, 0},
       // ... and opens away from one with it, who walks on through.
-      {"door, key", 1, 300, 336, 16, 0, 0, 1, 180, kSuelo, true, Accion::Derecha, 100, 120, 0, 1.3,
-       TBase1::kAbreIzquierda, 0, 0},
+      {"door, key", 1, 300, 336, 16, 0, 0, 1, 180, kSuelo, true, Accion::Right, 100, 120, 0, 1.3,
+       TBase1::kOpensLeft, 0, 0},
       // A platform patrolling 100 px to the right carries its rider as far as it goes; it stands
       // still on its first tick and then turns right.
       {"moving platform", 2, 300, 300, 16, 10, 0, 1, 307, 300, false, Accion::Nada, 40, 36.5625, 0,
@@ -51,7 +51,7 @@ TEST(Bases, ScriptedPlayersAreStoppedCarriedHeldAndDroppedAsEachBaseSays) {
       {"moving platform, no width", 2, 300, 300, 16, 0, 10, 1, 307, 300, false, Accion::Nada, 40, 0,
        36.5625, 1e-9, 0, 0, 36.5625},
       // A rider who jumps rises free of it.
-      {"moving platform, jump", 2, 300, 300, 0, 0, 0, 1, 307, 300, false, Accion::Salto, 10, 0, -24,
+      {"moving platform, jump", 2, 300, 300, 0, 0, 0, 1, 307, 300, false, Accion::Jump, 10, 0, -24,
        0.01, 0, 0, 0},
       // The ledge holds 500 ms of standing, then gives way under its rider.
       {"crumbling, held", 4, 300, 300, 16, 5, 0, 1, 307, 300, false, Accion::Nada, 33, 0, 0, 1e-9,
@@ -82,8 +82,8 @@ TEST(Bases, ScriptedPlayersAreStoppedCarriedHeldAndDroppedAsEachBaseSays) {
     j.Llave = c.llave;
     if (c.jugadores > 1) f.Jugador(2, c.jx + 20, c.jpies);
     const double x0 = j.X, y0 = j.Y, bx0 = base.X, by0 = base.Y;
-    f.Controls(1).Derecha = c.accion == Accion::Derecha;
-    f.Controls(1).Salto = c.accion == Accion::Salto;
+    f.Controls(1).Right = c.accion == Accion::Right;
+    f.Controls(1).Jump = c.accion == Accion::Jump;
     f.Run(c.ticks);
     EXPECT_NEAR(j.X - x0, c.dx, c.tolerancia) << c.nombre;
     EXPECT_NEAR(j.Y - y0, c.dy, c.tolerancia) << c.nombre;
@@ -104,17 +104,17 @@ TEST(Bases, ADoorEndsARunAndHoldsBackPlayersFromEitherSide) {
   EXPECT_EQ(izquierda.Multiplicador, 1);
   EXPECT_DOUBLE_EQ(izquierda.CentroX(), 300);
   EXPECT_DOUBLE_EQ(derecha.CentroX(), 332);
-  EXPECT_EQ(puerta.Estado, TBase1::kCerrada);
+  EXPECT_EQ(puerta.Estado, TBase1::kClosed);
   // Walked into with the key, it opens, lets both through and never closes again.
   izquierda.Llave = true;
-  f.Controls(1).Derecha = true;
+  f.Controls(1).Right = true;
   f.Run(2);
-  EXPECT_EQ(puerta.Estado, TBase1::kAbreIzquierda);
+  EXPECT_EQ(puerta.Estado, TBase1::kOpensLeft);
   EXPECT_TRUE(puerta.IgnoraGolpes);
   derecha.X = 290;
   f.Run(20);
   EXPECT_DOUBLE_EQ(derecha.X, 290);
-  EXPECT_EQ(puerta.Estado, TBase1::kAbreIzquierda);
+  EXPECT_EQ(puerta.Estado, TBase1::kOpensLeft);
 }
 
 TEST(Bases, TheWheelTurnsByElapsedTimeWhateverTheTick) {
@@ -131,7 +131,7 @@ TEST(Bases, TheWheelTurnsByElapsedTimeWhateverTheTick) {
     auto& rueda = f.SpawnBase<TBase7>(f.BaseEntry(7, 300, 304, 225));
     f.Run(c.ticks, c.ms);
     EXPECT_NEAR(rueda.AnguloRueda, c.grados, 1e-9) << c.ms << " x " << c.ticks;
-    EXPECT_EQ(rueda.Angle, OrdinaryEnemy::AnguloSprite(c.grados)) << c.ms << " x " << c.ticks;
+    EXPECT_EQ(rueda.Angle, OrdinaryEnemy::SpriteAngle(c.grados)) << c.ms << " x " << c.ticks;
   }
 }
 
@@ -179,27 +179,27 @@ TEST(Bases, TheSkeletonRisesNearAPlayerStandsThrowsCollapsesWhenBrokenAndRisesAg
   TJugador& j = f.Jugador(1, 100, kSuelo);
   // Far away (its centre 475 px off), it keeps lying however long it waits.
   f.Run(100);
-  EXPECT_EQ(esqueleto.Estado, TBase9::kTendido);
+  EXPECT_EQ(esqueleto.Estado, TBase9::kLying);
   EXPECT_FALSE(esqueleto.Danino);
   EXPECT_FALSE(esqueleto.SpriteHuesos->Visible);
   // Within 400 it assembles in the whirl of bones: frame 1 at once, one more each 500 ms,
   // harmful from frame 2, hittable once it stands at frame 4.
   j.X = 300;
   f.Run(1);
-  EXPECT_EQ(esqueleto.Estado, TBase9::kMontandose);
+  EXPECT_EQ(esqueleto.Estado, TBase9::kAssembling);
   EXPECT_EQ(esqueleto.Frame(), 1);
   EXPECT_TRUE(esqueleto.SpriteHuesos->Visible);
   EXPECT_FALSE(esqueleto.Danino);
   EXPECT_EQ(TicksHasta(f, [&] { return esqueleto.Danino; }), 34);
   EXPECT_EQ(esqueleto.Frame(), 2);
   EXPECT_FALSE(esqueleto.Golpeable);
-  EXPECT_EQ(TicksHasta(f, [&] { return esqueleto.Estado == TBase9::kDePie; }), 66);
+  EXPECT_EQ(TicksHasta(f, [&] { return esqueleto.Estado == TBase9::kStanding; }), 66);
   EXPECT_TRUE(esqueleto.Golpeable);
   EXPECT_FALSE(esqueleto.SpriteHuesos->Visible);
   // Standing, it throws bones at the player from its throwing pose.
   const auto huesos = [&] {
     int n = 0;
-    for (WorldEnemy* e : f.world.ListaEnemigos()) n += AsEnemigo(*e).Numero == 18;
+    for (WorldEnemy* e : f.world.ListaEnemigos()) n += AsEnemy(*e).Numero == 18;
     return n;
   };
   EXPECT_GT(TicksHasta(
@@ -213,16 +213,16 @@ TEST(Bases, TheSkeletonRisesNearAPlayerStandsThrowsCollapsesWhenBrokenAndRisesAg
     if (golpe < 2) f.Run(21);
   }
   f.Run(1);
-  EXPECT_EQ(esqueleto.Estado, TBase9::kDesmoronandose);
+  EXPECT_EQ(esqueleto.Estado, TBase9::kCrumbling);
   EXPECT_FALSE(esqueleto.Danino);
   EXPECT_FALSE(esqueleto.Golpeable);
-  EXPECT_EQ(TicksHasta(f, [&] { return esqueleto.Estado == TBase9::kTendido; }), 134);
+  EXPECT_EQ(TicksHasta(f, [&] { return esqueleto.Estado == TBase9::kLying; }), 134);
   EXPECT_FALSE(esqueleto.IsDead());
   EXPECT_FALSE(esqueleto.Muerto);
   EXPECT_EQ(esqueleto.Danyo, 0);
   EXPECT_EQ(esqueleto.Capsula, 0);
   // After Param1 x 100 ms lying, with the player still near, it assembles again.
-  EXPECT_EQ(TicksHasta(f, [&] { return esqueleto.Estado == TBase9::kMontandose; }), 67);
+  EXPECT_EQ(TicksHasta(f, [&] { return esqueleto.Estado == TBase9::kAssembling; }), 67);
 }
 
 TEST(Bases, AnArmAlwaysHasItsTipAndDiesWithIt) {

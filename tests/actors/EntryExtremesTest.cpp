@@ -148,8 +148,8 @@ TEST(EntryExtremes, AMovingPlatformsPatrolBoxEndsWhereAnIntEnds) {
   for (const Caso& c : casos) {
     test::BaseFixture f;
     auto& base = f.SpawnBase<TBase2>(f.BaseEntry(2, 400, y, 16, c.param1, c.param2));
-    EXPECT_EQ(base.LimitesPatrulla.Izquierdo, 400) << c.param1;
-    EXPECT_EQ(base.LimitesPatrulla.Derecho, c.derecho) << c.param1;
+    EXPECT_EQ(base.LimitesPatrulla.Left, 400) << c.param1;
+    EXPECT_EQ(base.LimitesPatrulla.Right, c.derecho) << c.param1;
     EXPECT_EQ(base.LimitesPatrulla.Superior, y) << c.param2;
     EXPECT_EQ(base.LimitesPatrulla.Inferior, c.inferior) << c.param2;
   }

@@ -368,14 +368,14 @@ TEST_F(OrdinaryEnemies, TheLevelHunterClimbsOrDivesByBandsAndTiltsItsNose) {
                         {-70, -1, 30},  {-150, -2, 60}, {-500, -2, 60}, {-501, 0, 0}};
   for (const Caso& c : casos) {
     for (const int s : {1, -1}) {
-      const HuntStep paso = PasoCaza(c.d, s);
+      const HuntStep paso = HuntStepFor(c.d, s);
       EXPECT_DOUBLE_EQ(paso.Factor, c.factor) << c.d << " " << s;
-      EXPECT_DOUBLE_EQ(paso.Grados, c.grados * s + 0.0) << c.d << " " << s;
+      EXPECT_DOUBLE_EQ(paso.Degrees, c.grados * s + 0.0) << c.d << " " << s;
     }
   }
-  EXPECT_EQ(OrdinaryEnemy::AnguloSprite(-15), 245);  // 15 degrees back is 11 256ths back
-  EXPECT_EQ(OrdinaryEnemy::AnguloSprite(60), 43);
-  EXPECT_EQ(OrdinaryEnemy::AnguloSprite(360), 0);
+  EXPECT_EQ(OrdinaryEnemy::SpriteAngle(-15), 245);  // 15 degrees back is 11 256ths back
+  EXPECT_EQ(OrdinaryEnemy::SpriteAngle(60), 43);
+  EXPECT_EQ(OrdinaryEnemy::SpriteAngle(360), 0);
 }
 
 }  // namespace

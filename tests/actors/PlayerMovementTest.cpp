@@ -24,24 +24,24 @@ TEST_F(PlayerMovement, StandsStillOnTheFloor) {
   EXPECT_DOUBLE_EQ(j.X, 100);
   EXPECT_DOUBLE_EQ(j.Y, kSuelo - j.Height);
   EXPECT_FALSE(j.Cayendo);
-  EXPECT_EQ(j.Pose, TJugador::kPoseQuieto);
+  EXPECT_EQ(j.Pose, TJugador::kPoseStill);
 }
 
 TEST_F(PlayerMovement, WalksAtItsSpeed) {
   TJugador& j = f.Jugador(1, 100, kSuelo);
   f.Run(1);
-  f.Controls(1).Derecha = true;
+  f.Controls(1).Right = true;
   f.Run(100);
   EXPECT_NEAR(j.X, 100 + 0.08 * 1500, 0.08 * 15);
   EXPECT_TRUE(j.MiraDerecha);
-  EXPECT_EQ(j.Pose, TJugador::kPoseAndar);
+  EXPECT_EQ(j.Pose, TJugador::kPoseWalk);
 }
 
 TEST_F(PlayerMovement, JumpsSixtyPixelsHighAndLandsWhereItStarted) {
   TJugador& j = f.Jugador(1, 100, kSuelo);
   f.Run(1);
   const double inicio = j.Y;
-  f.Controls(1).Salto = true;
+  f.Controls(1).Jump = true;
   double cima = inicio;
   for (int i = 0; i < 200; ++i) {
     f.Run(1);
@@ -75,11 +75,11 @@ TEST_F(PlayerMovement, RunsWithBootsOnASecondPressWithin120ms) {
     TJugador& j = g.Jugador(1, 100, kSuelo);
     j.Botas = c.botas;
     g.Run(1);
-    g.Controls(1).Derecha = true;
+    g.Controls(1).Right = true;
     g.Run(3);
-    g.Controls(1).Derecha = false;
+    g.Controls(1).Right = false;
     g.Run(c.pausa);
-    g.Controls(1).Derecha = true;
+    g.Controls(1).Right = true;
     g.Run(2);
     const double antes = j.X;
     g.Run(50);
@@ -89,7 +89,7 @@ TEST_F(PlayerMovement, RunsWithBootsOnASecondPressWithin120ms) {
 
 TEST_F(PlayerMovement, BothDirectionsHeldFaceLeft) {
   TJugador& j = f.Jugador(1, 100, kSuelo);
-  f.Controls(1).Derecha = f.Controls(1).Izquierda = true;
+  f.Controls(1).Right = f.Controls(1).Left = true;
   f.Run(10);
   EXPECT_FALSE(j.MiraDerecha);
 }
@@ -108,12 +108,12 @@ TEST_F(PlayerMovement, TheFeatherGivesASecondJumpOnlyBeforeTheApex) {
     j.Pluma = c.pluma;
     g.Run(1);
     const double inicio = j.Y;
-    g.Controls(1).Salto = true;
+    g.Controls(1).Jump = true;
     g.Run(c.segundoEn);
-    g.Controls(1).Salto = false;
+    g.Controls(1).Jump = false;
     g.Run(1);
     const double antes = j.CimaSalto;
-    g.Controls(1).Salto = true;
+    g.Controls(1).Jump = true;
     g.Run(1);
     EXPECT_EQ(j.CimaSalto != antes, c.saltaDosVeces) << c.pluma << " " << c.segundoEn;
     EXPECT_EQ(j.SaltoDobleUsado, c.saltaDosVeces);
@@ -132,11 +132,11 @@ TEST_F(PlayerMovement, AJumpWithin150msOfWalkingOffALedgeStillJumps) {
     g.Block(kObjetoColision, 0, 300, 200, 20);  // a ledge over the floor
     g.Block(kObjetoColision, 0, kSuelo, 2000, 80);
     TJugador& j = g.Jugador(1, 100, 300);
-    g.Controls(1).Derecha = true;
+    g.Controls(1).Right = true;
     ASSERT_GT(TicksHasta(g, [&] { return j.Cayendo; }), 0);
-    g.Controls(1).Derecha = false;
+    g.Controls(1).Right = false;
     g.Run(c.esperaMs / 15 - 1);
-    g.Controls(1).Salto = true;
+    g.Controls(1).Jump = true;
     g.Run(1);
     EXPECT_EQ(j.Saltando, c.salta) << c.esperaMs;
   }
@@ -148,8 +148,8 @@ TEST_F(PlayerMovement, DownAndJumpDropsThroughAPlatform) {
   f.Run(5);
   ASSERT_TRUE(j.SobrePlataforma);
   const double arriba = j.Y;
-  f.Controls(1).Abajo = true;
-  f.Controls(1).Salto = true;
+  f.Controls(1).Down = true;
+  f.Controls(1).Jump = true;
   f.Run(1);
   f.Controls(1) = {};
   EXPECT_TRUE(j.Cayendo);
@@ -168,7 +168,7 @@ TEST_F(PlayerMovement, WalkingUpLowStepsAndNotUpWalls) {
     g.Block(kObjetoColision, 0, kSuelo, 2000, 80);
     g.Block(kObjetoColision, 200, kSuelo - c.alto, 300, c.alto);
     TJugador& j = g.Jugador(1, 100, kSuelo);
-    g.Controls(1).Derecha = true;
+    g.Controls(1).Right = true;
     g.Run(150);
     if (c.sube) {
       EXPECT_GT(j.X, 250) << c.alto;
@@ -191,8 +191,8 @@ TEST_F(PlayerMovement, ALongFallEndsInDustAndACrouchAShortOneDoesNot) {
     if (c.repisa > 0) g.Block(kObjetoColision, 0, kSuelo - c.repisa, 150, c.repisa);
     TJugador& j = g.Jugador(1, 100, kSuelo - c.repisa);
     g.Run(1);
-    g.Controls(1).Derecha = true;
-    g.Controls(1).Salto = true;
+    g.Controls(1).Right = true;
+    g.Controls(1).Jump = true;
     const int tick = TicksHasta(g, [&] { return !j.Saltando && !j.Cayendo && j.X > 160; });
     ASSERT_GT(tick, 0) << c.repisa;
     EXPECT_EQ(j.Agachado, c.agacha) << c.repisa;
@@ -216,7 +216,7 @@ TEST_F(PlayerMovement, HitsKnockBackAStandingPlayerAndFreezeACrouchingOne) {
     const double x = j.X;
     j.TiempoGolpe = 1;
     f.Run(1);
-    EXPECT_EQ(j.Pose, TJugador::kPoseGolpe);
+    EXPECT_EQ(j.Pose, TJugador::kPoseHit);
     EXPECT_EQ(static_cast<int>(j.Vidas), 24);
     f.Run(15);
     EXPECT_LT(j.Y, antes - 10);  // up
@@ -227,15 +227,15 @@ TEST_F(PlayerMovement, HitsKnockBackAStandingPlayerAndFreezeACrouchingOne) {
   ActorFixture g;
   g.Block(kObjetoColision, 0, kSuelo, 2000, 80);
   TJugador& j = g.Jugador(1, 100, kSuelo);
-  g.Controls(1).Abajo = true;
+  g.Controls(1).Down = true;
   g.Run(10);
   ASSERT_TRUE(j.Agachado);
   j.TiempoGolpe = 1;
   g.Run(1);
-  EXPECT_EQ(j.AnimStart, TJugador::kPoseGolpeAgachado);
+  EXPECT_EQ(j.AnimStart, TJugador::kPoseCrouchedHit);
   const double x = j.X;
   g.Controls(1) = {};
-  g.Controls(1).Derecha = true;
+  g.Controls(1).Right = true;
   g.Run(25);  // 375 ms: still frozen
   EXPECT_DOUBLE_EQ(j.X, x);
   EXPECT_FALSE(j.Controlable);
@@ -252,7 +252,7 @@ TEST_F(PlayerMovement, TheLastLifeEndsInTheDeathSequenceAndTheGameIsTold) {
   EXPECT_EQ(static_cast<int>(j.Vidas), 0);  // 1.4 - 1.000001
   f.Run(6000 / 15 - 2);
   EXPECT_TRUE(f.host.Died.empty());
-  EXPECT_EQ(j.Pose, TJugador::kPoseMuerte3);
+  EXPECT_EQ(j.Pose, TJugador::kPoseDeath3);
   f.Run(3);
   EXPECT_EQ(f.host.Died, std::vector<int>{1});
 }
@@ -282,7 +282,7 @@ TEST_F(PlayerMovement, TheSwingBreaksAWallAndARegeneratingWallLetsThePlayerPassW
   g.Block(kObjetoColision, 0, kSuelo, 2000, 80);
   TObjetoMapa& regenera = g.Block(kObjetoRegenerable, 150, kSuelo - 64, 32, 64);
   TJugador& k = g.Jugador(1, 100, kSuelo);
-  g.Controls(1).Derecha = true;
+  g.Controls(1).Right = true;
   g.Run(60);
   EXPECT_LT(k.X, 150);  // it blocks while whole
   g.Controls(1) = {};
@@ -291,7 +291,7 @@ TEST_F(PlayerMovement, TheSwingBreaksAWallAndARegeneratingWallLetsThePlayerPassW
   EXPECT_GT(regenera.TiempoRegeneracion, 0);
   g.Controls(1) = {};
   g.Run(30);
-  g.Controls(1).Derecha = true;
+  g.Controls(1).Right = true;
   g.Run(60);
   EXPECT_GT(k.X, 160);  // gone for a while
   EXPECT_EQ(g.Stage().ObjetosMuro.size(), 1u);
@@ -312,7 +312,7 @@ TEST_F(PlayerMovement, ASwingShowsSevenFramesOf50msAndEndsAfter350ms) {
   EXPECT_EQ(frames.front(), 0);
   EXPECT_EQ(frames.back(), 6);
   EXPECT_NEAR((ticks - 1) * 15, 350, 15);  // counted from the tick the swing began
-  EXPECT_EQ(j.Pose, TJugador::kPoseQuieto);
+  EXPECT_EQ(j.Pose, TJugador::kPoseStill);
 }
 
 TEST_F(PlayerMovement, TheSubWeaponButtonCostsOneHeartOrSwingsWithoutHearts) {
@@ -345,19 +345,19 @@ TEST_F(PlayerMovement, StairsAreClimbedUpAndDown) {
   for (int i = 0; i < 4; ++i) f.Stairs(200 + 32 * i, kSuelo - 32 - 32 * i, true);
   f.Block(kObjetoColision, 328, kSuelo - 128, 300, 16);
   TJugador& j = f.Jugador(1, 160, kSuelo);
-  f.Controls(1).Derecha = true;
-  f.Controls(1).Arriba = true;
+  f.Controls(1).Right = true;
+  f.Controls(1).Up = true;
   const int arriba = TicksHasta(
       f, [&] { return j.Y + j.Height <= kSuelo - 127 && j.X > 330; }, 600);
   EXPECT_GT(arriba, 0) << "x " << j.X << " y " << j.Y;
   f.Controls(1) = {};
   f.Run(5);
   // Walk to the top of the stairs, then down.
-  f.Controls(1).Izquierda = true;
+  f.Controls(1).Left = true;
   ASSERT_GT(TicksHasta(
                 f, [&] { return j.TocaEscalera; }, 200),
             0);
-  f.Controls(1).Abajo = true;
+  f.Controls(1).Down = true;
   const int abajo = TicksHasta(
       f, [&] { return j.Y + j.Height >= kSuelo - 1 && j.X < 200; }, 600);
   EXPECT_GT(abajo, 0) << "x " << j.X << " y " << j.Y;
@@ -366,8 +366,8 @@ TEST_F(PlayerMovement, StairsAreClimbedUpAndDown) {
 TEST_F(PlayerMovement, OutsideAStageThePlayerFloatsWithinTheSurface) {
   TJugador& j = f.Jugador(1, 100, kSuelo);
   j.EnFase = false;
-  f.Controls(1).Izquierda = true;
-  f.Controls(1).Arriba = true;
+  f.Controls(1).Left = true;
+  f.Controls(1).Up = true;
   f.Run(300);
   EXPECT_DOUBLE_EQ(j.X, 0);
   EXPECT_DOUBLE_EQ(j.Y, 0);

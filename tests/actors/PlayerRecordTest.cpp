@@ -23,10 +23,10 @@ TEST(PlayerRecord, ResetsSetTheCountersTheirSwitchesName) {
     int tiempoGolpe;
   };
   const Caso casos[] = {
-      {{.Equipo = true}, 7.8, 7.6, 7.4, 0.4, 1.7, 0},
-      {{.Puntuaciones = true}, 0.8, 0.6, 25.4, 9.4, 3.9, 0},
-      {{.FaseNueva = true}, 7.8, 0.7, 25.3, 9.4, 3.9, 0},
-      {{.Puntuaciones = true, .FaseNueva = true}, 0.8, 0.7, 25.3, 9.4, 3.9, 0},
+      {{.Gear = true}, 7.8, 7.6, 7.4, 0.4, 1.7, 0},
+      {{.Scores = true}, 0.8, 0.6, 25.4, 9.4, 3.9, 0},
+      {{.NewStage = true}, 7.8, 0.7, 25.3, 9.4, 3.9, 0},
+      {{.Scores = true, .NewStage = true}, 0.8, 0.7, 25.3, 9.4, 3.9, 0},
       {{.Invulnerable = true}, 7.8, 7.6, 7.4, 9.4, 3.9, -2000},
   };
   for (const Caso& c : casos) {
@@ -45,7 +45,7 @@ TEST(PlayerRecord, ResetsSetTheCountersTheirSwitchesName) {
     EXPECT_DOUBLE_EQ(j.Vidas, c.vidas);
     EXPECT_DOUBLE_EQ(j.Corazones, c.corazones);
     EXPECT_DOUBLE_EQ(j.NivelArma, c.nivelArma);
-    EXPECT_EQ(j.Llave, !c.opciones.Equipo);
+    EXPECT_EQ(j.Llave, !c.opciones.Gear);
     EXPECT_EQ(j.TiempoGolpe, c.tiempoGolpe);
     EXPECT_EQ(j.Alpha, c.opciones.Invulnerable ? 150 : 255);
     EXPECT_DOUBLE_EQ(j.X, 100);  // back at its start
@@ -96,7 +96,7 @@ TEST(PlayerRecord, ThePositionTextCarriesTheFeetTheFrameAndThePoseBits) {
   j.X = 100.4;  // 600 = 100 + 2 x 250
   j.Y = 250;    // feet at 300: 800 = 50 + 3 x 250
   j.Fotograma = 2.7;
-  j.Pose = TJugador::kPoseSalto;
+  j.Pose = TJugador::kPoseJump;
   j.MiraDerecha = false;
   j.Saltando = j.Descendiendo = true;
   j.AtaqueIniciado = j.SubArmaRemota = true;

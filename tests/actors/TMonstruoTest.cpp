@@ -194,7 +194,7 @@ TEST_F(CoredBoss, TheBarShowsWhatIsLeftOfEveryCoreTogether) {
 TEST_F(CoredBoss, ABossWithoutEnergyPerCoreHasItsCoresBrokenFromTheStart) {
   Boss(1).NHits = 0;
   TMonstruo& jefe = Spawn(1);
-  EXPECT_TRUE(jefe.Nucleos[3].Roto());
+  EXPECT_TRUE(jefe.Nucleos[3].Broken());
   jefe.Mover(15);
   EXPECT_TRUE(jefe.NucleoExpuesto);
   HitCore(jefe, 1, 1);
@@ -222,7 +222,7 @@ TEST_F(CoredBoss, ABossWithoutCore1IsHurtLikeAnyEnemy) {
   Boss(1).Cores[0].Activo = false;
   Boss(1).NHits = 3;
   TMonstruo& jefe = Spawn(1);
-  EXPECT_FALSE(jefe.TieneNucleos());
+  EXPECT_FALSE(jefe.HasCores());
   jefe.RecibirGolpe(nullptr, kBossX + 50, 2, kBossY + 40);
   EXPECT_EQ(jefe.Danyo, 2);
   EXPECT_EQ(jefe.RecibirGolpe(nullptr, kBossX + 50, 2, kBossY + 40), 0) << "protected";
@@ -274,7 +274,7 @@ TEST_F(CoredBoss, DamageBeyondSixteenBitsStaysAtItsLargest) {
   jefe.Mover(300);
   HitCore(jefe, 3, 32000);
   EXPECT_EQ(jefe.Nucleos[3].DanyoNucleo, 32767);
-  EXPECT_TRUE(jefe.Nucleos[3].Roto());
+  EXPECT_TRUE(jefe.Nucleos[3].Broken());
 }
 
 TEST_F(CoredBoss, TheSerpentMakesItsSegmentsFirstTheLastOneItsTail) {
@@ -313,11 +313,11 @@ TEST(SerpentPath, SamplesAreSevenCharacterFieldsThatReadBack) {
 }
 
 TEST(LeaperSpray, HoldsOneToTwentyShotsForAnyDivisor) {
-  EXPECT_EQ(TMonstruo4::MaximoRociada(4), 20);   // Disparo 100
-  EXPECT_EQ(TMonstruo4::MaximoRociada(0), 20);   // Disparo 0
-  EXPECT_EQ(TMonstruo4::MaximoRociada(324), 4);  // Disparo 20
-  EXPECT_EQ(TMonstruo4::MaximoRociada(400), 1);
-  EXPECT_EQ(TMonstruo4::MaximoRociada(32767), 1);
+  EXPECT_EQ(TMonstruo4::MaxSpray(4), 20);   // Disparo 100
+  EXPECT_EQ(TMonstruo4::MaxSpray(0), 20);   // Disparo 0
+  EXPECT_EQ(TMonstruo4::MaxSpray(324), 4);  // Disparo 20
+  EXPECT_EQ(TMonstruo4::MaxSpray(400), 1);
+  EXPECT_EQ(TMonstruo4::MaxSpray(32767), 1);
 }
 
 TEST_F(CoredBoss, TheToadKingsSprayCarriesItsCapsuleAndLeavesItWhenAShotIsKilled) {

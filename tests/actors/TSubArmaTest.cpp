@@ -76,7 +76,7 @@ TEST_F(SubWeapons, LeaveFromTheOwnersHandForItsFacingAndCrouch) {
     EXPECT_EQ(arma.AnimStart, c.inicio) << c.tipo << c.derecha;
     EXPECT_EQ(arma.AnimCount, c.frames) << c.tipo;
     EXPECT_EQ(arma.TipoSubArma, 3) << "the owner's sub-weapon when thrown";
-    EXPECT_EQ(arma.NumeroDuenyo, 1);
+    EXPECT_EQ(arma.OwnerNumber, 1);
     arma.MarkDead();
   }
   EXPECT_EQ(ThrowSubWeapon(world, host, owner, 0), nullptr);
@@ -205,7 +205,7 @@ TEST_F(SubWeapons, AKnifeEndsInASparkOnlyWithBothLightOptions) {
     ASSERT_EQ(chispas.size(), c.chispa ? 1u : 0u);
     EXPECT_EQ(Played("FinCuchillo"), c.chispa);
     if (c.chispa) {
-      EXPECT_EQ(chispas[0]->Tipo, TExplosion::kChispa);
+      EXPECT_EQ(chispas[0]->Tipo, TExplosion::kSpark);
       EXPECT_NEAR(chispas[0]->X + 10, cuchillo.X + 8, 4);
       EXPECT_NEAR(chispas[0]->Y + 10, cuchillo.Y + 4, 4);
       chispas[0]->MarkDead();
@@ -314,7 +314,7 @@ TEST_F(SubWeapons, TheBottleBurstsOnAWallAndLaysARowOfFlames) {
   for (const TSubArma4Fuego* llama : Live<TSubArma4Fuego>()) {
     posiciones.push_back(llama->X - x);
     EXPECT_DOUBLE_EQ(llama->Y + llama->Height, fondo);
-    EXPECT_EQ(llama->NumeroDuenyo, 1);
+    EXPECT_EQ(llama->OwnerNumber, 1);
   }
   EXPECT_EQ(posiciones, (std::vector<double>{0, 10, 20, 30, 40}));
 

@@ -29,7 +29,7 @@ inline void WritePicture(const std::string& ruta, int ancho, int alto, QColor co
 class EditorStage {
  public:
   explicit EditorStage(std::string id = "Prueba") : id_(std::move(id)) {
-    juego_.Escribir("vespermoor", "#!/bin/sh\n");
+    juego_.Write("vespermoor", "#!/bin/sh\n");
     CreateStageFolder(Carpeta(), id_);
     WritePicture(juego_.Ruta("Mapas/" + id_ + "/Graficos/bloque.bmp"), 32, 32, QColor(90, 60, 30));
     WritePicture(juego_.Ruta("Mapas/" + id_ + "/Graficos/piedra.bmp"), 16, 16,

@@ -89,7 +89,7 @@ TEST(SaveRules, ASaveThatIsRefusedWritesNothing) {
 TEST(SaveRules, ASaveWritesOffersTheUnusedPicturesAndClearsTheThumbnailCaches) {
   EditorStage stage;
   for (const char* folder : kThumbnailFolders)
-    stage.Juego().Escribir("Mapas/" + stage.Id() + "/" + folder + kThumbnailFile, "cache");
+    stage.Juego().Write("Mapas/" + stage.Id() + "/" + folder + kThumbnailFile, "cache");
   Session s(stage.Carpeta());
   ASSERT_TRUE(s.session->OpenStage(stage.Id(), false, [] { return std::nullopt; }));
   s.session->Document()->Mapa()->Autor = "Ana";

@@ -73,10 +73,10 @@ TEST(StageCommands, UnusedResourcesKeepWhatLayersAndBossPartsName) {
   test::WritePicture(fase + "Enemigos/parte3.bmp", 8, 8, Qt::red);
   test::WritePicture(fase + "Enemigos/suelto.bmp", 8, 8, Qt::red);
   test::WritePicture(fase + "Lasers/rayo.bmp", 8, 8, Qt::yellow);
-  stage.Juego().Escribir("Mapas/" + stage.Id() + "/Musicas/tema.mid", "MThd");
-  stage.Juego().Escribir("Mapas/" + stage.Id() + "/Musicas/otra.mp3", "ID3");
-  stage.Juego().Escribir("Mapas/" + stage.Id() + "/Enemigos.ini",
-                         "[Boss_01B]\r\nBos3Gfx=parte3.bmp\r\n");
+  stage.Juego().Write("Mapas/" + stage.Id() + "/Musicas/tema.mid", "MThd");
+  stage.Juego().Write("Mapas/" + stage.Id() + "/Musicas/otra.mp3", "ID3");
+  stage.Juego().Write("Mapas/" + stage.Id() + "/Enemigos.ini",
+                      "[Boss_01B]\r\nBos3Gfx=parte3.bmp\r\n");
   EditorDocument doc(kVespermoorKind, stage.Carpeta(), EditorStage::Servicios());
   ASSERT_EQ(doc.Open(stage.Id(), true), kFaseCorrecta);
   TMapa& m = *doc.Mapa();

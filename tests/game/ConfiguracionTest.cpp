@@ -68,8 +68,8 @@ TEST(Configuracion, FirstStartWithoutIniGivesDefaults) {
   for (const auto& c : casos) EXPECT_EQ(c.campo(config), c.esperado) << c.nombre;
 
   EXPECT_EQ(config.Teclas,
-            (std::array<int, kNumAtajos>{80, 72, 67, 120, 121, 122, 123, 34, 33, 27}));
-  EXPECT_EQ(config.Joystick, (std::array<int, kNumAtajos>{5, 13, 6, 7, 4, 8, 9, 10, 11, 12}));
+            (std::array<int, kHotkeyCount>{80, 72, 67, 120, 121, 122, 123, 34, 33, 27}));
+  EXPECT_EQ(config.Joystick, (std::array<int, kHotkeyCount>{5, 13, 6, 7, 4, 8, 9, 10, 11, 12}));
   EXPECT_EQ(config.Conexiones.URL, kDefaultServiceUrl);
   EXPECT_EQ(config.Conexiones.IP, "");
   EXPECT_EQ(config.Fonts.AlfabetoLetras,
@@ -79,7 +79,7 @@ TEST(Configuracion, FirstStartWithoutIniGivesDefaults) {
   EXPECT_EQ(config.General.UltMsg, "");
   EXPECT_EQ(config.Perfil.Nombre, "");
   EXPECT_EQ(config.Graficos.Logo, "Logo.bmp");
-  EXPECT_TRUE(config.PrimerInicio());
+  EXPECT_TRUE(config.FirstStart());
 }
 
 TEST(Configuracion, ValuesAreBroughtWithinTheirLimits) {
@@ -151,7 +151,7 @@ TEST(Configuracion, WideModeOnlyWhenTheDisplayOffersIt) {
     config.Leer(ini, c.hayModo);
     EXPECT_EQ(config.Pantalla.Panoramico, c.esperado) << c.contenido << c.hayModo;
     // The exit write records the mode that actually ran.
-    config.Escribir(ini);
+    config.Write(ini);
     EXPECT_EQ(ini.ReadString("Pantalla", "Panoramico", "?"), c.esperado ? "1" : "0");
   }
 }
@@ -161,7 +161,7 @@ TEST(Configuracion, ExitWritesOnlyItsKeys) {
   IniFile ini(carpeta / kMainIniName);
   Configuracion config;
   config.Leer(ini, false);
-  config.Escribir(ini);
+  config.Write(ini);
 
   std::map<std::string, std::vector<std::string>> escrito;
   for (const auto& seccion : ini.ReadSections()) escrito[seccion] = ini.ReadSection(seccion);
@@ -210,14 +210,14 @@ TEST(Configuracion, RoundTripKeepsWhatIsNotWrittenAtExit) {
     EXPECT_EQ(config.Conexiones.UltimaConexion, 46000);
     EXPECT_EQ(config.Fonts.AlfabetoLetras, "ABC");
     EXPECT_TRUE(config.Trucos.Invulnerable);
-    EXPECT_TRUE(config.PrimerInicio());
+    EXPECT_TRUE(config.FirstStart());
 
     // Running values change; only the ones written at exit reach the file.
     config.Pantalla.Zoom = 2;
     config.Pantalla.PantallaCompleta = false;
     config.Volumen.Sonido = 60;
-    config.Teclas[kAtajoSalir] = 81;
-    config.Joystick[kAtajoPause] = 0;
+    config.Teclas[kHotkeyExit] = 81;
+    config.Joystick[kHotkeyPause] = 0;
     config.Conexiones.Puerto = 7100;
     config.Conexiones.TiempoTramas = 90;
     config.Conexiones.IP = "10.0.0.8";
@@ -241,13 +241,13 @@ TEST(Configuracion, RoundTripKeepsWhatIsNotWrittenAtExit) {
 
   Configuracion leida;
   leida.Leer(ini, true);
-  EXPECT_FALSE(leida.PrimerInicio());
+  EXPECT_FALSE(leida.FirstStart());
   EXPECT_EQ(leida.Pantalla.Zoom, 2);
   EXPECT_FALSE(leida.Pantalla.PantallaCompleta);
   EXPECT_TRUE(leida.Pantalla.VerFrames);
   EXPECT_EQ(leida.Volumen.Sonido, 60);
-  EXPECT_EQ(leida.Teclas[kAtajoSalir], 81);
-  EXPECT_EQ(leida.Joystick[kAtajoPause], 0);
+  EXPECT_EQ(leida.Teclas[kHotkeyExit], 81);
+  EXPECT_EQ(leida.Joystick[kHotkeyPause], 0);
   EXPECT_EQ(leida.Conexiones.Puerto, 7100);
   EXPECT_EQ(leida.Conexiones.TiempoTramas, 40);
   EXPECT_EQ(leida.General.Intervalo, 30);

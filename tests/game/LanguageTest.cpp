@@ -64,9 +64,9 @@ TEST(LanguageStoredForm, OnlyAThousandCharactersFollowALineBreak) {
 
 TEST(LanguageStoredForm, BuiltInTextsSurviveTheRoundTripSaveForBlanksAroundLaterLines) {
   for (const auto& t : BuiltinTexts()) {
-    const std::string clave = t.Clave;
+    const std::string clave = t.Key;
     if (clave == "m26a" || clave == "m105") continue;
-    EXPECT_EQ(TextoALng(LngATexto(t.Almacenado)), t.Almacenado) << t.Clave;
+    EXPECT_EQ(TextoALng(LngATexto(t.Stored)), t.Stored) << t.Key;
   }
   const Language es;
   EXPECT_EQ(TextoALng(es.Texto("m26a")),
@@ -103,7 +103,7 @@ TEST(LanguageCharset, NamesAreComparedExactly) {
 TEST(LanguageBuiltIn, KeysAreTheGamesKeysInOrder) {
   const auto textos = BuiltinTexts();
   std::vector<std::string> claves;
-  for (const auto& t : textos) claves.push_back(t.Clave);
+  for (const auto& t : textos) claves.push_back(t.Key);
   ASSERT_EQ(claves.size(), 142u);
   EXPECT_EQ(claves[0], "b1");
   EXPECT_EQ(claves[11], "b12");
@@ -120,7 +120,7 @@ TEST(LanguageBuiltIn, KeysAreTheGamesKeysInOrder) {
 
 TEST(LanguageBuiltIn, SpanishTextsAreByteExact) {
   const Language es;
-  EXPECT_EQ(es.Boton(1), "aceptar");
+  EXPECT_EQ(es.Button(1), "aceptar");
   EXPECT_EQ(es.Texto("m3"),
             "debe especificar la contrase\xF1"
             "a anterior.");
@@ -150,26 +150,26 @@ TEST(LanguageBuiltIn, WindowCaptions) {
   EXPECT_EQ(TitlesOfWindow("PartidasOnline").size(), 11u);
   EXPECT_EQ(TitlesOfWindow("ElegirMapa").size(), 10u);
   EXPECT_TRUE(TitlesOfWindow("Botones").empty());
-  for (const auto& t : TitlesOfWindow("Opciones")) EXPECT_STRNE(t.Clave, "l2");
+  for (const auto& t : TitlesOfWindow("Opciones")) EXPECT_STRNE(t.Key, "l2");
 
   const auto opciones = TitlesOfWindow("Opciones");
   EXPECT_STREQ(opciones[0].Control, "l_Online");
-  EXPECT_STREQ(opciones[0].Defecto, "informaci\xF3n online");
+  EXPECT_STREQ(opciones[0].Default, "informaci\xF3n online");
   EXPECT_STREQ(opciones[25].Control, "l_Transparencias");
-  EXPECT_STREQ(opciones[25].Defecto, "objetos  transparentes");
-  EXPECT_STREQ(opciones[28].Defecto, "panor\xE1mico 16:9");
-  EXPECT_STREQ(opciones[33].Defecto, "click aqu\xED para registrarse");
-  EXPECT_STREQ(TitlesOfWindow("PartidasOnline")[5].Defecto, "conexi\xF3n directa:");
+  EXPECT_STREQ(opciones[25].Default, "objetos  transparentes");
+  EXPECT_STREQ(opciones[28].Default, "panor\xE1mico 16:9");
+  EXPECT_STREQ(opciones[33].Default, "click aqu\xED para registrarse");
+  EXPECT_STREQ(TitlesOfWindow("PartidasOnline")[5].Default, "conexi\xF3n directa:");
   EXPECT_STREQ(TitlesOfWindow("ElegirMapa")[9].Control, "sb_Continuar");
 }
 
 TEST(LanguageFile, MissingKeysKeepTheBuiltInText) {
   Language l;
-  l.Cargar(kFixtures + "Parcial.lng");
+  l.Load(kFixtures + "Parcial.lng");
   const Language es;
   EXPECT_EQ(l.Charset(), 161);
-  EXPECT_EQ(l.Boton(1), "vale");
-  EXPECT_EQ(l.Boton(3), "s\xED ");  // keys and sections found whatever their case
+  EXPECT_EQ(l.Button(1), "vale");
+  EXPECT_EQ(l.Button(3), "s\xED ");  // keys and sections found whatever their case
   EXPECT_EQ(l.Mensaje(13), "primera l\xEDnea\rsegunda l\xEDnea");
   // The INI layer drops leading blanks; texts joined after a name get their blank back.
   EXPECT_EQ(l.Texto("m26b"), " y la suya es la ");
@@ -184,15 +184,15 @@ TEST(LanguageFile, MissingKeysKeepTheBuiltInText) {
 TEST(LanguageFile, MissingFileOrUnknownCharsetGivesTheDefaults) {
   test::TempFolder carpeta;
   Language l;
-  l.Cargar(kFixtures + "Parcial.lng");
-  l.Cargar(carpeta / "Lenguajes/Nada.lng");  // replaced as a whole, not merged
+  l.Load(kFixtures + "Parcial.lng");
+  l.Load(carpeta / "Lenguajes/Nada.lng");  // replaced as a whole, not merged
   const Language es;
-  for (const auto& t : BuiltinTexts()) EXPECT_EQ(l.Texto(t.Clave), es.Texto(t.Clave));
+  for (const auto& t : BuiltinTexts()) EXPECT_EQ(l.Texto(t.Key), es.Texto(t.Key));
   EXPECT_EQ(l.Charset(), 1);
   EXPECT_FALSE(std::filesystem::exists(carpeta / "Lenguajes/Nada.lng"));
 
   carpeta.Write("Raro.lng", "[Idioma]\r\nCharSet=KLINGON_CHARSET\r\n");
-  l.Cargar(carpeta / "Raro.lng");
+  l.Load(carpeta / "Raro.lng");
   EXPECT_EQ(l.Charset(), 1);
 }
 
@@ -200,17 +200,17 @@ TEST(LanguageFile, EnglishFileHoldsEveryKey) {
   const IniFile fichero(kFixtures + "English.lng");
   const auto textos = BuiltinTexts();
   for (std::size_t i = 0; i < textos.size(); ++i) {
-    EXPECT_TRUE(fichero.ValueExists(i < kButtonCount ? "Botones" : "Mensajes", textos[i].Clave))
-        << textos[i].Clave;
+    EXPECT_TRUE(fichero.ValueExists(i < kButtonCount ? "Botones" : "Mensajes", textos[i].Key))
+        << textos[i].Key;
   }
   for (const auto& t : WindowTitles()) {
-    EXPECT_TRUE(fichero.ValueExists(t.Seccion, t.Clave)) << t.Seccion << "/" << t.Clave;
+    EXPECT_TRUE(fichero.ValueExists(t.Seccion, t.Key)) << t.Seccion << "/" << t.Key;
   }
 
   Language en;
-  en.Cargar(kFixtures + "English.lng");
+  en.Load(kFixtures + "English.lng");
   EXPECT_EQ(en.Charset(), 0);
-  EXPECT_EQ(en.Boton(1), "ok");
+  EXPECT_EQ(en.Button(1), "ok");
   EXPECT_EQ(en.Mensaje(1), "cannot find the file ");
   EXPECT_EQ(en.Mensaje(14),
             "this stage was made with a newer version.\rdownload the new version of the game.");
@@ -229,31 +229,31 @@ TEST(LanguageFile, SaveThenLoadGivesTheSameTexts) {
   test::TempFolder carpeta;
   const std::string ruta = carpeta / "Prueba.lng";
   Language l;
-  l.Cargar(kFixtures + "English.lng");
-  l.PonerTexto("m1", "dos\rl\xEDneas ");
-  l.PonerTexto("m2", "");
-  l.PonerTexto("b4", "con\r  blancos");
+  l.Load(kFixtures + "English.lng");
+  l.SetText("m1", "dos\rl\xEDneas ");
+  l.SetText("m2", "");
+  l.SetText("b4", "con\r  blancos");
   ASSERT_TRUE(l.Guardar(ruta));
 
   Language leido;
-  leido.Cargar(ruta);
+  leido.Load(ruta);
   for (const auto& t : BuiltinTexts()) {
-    const std::string& texto = l.Texto(t.Clave);
+    const std::string& texto = l.Texto(t.Key);
     // Only the blanks around the lines after a break are lost.
     if (texto.find('\r') == std::string::npos) {
-      EXPECT_EQ(leido.Texto(t.Clave), texto) << t.Clave;
+      EXPECT_EQ(leido.Texto(t.Key), texto) << t.Key;
     }
   }
   EXPECT_EQ(leido.Mensaje(38), l.Mensaje(38));
   EXPECT_EQ(leido.Mensaje(1), "dos\rl\xEDneas");
-  EXPECT_EQ(leido.Boton(4), "con\rblancos");
+  EXPECT_EQ(leido.Button(4), "con\rblancos");
   EXPECT_EQ(leido.Mensaje(2), "");
   EXPECT_EQ(leido.Mensaje(18), "error while loading the music:");
 
   Language otraVez;  // a second save changes nothing more
   ASSERT_TRUE(leido.Guardar(ruta));
-  otraVez.Cargar(ruta);
-  for (const auto& t : BuiltinTexts()) EXPECT_EQ(otraVez.Texto(t.Clave), leido.Texto(t.Clave));
+  otraVez.Load(ruta);
+  for (const auto& t : BuiltinTexts()) EXPECT_EQ(otraVez.Texto(t.Key), leido.Texto(t.Key));
 
   const IniFile fichero(ruta);
   EXPECT_EQ(fichero.ReadString("Mensajes", "m1", ""), "dos|l\xEDneas@");
@@ -289,7 +289,7 @@ TEST(LanguageFile, SavingKeepsTheLanguageSectionAndGivenCaptions) {
 TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
   test::TempFolder juego;
   std::filesystem::create_directories(juego / "Lenguajes");
-  EXPECT_TRUE(ListaLenguajes(juego.Path()).empty());
+  EXPECT_TRUE(LanguageList(juego.Path()).empty());
   Language textos;
   CargarLenguaje(textos, juego.Path(), "Espa\xF1ol");
   ASSERT_TRUE(GuardarLenguaje(textos, juego.Path(), "Espa\xF1ol"));
@@ -301,22 +301,22 @@ TEST(LanguageFile, FirstStartWritesEveryKeyWithoutTheLanguageSection) {
   const std::string escrito = test::TempFolder::Read(juego / "Lenguajes/Espa\xC3\xB1ol.lng");
   for (const auto& t : BuiltinTexts()) {
     const std::string linea =
-        "\r\n" + std::string(t.Clave) + "=" + TextoALng(LngATexto(t.Almacenado)) + "\r\n";
-    EXPECT_NE(escrito.find(linea), std::string::npos) << t.Clave;
+        "\r\n" + std::string(t.Key) + "=" + TextoALng(LngATexto(t.Stored)) + "\r\n";
+    EXPECT_NE(escrito.find(linea), std::string::npos) << t.Key;
   }
   EXPECT_NE(escrito.find("\r\nm42k= ha muerto.@\r\n"), std::string::npos);
   for (const auto& t : WindowTitles()) {
-    EXPECT_EQ(fichero.ReadString(t.Seccion, t.Clave, "?"), std::string(t.Defecto) + "@")
-        << t.Seccion << "/" << t.Clave;
+    EXPECT_EQ(fichero.ReadString(t.Seccion, t.Key, "?"), std::string(t.Default) + "@")
+        << t.Seccion << "/" << t.Key;
   }
   const std::vector<std::string> secciones = {"Botones",    "Mensajes",       "Opciones",
                                               "Conectarse", "PartidasOnline", "ElegirMapa"};
   EXPECT_EQ(fichero.ReadSections(), secciones);
 
-  EXPECT_EQ(ListaLenguajes(juego.Path()), std::vector<std::string>{"espa\xF1ol"});
+  EXPECT_EQ(LanguageList(juego.Path()), std::vector<std::string>{"espa\xF1ol"});
   // The configuration keeps the name lower-cased; the file is still found.
   Language leido;
-  leido.PonerTexto("m24", "otro");
+  leido.SetText("m24", "otro");
   CargarLenguaje(leido, juego.Path(), "espa\xF1ol");
   EXPECT_EQ(leido.Mensaje(24), "\xBF desea salir del juego ?");
 }
@@ -330,12 +330,12 @@ TEST(LanguageList, OrdinaryLngFilesLowerCasedAndSorted) {
   juego.Write("Lenguajes/.lng", "");
   std::filesystem::create_directories(juego / "Lenguajes/Carpeta.lng");
   const std::vector<std::string> esperada = {"catala", "english", "\xE9uskara"};
-  const auto lista = ListaLenguajes(juego.Path());
+  const auto lista = LanguageList(juego.Path());
   EXPECT_EQ(lista, esperada);
   EXPECT_EQ(LanguageIndex(lista, "English"), 1);
   EXPECT_EQ(LanguageIndex(lista, "\xC9USKARA"), 2);
   EXPECT_EQ(LanguageIndex(lista, "Espa\xF1ol"), -1);
-  EXPECT_TRUE(ListaLenguajes(juego / "nada").empty());
+  EXPECT_TRUE(LanguageList(juego / "nada").empty());
 }
 
 TEST(LanguageFile, TextsJoinedAfterANameKeepTheirLeadingBlank) {
@@ -343,7 +343,7 @@ TEST(LanguageFile, TextsJoinedAfterANameKeepTheirLeadingBlank) {
   const std::string ruta = carpeta / "Espanol.lng";
   ASSERT_TRUE(Language().Guardar(ruta));
   Language leido;
-  leido.Cargar(ruta);
+  leido.Load(ruta);
   EXPECT_EQ(leido.Texto("m42k"), " ha muerto.");
   EXPECT_EQ(leido.Texto("m26b"), " y esta version es la ");
   EXPECT_EQ(leido.Texto("m42b"), " se ha unido a la sesi\xF3n.");
@@ -352,7 +352,7 @@ TEST(LanguageFile, TextsJoinedAfterANameKeepTheirLeadingBlank) {
   const std::string traducido =
       carpeta.Write("Otro.lng", "[Mensajes]\r\nm42k=has died.@\r\nm42c=  has left.@\r\nm3=x@\r\n");
   Language otro;
-  otro.Cargar(traducido);
+  otro.Load(traducido);
   EXPECT_EQ(otro.Texto("m42k"), " has died.");
   EXPECT_EQ(otro.Texto("m42c"), " has left.");
   EXPECT_EQ(otro.Texto("m3"), "x");

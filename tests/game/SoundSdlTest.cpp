@@ -62,9 +62,9 @@ TEST_F(SonidoSdlTest, AGeneratedWavLoadsAndPlays) {
                 "[Error]\r\nFichero=roto.wav\r\n");
   TSonido sonido(CreateSdlMixer());
   ASSERT_TRUE(sonido.SonidosOn()) << SDL_GetError();
-  ASSERT_TRUE(sonido.CargarTablaSonidos(carpeta.Path()));
-  EXPECT_TRUE(sonido.SonidoCargado("menumover"));
-  EXPECT_FALSE(sonido.SonidoCargado("Error"));
+  ASSERT_TRUE(sonido.LoadSoundTable(carpeta.Path()));
+  EXPECT_TRUE(sonido.SoundLoaded("menumover"));
+  EXPECT_FALSE(sonido.SoundLoaded("Error"));
   sonido.ReproducirSonido("Error");
   EXPECT_EQ(Mix_Playing(-1), 0);
   sonido.ReproducirSonido("MenuMover");
@@ -79,7 +79,7 @@ TEST_F(SonidoSdlTest, AFadedChangeStartsThePendingMusicFromTheTickAfterTheFadeOu
   ASSERT_TRUE(sonido.CargarMusica("B", b));
   EXPECT_FALSE(sonido.CargarMusica("C", carpeta / "Musica/falta.mp3"));
   ASSERT_FALSE(sonido.MusicaOn());
-  sonido.PonerMusicaOn(true);
+  sonido.SetMusicOn(true);
 
   sonido.TocarMusica("A", true, 100, 0);
   ASSERT_EQ(Mix_PlayingMusic(), 1);
@@ -88,7 +88,7 @@ TEST_F(SonidoSdlTest, AFadedChangeStartsThePendingMusicFromTheTickAfterTheFadeOu
   const Uint32 limite = SDL_GetTicks() + 5000;
   while (!sonido.MusicaPendiente().empty() && SDL_GetTicks() < limite) {
     SDL_Delay(10);
-    sonido.Actualizar();
+    sonido.Update();
   }
   EXPECT_EQ(sonido.MusicaPendiente(), "");
   EXPECT_EQ(Mix_PlayingMusic(), 1);

@@ -73,10 +73,10 @@ TEST_F(SonidoTest, TheTableLoadsEverySectionWithAnExistingFile) {
                 "[Golpe]\r\nFichero=tres.wav\r\nVolumen=50\r\n"
                 "[SALTO]\r\nVolumen=10\r\n");  // one section with [Salto] for the table file
   auto sonido = Crear();
-  ASSERT_TRUE(sonido->CargarTablaSonidos(carpeta.Path()));
-  EXPECT_EQ(sonido->NombresSonidos(), (Lineas{"SALTO", "GOLPE"}));
-  EXPECT_EQ(sonido->SlotSonido("Vacio"), -1);
-  EXPECT_EQ(sonido->SlotSonido("Falta"), -1);
+  ASSERT_TRUE(sonido->LoadSoundTable(carpeta.Path()));
+  EXPECT_EQ(sonido->SoundNames(), (Lineas{"SALTO", "GOLPE"}));
+  EXPECT_EQ(sonido->SoundSlot("Vacio"), -1);
+  EXPECT_EQ(sonido->SoundSlot("Falta"), -1);
   EXPECT_EQ(Llamadas(), (Lineas{"volumenEfecto uno.wav 3", "volumenEfecto TRES.WAV 16"}));
 }
 
@@ -85,8 +85,8 @@ TEST_F(SonidoTest, NamesDifferingInCaseShareASlotAndTheLaterFileWins) {
   ASSERT_TRUE(sonido->CargarSonido("Salto", carpeta.Write("Sonidos/uno.wav", "1"), 100));
   ASSERT_TRUE(sonido->CargarSonido("Golpe", carpeta.Write("Sonidos/tres.wav", "3"), 100));
   ASSERT_TRUE(sonido->CargarSonido("SALTO", carpeta.Write("Sonidos/dos.wav", "2"), 100));
-  EXPECT_EQ(sonido->NombresSonidos(), (Lineas{"SALTO", "GOLPE"}));
-  EXPECT_EQ(sonido->SlotSonido("salto"), 0);
+  EXPECT_EQ(sonido->SoundNames(), (Lineas{"SALTO", "GOLPE"}));
+  EXPECT_EQ(sonido->SoundSlot("salto"), 0);
   EXPECT_EQ(registro->Freed, 1);  // the first file, replaced in its slot
   Llamadas();
   sonido->TocarSonido("salto", 2);
@@ -97,8 +97,8 @@ TEST_F(SonidoTest, NamesDifferingInCaseShareASlotAndTheLaterFileWins) {
 
 TEST_F(SonidoTest, ATableThatIsMissingLoadsNothing) {
   auto sonido = Crear();
-  EXPECT_FALSE(sonido->CargarTablaSonidos(carpeta.Path()));
-  EXPECT_TRUE(sonido->NombresSonidos().empty());
+  EXPECT_FALSE(sonido->LoadSoundTable(carpeta.Path()));
+  EXPECT_TRUE(sonido->SoundNames().empty());
 }
 
 TEST_F(SonidoTest, AnEffectThatFailsToLoadKeepsItsNameAndPlaysNothing) {
@@ -106,11 +106,11 @@ TEST_F(SonidoTest, AnEffectThatFailsToLoadKeepsItsNameAndPlaysNothing) {
   const std::string bueno = carpeta.Write("Sonidos/bueno.wav", "b");
   auto sonido = Crear();
   EXPECT_TRUE(sonido->CargarSonido("", bueno, 100));
-  EXPECT_TRUE(sonido->NombresSonidos().empty());
+  EXPECT_TRUE(sonido->SoundNames().empty());
   EXPECT_TRUE(sonido->CargarSonido("Error", bueno, 100));
   EXPECT_FALSE(sonido->CargarSonido("error", vacio, 100));
-  EXPECT_EQ(sonido->SlotSonido("ERROR"), 0);
-  EXPECT_FALSE(sonido->SonidoCargado("Error"));
+  EXPECT_EQ(sonido->SoundSlot("ERROR"), 0);
+  EXPECT_FALSE(sonido->SoundLoaded("Error"));
   Llamadas();
   sonido->TocarSonido("Error", 0);
   EXPECT_TRUE(Llamadas().empty());
@@ -121,7 +121,7 @@ TEST_F(SonidoTest, EffectsPlayThroughReproducirOnlyWhileSwitchedOn) {
   sonido->CargarSonido("Chat", carpeta.Write("Sonidos/chat.wav", "c"), 100);
   Llamadas();
   sonido->ReproducirSonido("chat");
-  sonido->PonerSonidosOn(false);
+  sonido->SetSoundsOn(false);
   sonido->ReproducirSonido("chat");
   sonido->TocarSonido("chat", 0);  // callers decide; the direct call plays regardless
   EXPECT_EQ(Llamadas(), (Lineas{"efecto chat.wav 0", "efecto chat.wav 0"}));
@@ -130,12 +130,12 @@ TEST_F(SonidoTest, EffectsPlayThroughReproducirOnlyWhileSwitchedOn) {
 TEST_F(SonidoTest, EffectVolumeIsFixedAtLoadAndMusicVolumeAtEachStart) {
   MusicasDePrueba();
   auto sonido = Crear();
-  sonido->PonerVolumenSonidos(100);
+  sonido->SetSoundVolume(100);
   sonido->CargarSonido("Pause", carpeta.Write("Sonidos/p.wav", "p"), 100);
-  ASSERT_TRUE(sonido->CargarMusicasFijas(carpeta.Path()));
-  sonido->PonerVolumenMusica(50);
+  ASSERT_TRUE(sonido->LoadFixedMusics(carpeta.Path()));
+  sonido->SetMusicVolume(50);
   sonido->TocarMusica("menu", true, 100, 0);
-  sonido->PonerVolumenMusica(150);
+  sonido->SetMusicVolume(150);
   sonido->TocarMusica("Start", false, 100, 300);
   EXPECT_EQ(Llamadas(),
             (Lineas{"volumenEfecto p.wav 127", "volumenMusica 64", "musica menu.mp3 bucle 0",
@@ -145,15 +145,15 @@ TEST_F(SonidoTest, EffectVolumeIsFixedAtLoadAndMusicVolumeAtEachStart) {
 TEST_F(SonidoTest, FixedMusicsTakeTheFirstSlotsInOrder) {
   MusicasDePrueba();
   auto sonido = Crear();
-  ASSERT_TRUE(sonido->CargarMusicasFijas(carpeta.Path()));
-  EXPECT_EQ(sonido->NombresMusicas(), (Lineas{"MENU", "GAMEOVER", "STAGECLEAR", "START"}));
+  ASSERT_TRUE(sonido->LoadFixedMusics(carpeta.Path()));
+  EXPECT_EQ(sonido->MusicNames(), (Lineas{"MENU", "GAMEOVER", "STAGECLEAR", "START"}));
   // Far more musics than eleven all get their own slot.
   for (int i = 0; i < 20; ++i) {
     carpeta.Write("Musica/m" + std::to_string(i) + ".mp3", "m");
     ASSERT_TRUE(sonido->CargarMusica("Mapa" + std::to_string(i),
                                      carpeta / ("Musica/m" + std::to_string(i) + ".mp3")));
   }
-  EXPECT_EQ(sonido->SlotMusica("mapa19"), 23);
+  EXPECT_EQ(sonido->MusicSlot("mapa19"), 23);
   EXPECT_TRUE(sonido->MusicaCargada("MAPA19"));
 }
 
@@ -161,13 +161,13 @@ TEST_F(SonidoTest, AMusicThatFailsToLoadSwitchesMusicOff) {
   MusicasDePrueba();
   std::filesystem::remove(carpeta / "Musica/stageclear.mp3");
   auto sonido = Crear();
-  EXPECT_FALSE(sonido->CargarMusicasFijas(carpeta.Path()));
+  EXPECT_FALSE(sonido->LoadFixedMusics(carpeta.Path()));
   EXPECT_FALSE(sonido->MusicaOn());
   EXPECT_TRUE(sonido->SonidosOn());
   // Loading stopped at the failure; with music off nothing more is loaded and nothing plays.
-  EXPECT_EQ(sonido->NombresMusicas(), (Lineas{"MENU", "GAMEOVER", "STAGECLEAR"}));
+  EXPECT_EQ(sonido->MusicNames(), (Lineas{"MENU", "GAMEOVER", "STAGECLEAR"}));
   EXPECT_TRUE(sonido->CargarMusica("Start", carpeta / "Musica/start.mp3"));
-  EXPECT_EQ(sonido->SlotMusica("Start"), -1);
+  EXPECT_EQ(sonido->MusicSlot("Start"), -1);
   Llamadas();
   sonido->TocarMusica("Menu", true, 100, 0);
   sonido->CambiarMusica("Menu", true, 100, 0);
@@ -181,7 +181,7 @@ TEST_F(SonidoTest, PauseAndResumeOnlyWhileMusicIsOn) {
   auto sonido = Crear();
   sonido->PausarMusica();
   sonido->ReanudarMusica();
-  sonido->PonerMusicaOn(false);
+  sonido->SetMusicOn(false);
   sonido->PausarMusica();
   EXPECT_EQ(Llamadas(), (Lineas{"pausar", "reanudar"}));
 }
@@ -189,31 +189,31 @@ TEST_F(SonidoTest, PauseAndResumeOnlyWhileMusicIsOn) {
 TEST_F(SonidoTest, AChangeWithoutFadeStopsAndStartsAtOnce) {
   MusicasDePrueba();
   auto sonido = Crear();
-  sonido->CargarMusicasFijas(carpeta.Path());
+  sonido->LoadFixedMusics(carpeta.Path());
   sonido->TocarMusica("Menu", true, 100, 0);
   Llamadas();
   sonido->CambiarMusica("StageClear", false, 80, 0);
   EXPECT_EQ(Llamadas(), (Lineas{"parar", "volumenMusica 102", "musica stageclear.mp3 una 0"}));
   // The halt's end notice belonged to the old music: the next tick leaves the new one alone.
-  sonido->Actualizar();
+  sonido->Update();
   EXPECT_TRUE(Llamadas().empty());
 }
 
 TEST_F(SonidoTest, APendingMusicStartsAtTheTickAfterTheFadeOutEnds) {
   MusicasDePrueba();
   auto sonido = Crear();
-  sonido->CargarMusicasFijas(carpeta.Path());
+  sonido->LoadFixedMusics(carpeta.Path());
   sonido->TocarMusica("Menu", true, 100, 0);
   Llamadas();
   sonido->CambiarMusica("GameOver", false, 60, 1000);
   EXPECT_EQ(sonido->MusicaPendiente(), "GameOver");
   EXPECT_EQ(Llamadas(), (Lineas{"registrar", "fundir 1000"}));
-  sonido->Actualizar();  // still fading
+  sonido->Update();  // still fading
   EXPECT_TRUE(Llamadas().empty());
 
   registro->Finished = true;  // the audio thread's notice
   EXPECT_TRUE(Llamadas().empty());
-  sonido->Actualizar();
+  sonido->Update();
   EXPECT_EQ(Llamadas(), (Lineas{"volumenMusica 76", "musica gameover.mp3 una 1000"}));
   EXPECT_EQ(sonido->MusicaPendiente(), "");
 
@@ -225,14 +225,14 @@ TEST_F(SonidoTest, APendingMusicStartsAtTheTickAfterTheFadeOutEnds) {
 TEST_F(SonidoTest, StoppingDuringTheFadeCancelsTheChange) {
   MusicasDePrueba();
   auto sonido = Crear();
-  sonido->CargarMusicasFijas(carpeta.Path());
+  sonido->LoadFixedMusics(carpeta.Path());
   sonido->TocarMusica("Menu", true, 100, 0);
   sonido->CambiarMusica("Start", true, 100, 1000);
   sonido->PararMusica(0);
   EXPECT_EQ(sonido->MusicaPendiente(), "");
   Llamadas();
   registro->Finished = true;
-  sonido->Actualizar();
+  sonido->Update();
   EXPECT_EQ(Llamadas(), (Lineas{"parar"}));  // nothing pending: the notice only stops the music
   EXPECT_EQ(registro->Playing, "");
 }
@@ -240,10 +240,10 @@ TEST_F(SonidoTest, StoppingDuringTheFadeCancelsTheChange) {
 TEST_F(SonidoTest, AChangeWhileSilentStartsAtTheNextTick) {
   MusicasDePrueba();
   auto sonido = Crear();
-  sonido->CargarMusicasFijas(carpeta.Path());
+  sonido->LoadFixedMusics(carpeta.Path());
   sonido->CambiarMusica("Menu", true, 100, 400);
   EXPECT_EQ(Llamadas(), (Lineas{"registrar", "fundir 400"}));
-  sonido->Actualizar();
+  sonido->Update();
   EXPECT_EQ(Llamadas(), (Lineas{"volumenMusica 127", "musica menu.mp3 bucle 400"}));
 }
 
@@ -251,7 +251,7 @@ TEST_F(SonidoTest, DestructionFreesEverythingAndClosesTheDevice) {
   MusicasDePrueba();
   {
     auto sonido = Crear();
-    sonido->CargarMusicasFijas(carpeta.Path());
+    sonido->LoadFixedMusics(carpeta.Path());
     sonido->CargarSonido("a", carpeta.Write("Sonidos/a.wav", "a"), 100);
   }
   EXPECT_EQ(registro->Freed, 5);

@@ -28,7 +28,7 @@ TEST(TeclasQt, KeysOfTheWindowBecomeTheCodesAndNamesOfTheGame) {
       {Qt::Key_Meta, Qt::NoModifier, 0, nullptr},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TeclaVirtual(c.qt, c.mods), c.code) << c.qt;
+    EXPECT_EQ(VirtualKey(c.qt, c.mods), c.code) << c.qt;
     if (c.name != nullptr) EXPECT_EQ(NombreTecla(c.code), c.name) << c.qt;
   }
 }

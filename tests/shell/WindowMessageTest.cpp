@@ -19,7 +19,7 @@ namespace {
 // The built-in button texts.
 const std::string& B(int n) {
   static const Language textos;
-  return textos.Boton(n);
+  return textos.Button(n);
 }
 
 // Runs `accion` once the dialog is shown (the code before `exec` may run pending events too);
@@ -53,7 +53,7 @@ TEST(MessageWindow, SizesAndButtonLayoutFollowTheButtonsAndTheText) {
   TF_Mensaje ventana;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ventana.Preparar(c.texto, c.b1, c.b2, c.b3);
+    ventana.Prepare(c.texto, c.b1, c.b2, c.b3);
     EXPECT_EQ(ventana.Texto()->width(), c.anchoTexto);
     EXPECT_EQ(ventana.Texto()->x(), 20);
     EXPECT_EQ(ventana.width(), c.anchoVentana);
@@ -62,51 +62,51 @@ TEST(MessageWindow, SizesAndButtonLayoutFollowTheButtonsAndTheText) {
     const int xs[] = {20, (c.anchoVentana - 140) / 2, c.anchoVentana - 160};
     for (int n = 1; n <= 3; ++n) {
       const bool visible = !textos[n - 1]->empty();
-      EXPECT_EQ(!ventana.Boton(n)->isHidden(), visible) << n;
+      EXPECT_EQ(!ventana.Button(n)->isHidden(), visible) << n;
       EXPECT_EQ(!ventana.Panel(n)->isHidden(), visible) << n;
       if (!visible) continue;
-      EXPECT_EQ(ventana.Boton(n)->text().toStdString(), *textos[n - 1]);
-      EXPECT_EQ(ventana.Boton(n)->geometry(), QRect(xs[n - 1], ventana.height() - 41, 140, 29));
-      EXPECT_EQ(ventana.Panel(n)->geometry(), ventana.Boton(n)->geometry());
+      EXPECT_EQ(ventana.Button(n)->text().toStdString(), *textos[n - 1]);
+      EXPECT_EQ(ventana.Button(n)->geometry(), QRect(xs[n - 1], ventana.height() - 41, 140, 29));
+      EXPECT_EQ(ventana.Panel(n)->geometry(), ventana.Button(n)->geometry());
     }
   }
 }
 
 TEST(MessageWindow, TextsReadInTheLanguagesCharacterSet) {
   TF_Mensaje ventana;
-  ventana.Preparar("\xE1\xE2", "", "\xEF\xEA", "", 161);  // Greek code page
+  ventana.Prepare("\xE1\xE2", "", "\xEF\xEA", "", 161);  // Greek code page
   EXPECT_EQ(ventana.findChild<QLabel*>("l_Texto")->text(), QString::fromUtf8("\u03b1\u03b2"));
-  EXPECT_EQ(ventana.Boton(2)->text(), QString::fromUtf8("\u03bf\u03ba"));
+  EXPECT_EQ(ventana.Button(2)->text(), QString::fromUtf8("\u03bf\u03ba"));
 }
 
 TEST(MessageWindow, TwoButtonsUnderAShortTextShareTheWidthInsteadOfOverlapping) {
   TF_Mensaje ventana;
-  ventana.Preparar("\xBF desea salir del juego ?", B(3), B(4), "");
+  ventana.Prepare("\xBF desea salir del juego ?", B(3), B(4), "");
   ASSERT_EQ(ventana.width(), 340);
-  EXPECT_EQ(ventana.Boton(1)->geometry(), QRect(15, ventana.height() - 41, 140, 29));
-  EXPECT_EQ(ventana.Boton(2)->geometry(), QRect(185, ventana.height() - 41, 140, 29));
-  EXPECT_EQ(ventana.Panel(2)->geometry(), ventana.Boton(2)->geometry());
+  EXPECT_EQ(ventana.Button(1)->geometry(), QRect(15, ventana.height() - 41, 140, 29));
+  EXPECT_EQ(ventana.Button(2)->geometry(), QRect(185, ventana.height() - 41, 140, 29));
+  EXPECT_EQ(ventana.Panel(2)->geometry(), ventana.Button(2)->geometry());
   // With room enough (three buttons, or a long text) the designed places hold.
-  ventana.Preparar(std::string(60, 'W'), B(3), B(4), "");
+  ventana.Prepare(std::string(60, 'W'), B(3), B(4), "");
   ASSERT_GE(ventana.width(), 480);
-  EXPECT_EQ(ventana.Boton(1)->x(), 20);
-  EXPECT_EQ(ventana.Boton(2)->x(), (ventana.width() - 140) / 2);
+  EXPECT_EQ(ventana.Button(1)->x(), 20);
+  EXPECT_EQ(ventana.Button(2)->x(), (ventana.width() - 140) / 2);
 }
 
 TEST(MessageWindow, LineBreaksMakeTheWindowTaller) {
   TF_Mensaje ventana;
-  ventana.Preparar("Una", "", B(1), "");
+  ventana.Prepare("Una", "", B(1), "");
   const int alto = ventana.height();
-  ventana.Preparar("Una\rdos\rtres", "", B(1), "");
+  ventana.Prepare("Una\rdos\rtres", "", B(1), "");
   EXPECT_GT(ventana.height(), alto + 20);
   EXPECT_EQ(ventana.height(), ventana.Texto()->height() + 90);
 }
 
 TEST(MessageWindow, LatinOneTextsShowAsTheirLetters) {
   TF_Mensaje ventana;
-  ventana.Preparar("Espa\xF1ol", "", "S\xED", "");
+  ventana.Prepare("Espa\xF1ol", "", "S\xED", "");
   EXPECT_EQ(ventana.Texto()->text(), QString::fromUtf8("Español"));
-  EXPECT_EQ(ventana.Boton(2)->text(), QString::fromUtf8("Sí"));
+  EXPECT_EQ(ventana.Button(2)->text(), QString::fromUtf8("Sí"));
 }
 
 TEST(MessageWindow, KeysPressTheDesignedButton) {
@@ -129,10 +129,10 @@ TEST(MessageWindow, KeysPressTheDesignedButton) {
     SCOPED_TRACE(c.nombre);
     TF_Mensaje ventana;
     std::vector<std::string> sonidos;
-    ventana.PonerSonido([&](const std::string& s) { sonidos.push_back(s); });
-    ventana.Preparar("Pregunta", c.b1 ? B(1) : "", c.b2 ? B(2) : "", c.b3 ? B(3) : "");
+    ventana.SetSound([&](const std::string& s) { sonidos.push_back(s); });
+    ventana.Prepare("Pregunta", c.b1 ? B(1) : "", c.b2 ? B(2) : "", c.b3 ? B(3) : "");
     AlMostrarse(ventana, [&] { QTest::keyClick(&ventana, c.tecla); });
-    EXPECT_EQ(ventana.Mostrar(), c.esperado);
+    EXPECT_EQ(ventana.Show(), c.esperado);
     EXPECT_EQ(sonidos, std::vector<std::string>{c.sonido});
     EXPECT_FALSE(ventana.isVisible());
   }
@@ -140,40 +140,40 @@ TEST(MessageWindow, KeysPressTheDesignedButton) {
 
 TEST(MessageWindow, KeysOfHiddenButtonsDoNothing) {
   TF_Mensaje ventana;
-  ventana.Preparar("Pregunta", B(1), "", B(3));
+  ventana.Prepare("Pregunta", B(1), "", B(3));
   bool seguiaAbierta = false;
   AlMostrarse(ventana, [&] {
     QTest::keyClick(&ventana, Qt::Key_Space);  // button 2 is hidden
     seguiaAbierta = ventana.isVisible();
     ventana.Pulsar(2);  // a hidden button cannot be pressed either
     seguiaAbierta = seguiaAbierta && ventana.isVisible();
-    QTest::mouseClick(ventana.Boton(3), Qt::LeftButton);
+    QTest::mouseClick(ventana.Button(3), Qt::LeftButton);
   });
-  EXPECT_EQ(ventana.Mostrar(), 3);
+  EXPECT_EQ(ventana.Show(), 3);
   EXPECT_TRUE(seguiaAbierta);
 }
 
 TEST(MessageWindow, ClosingWithoutAButtonAnswersTheLastPressed) {
   TF_Mensaje ventana;
-  ventana.Preparar("Uno", B(1), B(2), B(3));
-  AlMostrarse(ventana, [&] { QTest::mouseClick(ventana.Boton(2), Qt::LeftButton); });
-  ASSERT_EQ(ventana.Mostrar(), 2);
-  ventana.Preparar("Dos", B(1), B(2), B(3));
+  ventana.Prepare("Uno", B(1), B(2), B(3));
+  AlMostrarse(ventana, [&] { QTest::mouseClick(ventana.Button(2), Qt::LeftButton); });
+  ASSERT_EQ(ventana.Show(), 2);
+  ventana.Prepare("Dos", B(1), B(2), B(3));
   AlMostrarse(ventana, [&] { ventana.close(); });
-  EXPECT_EQ(ventana.Mostrar(), 2);
+  EXPECT_EQ(ventana.Show(), 2);
   EXPECT_FALSE(ventana.isVisible());
 }
 
 TEST(MessageWindow, ShowsTheArrowCursorAndRestoresTheCallers) {
   TF_Mensaje ventana;
-  ventana.Preparar("Hola", "", B(1), "");
+  ventana.Prepare("Hola", "", B(1), "");
   QGuiApplication::setOverrideCursor(Qt::CrossCursor);
   Qt::CursorShape durante = Qt::BlankCursor;
   AlMostrarse(ventana, [&] {
     durante = QGuiApplication::overrideCursor()->shape();
     QTest::keyClick(&ventana, Qt::Key_Return);
   });
-  ventana.Mostrar();
+  ventana.Show();
   EXPECT_EQ(durante, Qt::ArrowCursor);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
@@ -184,19 +184,19 @@ TEST(WindowNotifier, MessageClosesTheWaitFirstAndRunsTheAfterHook) {
   QWidget principal;
   principal.resize(640, 480);
   WindowNotifier avisador(&principal);
-  avisador.PonerTransparentes(true);
+  avisador.SetTranslucentWindows(true);
   int despues = 0;
-  avisador.PonerTrasMensaje([&] { ++despues; });
+  avisador.SetAfterMessage([&] { ++despues; });
   avisador.MostrarEspera("Cargando");
-  ASSERT_NE(avisador.VentanaEspera(), nullptr);
+  ASSERT_NE(avisador.WaitWindow(), nullptr);
 
   bool esperaAbierta = true;
   double opacidad = 0;
-  AlMostrarse(avisador.VentanaMensaje(), [&] {
+  AlMostrarse(avisador.MessageWindow(), [&] {
     esperaAbierta =
-        avisador.VentanaEspera() != nullptr || !principal.findChildren<TF_Espera*>().isEmpty();
-    opacidad = avisador.VentanaMensaje().windowOpacity();
-    QTest::keyClick(&avisador.VentanaMensaje(), Qt::Key_Escape);
+        avisador.WaitWindow() != nullptr || !principal.findChildren<TF_Espera*>().isEmpty();
+    opacidad = avisador.MessageWindow().windowOpacity();
+    QTest::keyClick(&avisador.MessageWindow(), Qt::Key_Escape);
   });
   EXPECT_EQ(avisador.Mensaje("Salir?", B(1), "", B(3)), 3);
   EXPECT_FALSE(esperaAbierta);
@@ -209,12 +209,12 @@ TEST(WindowNotifier, SeeThroughSettingChangedInTheOptionsHoldsAtTheNextMessage) 
   QWidget principal;
   WindowNotifier avisador(&principal);
   bool transparentes = false;
-  avisador.SeguirTransparentes([&] { return transparentes; });
+  avisador.FollowTranslucency([&] { return transparentes; });
   std::vector<double> opacidades;
   const auto preguntar = [&] {
-    AlMostrarse(avisador.VentanaMensaje(), [&] {
-      opacidades.push_back(avisador.VentanaMensaje().windowOpacity());
-      QTest::keyClick(&avisador.VentanaMensaje(), Qt::Key_Escape);
+    AlMostrarse(avisador.MessageWindow(), [&] {
+      opacidades.push_back(avisador.MessageWindow().windowOpacity());
+      QTest::keyClick(&avisador.MessageWindow(), Qt::Key_Escape);
     });
     avisador.Mensaje("?", "", B(1), "");
   };
@@ -232,11 +232,11 @@ TEST(WindowNotifier, SeeThroughSettingChangedInTheOptionsHoldsAtTheNextMessage) 
 TEST(ScriptedNotifier, AnswersTheScriptThenTheEnterButton) {
   ScriptedNotifier avisador({3, 2});
   avisador.MostrarEspera("Conectando");
-  EXPECT_TRUE(avisador.HayEspera());
-  EXPECT_EQ(avisador.EsperaActual(), "Conectando");
+  EXPECT_TRUE(avisador.IsWaiting());
+  EXPECT_EQ(avisador.CurrentWait(), "Conectando");
 
   EXPECT_EQ(avisador.Mensaje("a", B(1), B(2), B(3)), 3);
-  EXPECT_FALSE(avisador.HayEspera());  // a message closes the wait
+  EXPECT_FALSE(avisador.IsWaiting());  // a message closes the wait
   EXPECT_EQ(avisador.Mensaje("b", B(1), B(2), B(3)), 2);
   EXPECT_EQ(avisador.Mensaje("c", B(1), B(2), B(3)), 1);  // script used up
   EXPECT_EQ(avisador.Mensaje("d", "", B(1), ""), 2);

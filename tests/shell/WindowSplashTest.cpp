@@ -45,7 +45,7 @@ TEST(SplashWindow, BackgroundIsWhateverColourTheTopLeftPixelHas) {
 
 TEST(SplashWindow, TakesThePicturesSizeAndShape) {
   TF_Inicio ventana;
-  ventana.PonerLogo(LogoDePrueba());
+  ventana.SetLogo(LogoDePrueba());
   EXPECT_EQ(ventana.size(), QSize(5, 4));
   EXPECT_EQ(ventana.mask(), LogoRegion(LogoDePrueba()));
 }
@@ -60,16 +60,16 @@ TEST(SplashWindow, LogoIsFoundWhateverTheCaseAndAMissingOneIsReported) {
   IniFile ini(juego + "/Vespermoor.ini");
   const std::string nombre = LogoName(ini);
   EXPECT_EQ(nombre, "Logo.bmp");
-  const auto ruta = RutaLogo(juego, nombre);
+  const auto ruta = LogoPath(juego, nombre);
   ASSERT_TRUE(ruta.has_value());
   TF_Inicio ventana;
-  ASSERT_TRUE(ventana.CargarLogo(*ruta));
+  ASSERT_TRUE(ventana.LoadLogo(*ruta));
   EXPECT_EQ(ventana.size(), QSize(5, 4));
   EXPECT_EQ(ventana.mask(), LogoRegion(LogoDePrueba()));
 
-  EXPECT_FALSE(RutaLogo(juego, "Otro.bmp").has_value());
+  EXPECT_FALSE(LogoPath(juego, "Otro.bmp").has_value());
   EXPECT_EQ(LogoNotFoundText("Otro.bmp"), "File not found ..\\Graficos\\Otro.bmp");
-  EXPECT_FALSE(ventana.CargarLogo(juego + "/graficos/logo.bmp.missing"));
+  EXPECT_FALSE(ventana.LoadLogo(juego + "/graficos/logo.bmp.missing"));
   EXPECT_EQ(ventana.size(), QSize(5, 4));  // a failed load keeps the picture it had
 }
 

@@ -24,14 +24,14 @@ TEST(WaitWindow, SizeFollowsTheTextWithinItsLimits) {
   TF_Espera ventana;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ventana.PonerTexto(c.texto);
+    ventana.SetText(c.texto);
     EXPECT_EQ(ventana.Texto()->width(), c.anchoTexto);
     EXPECT_EQ(ventana.Texto()->x(), 20);
     EXPECT_EQ(ventana.width(), c.anchoTexto + 40);
     EXPECT_EQ(ventana.height(), ventana.Texto()->height() + 64);
   }
   // A text between the limits keeps its natural width.
-  ventana.PonerTexto(std::string(25, 'W'));
+  ventana.SetText(std::string(25, 'W'));
   EXPECT_GT(ventana.Texto()->width(), 250);
   EXPECT_LT(ventana.Texto()->width(), 580);
   EXPECT_EQ(ventana.Texto()->width(), ventana.Texto()->sizeHint().width());
@@ -39,13 +39,13 @@ TEST(WaitWindow, SizeFollowsTheTextWithinItsLimits) {
 
 TEST(WaitWindow, ThePlayerCannotCloseIt) {
   TF_Espera ventana;
-  ventana.PonerTexto("Espera");
+  ventana.SetText("Espera");
   ventana.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
   QTest::keyClick(&ventana, Qt::Key_Escape);
   ventana.close();
   EXPECT_TRUE(ventana.isVisible());
-  ventana.PermitirCerrar();
+  ventana.AllowClose();
   ventana.close();
   EXPECT_FALSE(ventana.isVisible());
 }
@@ -61,7 +61,7 @@ TEST(WindowNotifier, OnlyOneWaitWindowAtATime) {
   QApplication::processEvents();
   const auto esperas = principal.findChildren<TF_Espera*>();
   ASSERT_EQ(esperas.size(), 1);
-  ASSERT_EQ(esperas.front(), avisador.VentanaEspera());
+  ASSERT_EQ(esperas.front(), avisador.WaitWindow());
   EXPECT_TRUE(esperas.front()->isVisible());
   EXPECT_EQ(esperas.front()->Texto()->text(), QStringLiteral("Segunda"));
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -69,7 +69,7 @@ TEST(WindowNotifier, OnlyOneWaitWindowAtATime) {
   EXPECT_EQ(esperas.front()->frameGeometry().center(), principal.frameGeometry().center());
 
   avisador.OcultarEspera();
-  EXPECT_EQ(avisador.VentanaEspera(), nullptr);
+  EXPECT_EQ(avisador.WaitWindow(), nullptr);
   EXPECT_TRUE(principal.findChildren<TF_Espera*>().isEmpty());
   // Both waits' cursors are gone: the replaced one was restored when it was freed.
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -22,7 +22,7 @@ void GameFolderFixture::Resellar(const std::string& id) const {
   std::string text = Leer(info);
   const auto at = text.find("CRC=");
   text.replace(at + 4, 32, ComputeStageCRC(Fase(id) + "/"));
-  Escribir(info, text);
+  Write(info, text);
 }
 
 }  // namespace vm::test

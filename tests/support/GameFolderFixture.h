@@ -21,7 +21,7 @@ class GameFolderFixture {
   // A path in the copy; "" gives the copy's own folder.
   std::string Ruta(const std::string& relative) const { return folder_ / relative; }
   // Replaces a file of the game folder.
-  void Escribir(const std::string& relative, const std::string& bytes) const {
+  void Write(const std::string& relative, const std::string& bytes) const {
     folder_.Write(relative, bytes);
   }
   std::string Leer(const std::string& relative) const { return TempFolder::Read(Ruta(relative)); }

@@ -5,11 +5,11 @@
 
 namespace vm::test {
 
-void RecordingMixer::VolumenEfecto(MixerEffect effect, int volume) {
+void RecordingMixer::EffectVolume(MixerEffect effect, int volume) {
   Note(kEffects, "volumenEfecto " + Name(effect) + " " + std::to_string(volume));
 }
 
-void RecordingMixer::TocarEfecto(MixerEffect effect, int repeats) {
+void RecordingMixer::PlayEffect(MixerEffect effect, int repeats) {
   Note(kEffects, "efecto " + Name(effect) + " " + std::to_string(repeats));
 }
 
@@ -28,12 +28,12 @@ void RecordingMixer::PararMusica() {
   Note(kMusic, "parar");
 }
 
-bool RecordingMixer::FundirMusica(int fadeMs) {
+bool RecordingMixer::FadeMusic(int fadeMs) {
   Note(kMusic, "fundir " + std::to_string(fadeMs));
   return !log_->Playing.empty();
 }
 
-bool RecordingMixer::TomarFinMusica() { return std::exchange(log_->Finished, false); }
+bool RecordingMixer::TakeMusicEnd() { return std::exchange(log_->Finished, false); }
 
 void* RecordingMixer::Load(const char* call, const std::string& path) {
   if (options_.Loads == LoadRule::NonEmptyFiles) {

@@ -46,22 +46,22 @@ class RecordingMixer final : public Mixer {
   RecordingMixer(std::shared_ptr<Log> log, Options options)
       : log_(std::move(log)), options_(options) {}
 
-  bool Abrir() override { return log_->Opens; }
-  void Cerrar() override { log_->Closed = true; }
-  MixerEffect CargarEfecto(const std::string& path) override { return Load("cargarEfecto", path); }
-  void LiberarEfecto(MixerEffect effect) override { Free(effect); }
-  void VolumenEfecto(MixerEffect effect, int volume) override;
-  void TocarEfecto(MixerEffect effect, int repeats) override;
+  bool Open() override { return log_->Opens; }
+  void Close() override { log_->Closed = true; }
+  MixerEffect LoadEffect(const std::string& path) override { return Load("cargarEfecto", path); }
+  void FreeEffect(MixerEffect effect) override { Free(effect); }
+  void EffectVolume(MixerEffect effect, int volume) override;
+  void PlayEffect(MixerEffect effect, int repeats) override;
   MixerMusic CargarMusica(const std::string& path) override { return Load("cargarMusica", path); }
-  void LiberarMusica(MixerMusic music) override { Free(music); }
+  void FreeMusic(MixerMusic music) override { Free(music); }
   void VolumenMusica(int volume) override;
   void TocarMusica(MixerMusic music, bool loop, int fadeMs) override;
   void PararMusica() override;
-  bool FundirMusica(int fadeMs) override;
+  bool FadeMusic(int fadeMs) override;
   void PausarMusica() override { Note(kMusic, "pausar"); }
   void ReanudarMusica() override { Note(kMusic, "reanudar"); }
-  void RegistrarFinMusica() override { Note(kMusic, "registrar"); }
-  bool TomarFinMusica() override;
+  void HookMusicEnd() override { Note(kMusic, "registrar"); }
+  bool TakeMusicEnd() override;
 
  private:
   void* Load(const char* call, const std::string& path);

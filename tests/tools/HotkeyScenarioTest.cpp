@@ -24,8 +24,8 @@ struct SimRun {
 
 SimRun Simulate(const std::string& script, int players, int ticks) {
   GameFolderFixture game(GAME_DIR);
-  game.Escribir("Jugadores/ANA.ini", "");
-  game.Escribir("Jugadores/BEA.ini", "");
+  game.Write("Jugadores/ANA.ini", "");
+  game.Write("Jugadores/BEA.ini", "");
   TempFolder out;
   const std::string input = out / "input.txt";
   std::ofstream(input) << script;

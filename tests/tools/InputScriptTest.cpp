@@ -31,9 +31,12 @@ TEST(InputScript, EachControlByItsName) {
     const char* name;
     bool PlayerControls::*control;
   } cases[] = {
-      {"up", &PlayerControls::Arriba},         {"down", &PlayerControls::Abajo},
-      {"left", &PlayerControls::Izquierda},    {"right", &PlayerControls::Derecha},
-      {"weapon", &PlayerControls::Arma},       {"jump", &PlayerControls::Salto},
+      {"up", &PlayerControls::Up},
+      {"down", &PlayerControls::Down},
+      {"left", &PlayerControls::Left},
+      {"right", &PlayerControls::Right},
+      {"weapon", &PlayerControls::Arma},
+      {"jump", &PlayerControls::Jump},
       {"subweapon", &PlayerControls::SubArma},
   };
   for (const auto& c : cases) {
@@ -106,7 +109,7 @@ TEST(InputScript, KeyLinesNameTheKeyWithItsModifiersAndComeBackInOrder) {
   EXPECT_TRUE(first[0].Down);
   EXPECT_EQ(first[1].Key, 123);
   EXPECT_FALSE(first[1].Down);
-  EXPECT_TRUE(script->State(1).Salto);
+  EXPECT_TRUE(script->State(1).Jump);
   const auto later = script->ApplyUntil(3);
   ASSERT_EQ(later.size(), 1u);
   EXPECT_EQ(later[0].Key, 34);
@@ -125,14 +128,14 @@ TEST(InputScript, ChangesApplyByTickAndInFileOrderWithinATick) {
   script.ApplyUntil(1);
   EXPECT_EQ(script.State(1), PlayerControls{});
   script.ApplyUntil(2);
-  EXPECT_EQ(script.State(1), Pressed(&PlayerControls::Derecha));
+  EXPECT_EQ(script.State(1), Pressed(&PlayerControls::Right));
   script.ApplyUntil(4);  // 3's change too
-  PlayerControls both = Pressed(&PlayerControls::Derecha);
-  both.Salto = true;
+  PlayerControls both = Pressed(&PlayerControls::Right);
+  both.Jump = true;
   EXPECT_EQ(script.State(1), both);
   script.ApplyUntil(5);
   EXPECT_EQ(script.State(1), PlayerControls{});
-  EXPECT_EQ(script.State(2), Pressed(&PlayerControls::Salto));
+  EXPECT_EQ(script.State(2), Pressed(&PlayerControls::Jump));
   EXPECT_EQ(script.State(0), PlayerControls{});
   EXPECT_EQ(script.State(9), PlayerControls{});
 }
@@ -144,16 +147,16 @@ TEST(InputScript, PlayersJoinedByTheGameReadTheirSlot) {
   InputScript script = ParseOk("1 2 left down\n2 1 weapon down\n");
   ScriptedInputs inputs(script);
   GameServices services;
-  services.Controles = &inputs;
+  services.Controls = &inputs;
   Juego game(folder.Path(), services, nullptr, 1);
-  TJugador* one = game.Joins().EntrarJugador(1, "PLAYER1");
-  TJugador* two = game.Joins().EntrarJugador(2, "PLAYER2");
+  TJugador* one = game.Joins().JoinPlayer(1, "PLAYER1");
+  TJugador* two = game.Joins().JoinPlayer(2, "PLAYER2");
   ASSERT_NE(one, nullptr);
   ASSERT_NE(two, nullptr);
 
   script.ApplyUntil(1);
   EXPECT_EQ(one->Entrada->Leer(), PlayerControls{});
-  EXPECT_EQ(two->Entrada->Leer(), Pressed(&PlayerControls::Izquierda));
+  EXPECT_EQ(two->Entrada->Leer(), Pressed(&PlayerControls::Left));
   script.ApplyUntil(2);
   EXPECT_EQ(one->Entrada->Leer(), Pressed(&PlayerControls::Arma));
 }

@@ -243,11 +243,11 @@ TEST_F(Sim, WithoutPlayersNobodyJoins) {
 // folder's settings as they were.
 TEST_F(Sim, LeavesTheGameFoldersSettingsAsTheyWere) {
   const std::string ini = "[Perfil]\r\nNombre=ANA\r\n";
-  game_.Escribir("Vespermoor Online.ini", ini);
+  game_.Write("Vespermoor Online.ini", ini);
   // F3 with no free profile brings in a guest, whose profile the game would write.
   const std::string script = t_.Write("input.txt", "1 key f3 down\n2 key f3 up\n");
-  const Result r = Run(
-      {"--stage", "Basico", "--ticks", "250", "--players", "2", "--input", script});
+  const Result r =
+      Run({"--stage", "Basico", "--ticks", "250", "--players", "2", "--input", script});
   ASSERT_EQ(r.codigo, 0) << r.errores;
   EXPECT_EQ(r.Json()["players"].size(), 3u);
   EXPECT_EQ(game_.Leer("Vespermoor Online.ini"), ini);
@@ -284,7 +284,7 @@ TEST_F(Sim, AStageThatIsNotThereIsAnError) {
 }
 
 TEST_F(Sim, AStageThatFailsToLoadReportsItsStatus) {
-  game_.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
+  game_.Write("Mapas/Basico/Graficos.ini", "[changed]\r\n");  // the digest no longer matches
   const Result r = Run({"--stage", "Basico", "--ticks", "5", "--trace", t_ / "trace.jsonl"});
   EXPECT_EQ(r.codigo, 1);
   EXPECT_FALSE(fs::exists(t_ / "trace.jsonl"));  // no tick ran

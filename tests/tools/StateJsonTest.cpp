@@ -31,7 +31,7 @@ TEST_F(StateJsonTest, APlayerAsTheGameShowsIt) {
   p.Y = -0.0004;  // rounds to 0, written without a sign
   p.Width = 32;
   p.Height = 48;
-  p.Pose = TJugador::kPoseSalto;
+  p.Pose = TJugador::kPoseJump;
   p.Fotograma = 2.9;
   p.MiraDerecha = false;
   p.AnimStart = 66;  // the frame drawn: jump frame 2, facing left
@@ -86,7 +86,7 @@ TEST_F(StateJsonTest, BasesByClassPositionAndTheStateTheyShow) {
   auto& door = world_.Create<TBase1>(host_, nullptr, 2, "A", 0);
   door.X = 480.12345;
   door.Y = 352;
-  door.Estado = TBase1::kAbreIzquierda;
+  door.Estado = TBase1::kOpensLeft;
   auto& gone = world_.Create<TBase1>(host_, nullptr, 3, "B", 0);
   gone.MarkDead();
   EXPECT_EQ(BasesState(world_).dump(), R"([{"class":1,"x":480.123,"y":352.0,"state":2}])");

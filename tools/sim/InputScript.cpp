@@ -16,9 +16,12 @@ struct ControlName {
 };
 
 constexpr ControlName kControls[] = {
-    {"up", &PlayerControls::Arriba},         {"down", &PlayerControls::Abajo},
-    {"left", &PlayerControls::Izquierda},    {"right", &PlayerControls::Derecha},
-    {"weapon", &PlayerControls::Arma},       {"jump", &PlayerControls::Salto},
+    {"up", &PlayerControls::Up},
+    {"down", &PlayerControls::Down},
+    {"left", &PlayerControls::Left},
+    {"right", &PlayerControls::Right},
+    {"weapon", &PlayerControls::Arma},
+    {"jump", &PlayerControls::Jump},
     {"subweapon", &PlayerControls::SubArma},
 };
 
@@ -69,7 +72,7 @@ std::optional<InputScript::Change> ParseKeyLine(const std::vector<std::string_vi
     }
     name = name.substr(plus + 1);
   }
-  change.Key = TeclaDeNombre(name);
+  change.Key = KeyFromName(name);
   if (change.Key == 0) {
     reason = "unknown key '" + whole + "'";
     return std::nullopt;

@@ -4,7 +4,7 @@
 
 namespace vm::sim {
 
-void RecordUploads::SubirResultado(GameFlow&, TJugador& jugador, bool superada, bool ganador) {
+void RecordUploads::UploadResult(GameFlow&, TJugador& jugador, bool superada, bool ganador) {
   uploads_.push_back(
       {jugador.Numero, jugador.Nombre, static_cast<long>(jugador.PuntosFase), superada, ganador});
 }

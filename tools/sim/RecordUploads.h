@@ -20,7 +20,7 @@ struct Upload {
 
 class RecordUploads : public Offline {
  public:
-  void SubirResultado(GameFlow& juego, TJugador& jugador, bool superada, bool ganador) override;
+  void UploadResult(GameFlow& juego, TJugador& jugador, bool superada, bool ganador) override;
   const std::vector<Upload>& Uploads() const { return uploads_; }
 
  private:

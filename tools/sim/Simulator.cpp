@@ -54,16 +54,16 @@ Simulator::Simulator(SimOptions options, GamePaths paths)
       inputs_(options_.Input) {
   // Messages of the start-up count too: the answerer goes in with the game.
   GameServices services;
-  services.Avisos = &notifier_;
-  services.Ventana = &window_;
+  services.Notices = &notifier_;
+  services.Window = &window_;
   services.Menu = &menu_;
   services.Seleccion = &selection_;
-  services.Controles = &inputs_;
-  services.Red = &network_;
+  services.Controls = &inputs_;
+  services.Network = &network_;
   game_ = std::make_unique<Juego>(paths_, services, CreateSdlMixer(), options_.Seed);
   // The simulator's players are the ones it joins itself, and the folder's settings stay the
   // player's: a join would make its profile the current one.
-  game_->EntradaAutomatica = false;
+  game_->AutoJoin = false;
   game_->Ini.KeepInMemory();
   game_->Joins().SavesGuests = false;
   sounds_ = std::make_unique<SoundRecorder>(*game_->Sonido);
@@ -79,14 +79,14 @@ int Simulator::Run() {
     error_ = "the game did not reach its menu";
     return 1;
   }
-  const int index = game_->Catalogo.Indice(Utf8ALatin1(options_.Stage));
+  const int index = game_->Catalogue.Index(Utf8ALatin1(options_.Stage));
   if (index < 0) {
     error_ = "no stage '" + options_.Stage + "' under Mapas";
     return 1;
   }
-  stageOnDisk_ = game_->Catalogo.CarpetaEnDisco(index);
+  stageOnDisk_ = game_->Catalogue.FolderOnDisk(index);
   for (const std::string& next : options_.Next) {
-    const int n = game_->Catalogo.Indice(Utf8ALatin1(next));
+    const int n = game_->Catalogue.Index(Utf8ALatin1(next));
     if (n < 0) {
       error_ = "no stage '" + next + "' under Mapas";
       return 1;
@@ -113,15 +113,15 @@ int Simulator::Run() {
   };
   // A snapshot key saves the last frame drawn, so a script that presses one has every frame
   // painted; otherwise only the frames written are.
-  const bool snapshots = options_.Input.PressesKey(game_->Config.Teclas[kAtajoCaptura]);
+  const bool snapshots = options_.Input.PressesKey(game_->Config.Teclas[kHotkeySnapshot]);
   for (long tick = 1; tick <= options_.Ticks; ++tick) {
     for (const InputScript::Change& key : options_.Input.ApplyUntil(tick)) PressKey(key);
-    game_->Superficie.SkipPainting(!snapshots && !frameWritten(tick));
+    game_->Screen.SkipPainting(!snapshots && !frameWritten(tick));
     game_->Tick(options_.Ms);
     ticks_ = tick;
     if (!options_.Next.empty()) FollowPath(tick);
     if (!WriteTraceLine(tick)) return 1;
-    if (window_.CierrePedido) break;
+    if (window_.CloseRequested) break;
     if (frameWritten(tick) && !WriteFrame(tick)) {
       return 1;
     }
@@ -140,15 +140,15 @@ void Simulator::FollowPath(long tick) {
   if (game_->FaseTerminada && !path_.empty() && path_.back()["cleared_at"].is_null()) {
     path_.back()["cleared_at"] = tick;
   }
-  if (selection_.Veces == selectionsSeen_) return;
-  selectionsSeen_ = selection_.Veces;
+  if (selection_.Times == selectionsSeen_) return;
+  selectionsSeen_ = selection_.Times;
   const int loaded = game_->IndiceFaseActual;
   if (loaded >= 0 && game_->World().MapaActual() != nullptr) {
-    path_.push_back({{"stage", Latin1AUtf8(game_->Catalogo.CarpetaEnDisco(loaded))},
+    path_.push_back({{"stage", Latin1AUtf8(game_->Catalogue.FolderOnDisk(loaded))},
                      {"from_tick", tick + 1},
                      {"cleared_at", nullptr}});
   }
-  if (nextAt_ < nextStages_.size()) selection_.Forzada = nextStages_[nextAt_++];
+  if (nextAt_ < nextStages_.size()) selection_.Forced = nextStages_[nextAt_++];
 }
 
 void Simulator::PressKey(const InputScript::Change& key) {
@@ -173,7 +173,7 @@ void Simulator::PressKey(const InputScript::Change& key) {
 }
 
 bool Simulator::ReachMenu() {
-  for (int n = 0; n < kMaxStartUpTicks && !window_.CierrePedido; ++n) {
+  for (int n = 0; n < kMaxStartUpTicks && !window_.CloseRequested; ++n) {
     if (game_->Estado == EstadoMenu) return true;
     game_->Tick(options_.Ms);
   }
@@ -181,27 +181,27 @@ bool Simulator::ReachMenu() {
 }
 
 void Simulator::StartGame(int index) {
-  selection_.Forzada = index;
-  menu_.Empezar = true;
+  selection_.Forced = index;
+  menu_.Start = true;
   game_->Tick(options_.Ms);  // the menu hands over to the start of a game
   if (game_->Estado == EstadoComienzo) game_->Tick(options_.Ms);  // selection and load
   if (options_.Next.empty()) return;
   path_.push_back(
       {{"stage", Latin1AUtf8(stageOnDisk_)}, {"from_tick", 1}, {"cleared_at", nullptr}});
-  selectionsSeen_ = selection_.Veces;
-  if (nextAt_ < nextStages_.size()) selection_.Forzada = nextStages_[nextAt_++];
+  selectionsSeen_ = selection_.Times;
+  if (nextAt_ < nextStages_.size()) selection_.Forced = nextStages_[nextAt_++];
 }
 
 bool Simulator::JoinPlayers() {
   for (int slot = 1; slot <= options_.Players; ++slot) {
     // No profile file is needed: a missing profile gives the default one.
-    if (game_->Joins().EntrarJugador(slot, "PLAYER" + std::to_string(slot)) == nullptr) {
+    if (game_->Joins().JoinPlayer(slot, "PLAYER" + std::to_string(slot)) == nullptr) {
       error_ = "player " + std::to_string(slot) + " could not join";
       return false;
     }
   }
   for (const Gift& gift : options_.Gifts) {
-    Give(AsJugador(*game_->World().Jugador(gift.Slot)), gift);
+    Give(AsPlayer(*game_->World().Jugador(gift.Slot)), gift);
   }
   for (const Placement& place : options_.Places) {
     WorldPlayer& player = *game_->World().Jugador(place.Slot);
@@ -245,7 +245,7 @@ bool Simulator::WriteFrame(long tick) {
   const fs::path path = fs::path(options_.FramesFolder) / FrameName(tick);
   const QString name = QString::fromStdString(path.string());
   const int width = game_->Config.Pantalla.Panoramico ? 720 : 640;
-  if (!DisplayFrame(game_->Superficie.AsQImage(), width, 480).save(name, "PNG")) {
+  if (!DisplayFrame(game_->Screen.AsQImage(), width, 480).save(name, "PNG")) {
     error_ = "cannot write " + path.string();
     return false;
   }
@@ -271,7 +271,7 @@ Json Simulator::Summary() const {
   j["state"] = StateName(game.Estado);
   // The cleared state lasts one tick; the results it shows stay until the next stage.
   j["stage_cleared"] = game.FaseTerminada;
-  j["stage_status"] = stage != nullptr ? stage->Estado : game.UltimoEstadoCarga;
+  j["stage_status"] = stage != nullptr ? stage->Estado : game.LastLoadState;
   j["loaded"] = stage != nullptr && stage->Estado == kFaseCorrecta;
   j["extent"] = {{"width", stage ? stage->AnchoMapa : 0}, {"height", stage ? stage->AltoMapa : 0}};
   // 0.0 - offset: an unmoved view reads 0, not -0.
@@ -307,7 +307,7 @@ Json Simulator::Summary() const {
                   {"backgrounds_visible", layersVisible},
                   {"enemies", game.World().ListaEnemigos().size()},
                   {"players", game.World().ListaJugadores().size()}};
-  j["music"] = {{"current", Latin1AUtf8(game.Sonido->MusicaActual())},
+  j["music"] = {{"current", Latin1AUtf8(game.Sonido->CurrentMusic())},
                 {"stage", game.World().MusicaFase}};
   j["limits"] = {{"left", game.World().LimiteIzquierdo},
                  {"right", game.World().LimiteDerecho},

@@ -68,7 +68,7 @@ Json PlayersState(const World& world) {
     return a->Numero < b->Numero;
   });
   Json list = Json::array();
-  for (const WorldPlayer* player : players) list.push_back(PlayerState(AsJugador(*player)));
+  for (const WorldPlayer* player : players) list.push_back(PlayerState(AsPlayer(*player)));
   return list;
 }
 
@@ -138,8 +138,8 @@ Json TickState(const Juego& game, long tick, const std::vector<std::string>& sou
   j["state"] = StateName(game.Estado);
   j["view"] = {{"x", Rounded(-world.Motor.X)},
                {"y", Rounded(-world.Motor.Y)},
-               {"w", game.Superficie.Width()},
-               {"h", game.Superficie.Height()}};
+               {"w", game.Screen.Width()},
+               {"h", game.Screen.Height()}};
   j["players"] = PlayersState(world);
   j["enemies"] = EnemiesState(world);
   j["capsules"] = CapsulesState(world);
@@ -156,7 +156,7 @@ Json TickState(const Juego& game, long tick, const std::vector<std::string>& sou
                        {"ms", game.Joins().EsperaEntrada[slot]}});
   }
   j["waiting"] = waiting;
-  j["paused"] = game.Pausado;
+  j["paused"] = game.Paused;
   j["zoom"] = game.Config.Pantalla.Zoom;
   j["boss_life"] = world.VidaJefe;
   return j;

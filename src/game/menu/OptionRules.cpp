@@ -14,34 +14,34 @@ namespace {
 bool Numero(const std::string& texto, long long& valor) {
   std::size_t i = 0;
   while (i < texto.size() && texto[i] == ' ') ++i;
-  std::size_t fin = texto.size();
-  while (fin > i && texto[fin - 1] == ' ') --fin;
-  if (i == fin) return false;
-  bool negativo = false;
-  if (texto[i] == '-' || texto[i] == '+') negativo = texto[i++] == '-';
-  if (i == fin) return false;
+  std::size_t end = texto.size();
+  while (end > i && texto[end - 1] == ' ') --end;
+  if (i == end) return false;
+  bool negative = false;
+  if (texto[i] == '-' || texto[i] == '+') negative = texto[i++] == '-';
+  if (i == end) return false;
   long long n = 0;
-  for (; i < fin; ++i) {
+  for (; i < end; ++i) {
     if (texto[i] < '0' || texto[i] > '9') return false;
     n = std::min<long long>(n * 10 + (texto[i] - '0'), 1'000'000'000LL);
   }
-  valor = negativo ? -n : n;
+  valor = negative ? -n : n;
   return true;
 }
 
-std::string Digitos(int valor, int ancho) {
+std::string Digitos(int valor, int width) {
   char texto[16];
-  std::snprintf(texto, sizeof texto, "%0*d", ancho, valor);
+  std::snprintf(texto, sizeof texto, "%0*d", width, valor);
   return texto;
 }
 
 }  // namespace
 
-int NumberOr(const std::string& texto, int defecto) {
+int NumberOr(const std::string& texto, int fallback) {
   long long valor = 0;
   return Numero(texto, valor)
              ? static_cast<int>(std::clamp<long long>(valor, -1'000'000'000LL, 1'000'000'000LL))
-             : defecto;
+             : fallback;
 }
 
 std::string ClampJoystickText(const std::string& texto) {
@@ -56,37 +56,35 @@ int ClampPort(const std::string& texto) { return std::clamp(NumberOr(texto, 6500
 
 std::string ClampPortText(const std::string& texto) { return std::to_string(ClampPort(texto)); }
 
-std::string CountryCode(const std::string& texto, const std::vector<std::string>& paises) {
-  const std::string codigo = LowerLatin1(texto);
-  return std::find(paises.begin(), paises.end(), codigo) != paises.end() ? codigo : "xx";
+std::string CountryCode(const std::string& texto, const std::vector<std::string>& countries) {
+  const std::string code = LowerLatin1(texto);
+  return std::find(countries.begin(), countries.end(), code) != countries.end() ? code : "xx";
 }
 
-void ZoomChoice::Marcar(int caja, bool marcada) {
-  bool* cajas[] = {&Auto, &Doble, &Uno};
-  if (caja < 0 || caja > 2) return;
-  if (marcada) {
+void ZoomChoice::Mark(int box, bool checked) {
+  bool* cajas[] = {&Auto, &Double, &Single};
+  if (box < 0 || box > 2) return;
+  if (checked) {
     for (bool* otra : cajas) *otra = false;
-    *cajas[caja] = true;
+    *cajas[box] = true;
   }
   // Unticking is refused: one of the three always stays ticked.
 }
 
 ZoomChoice ZoomChoice::De(int zoom) {
-  ZoomChoice eleccion;
-  eleccion.Auto = zoom != 1 && zoom != 2;
-  eleccion.Doble = zoom == 2;
-  eleccion.Uno = zoom == 1;
-  return eleccion;
+  ZoomChoice choice;
+  choice.Auto = zoom != 1 && zoom != 2;
+  choice.Double = zoom == 2;
+  choice.Single = zoom == 1;
+  return choice;
 }
 
-std::string DesktopLanguage(const std::vector<std::string>& lenguajes, const char* lcMessages,
+std::string DesktopLanguage(const std::vector<std::string>& languages, const char* lcMessages,
                             const char* lang) {
   // The messages' own setting wins over the general one, as on the desktop.
-  const char* entorno = lcMessages != nullptr && *lcMessages != '\0' ? lcMessages : lang;
-  const std::string codigo =
-      entorno == nullptr ? "" : LowerLatin1(std::string(entorno).substr(0, 2));
-  if (codigo == "en" &&
-      std::find(lenguajes.begin(), lenguajes.end(), "english") != lenguajes.end()) {
+  const char* locale = lcMessages != nullptr && *lcMessages != '\0' ? lcMessages : lang;
+  const std::string code = locale == nullptr ? "" : LowerLatin1(std::string(locale).substr(0, 2));
+  if (code == "en" && std::find(languages.begin(), languages.end(), "english") != languages.end()) {
     return "English";
   }
   return "Espa\xF1ol";
@@ -97,11 +95,11 @@ std::string DesktopLanguage(const std::vector<std::string>& lenguajes, const cha
 namespace vm {
 
 std::string ServiceRoot(const std::string& url) {
-  const auto esquema = url.find("://");
-  if (esquema == std::string::npos || esquema == 0) return {};
-  const auto barra = url.find('/', esquema + 3);
-  const std::string raiz = barra == std::string::npos ? url : url.substr(0, barra);
-  return raiz.size() > esquema + 3 ? raiz + "/" : std::string();
+  const auto scheme = url.find("://");
+  if (scheme == std::string::npos || scheme == 0) return {};
+  const auto barra = url.find('/', scheme + 3);
+  const std::string root = barra == std::string::npos ? url : url.substr(0, barra);
+  return root.size() > scheme + 3 ? root + "/" : std::string();
 }
 
 }  // namespace vm

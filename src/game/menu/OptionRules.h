@@ -14,26 +14,26 @@ std::string ClampVolumeText(const std::string& texto);
 // The TCP port: 0..66000, 6500 for a text that is no number.
 int ClampPort(const std::string& texto);
 std::string ClampPortText(const std::string& texto);
-// A number typed in a box, or `defecto` when the text is none.
-int NumberOr(const std::string& texto, int defecto);
-// The country code as a box shows it: lower case, "xx" when not among `paises` (lower case).
-std::string CountryCode(const std::string& texto, const std::vector<std::string>& paises);
+// A number typed in a box, or `fallback` when the text is none.
+int NumberOr(const std::string& texto, int fallback);
+// The country code as a box shows it: lower case, "xx" when not among `countries` (lower case).
+std::string CountryCode(const std::string& texto, const std::vector<std::string>& countries);
 
 // The zoom boxes (auto, 2X, 1X) act as one choice.
 struct ZoomChoice {
   bool Auto = true;
-  bool Doble = false;
-  bool Uno = false;
+  bool Double = false;
+  bool Single = false;
   // Ticking one clears the others; unticking the only ticked one is refused. Answers the state.
-  void Marcar(int caja, bool marcada);  // 0 auto, 1 2X, 2 1X
-  int Zoom() const { return Doble ? 2 : Uno ? 1 : 0; }
+  void Mark(int box, bool checked);  // 0 auto, 1 2X, 2 1X
+  int Zoom() const { return Double ? 2 : Single ? 1 : 0; }
   static ZoomChoice De(int zoom);
 };
 
 // The language file that matches the desktop's language (LC_MESSAGES, else LANG; null or empty
 // when unset) among the languages found (lower case): "en..." gives English when shipped;
 // anything else, or a language not shipped, gives Spanish.
-std::string DesktopLanguage(const std::vector<std::string>& lenguajes, const char* lcMessages,
+std::string DesktopLanguage(const std::vector<std::string>& languages, const char* lcMessages,
                             const char* lang);
 
 }  // namespace vm

@@ -30,26 +30,26 @@ constexpr ActionKeys kPresets[] = {
 };
 
 bool Shares(const ActionKeys& a, const ActionKeys& b) {
-  return std::any_of(a.begin(), a.end(), [&](int tecla) {
-    return tecla != 0 && std::find(b.begin(), b.end(), tecla) != b.end();
+  return std::any_of(a.begin(), a.end(), [&](int key) {
+    return key != 0 && std::find(b.begin(), b.end(), key) != b.end();
   });
 }
 
 }  // namespace
 
-ActionKeys KeysOf(const PlayerProfile& perfil) {
-  return {perfil.TeclaArriba, perfil.TeclaAbajo, perfil.TeclaIzquierda, perfil.TeclaDerecha,
-          perfil.TeclaArma,   perfil.TeclaSalto, perfil.TeclaSubArma};
+ActionKeys KeysOf(const PlayerProfile& profile) {
+  return {profile.TeclaArriba, profile.TeclaAbajo, profile.TeclaIzquierda, profile.TeclaDerecha,
+          profile.TeclaArma,   profile.TeclaSalto, profile.TeclaSubArma};
 }
 
-void SetKeys(PlayerProfile& perfil, const ActionKeys& teclas) {
-  perfil.TeclaArriba = teclas[0];
-  perfil.TeclaAbajo = teclas[1];
-  perfil.TeclaIzquierda = teclas[2];
-  perfil.TeclaDerecha = teclas[3];
-  perfil.TeclaArma = teclas[4];
-  perfil.TeclaSalto = teclas[5];
-  perfil.TeclaSubArma = teclas[6];
+void SetKeys(PlayerProfile& profile, const ActionKeys& teclas) {
+  profile.TeclaArriba = teclas[0];
+  profile.TeclaAbajo = teclas[1];
+  profile.TeclaIzquierda = teclas[2];
+  profile.TeclaDerecha = teclas[3];
+  profile.TeclaArma = teclas[4];
+  profile.TeclaSalto = teclas[5];
+  profile.TeclaSubArma = teclas[6];
 }
 
 std::span<const ActionKeys> KeyPresets() { return kPresets; }
@@ -64,16 +64,16 @@ std::optional<ActionKeys> FirstFreeKeySet(const std::vector<ActionKeys>& enUso) 
   return std::nullopt;
 }
 
-KeyCheck CheckKey(const ActionKeys& teclas, int accion, int tecla,
-                  const std::array<int, kNumAtajos>& atajos) {
-  if (tecla == vk::Return || tecla == vk::Escape) return {KeyRefusal::Reserved};
+KeyCheck CheckKey(const ActionKeys& teclas, int accion, int key,
+                  const std::array<int, kHotkeyCount>& atajos) {
+  if (key == vk::Return || key == vk::Escape) return {KeyRefusal::Reserved};
   for (int otra = 0; otra < kActionCount; ++otra) {
-    if (otra != accion && teclas[static_cast<std::size_t>(otra)] == tecla) {
+    if (otra != accion && teclas[static_cast<std::size_t>(otra)] == key) {
       return {KeyRefusal::OtherAction, otra};
     }
   }
-  const bool funcion = tecla >= vk::F1 && tecla <= vk::F8;
-  if (funcion || std::find(atajos.begin(), atajos.end(), tecla) != atajos.end()) {
+  const bool funcion = key >= vk::F1 && key <= vk::F8;
+  if (funcion || std::find(atajos.begin(), atajos.end(), key) != atajos.end()) {
     return {KeyRefusal::Hotkey};
   }
   return {};
@@ -89,33 +89,34 @@ std::string DescribeKeys(const ActionKeys& teclas,
   return texto;
 }
 
-std::array<std::string, kActionCount> ActionCaptions(const std::string& carpetaPrograma,
-                                                     const std::string& idioma) {
+std::array<std::string, kActionCount> ActionCaptions(const std::string& programFolder,
+                                                     const std::string& language) {
   static constexpr const char* kControles[] = {"l_Arriba", "l_Abajo", "l_Izquierda", "l_Derecha",
                                                "l_Arma",   "l_Salto", "l_SubArma"};
-  const Captions titulos = WindowCaptions(carpetaPrograma, idioma, "Opciones");
-  std::array<std::string, kActionCount> nombres;
-  for (std::size_t i = 0; i < nombres.size(); ++i) {
-    const auto titulo = titulos.find(kControles[i]);
-    if (titulo != titulos.end()) nombres[i] = titulo->second;
+  const Captions titles = WindowCaptions(programFolder, language, "Opciones");
+  std::array<std::string, kActionCount> names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto title = titles.find(kControles[i]);
+    if (title != titles.end()) names[i] = title->second;
   }
-  return nombres;
+  return names;
 }
 
-std::string DesktopCountry(const std::vector<std::string>& paises, const char* lcAll,
+std::string DesktopCountry(const std::vector<std::string>& countries, const char* lcAll,
                            const char* lcMessages, const char* lang) {
   const auto puesta = [](const char* valor) { return valor != nullptr && *valor != '\0'; };
-  const char* entorno = puesta(lcAll) ? lcAll : puesta(lcMessages) ? lcMessages : lang;
-  if (!puesta(entorno)) return "xx";
+  const char* chosen = puesta(lcAll) ? lcAll : puesta(lcMessages) ? lcMessages : lang;
+  if (!puesta(chosen)) return "xx";
   // language[_TERRITORY][.codeset][@modifier]
-  const std::string locale(entorno);
+  const std::string locale(chosen);
   const auto raya = locale.find('_');
   if (raya == std::string::npos) return "xx";
   const std::string territorio = LowerLatin1(locale.substr(raya + 1, 2));
   const bool letras =
       territorio.size() == 2 && std::all_of(territorio.begin(), territorio.end(),
                                             [](char c) { return c >= 'a' && c <= 'z'; });
-  if (!letras || std::find(paises.begin(), paises.end(), territorio) == paises.end()) return "xx";
+  if (!letras || std::find(countries.begin(), countries.end(), territorio) == countries.end())
+    return "xx";
   return territorio;
 }
 

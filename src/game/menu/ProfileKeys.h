@@ -19,8 +19,8 @@ struct PlayerProfile;
 constexpr int kActionCount = 7;
 using ActionKeys = std::array<int, kActionCount>;
 
-ActionKeys KeysOf(const PlayerProfile& perfil);
-void SetKeys(PlayerProfile& perfil, const ActionKeys& teclas);
+ActionKeys KeysOf(const PlayerProfile& profile);
+void SetKeys(PlayerProfile& profile, const ActionKeys& teclas);
 
 // The key sets offered to new profiles, in order: the arrows with Ctrl, Alt and Space; W A S D
 // with F, G and R; I J K L with B, N and M; the number pad's 8 5 4 6 with its 1, 2 and 3. No two
@@ -41,24 +41,24 @@ struct KeyCheck {
   KeyRefusal Motivo = KeyRefusal::None;
   int Accion = -1;  // OtherAction: the action that holds the key
 };
-// Whether key box `accion` of a profile holding `teclas` may take `tecla`, with the hotkeys of
+// Whether key box `accion` of a profile holding `teclas` may take `key`, with the hotkeys of
 // the main INI `atajos`.
-KeyCheck CheckKey(const ActionKeys& teclas, int accion, int tecla,
-                  const std::array<int, kNumAtajos>& atajos);
+KeyCheck CheckKey(const ActionKeys& teclas, int accion, int key,
+                  const std::array<int, kHotkeyCount>& atajos);
 
 // "up: w, down: s, ...": the keys with the names of their actions (the options window's
 // captions), for the help text and the console.
 std::string DescribeKeys(const ActionKeys& teclas,
                          const std::array<std::string, kActionCount>& acciones);
 
-// The names of the seven actions in the language `idioma` (the options window's captions).
-std::array<std::string, kActionCount> ActionCaptions(const std::string& carpetaPrograma,
-                                                     const std::string& idioma);
+// The names of the seven actions in the language `language` (the options window's captions).
+std::array<std::string, kActionCount> ActionCaptions(const std::string& programFolder,
+                                                     const std::string& language);
 
 // The country a new profile starts with: the territory of the desktop's locale (LC_ALL, else
-// LC_MESSAGES, else LANG; "en_GB.UTF-8" gives "gb") when it is among `paises` (lower case), else
+// LC_MESSAGES, else LANG; "en_GB.UTF-8" gives "gb") when it is among `countries` (lower case), else
 // "xx", the flag of no country.
-std::string DesktopCountry(const std::vector<std::string>& paises, const char* lcAll,
+std::string DesktopCountry(const std::vector<std::string>& countries, const char* lcAll,
                            const char* lcMessages, const char* lang);
 
 }  // namespace vm

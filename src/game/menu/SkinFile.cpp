@@ -9,15 +9,15 @@ namespace vm {
 
 namespace {
 
-TColor Colour(const IniFile& ini, const std::string& seccion, const std::string& clave,
-              TColor defecto) {
-  const std::string texto = ini.ReadString(seccion, clave, "");
-  return texto.empty() ? defecto : ColorDeTexto(texto);
+TColor Colour(const IniFile& ini, const std::string& section, const std::string& key,
+              TColor fallback) {
+  const std::string texto = ini.ReadString(section, key, "");
+  return texto.empty() ? fallback : ColorDeTexto(texto);
 }
 
-std::string Numero(int n, int digitos) {
+std::string Numero(int n, int digits) {
   char texto[8];
-  std::snprintf(texto, sizeof texto, "%0*d", digitos, n);
+  std::snprintf(texto, sizeof texto, "%0*d", digits, n);
   return texto;
 }
 
@@ -45,49 +45,49 @@ Skin LeerSkin(const IniFile& ini) {
   }
 
   for (int n = 0; n < Skin::kMaxPictures; ++n) {
-    const std::string seccion = "menu_picture_" + Numero(n, 2);
-    if (!ini.SectionExists(seccion)) break;
-    SkinPicture imagen;
+    const std::string section = "menu_picture_" + Numero(n, 2);
+    if (!ini.SectionExists(section)) break;
+    SkinPicture image;
     for (int k = 0; k < SkinPicture::kMaxPoints; ++k) {
       const std::string p = std::to_string(k);
-      if (k > 0 && !ini.ValueExists(seccion, "x" + p)) break;
+      if (k > 0 && !ini.ValueExists(section, "x" + p)) break;
       // A point starts where the previous one is.
-      imagen.X[k] = ini.ReadInteger(seccion, "x" + p, k > 0 ? imagen.X[k - 1] : 0);
-      imagen.Y[k] = ini.ReadInteger(seccion, "y" + p, k > 0 ? imagen.Y[k - 1] : 0);
-      imagen.Wait[k] = ini.ReadInteger(seccion, "wait" + p, 0);
-      imagen.Animate[k] = ini.ReadBool(seccion, "animate" + p, true);
-      imagen.Speed[k] = ini.ReadInteger(seccion, "speed" + p, 0);
-      imagen.Puntos = k + 1;
+      image.X[k] = ini.ReadInteger(section, "x" + p, k > 0 ? image.X[k - 1] : 0);
+      image.Y[k] = ini.ReadInteger(section, "y" + p, k > 0 ? image.Y[k - 1] : 0);
+      image.Wait[k] = ini.ReadInteger(section, "wait" + p, 0);
+      image.Animate[k] = ini.ReadBool(section, "animate" + p, true);
+      image.Speed[k] = ini.ReadInteger(section, "speed" + p, 0);
+      image.Puntos = k + 1;
     }
-    imagen.Bmp = ini.ReadString(seccion, "bmp", "");
-    imagen.Alpha = std::clamp(ini.ReadInteger(seccion, "alpha", 255), 0, 255);
+    image.Bmp = ini.ReadString(section, "bmp", "");
+    image.Alpha = std::clamp(ini.ReadInteger(section, "alpha", 255), 0, 255);
     // Values below 1 become 1; beyond any picture's width they could only overflow.
-    imagen.FramesH = std::clamp(ini.ReadInteger(seccion, "frames_h", 1), 1, 4096);
-    imagen.FramesV = std::clamp(ini.ReadInteger(seccion, "frames_v", 1), 1, 4096);
-    imagen.AnimSpd = ini.ReadInteger(seccion, "anim_spd", 0);
-    imagen.Loops = ini.ReadInteger(seccion, "loops", 0);
-    imagen.Transparent = ini.ReadBool(seccion, "transparent", false);
-    const std::string fondo = ini.ReadString(seccion, "bkcolor", "");
-    imagen.HayBkColor = !fondo.empty();
-    if (imagen.HayBkColor) imagen.BkColor = ColorDeTexto(fondo);
-    imagen.TimeIn = ini.ReadInteger(seccion, "time_in", 0);
-    imagen.TimeOut = ini.ReadInteger(seccion, "time_out", 0);
-    imagen.FadeIn = ini.ReadInteger(seccion, "fade_in", 0);
-    imagen.FadeOut = ini.ReadInteger(seccion, "fade_out", 0);
-    skin.Pictures.push_back(std::move(imagen));
+    image.FramesH = std::clamp(ini.ReadInteger(section, "frames_h", 1), 1, 4096);
+    image.FramesV = std::clamp(ini.ReadInteger(section, "frames_v", 1), 1, 4096);
+    image.AnimSpd = ini.ReadInteger(section, "anim_spd", 0);
+    image.Loops = ini.ReadInteger(section, "loops", 0);
+    image.Transparent = ini.ReadBool(section, "transparent", false);
+    const std::string background = ini.ReadString(section, "bkcolor", "");
+    image.HayBkColor = !background.empty();
+    if (image.HayBkColor) image.BkColor = ColorDeTexto(background);
+    image.TimeIn = ini.ReadInteger(section, "time_in", 0);
+    image.TimeOut = ini.ReadInteger(section, "time_out", 0);
+    image.FadeIn = ini.ReadInteger(section, "fade_in", 0);
+    image.FadeOut = ini.ReadInteger(section, "fade_out", 0);
+    skin.Pictures.push_back(std::move(image));
   }
 
   for (int n = 0; n < Skin::kMaxCues; ++n) {
-    const std::string seccion = "menu_music_" + std::to_string(n);
-    if (!ini.SectionExists(seccion)) break;
+    const std::string section = "menu_music_" + std::to_string(n);
+    if (!ini.SectionExists(section)) break;
     SkinCue cue;
-    cue.File = ini.ReadString(seccion, "file", "");
-    cue.TimeIn = ini.ReadInteger(seccion, "time_in", 0);
-    cue.TimeOut = ini.ReadInteger(seccion, "time_out", 0);
-    cue.FadeIn = ini.ReadInteger(seccion, "fade_in", 0);
-    cue.FadeOut = ini.ReadInteger(seccion, "fade_out", 0);
-    cue.Loop = ini.ReadBool(seccion, "loop", true);
-    cue.Volumen = std::clamp(ini.ReadInteger(seccion, "volumen", 80), 20, 100);
+    cue.File = ini.ReadString(section, "file", "");
+    cue.TimeIn = ini.ReadInteger(section, "time_in", 0);
+    cue.TimeOut = ini.ReadInteger(section, "time_out", 0);
+    cue.FadeIn = ini.ReadInteger(section, "fade_in", 0);
+    cue.FadeOut = ini.ReadInteger(section, "fade_out", 0);
+    cue.Loop = ini.ReadBool(section, "loop", true);
+    cue.Volumen = std::clamp(ini.ReadInteger(section, "volumen", 80), 20, 100);
     skin.Cues.push_back(std::move(cue));
   }
   return skin;

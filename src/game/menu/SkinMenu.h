@@ -29,10 +29,10 @@ class SkinMenu : public GameMenu {
     double X = 0;
     double Y = 0;
     int K = 0;  // the way point it is heading for, or waiting at
-    double Esperado = 0;
+    double Waited = 0;
     double Alpha = 0;
     double Frame = 0;
-    int Pasadas = 0;
+    int Passes = 0;
   };
 
   SkinMenu();
@@ -42,55 +42,55 @@ class SkinMenu : public GameMenu {
   MenuChoice Tick(const MenuInput& entrada, int ms) override;
   void Reiniciar() override;
   void OptionsClosed() override;
-  bool TitleSequenceShowing() const override { return cargada_ && !ItemsVisibles(); }
+  bool TitleSequenceShowing() const override { return loaded_ && !ItemsVisible(); }
 
   // Reads the skin named in the configuration: pictures into the image list, cues as musics.
   void CargarSkin(const MenuInput& entrada);
   // The sequence without a game (tests, tools): the skin, and a picture for each of its pictures
   // (null for those ignored).
-  void Usar(Skin skin, std::vector<const Image*> imagenes);
+  void Use(Skin skin, std::vector<const Image*> images);
 
   // Steps the timeline, the cues and the pictures by `ms`; answers whether the items show.
-  bool Avanzar(int ms, WorldSound& sonido, std::int16_t& musicaFase);
+  bool Advance(int ms, WorldSound& sonido, std::int16_t& stageMusic);
   // The press that skips the sequence: the items show at once, everything starts again.
-  void SaltarIntro(WorldSound& sonido, std::int16_t& musicaFase);
-  void Mover(int paso);
+  void SkipIntro(WorldSound& sonido, std::int16_t& stageMusic);
+  void Mover(int step);
   // The mouse on the surface, acted on in the next tick: over an item it selects it, a click
   // there also chooses it; a click elsewhere counts as any other input.
-  void Raton(int x, int y, bool pulsado);
+  void MouseAt(int x, int y, bool pressed);
 
-  double Tiempo() const { return tiempo_; }
-  int Opcion() const { return opcion_; }
-  TColor ColorFondo() const { return colorFondo_; }
-  const PictureState& Imagen(int n) const { return imagenes_.at(n); }
+  double Tiempo() const { return time_; }
+  int Option() const { return option_; }
+  TColor BackgroundColour() const { return backgroundColour_; }
+  const PictureState& Imagen(int n) const { return images_.at(n); }
   const Skin& Datos() const { return skin_; }
-  bool ItemsVisibles() const;
+  bool ItemsVisible() const;
   // The loop was left out because it ended before the items appeared.
-  bool BucleIgnorado() const { return bucleIgnorado_; }
+  bool LoopIgnored() const { return loopIgnored_; }
 
  private:
-  void PasoImagen(int n, int ms);
-  void VolverAlInicio(PictureState& estado, const SkinPicture& imagen) const;
-  void Dibujar(const MenuInput& entrada, bool visibles) const;
+  void StepPicture(int n, int ms);
+  void Rewind(PictureState& state, const SkinPicture& image) const;
+  void Dibujar(const MenuInput& entrada, bool visible) const;
 
   Skin skin_;
-  bool cargada_ = false;
-  bool bucleIgnorado_ = false;
-  double tiempo_ = 0;
-  int opcion_ = 0;
-  TColor colorFondo_ = 0;
-  std::vector<bool> sonando_;
-  std::vector<PictureState> imagenes_;
+  bool loaded_ = false;
+  bool loopIgnored_ = false;
+  double time_ = 0;
+  int option_ = 0;
+  TColor backgroundColour_ = 0;
+  std::vector<bool> sounding_;
+  std::vector<PictureState> images_;
   // Where the items were drawn last (surface pixels), for the mouse.
-  mutable std::array<Rect, SkinItems::kItems> zonas_{};
+  mutable std::array<Rect, SkinItems::kItems> areas_{};
   struct Pointer {
     int X = 0;
     int Y = 0;
-    bool Movido = false;
-    bool Pulsado = false;
-  } raton_;
-  std::unique_ptr<DeviceInput> mando_;
-  bool mandoAnterior_[3] = {false, false, false};  // up, down, first button
+    bool Moved = false;
+    bool Pressed = false;
+  } mouse_;
+  std::unique_ptr<DeviceInput> pad_;
+  bool previousPad_[3] = {false, false, false};  // up, down, first button
 };
 
 }  // namespace vm

@@ -17,7 +17,7 @@ class StageChooser {
   static constexpr int kCells = 8;
   static constexpr int kColumns = 4;
 
-  enum class Frame { Grey, Red, Yellow };
+  enum class Frame { Grey, Network, Yellow };
   enum class Move { Left, Right, Up, Down };
   // What accepting the selection leads to.
   enum class Verdict { Nothing, Cleared, Locked, Load };
@@ -25,41 +25,40 @@ class StageChooser {
   struct Cell {
     int Entrada = -1;  // -1: past the end of the catalogue
     Frame Marco = Frame::Grey;
-    bool Bloqueada = false;  // the locked overlay
-    bool Superada = false;   // the cleared overlay (only when not locked)
+    bool Locked = false;    // the locked overlay
+    bool Superada = false;  // the cleared overlay (only when not locked)
   };
 
-  // `entradas` outlives the chooser; `jugando` is the entry being played (-1: none).
-  StageChooser(const std::vector<TInfoMapa>& entradas, int seleccion, int jugando,
-               int nivelAlcanzado);
+  // `entries` outlives the chooser; `jugando` is the entry being played (-1: none).
+  StageChooser(const std::vector<TInfoMapa>& entries, int selection, int jugando, int levelReached);
 
   // Brings the selection back into the catalogue (wrapping as many times as it takes) and
   // recomputes the page and the cells.
   void RefrescarSeleccion();
 
   void Mover(Move direccion);
-  void PaginaAnterior();
-  void PaginaSiguiente();
+  void PreviousPage();
+  void NextPage();
   // A click on cell `n` (0..7) of the page; false on an empty cell.
-  bool ElegirCelda(int n);
-  Verdict Aceptar() const;
+  bool ChooseCell(int n);
+  Verdict Accept() const;
 
-  int Seleccion() const { return seleccion_; }
-  int PrimeraDePagina() const { return primeraDePagina_; }
+  int Seleccion() const { return selection_; }
+  int PrimeraDePagina() const { return firstOnPage_; }
   // The selected entry; null with an empty catalogue.
   const TInfoMapa* Elegida() const;
-  const std::array<Cell, kCells>& Celdas() const { return celdas_; }
-  int Total() const { return static_cast<int>(entradas_.size()); }
-  bool HayPaginaAnterior() const { return primeraDePagina_ > 0; }
-  bool HayPaginaSiguiente() const { return primeraDePagina_ + kCells < Total(); }
+  const std::array<Cell, kCells>& Cells() const { return cells_; }
+  int Total() const { return static_cast<int>(entries_.size()); }
+  bool HasPreviousPage() const { return firstOnPage_ > 0; }
+  bool HasNextPage() const { return firstOnPage_ + kCells < Total(); }
 
  private:
-  const std::vector<TInfoMapa>& entradas_;
-  int seleccion_;
-  int jugando_;
-  int nivelAlcanzado_;
-  int primeraDePagina_ = 0;
-  std::array<Cell, kCells> celdas_{};
+  const std::vector<TInfoMapa>& entries_;
+  int selection_;
+  int playing_;
+  int levelReached_;
+  int firstOnPage_ = 0;
+  std::array<Cell, kCells> cells_{};
 };
 
 // A text wider than its label scrolls from right to left, one pixel each 16 ms, and comes in
@@ -67,18 +66,18 @@ class StageChooser {
 class Marquee {
  public:
   // Widths in pixels; a text that fits stays still at offset 0.
-  void Poner(int anchoTexto, int anchoEtiqueta);
+  void Set(int textWidth, int labelWidth);
   void Tick(int ms);
-  bool Desplaza() const { return anchoTexto_ > anchoEtiqueta_; }
+  bool Scrolls() const { return textWidth_ > labelWidth_; }
   double Offset() const { return offset_; }
 
  private:
-  int anchoTexto_ = 0;
-  int anchoEtiqueta_ = 0;
+  int textWidth_ = 0;
+  int labelWidth_ = 0;
   double offset_ = 0;
 };
 
 // The date of the panel, "dd/mm/yyyy".
-std::string FechaTexto(std::int32_t dia);
+std::string DateText(std::int32_t day);
 
 }  // namespace vm

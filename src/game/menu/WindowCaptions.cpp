@@ -5,15 +5,14 @@
 
 namespace vm {
 
-Captions WindowCaptions(const std::string& carpetaPrograma, const std::string& idioma,
-                        const std::string& seccion) {
-  const IniFile fichero(LanguagePath(carpetaPrograma, idioma));
-  Captions titulos;
-  for (const WindowTitle& titulo : TitlesOfWindow(seccion)) {
-    titulos[titulo.Control] =
-        TranslatedTitle(fichero, titulo.Seccion, titulo.Clave, titulo.Defecto);
+Captions WindowCaptions(const std::string& programFolder, const std::string& language,
+                        const std::string& section) {
+  const IniFile fichero(LanguagePath(programFolder, language));
+  Captions titles;
+  for (const WindowTitle& title : TitlesOfWindow(section)) {
+    titles[title.Control] = TranslatedTitle(fichero, title.Seccion, title.Key, title.Default);
   }
-  return titulos;
+  return titles;
 }
 
 }  // namespace vm

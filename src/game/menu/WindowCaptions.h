@@ -10,9 +10,9 @@ namespace vm {
 // Control name (`sb_Salir`) to caption, 8-bit text.
 using Captions = std::map<std::string, std::string>;
 
-// The captions of the window of section `seccion` in the language `idioma` of the game folder
-// `carpetaPrograma`.
-Captions WindowCaptions(const std::string& carpetaPrograma, const std::string& idioma,
-                        const std::string& seccion);
+// The captions of the window of section `section` in the language `language` of the game folder
+// `programFolder`.
+Captions WindowCaptions(const std::string& programFolder, const std::string& language,
+                        const std::string& section);
 
 }  // namespace vm

@@ -9,12 +9,12 @@
 namespace vm {
 
 MenuWindows::MenuWindows(QWidget* principal)
-    : seleccion_(principal), opciones_(principal), principal_(principal) {}
+    : selection_(principal), options_(principal), principal_(principal) {}
 
-void MenuWindows::Instalar(Juego& juego) {
-  juego.Servicios.Menu = &menu_;
-  juego.Servicios.Seleccion = &seleccion_;
-  juego.Servicios.Opciones = &opciones_;
+void MenuWindows::Install(Juego& juego) {
+  juego.Services.Menu = &menu_;
+  juego.Services.Seleccion = &selection_;
+  juego.Services.Opciones = &options_;
   UpgradeClearPasswords(juego.CarpetaUsuario);
   if (auto* vista = principal_ ? principal_->findChild<SurfaceView*>() : nullptr) {
     vista->setMouseTracking(true);
@@ -22,14 +22,14 @@ void MenuWindows::Instalar(Juego& juego) {
   }
 }
 
-bool MenuWindows::eventFilter(QObject* objeto, QEvent* evento) {
-  const bool pulsado = evento->type() == QEvent::MouseButtonPress;
-  if (pulsado || evento->type() == QEvent::MouseMove) {
-    auto* vista = static_cast<SurfaceView*>(objeto);
-    const QPoint punto = vista->ToSurface(static_cast<QMouseEvent*>(evento)->position().toPoint());
-    menu_.Raton(punto.x(), punto.y(), pulsado);
+bool MenuWindows::eventFilter(QObject* object, QEvent* event) {
+  const bool pressed = event->type() == QEvent::MouseButtonPress;
+  if (pressed || event->type() == QEvent::MouseMove) {
+    auto* vista = static_cast<SurfaceView*>(object);
+    const QPoint dot = vista->ToSurface(static_cast<QMouseEvent*>(event)->position().toPoint());
+    menu_.MouseAt(dot.x(), dot.y(), pressed);
   }
-  return QObject::eventFilter(objeto, evento);
+  return QObject::eventFilter(object, event);
 }
 
 }  // namespace vm

@@ -16,15 +16,15 @@ class MenuWindows : public QObject {
   explicit MenuWindows(QWidget* principal);
   // Makes `juego` use these parts from now on (before its start-up); profiles that still keep a
   // password in clear get its digest form.
-  void Instalar(Juego& juego);
+  void Install(Juego& juego);
 
  protected:
   // The mouse over the main window's surface goes to the menu, which acts on it in its tick.
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  WindowSelection seleccion_;
-  WindowOptions opciones_;
+  WindowSelection selection_;
+  WindowOptions options_;
   SkinMenu menu_;
   QWidget* principal_;
 };

@@ -22,160 +22,160 @@ namespace vm {
 
 namespace {
 
-constexpr int kXCelda = 40;
-constexpr int kYCelda = 35;
-constexpr int kPasoX = 132;
-constexpr int kPasoY = 124;
-constexpr int kAnchoMarco = 122;
-constexpr int kAltoMarco = 98;
-constexpr int kMsReloj = 16;
+constexpr int kCellX = 40;
+constexpr int kCellY = 35;
+constexpr int kStepX = 132;
+constexpr int kStepY = 124;
+constexpr int kFrameWidth = 122;
+constexpr int kFrameHeight = 98;
+constexpr int kClockMs = 16;
 
 QString Texto(const std::string& texto) { return QString::fromStdString(Latin1AUtf8(texto)); }
 
-QFont Fuente(int pixeles, bool negrita = false, bool cursiva = false) {
-  QFont fuente(QStringLiteral("Verdana"));
-  fuente.setPixelSize(pixeles);
-  fuente.setBold(negrita);
-  fuente.setItalic(cursiva);
-  return fuente;
+QFont MakeFont(int pixels, bool bold = false, bool italic = false) {
+  QFont font(QStringLiteral("Verdana"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
 }
 
 void Color(QWidget* control, const QColor& color) {
-  QPalette paleta = control->palette();
-  paleta.setColor(QPalette::WindowText, color);
-  paleta.setColor(QPalette::ButtonText, color);
-  paleta.setColor(QPalette::Window, Qt::black);
-  paleta.setColor(QPalette::Button, QColor(34, 34, 34));
-  control->setPalette(paleta);
+  QPalette colours = control->palette();
+  colours.setColor(QPalette::WindowText, color);
+  colours.setColor(QPalette::ButtonText, color);
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::Button, QColor(34, 34, 34));
+  control->setPalette(colours);
 }
 
 // The overlays are the window's own pictures: a dark veil with a padlock for a stage whose level
 // has not been reached, a green seal with a tick for a stage cleared in this game.
 QPixmap PictureLocked() {
-  QPixmap imagen(StageCatalogue::kPreviewWidth, StageCatalogue::kPreviewHeight);
-  imagen.fill(QColor(0, 0, 0, 150));
-  QPainter pintor(&imagen);
-  pintor.setRenderHint(QPainter::Antialiasing);
-  pintor.setPen(QPen(QColor(220, 220, 230), 5));
-  pintor.setBrush(Qt::NoBrush);
-  pintor.drawArc(QRect(46, 22, 28, 32), 0, 180 * 16);
-  pintor.drawLine(46, 38, 46, 46);
-  pintor.drawLine(74, 38, 74, 46);
-  pintor.setPen(Qt::NoPen);
-  pintor.setBrush(QColor(200, 170, 60));
-  pintor.drawRoundedRect(QRect(38, 44, 44, 32), 4, 4);
-  pintor.setBrush(QColor(40, 30, 10));
-  pintor.drawEllipse(QPoint(60, 57), 4, 4);
-  pintor.drawRect(58, 58, 4, 10);
-  return imagen;
+  QPixmap image(StageCatalogue::kPreviewWidth, StageCatalogue::kPreviewHeight);
+  image.fill(QColor(0, 0, 0, 150));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(220, 220, 230), 5));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(QRect(46, 22, 28, 32), 0, 180 * 16);
+  painter.drawLine(46, 38, 46, 46);
+  painter.drawLine(74, 38, 74, 46);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(200, 170, 60));
+  painter.drawRoundedRect(QRect(38, 44, 44, 32), 4, 4);
+  painter.setBrush(QColor(40, 30, 10));
+  painter.drawEllipse(QPoint(60, 57), 4, 4);
+  painter.drawRect(58, 58, 4, 10);
+  return image;
 }
 
 QPixmap PictureCleared() {
-  QPixmap imagen(StageCatalogue::kPreviewWidth, StageCatalogue::kPreviewHeight);
-  imagen.fill(QColor(0, 40, 0, 110));
-  QPainter pintor(&imagen);
-  pintor.setRenderHint(QPainter::Antialiasing);
-  pintor.setPen(QPen(QColor(90, 230, 90), 4));
-  pintor.setBrush(QColor(0, 90, 0, 160));
-  pintor.drawEllipse(QPoint(60, 48), 30, 30);
-  pintor.setPen(QPen(QColor(230, 255, 230), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  QPainterPath visto;
-  visto.moveTo(45, 49);
-  visto.lineTo(56, 60);
-  visto.lineTo(77, 36);
-  pintor.drawPath(visto);
-  return imagen;
+  QPixmap image(StageCatalogue::kPreviewWidth, StageCatalogue::kPreviewHeight);
+  image.fill(QColor(0, 40, 0, 110));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(90, 230, 90), 4));
+  painter.setBrush(QColor(0, 90, 0, 160));
+  painter.drawEllipse(QPoint(60, 48), 30, 30);
+  painter.setPen(QPen(QColor(230, 255, 230), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPainterPath seen;
+  seen.moveTo(45, 49);
+  seen.lineTo(56, 60);
+  seen.lineTo(77, 36);
+  painter.drawPath(seen);
+  return image;
 }
 
-QPixmap Frame0(const Image& imagen) {
-  const QImage todo = imagen.ToQImage();
+QPixmap Frame0(const Image& image) {
+  const QImage everything = image.ToQImage();
   return QPixmap::fromImage(
-      todo.copy(0, 0, StageCatalogue::kPreviewWidth, StageCatalogue::kPreviewHeight));
+      everything.copy(0, 0, StageCatalogue::kPreviewWidth, StageCatalogue::kPreviewHeight));
 }
 
-QColor ColorMarco(StageChooser::Frame marco) {
-  switch (marco) {
-    case StageChooser::Frame::Red: return QColor(220, 0, 0);
+QColor FrameColour(StageChooser::Frame frame) {
+  switch (frame) {
+    case StageChooser::Frame::Network: return QColor(220, 0, 0);
     case StageChooser::Frame::Yellow: return QColor(255, 255, 0);
     case StageChooser::Frame::Grey: break;
   }
   return QColor(128, 128, 128);
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QRect& lugar) {
-  auto* boton = new QPushButton(padre);
-  boton->setObjectName(QString::fromLatin1(nombre));
-  boton->setFlat(true);
-  boton->setAutoFillBackground(true);
-  boton->setFocusPolicy(Qt::NoFocus);
-  boton->setFont(Fuente(13, true));
-  boton->setGeometry(lugar);
-  Color(boton, Qt::white);
-  return boton;
+QPushButton* Button(QWidget* padre, const char* nombre, const QRect& place) {
+  auto* button = new QPushButton(padre);
+  button->setObjectName(QString::fromLatin1(nombre));
+  button->setFlat(true);
+  button->setAutoFillBackground(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setFont(MakeFont(13, true));
+  button->setGeometry(place);
+  Color(button, Qt::white);
+  return button;
 }
 
 }  // namespace
 
 MarqueeLabel::MarqueeLabel(QWidget* parent) : QLabel(parent) {}
 
-void MarqueeLabel::PonerTexto(const QString& texto) {
-  texto_ = texto;
+void MarqueeLabel::SetText(const QString& texto) {
+  text_ = texto;
   setText(texto);
-  marquesina_.Poner(fontMetrics().horizontalAdvance(texto), width());
+  marquee_.Set(fontMetrics().horizontalAdvance(texto), width());
   update();
 }
 
 void MarqueeLabel::Tick(int ms) {
-  if (!marquesina_.Desplaza()) return;
-  marquesina_.Tick(ms);
+  if (!marquee_.Scrolls()) return;
+  marquee_.Tick(ms);
   update();
 }
 
 void MarqueeLabel::paintEvent(QPaintEvent* event) {
-  if (!marquesina_.Desplaza()) {
+  if (!marquee_.Scrolls()) {
     QLabel::paintEvent(event);
     return;
   }
-  QPainter pintor(this);
-  pintor.fillRect(rect(), Qt::black);
-  pintor.setFont(font());
-  pintor.setPen(palette().color(QPalette::WindowText));
-  const int x = static_cast<int>(std::lround(marquesina_.Offset()));
-  pintor.drawText(QRect(x, 0, marquesina_.Offset() < 0 ? width() - x : width() * 4, height()),
-                  Qt::AlignLeft | Qt::AlignVCenter, texto_);
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  const int x = static_cast<int>(std::lround(marquee_.Offset()));
+  painter.drawText(QRect(x, 0, marquee_.Offset() < 0 ? width() - x : width() * 4, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text_);
 }
 
 TF_ElegirMapa::TF_ElegirMapa(SelectionInput entrada, QWidget* parent)
     : SmallWindow(parent),
       input_(std::move(entrada)),
-      chooser_(input_.Catalogo.Entradas, input_.Seleccionada, input_.IndiceFaseActual,
+      chooser_(input_.Catalogue.Entries, input_.Selected, input_.IndiceFaseActual,
                input_.NivelAlcanzado) {
   setObjectName(QStringLiteral("F_ElegirMapa"));
-  setFixedSize(kAncho, kAlto);
+  setFixedSize(kWidth, kHeight);
   SetTranslucent(input_.Config.Pantalla.VTransparentes);
-  const Captions titulos = WindowCaptions(
-      LanguageHome(input_.CarpetaUsuario, input_.CarpetaPrograma, input_.Config.General.Idioma),
+  const Captions titles = WindowCaptions(
+      LanguageHome(input_.CarpetaUsuario, input_.ProgramFolder, input_.Config.General.Idioma),
       input_.Config.General.Idioma, "ElegirMapa");
-  auto titulo = [&](const char* control) {
-    return QString::fromStdString(CodePageAUtf8(titulos.at(control), input_.Texts.Charset()));
+  auto title = [&](const char* control) {
+    return QString::fromStdString(CodePageAUtf8(titles.at(control), input_.Texts.Charset()));
   };
 
-  auto* l_titulo = new QLabel(titulo("l_titulo"), this);
+  auto* l_titulo = new QLabel(title("l_titulo"), this);
   l_titulo->setObjectName(QStringLiteral("l_titulo"));
-  l_titulo->setFont(Fuente(16, true));
+  l_titulo->setFont(MakeFont(16, true));
   l_titulo->setAlignment(Qt::AlignCenter);
-  l_titulo->setGeometry(0, 6, kAncho, 22);
+  l_titulo->setGeometry(0, 6, kWidth, 22);
   Color(l_titulo, QColor(255, 200, 90));
 
-  const QPixmap bloqueo = PictureLocked();
-  const QPixmap superada = PictureCleared();
+  const QPixmap lockPicture = PictureLocked();
+  const QPixmap cleared = PictureCleared();
   for (int n = 0; n < StageChooser::kCells; ++n) {
     const QString numero = QStringLiteral("%1").arg(n + 1, 2, 10, QChar('0'));
-    const int x = kXCelda + (n % StageChooser::kColumns) * kPasoX;
-    const int y = kYCelda + (n / StageChooser::kColumns) * kPasoY;
+    const int x = kCellX + (n % StageChooser::kColumns) * kStepX;
+    const int y = kCellY + (n / StageChooser::kColumns) * kStepY;
     sh_Mapa[n] = new QFrame(this);
     sh_Mapa[n]->setObjectName(QStringLiteral("sh_Mapa") + numero);
-    sh_Mapa[n]->setGeometry(x, y, kAnchoMarco, kAltoMarco);
+    sh_Mapa[n]->setGeometry(x, y, kFrameWidth, kFrameHeight);
     sh_Mapa[n]->setAutoFillBackground(true);
     i_Mapa[n] = new QLabel(this);
     i_Mapa[n]->setObjectName(QStringLiteral("i_Mapa") + numero);
@@ -184,14 +184,14 @@ TF_ElegirMapa::TF_ElegirMapa(SelectionInput entrada, QWidget* parent)
     i_Mascara[n] = new QLabel(this);
     i_Mascara[n]->setObjectName(QStringLiteral("i_Mascara") + numero);
     i_Mascara[n]->setGeometry(i_Mapa[n]->geometry());
-    i_Mascara[n]->setPixmap(bloqueo);
+    i_Mascara[n]->setPixmap(lockPicture);
     i_Pass[n] = new QLabel(this);
     i_Pass[n]->setObjectName(QStringLiteral("i_Pass") + numero);
     i_Pass[n]->setGeometry(i_Mapa[n]->geometry());
-    i_Pass[n]->setPixmap(superada);
+    i_Pass[n]->setPixmap(cleared);
     l_Mapa[n + 1] = new MarqueeLabel(this);
     l_Mapa[n + 1]->setObjectName(QStringLiteral("l_Mapa") + numero);
-    l_Mapa[n + 1]->setGeometry(x, y + kAltoMarco + 2, kAnchoMarco, 18);
+    l_Mapa[n + 1]->setGeometry(x, y + kFrameHeight + 2, kFrameWidth, 18);
     l_Mapa[n + 1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (QWidget* control :
          {static_cast<QWidget*>(i_Mapa[n]), static_cast<QWidget*>(i_Mascara[n]),
@@ -202,111 +202,111 @@ TF_ElegirMapa::TF_ElegirMapa(SelectionInput entrada, QWidget* parent)
 
   // The panel: captions on the left, the selected stage's details beside them.
   const int yPanel = 288;
-  auto fila = [&](const char* caption, const char* nombre, int x, int y, int ancho) {
-    auto* etiqueta = new QLabel(titulo(caption), this);
-    etiqueta->setObjectName(QString::fromLatin1(caption));
-    etiqueta->setFont(Fuente(12));
-    etiqueta->setGeometry(x, y, 100, 18);
-    Color(etiqueta, QColor(160, 160, 170));
+  auto row = [&](const char* caption, const char* nombre, int x, int y, int width) {
+    auto* label = new QLabel(title(caption), this);
+    label->setObjectName(QString::fromLatin1(caption));
+    label->setFont(MakeFont(12));
+    label->setGeometry(x, y, 100, 18);
+    Color(label, QColor(160, 160, 170));
     auto* valor = new QLabel(this);
     valor->setObjectName(QString::fromLatin1(nombre));
-    valor->setFont(Fuente(12, true));
-    valor->setGeometry(x + 100, y, ancho, 18);
+    valor->setFont(MakeFont(12, true));
+    valor->setGeometry(x + 100, y, width, 18);
     Color(valor, Qt::white);
     return valor;
   };
-  l_Nombre = fila("l_LNombre", "l_Nombre", 40, yPanel, 180);
-  l_Autor = fila("l_LAutor", "l_Autor", 40, yPanel + 20, 180);
-  l_Version = fila("l_LVersion", "l_Version", 330, yPanel, 60);
-  l_Nivel = fila("l_LNivel", "l_Nivel", 330, yPanel + 20, 60);
-  l_Fecha = fila("l_LFecha", "l_Fecha", 330, yPanel + 40, 100);
-  auto* l_LObservaciones = new QLabel(titulo("l_LObservaciones"), this);
+  l_Nombre = row("l_LNombre", "l_Nombre", 40, yPanel, 180);
+  l_Autor = row("l_LAutor", "l_Autor", 40, yPanel + 20, 180);
+  l_Version = row("l_LVersion", "l_Version", 330, yPanel, 60);
+  l_Nivel = row("l_LNivel", "l_Nivel", 330, yPanel + 20, 60);
+  l_Fecha = row("l_LFecha", "l_Fecha", 330, yPanel + 40, 100);
+  auto* l_LObservaciones = new QLabel(title("l_LObservaciones"), this);
   l_LObservaciones->setObjectName(QStringLiteral("l_LObservaciones"));
-  l_LObservaciones->setFont(Fuente(12));
+  l_LObservaciones->setFont(MakeFont(12));
   l_LObservaciones->setGeometry(40, yPanel + 40, 100, 18);
   Color(l_LObservaciones, QColor(160, 160, 170));
   l_Mapa[0] = new MarqueeLabel(this);
   l_Mapa[0]->setObjectName(QStringLiteral("l_Mapa00"));
-  l_Mapa[0]->setFont(Fuente(12));
+  l_Mapa[0]->setFont(MakeFont(12));
   l_Mapa[0]->setGeometry(40, yPanel + 60, 520, 18);
   Color(l_Mapa[0], QColor(230, 230, 200));
 
-  sb_Anterior = Boton(this, "sb_Anterior", QRect(4, kYCelda + 80, 30, 80));
+  sb_Anterior = Button(this, "sb_Anterior", QRect(4, kCellY + 80, 30, 80));
   sb_Anterior->setText(QStringLiteral("<"));
-  sb_Siguiente = Boton(this, "sb_Siguiente", QRect(kAncho - 34, kYCelda + 80, 30, 80));
+  sb_Siguiente = Button(this, "sb_Siguiente", QRect(kWidth - 34, kCellY + 80, 30, 80));
   sb_Siguiente->setText(QStringLiteral(">"));
-  sb_Continuar = Boton(this, "sb_Continuar", QRect(40, 372, 160, 30));
-  sb_Continuar->setText(titulo("sb_Continuar"));
-  sb_CambiarMapa = Boton(this, "sb_CambiarMapa", QRect(220, 372, 160, 30));
-  sb_CambiarMapa->setText(titulo("sb_CambiarMapa"));
-  sb_Salir = Boton(this, "sb_Salir", QRect(400, 372, 160, 30));
-  sb_Salir->setText(titulo("sb_Salir"));
+  sb_Continuar = Button(this, "sb_Continuar", QRect(40, 372, 160, 30));
+  sb_Continuar->setText(title("sb_Continuar"));
+  sb_CambiarMapa = Button(this, "sb_CambiarMapa", QRect(220, 372, 160, 30));
+  sb_CambiarMapa->setText(title("sb_CambiarMapa"));
+  sb_Salir = Button(this, "sb_Salir", QRect(400, 372, 160, 30));
+  sb_Salir->setText(title("sb_Salir"));
   connect(sb_Anterior, &QPushButton::clicked, this, &TF_ElegirMapa::Anterior);
-  connect(sb_Siguiente, &QPushButton::clicked, this, &TF_ElegirMapa::Siguiente);
-  connect(sb_Continuar, &QPushButton::clicked, this, &TF_ElegirMapa::Continuar);
-  connect(sb_CambiarMapa, &QPushButton::clicked, this, &TF_ElegirMapa::CambiarMapa);
+  connect(sb_Siguiente, &QPushButton::clicked, this, &TF_ElegirMapa::Next);
+  connect(sb_Continuar, &QPushButton::clicked, this, &TF_ElegirMapa::Continue);
+  connect(sb_CambiarMapa, &QPushButton::clicked, this, &TF_ElegirMapa::ChangeStage);
   connect(sb_Salir, &QPushButton::clicked, this, &TF_ElegirMapa::Salir);
 
   // The joystick of the current profile moves the selection too; its keys come as key events.
-  PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaUsuario, input_.PerfilActual);
-  perfil.Teclado = false;
-  if (perfil.Joystick) mando_ = std::make_unique<DeviceInput>(input_.Keys, perfil);
+  PlayerProfile profile = LoadPlayerProfile(input_.CarpetaUsuario, input_.CurrentProfile);
+  profile.Teclado = false;
+  if (profile.Joystick) pad_ = std::make_unique<DeviceInput>(input_.Keys, profile);
 
   RefrescarSeleccion();
-  reloj_.setInterval(kMsReloj);
-  connect(&reloj_, &QTimer::timeout, this, [this] {
+  clock_.setInterval(kClockMs);
+  connect(&clock_, &QTimer::timeout, this, [this] {
     const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
-    Tick(static_cast<int>(std::clamp<qint64>(ahora - ultimoTick_, 0, 200)));
-    ultimoTick_ = ahora;
+    Tick(static_cast<int>(std::clamp<qint64>(ahora - lastTick_, 0, 200)));
+    lastTick_ = ahora;
   });
-  ultimoTick_ = QDateTime::currentMSecsSinceEpoch();
-  reloj_.start();
+  lastTick_ = QDateTime::currentMSecsSinceEpoch();
+  clock_.start();
 }
 
 TF_ElegirMapa::~TF_ElegirMapa() = default;
 
 void TF_ElegirMapa::RefrescarSeleccion() {
-  const auto& celdas = chooser_.Celdas();
+  const auto& cells = chooser_.Cells();
   for (int n = 0; n < StageChooser::kCells; ++n) {
-    const StageChooser::Cell& celda = celdas[n];
-    QPalette marco = sh_Mapa[n]->palette();
-    marco.setColor(QPalette::Window, ColorMarco(celda.Marco));
-    sh_Mapa[n]->setPalette(marco);
-    MarqueeLabel* etiqueta = l_Mapa[n + 1];
-    if (celda.Entrada < 0) {
+    const StageChooser::Cell& cell = cells[n];
+    QPalette frame = sh_Mapa[n]->palette();
+    frame.setColor(QPalette::Window, FrameColour(cell.Marco));
+    sh_Mapa[n]->setPalette(frame);
+    MarqueeLabel* label = l_Mapa[n + 1];
+    if (cell.Entrada < 0) {
       i_Mapa[n]->hide();
       i_Mascara[n]->hide();
       i_Pass[n]->hide();
-      etiqueta->PonerTexto({});
+      label->SetText({});
       continue;
     }
-    i_Mapa[n]->setPixmap(Frame0(input_.Catalogo.Preview(celda.Entrada)));
+    i_Mapa[n]->setPixmap(Frame0(input_.Catalogue.Preview(cell.Entrada)));
     i_Mapa[n]->show();
-    i_Mascara[n]->setVisible(celda.Bloqueada);
-    i_Pass[n]->setVisible(celda.Superada);
-    switch (celda.Marco) {
+    i_Mascara[n]->setVisible(cell.Locked);
+    i_Pass[n]->setVisible(cell.Superada);
+    switch (cell.Marco) {
       case StageChooser::Frame::Yellow:
-        etiqueta->setFont(Fuente(12, true));
-        Color(etiqueta, QColor(255, 255, 0));
+        label->setFont(MakeFont(12, true));
+        Color(label, QColor(255, 255, 0));
         break;
-      case StageChooser::Frame::Red:
-        etiqueta->setFont(Fuente(12, true, true));
-        Color(etiqueta, QColor(255, 0, 0));
+      case StageChooser::Frame::Network:
+        label->setFont(MakeFont(12, true, true));
+        Color(label, QColor(255, 0, 0));
         break;
       case StageChooser::Frame::Grey:
-        etiqueta->setFont(Fuente(12));
-        Color(etiqueta, Qt::white);
+        label->setFont(MakeFont(12));
+        Color(label, Qt::white);
         break;
     }
-    etiqueta->PonerTexto(Texto(input_.Catalogo.Entradas[celda.Entrada].Nombre));
+    label->SetText(Texto(input_.Catalogue.Entries[cell.Entrada].Nombre));
   }
-  const TInfoMapa* elegida = chooser_.Elegida();
-  l_Nombre->setText(elegida ? Texto(elegida->Nombre) : QString());
-  l_Autor->setText(elegida ? Texto(elegida->Autor) : QString());
-  l_Version->setText(elegida ? Texto(elegida->Version) : QString());
-  l_Nivel->setText(elegida ? QString::number(elegida->Nivel) : QString());
-  l_Fecha->setText(elegida ? Texto(FechaTexto(elegida->Fecha)) : QString());
-  l_Mapa[0]->PonerTexto(elegida ? Texto(elegida->Observaciones) : QString());
+  const TInfoMapa* chosen = chooser_.Elegida();
+  l_Nombre->setText(chosen ? Texto(chosen->Nombre) : QString());
+  l_Autor->setText(chosen ? Texto(chosen->Autor) : QString());
+  l_Version->setText(chosen ? Texto(chosen->Version) : QString());
+  l_Nivel->setText(chosen ? QString::number(chosen->Nivel) : QString());
+  l_Fecha->setText(chosen ? Texto(DateText(chosen->Fecha)) : QString());
+  l_Mapa[0]->SetText(chosen ? Texto(chosen->Observaciones) : QString());
 }
 
 void TF_ElegirMapa::Mover(StageChooser::Move direccion) {
@@ -316,122 +316,122 @@ void TF_ElegirMapa::Mover(StageChooser::Move direccion) {
 }
 
 void TF_ElegirMapa::Anterior() {
-  chooser_.PaginaAnterior();
+  chooser_.PreviousPage();
   RefrescarSeleccion();
 }
 
-void TF_ElegirMapa::Siguiente() {
-  chooser_.PaginaSiguiente();
+void TF_ElegirMapa::Next() {
+  chooser_.NextPage();
   RefrescarSeleccion();
 }
 
-void TF_ElegirMapa::PulsarCelda(int n, bool doble) {
-  if (!chooser_.ElegirCelda(n)) return;
+void TF_ElegirMapa::ClickCell(int n, bool doubleClick) {
+  if (!chooser_.ChooseCell(n)) return;
   RefrescarSeleccion();
-  if (doble) CambiarMapa();
+  if (doubleClick) ChangeStage();
 }
 
-void TF_ElegirMapa::CambiarMapa() {
+void TF_ElegirMapa::ChangeStage() {
   input_.Sonido.ReproducirSonido("MenuStart");
-  switch (chooser_.Aceptar()) {
+  switch (chooser_.Accept()) {
     case StageChooser::Verdict::Nothing: break;
     case StageChooser::Verdict::Cleared:
-      input_.Avisar(input_.Texts.Mensaje(msg::kStageAlreadyCleared));
+      input_.Notify(input_.Texts.Mensaje(msg::kStageAlreadyCleared));
       break;
     case StageChooser::Verdict::Locked:
-      input_.Avisar(input_.Texts.Mensaje(msg::kLevelTooLow));
+      input_.Notify(input_.Texts.Mensaje(msg::kLevelTooLow));
       break;
-    case StageChooser::Verdict::Load: Terminar(StageSelection::Result::Cargar); break;
+    case StageChooser::Verdict::Load: Finish(StageSelection::Result::Load); break;
   }
 }
 
-void TF_ElegirMapa::Continuar() {
+void TF_ElegirMapa::Continue() {
   input_.Sonido.ReproducirSonido("MenuAceptar");
-  Terminar(StageSelection::Result::Continuar);
+  Finish(StageSelection::Result::Continue);
 }
 
 void TF_ElegirMapa::Salir() {
   input_.Sonido.ReproducirSonido("MenuCancelar");
-  Terminar(StageSelection::Result::Salir);
+  Finish(StageSelection::Result::Salir);
 }
 
-void TF_ElegirMapa::Terminar(StageSelection::Result resultado) {
-  resultado_ = resultado;
-  reloj_.stop();
-  done(resultado == StageSelection::Result::Cargar ? QDialog::Accepted : QDialog::Rejected);
+void TF_ElegirMapa::Finish(StageSelection::Result result) {
+  result_ = result;
+  clock_.stop();
+  done(result == StageSelection::Result::Load ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TF_ElegirMapa::Tick(int ms) {
-  for (MarqueeLabel* etiqueta : l_Mapa) etiqueta->Tick(ms);
-  if (!mando_) return;
+  for (MarqueeLabel* label : l_Mapa) label->Tick(ms);
+  if (!pad_) return;
   // A joystick move acts on the tick it starts, as a key press would.
-  const PlayerControls estado = mando_->Leer();
-  const int bits = (estado.Izquierda ? 1 : 0) | (estado.Derecha ? 2 : 0) | (estado.Arriba ? 4 : 0) |
-                   (estado.Abajo ? 8 : 0) | (estado.Arma ? 16 : 0);
-  const int nuevos = bits & ~mandoAnterior_;
-  mandoAnterior_ = bits;
-  if (nuevos & 1) Mover(StageChooser::Move::Left);
-  if (nuevos & 2) Mover(StageChooser::Move::Right);
-  if (nuevos & 4) Mover(StageChooser::Move::Up);
-  if (nuevos & 8) Mover(StageChooser::Move::Down);
-  if (nuevos & 16) CambiarMapa();
+  const PlayerControls state = pad_->Leer();
+  const int bits = (state.Left ? 1 : 0) | (state.Right ? 2 : 0) | (state.Up ? 4 : 0) |
+                   (state.Down ? 8 : 0) | (state.Arma ? 16 : 0);
+  const int newBits = bits & ~previousPad_;
+  previousPad_ = bits;
+  if (newBits & 1) Mover(StageChooser::Move::Left);
+  if (newBits & 2) Mover(StageChooser::Move::Right);
+  if (newBits & 4) Mover(StageChooser::Move::Up);
+  if (newBits & 8) Mover(StageChooser::Move::Down);
+  if (newBits & 16) ChangeStage();
 }
 
 void TF_ElegirMapa::keyPressEvent(QKeyEvent* event) {
-  const PlayerProfile perfil = LoadPlayerProfile(input_.CarpetaUsuario, input_.PerfilActual);
-  const int tecla = event->key();
+  const PlayerProfile profile = LoadPlayerProfile(input_.CarpetaUsuario, input_.CurrentProfile);
+  const int key = event->key();
   auto es = [&](Qt::Key qt, int virtualKey) {
-    return tecla == qt || (perfil.Teclado && TeclaVirtual(tecla) == virtualKey);
+    return key == qt || (profile.Teclado && VirtualKey(key) == virtualKey);
   };
-  if (event->isAutoRepeat() && tecla != Qt::Key_Left && tecla != Qt::Key_Right &&
-      tecla != Qt::Key_Up && tecla != Qt::Key_Down) {
+  if (event->isAutoRepeat() && key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up &&
+      key != Qt::Key_Down) {
     return;
   }
-  if (es(Qt::Key_Left, perfil.TeclaIzquierda)) {
+  if (es(Qt::Key_Left, profile.TeclaIzquierda)) {
     Mover(StageChooser::Move::Left);
-  } else if (es(Qt::Key_Right, perfil.TeclaDerecha)) {
+  } else if (es(Qt::Key_Right, profile.TeclaDerecha)) {
     Mover(StageChooser::Move::Right);
-  } else if (es(Qt::Key_Up, perfil.TeclaArriba)) {
+  } else if (es(Qt::Key_Up, profile.TeclaArriba)) {
     Mover(StageChooser::Move::Up);
-  } else if (es(Qt::Key_Down, perfil.TeclaAbajo)) {
+  } else if (es(Qt::Key_Down, profile.TeclaAbajo)) {
     Mover(StageChooser::Move::Down);
-  } else if (tecla == Qt::Key_Space) {
-    CambiarMapa();
-  } else if (tecla == Qt::Key_Escape) {
-    Continuar();
-  } else if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+  } else if (key == Qt::Key_Space) {
+    ChangeStage();
+  } else if (key == Qt::Key_Escape) {
+    Continue();
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     Salir();
   }
 }
 
-bool TF_ElegirMapa::eventFilter(QObject* objeto, QEvent* evento) {
-  const bool pulsado = evento->type() == QEvent::MouseButtonPress;
-  const bool doble = evento->type() == QEvent::MouseButtonDblClick;
-  if (pulsado || doble) {
+bool TF_ElegirMapa::eventFilter(QObject* object, QEvent* event) {
+  const bool pressed = event->type() == QEvent::MouseButtonPress;
+  const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+  if (pressed || doubleClick) {
     for (int n = 0; n < StageChooser::kCells; ++n) {
-      if (objeto == i_Mapa[n] || objeto == i_Mascara[n] || objeto == i_Pass[n] ||
-          objeto == l_Mapa[n + 1]) {
-        PulsarCelda(n, doble);
+      if (object == i_Mapa[n] || object == i_Mascara[n] || object == i_Pass[n] ||
+          object == l_Mapa[n + 1]) {
+        ClickCell(n, doubleClick);
         return true;
       }
     }
   }
-  return SmallWindow::eventFilter(objeto, evento);
+  return SmallWindow::eventFilter(object, event);
 }
 
-StageSelection::Eleccion WindowSelection::Elegir(const SelectionInput& entrada) {
-  TF_ElegirMapa ventana(entrada, principal_);
+StageSelection::Choice WindowSelection::Choose(const SelectionInput& entrada) {
+  TF_ElegirMapa window(entrada, principal_);
   if (principal_ != nullptr) {
     // Centred across, and placed in the main window's height as the game has always had it.
-    const QRect marco = principal_->geometry();
-    ventana.move(marco.x() + (marco.width() - ventana.width()) / 2,
-                 marco.y() + (marco.height() - ventana.height()) / 2 + 18);
+    const QRect frame = principal_->geometry();
+    window.move(frame.x() + (frame.width() - window.width()) / 2,
+                frame.y() + (frame.height() - window.height()) / 2 + 18);
   }
-  ventana.exec();
-  Eleccion eleccion;
-  eleccion.Tipo = ventana.Resultado();
-  if (eleccion.Tipo == Result::Cargar) eleccion.Indice = ventana.Chooser().Seleccion();
-  return eleccion;
+  window.exec();
+  Choice choice;
+  choice.Tipo = window.Outcome();
+  if (choice.Tipo == Result::Load) choice.Index = window.Chooser().Seleccion();
+  return choice;
 }
 
 }  // namespace vm

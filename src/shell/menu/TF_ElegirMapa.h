@@ -27,59 +27,59 @@ class MarqueeLabel : public QLabel {
 
  public:
   explicit MarqueeLabel(QWidget* parent = nullptr);
-  void PonerTexto(const QString& texto);
+  void SetText(const QString& texto);
   void Tick(int ms);
-  const Marquee& Marquesina() const { return marquesina_; }
+  const Marquee& TitleMarquee() const { return marquee_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString texto_;
-  Marquee marquesina_;
+  QString text_;
+  Marquee marquee_;
 };
 
 class TF_ElegirMapa : public SmallWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kAncho = 600;
-  static constexpr int kAlto = 413;
+  static constexpr int kWidth = 600;
+  static constexpr int kHeight = 413;
 
   explicit TF_ElegirMapa(SelectionInput entrada, QWidget* parent = nullptr);
   ~TF_ElegirMapa() override;
 
-  StageSelection::Result Resultado() const { return resultado_; }
+  StageSelection::Result Outcome() const { return result_; }
   const StageChooser& Chooser() const { return chooser_; }
 
   // What the buttons and the cells do, also for the keys, the joystick and the tests.
-  void CambiarMapa();
-  void Continuar();
+  void ChangeStage();
+  void Continue();
   void Salir();
   void Anterior();
-  void Siguiente();
+  void Next();
   void Mover(StageChooser::Move direccion);
-  void PulsarCelda(int n, bool doble);
+  void ClickCell(int n, bool doubleClick);
   // One pass of the window's clock: the marquees and the joystick.
   void Tick(int ms);
 
-  QLabel* Celda(int n) const { return i_Mapa[n]; }
-  MarqueeLabel* Etiqueta(int n) const { return l_Mapa[n + 1]; }
-  QLabel* Bloqueo(int n) const { return i_Mascara[n]; }
+  QLabel* CellLabel(int n) const { return i_Mapa[n]; }
+  MarqueeLabel* Label(int n) const { return l_Mapa[n + 1]; }
+  QLabel* LockLabel(int n) const { return i_Mascara[n]; }
   QLabel* Superada(int n) const { return i_Pass[n]; }
   QFrame* Marco(int n) const { return sh_Mapa[n]; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   void RefrescarSeleccion();
-  void Terminar(StageSelection::Result resultado);
+  void Finish(StageSelection::Result result);
 
   SelectionInput input_;
   StageChooser chooser_;
-  StageSelection::Result resultado_ = StageSelection::Result::Continuar;
+  StageSelection::Result result_ = StageSelection::Result::Continue;
   std::array<QFrame*, 8> sh_Mapa{};
   std::array<QLabel*, 8> i_Mapa{};
   std::array<QLabel*, 8> i_Mascara{};
@@ -95,17 +95,17 @@ class TF_ElegirMapa : public SmallWindow {
   QPushButton* sb_CambiarMapa;
   QPushButton* sb_Continuar;
   QPushButton* sb_Salir;
-  QTimer reloj_;
-  qint64 ultimoTick_ = 0;
-  std::unique_ptr<DeviceInput> mando_;
-  int mandoAnterior_ = 0;
+  QTimer clock_;
+  qint64 lastTick_ = 0;
+  std::unique_ptr<DeviceInput> pad_;
+  int previousPad_ = 0;
 };
 
 // The stage selection the main window installs: the window above, shown modally.
 class WindowSelection : public StageSelection {
  public:
   explicit WindowSelection(QWidget* principal) : principal_(principal) {}
-  Eleccion Elegir(const SelectionInput& entrada) override;
+  Choice Choose(const SelectionInput& entrada) override;
 
  private:
   QWidget* principal_;

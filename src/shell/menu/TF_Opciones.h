@@ -33,17 +33,17 @@ class KeyBox : public QLineEdit {
 
  public:
   explicit KeyBox(QWidget* parent = nullptr);
-  void PonerCodigo(int codigo);
-  int Codigo() const { return codigo_; }
+  void SetCode(int code);
+  int Code() const { return code_; }
 
  signals:
-  void Pulsada(int codigo);
+  void Pulsada(int code);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  int codigo_ = 0;
+  int code_ = 0;
 };
 
 class TF_Opciones : public SmallWindow {
@@ -54,29 +54,29 @@ class TF_Opciones : public SmallWindow {
 
   // Loading a profile into the window and the window into a profile; nothing and true for an
   // empty name, false (values kept, no message) when the file cannot be read or written.
-  bool CargarPerfil(const std::string& fichero);
-  bool GuardarPerfil(const std::string& fichero);
+  bool LoadProfile(const std::string& fichero);
+  bool SaveProfile(const std::string& fichero);
 
   // The buttons and the boxes' handlers, also for the tests.
-  void Nuevo();
-  void SalirDeNombre();
-  void ElegirPerfil(int indice);
+  void CreateProfile();
+  void LeaveName();
+  void ChooseProfile(int index);
   void Guardar();
-  void Cancelar();
-  void CambiarContrasenya();
-  void Registrarse();
-  void ElegirLenguaje(int n);
-  void MarcarZoom(int caja, bool marcada);
-  void SalirDePais();
+  void Cancel();
+  void ChangePassword();
+  void SignUp();
+  void ChooseLanguage(int n);
+  void MarkZoom(int box, bool checked);
+  void LeaveCountry();
   // A key pressed in key box `accion`: bound, or refused with a short message.
-  void TeclaEnCaja(int accion, int codigo);
+  void TeclaEnCaja(int accion, int code);
   // The keys of the first key set no other profile uses (the first set when all are used).
   void TeclasPorDefecto();
   // Whether a flag picture was missing (the window closed and the game ends).
   bool Fatal() const { return fatal_; }
 
-  const std::string& Editando() const { return editando_; }
-  bool NuevoPerfil() const { return nuevo_; }
+  const std::string& Editing() const { return editing_; }
+  bool IsNewProfile() const { return newProfile_; }
 
   QComboBox* cb_Jugadores;
   QPushButton* sb_Nuevo;
@@ -93,7 +93,7 @@ class TF_Opciones : public SmallWindow {
   QLineEdit* e_Joystick;
   QCheckBox* bcb_Invertir;
   QCheckBox* bcb_Teclado;
-  std::array<KeyBox*, 7> e_Teclas{};  // up, down, left, right, weapon, jump, sub-weapon
+  std::array<KeyBox*, 7> e_Keys{};  // up, down, left, right, weapon, jump, sub-weapon
   QCheckBox* bcb_Subir;
   QCheckBox* bcb_Musica;
   QLineEdit* e_Musica;
@@ -117,19 +117,19 @@ class TF_Opciones : public SmallWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Traducir();
-  void MostrarOpcionesGenerales();
-  bool MostrarBanderas();
-  bool MostrarBandera(QLabel* destino, const std::string& codigo);
-  void MostrarTeclas();
-  void FatalBandera(const std::string& ruta);
+  void Translate();
+  void ShowGeneralOptions();
+  bool ShowFlags();
+  bool ShowFlag(QLabel* destino, const std::string& code);
+  void ShowKeys();
+  void FlagMissing(const std::string& path);
   // The window's values as a profile, and a profile into the window.
   PlayerProfile PerfilDeVentana() const;
-  void MostrarPerfil(const PlayerProfile& perfil);
+  void MostrarPerfil(const PlayerProfile& profile);
   // The name box against the profile name rule; the rule's message when it fails, unless that
   // text was already refused (`avisar` false: never).
   bool NombreValido(bool avisar);
@@ -138,35 +138,35 @@ class TF_Opciones : public SmallWindow {
   // Writes every profile waiting; the paths that failed.
   std::vector<std::string> EscribirPerfiles();
   // A message with the single button `b1`.
-  void Avisar(const std::string& texto);
-  QLabel* Etiqueta(const char* nombre, const char* defecto, int x, int y, int ancho = 150);
-  QCheckBox* Caja(const char* nombre, int x, int y);
-  QLineEdit* Linea(const char* nombre, int x, int y, int ancho);
-  QPushButton* Boton(const char* nombre, const char* defecto, const QRect& lugar);
+  void Notify(const std::string& texto);
+  QLabel* Label(const char* nombre, const char* fallback, int x, int y, int width = 150);
+  QCheckBox* CheckBox(const char* nombre, int x, int y);
+  QLineEdit* LineEdit(const char* nombre, int x, int y, int width);
+  QPushButton* Button(const char* nombre, const char* fallback, const QRect& place);
 
   OptionsInput input_;
-  std::string editando_;  // file name (upper case) of the profile being edited
+  std::string editing_;  // file name (upper case) of the profile being edited
   // Profiles edited in this window, by file name, written on saving only.
   std::map<std::string, PlayerProfile> pendientes_;
   // Profiles named in this window that have no file yet.
   std::vector<std::string> creados_;
   // The name text whose rule message was shown last: leaving the box again says it once.
   QString nombreAvisado_;
-  bool nuevo_ = false;
+  bool newProfile_ = false;
   bool fatal_ = false;
-  bool cargando_ = false;
-  bool avisando_ = false;
-  std::array<int, 3> botonesJoystick_{1, 2, 3};
+  bool loading_ = false;
+  bool notifying_ = false;
+  std::array<int, 3> joystickButtons_{1, 2, 3};
   ZoomChoice zoom_;
-  std::vector<std::string> banderas_;            // the languages the flags stand for
-  std::map<std::string, QWidget*> traducibles_;  // captions by control name
+  std::vector<std::string> flags_;                // the languages the flags stand for
+  std::map<std::string, QWidget*> translatable_;  // captions by control name
 };
 
 // The options window the main window installs: shown modally, the cursor shown meanwhile.
 class WindowOptions : public GameOptions {
  public:
   explicit WindowOptions(QWidget* principal) : principal_(principal) {}
-  bool MostrarOpciones(const OptionsInput& entrada) override;
+  bool ShowOptions(const OptionsInput& entrada) override;
 
  private:
   QWidget* principal_;

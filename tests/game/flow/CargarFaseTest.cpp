@@ -22,7 +22,7 @@ class AvisadorEsperas : public ScriptedNotifier {
  public:
   std::uint16_t Mensaje(const std::string& texto, const std::string& boton1,
                         const std::string& boton2, const std::string& boton3) override {
-    conEspera.push_back(HayEspera());
+    conEspera.push_back(IsWaiting());
     botones.push_back({boton1, boton2, boton3});
     return ScriptedNotifier::Mensaje(texto, boton1, boton2, boton3);
   }
@@ -39,7 +39,7 @@ class AvisadorEsperas : public ScriptedNotifier {
 class VentanaGrabada : public HeadlessWindow {
  public:
   explicit VentanaGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
-  void ProcesarEventos() override { llamadas_.push_back("eventos"); }
+  void ProcessEvents() override { llamadas_.push_back("eventos"); }
 
  private:
   std::vector<std::string>& llamadas_;
@@ -49,13 +49,13 @@ class RedGrabada : public Offline {
  public:
   explicit RedGrabada(std::vector<std::string>& llamadas) : llamadas_(llamadas) {}
   bool EnLinea() const override { return enLinea; }
-  bool EsAnfitrion() const override { return anfitrion; }
+  bool IsHost() const override { return anfitrion; }
   void EnviarFase(GameFlow&, const std::string& carpeta, bool reinicio) override {
     llamadas_.push_back("enviar '" + carpeta + (reinicio ? "' reinicio" : "'"));
     if (fallarEnvio) throw std::runtime_error("socket");
   }
-  void AnunciarFase(GameFlow&) override { llamadas_.push_back("anunciar"); }
-  void CerrarSesion(GameFlow&) override { llamadas_.push_back("cerrar sesion"); }
+  void AnnounceStage(GameFlow&) override { llamadas_.push_back("anunciar"); }
+  void CloseSession(GameFlow&) override { llamadas_.push_back("cerrar sesion"); }
   bool enLinea = false;
   bool anfitrion = false;
   bool fallarEnvio = false;
@@ -68,12 +68,12 @@ class SeleccionGrabada : public StageSelection {
  public:
   SeleccionGrabada(std::vector<std::string>& llamadas, const HeadlessWindow& ventana)
       : llamadas_(llamadas), ventana_(ventana) {}
-  Eleccion Elegir(const SelectionInput& entrada) override {
-    llamadas_.push_back("elegir " + std::to_string(entrada.Seleccionada) +
+  Choice Choose(const SelectionInput& entrada) override {
+    llamadas_.push_back("elegir " + std::to_string(entrada.Selected) +
                         (ventana_.CursorVisible ? " con cursor" : " sin cursor"));
     return respuesta;
   }
-  Eleccion respuesta;
+  Choice respuesta;
 
  private:
   std::vector<std::string>& llamadas_;
@@ -87,7 +87,7 @@ class Banco {
 
   Juego& Crear() {
     Juego& juego = fixture.Crear();
-    juego.Catalogo.ListarFases(juego.CarpetaPrograma);
+    juego.Catalogue.ListarFases(juego.ProgramFolder);
     juego.Estado = EstadoJugando;
     return juego;
   }
@@ -96,10 +96,10 @@ class Banco {
     const auto pos = texto.find(de);
     ASSERT_NE(pos, std::string::npos) << de;
     texto.replace(pos, de.size(), a);
-    fixture.Escribir(fichero, texto);
+    fixture.Write(fichero, texto);
   }
   void Anyadir(const std::string& fichero, const std::string& linea) {
-    fixture.Escribir(fichero, fixture.Leer(fichero) + linea + "\r\n");
+    fixture.Write(fichero, fixture.Leer(fichero) + linea + "\r\n");
   }
   int EnemigosEnMotor() {
     int n = 0;
@@ -118,10 +118,10 @@ class Banco {
  private:
   GameServices Partes() {
     GameServices partes;
-    partes.Ventana = &ventana;
-    partes.Red = &red;
+    partes.Window = &ventana;
+    partes.Network = &red;
     partes.Seleccion = &seleccion;
-    partes.Avisos = &avisador;
+    partes.Notices = &avisador;
     return partes;
   }
 };
@@ -161,10 +161,10 @@ TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
 
   ASSERT_TRUE(juego.World().MapaActual());
   EXPECT_EQ(juego.World().MapaActual()->Estado, kFaseCorrecta);
-  EXPECT_EQ(juego.UltimoEstadoCarga, kFaseCorrecta);
+  EXPECT_EQ(juego.LastLoadState, kFaseCorrecta);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_EQ(juego.FaseActual, "Basico");
-  EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogo.Indice("BASICO"));
+  EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogue.Index("BASICO"));
   EXPECT_GE(juego.IndiceFaseActual, 0);
   EXPECT_FALSE(juego.FaseTerminada);
   EXPECT_FALSE(juego.World().ScrollBloqueado);
@@ -202,7 +202,7 @@ TEST(CargaFase, AGoodStageLoadsWithItsPlayersAndItsEnemiesWithoutCount) {
   EXPECT_EQ(juego.World().ListaEnemigos().size(), 1u);
 
   EXPECT_EQ(banco.avisador.esperas, std::vector<std::string>{M(54) + "Basico..."});
-  EXPECT_FALSE(banco.avisador.HayEspera());
+  EXPECT_FALSE(banco.avisador.IsWaiting());
   EXPECT_TRUE(banco.avisador.Mensajes().empty());
 }
 
@@ -212,7 +212,7 @@ TEST(CargaFase, FolderNamesAreFoundWhateverTheirCase) {
   juego.CargarFase("castillo");
   ASSERT_TRUE(juego.World().MapaActual());
   EXPECT_EQ(juego.FaseActual, "castillo");
-  EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogo.Indice("CASTILLO"));
+  EXPECT_EQ(juego.IndiceFaseActual, juego.Catalogue.Index("CASTILLO"));
   EXPECT_GE(juego.IndiceFaseActual, 0);
 }
 
@@ -299,7 +299,7 @@ TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndTheSelectionOpensAgain)
        [](Banco& b) { std::filesystem::remove(b.fixture.Ruta("Enemigos/enemigos.dxg")); }, true,
        kFaseErrorEnemigos, 17},
       {"stage picture does not decode",
-       [](Banco& b) { b.fixture.Escribir("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); }, true,
+       [](Banco& b) { b.fixture.Write("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); }, true,
        kFaseErrorGraficos, 19},
       {"object line without its last comma",
        [](Banco& b) { b.Reemplazar("Mapas/Basico/mapa.pmg", "escalera.bmp,4,", "escalera.bmp,4"); },
@@ -314,7 +314,7 @@ TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndTheSelectionOpensAgain)
 
     juego.CargarFase("Basico");
 
-    EXPECT_EQ(juego.UltimoEstadoCarga, c.estado) << c.nombre;
+    EXPECT_EQ(juego.LastLoadState, c.estado) << c.nombre;
     // Offline the player chooses again in the next tick; the menu's title sequence stays away.
     EXPECT_EQ(juego.Estado, EstadoJugando) << c.nombre;
     EXPECT_TRUE(juego.ReabrirSeleccion) << c.nombre;
@@ -327,12 +327,12 @@ TEST(CargaFase, ABrokenStageShowsTheMessageOfItsStatusAndTheSelectionOpensAgain)
     EXPECT_EQ(banco.avisador.Mensajes(), esperados) << c.nombre;
     if (c.mensaje) {
       EXPECT_EQ(banco.avisador.botones[0],
-                (std::array<std::string, 3>{"", juego.Texts.Boton(1), ""}));
+                (std::array<std::string, 3>{"", juego.Texts.Button(1), ""}));
       EXPECT_FALSE(banco.avisador.conEspera[0]) << c.nombre;
     }
-    EXPECT_FALSE(banco.avisador.HayEspera()) << c.nombre;
-    EXPECT_TRUE(banco.ventana.Direcciones.empty());
-    EXPECT_FALSE(banco.ventana.CierrePedido);
+    EXPECT_FALSE(banco.avisador.IsWaiting()) << c.nombre;
+    EXPECT_TRUE(banco.ventana.Addresses.empty());
+    EXPECT_FALSE(banco.ventana.CloseRequested);
   }
 }
 
@@ -358,7 +358,7 @@ TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
     banco.Reemplazar(kConfig, "VersionEditor=15", "VersionEditor=2");
     banco.fixture.Resellar("Basico");
     banco.Reemplazar("Mapas/Basico/Info.ini", "URL=", std::string("URL=") + c.direccion);
-    banco.avisador.AnadirRespuesta(c.respuesta);
+    banco.avisador.AddAnswer(c.respuesta);
     Juego& juego = banco.Crear();
 
     juego.CargarFase("Basico");
@@ -368,18 +368,18 @@ TEST(CargaFase, AnOldStageWithAWebAddressOffersItsDownload) {
     if (c.pregunta) {
       EXPECT_EQ(banco.avisador.Mensajes()[0], M(13) + "\r\r" + M(90)) << c.direccion;
       EXPECT_EQ(banco.avisador.botones[0],
-                (std::array<std::string, 3>{texto.Boton(3), texto.Boton(4), ""}));
+                (std::array<std::string, 3>{texto.Button(3), texto.Button(4), ""}));
     } else {
       EXPECT_EQ(banco.avisador.Mensajes()[0], M(13)) << c.direccion;
     }
     const bool abre = c.abierta != nullptr;
     const std::vector<std::string> abiertas =
         abre ? std::vector<std::string>{c.abierta} : std::vector<std::string>{};
-    EXPECT_EQ(banco.ventana.Direcciones, abiertas) << c.direccion;
-    EXPECT_EQ(banco.ventana.CierrePedido, abre) << c.direccion;
-    EXPECT_EQ(juego.SalidaConfirmada, abre) << c.direccion;
+    EXPECT_EQ(banco.ventana.Addresses, abiertas) << c.direccion;
+    EXPECT_EQ(banco.ventana.CloseRequested, abre) << c.direccion;
+    EXPECT_EQ(juego.ExitConfirmed, abre) << c.direccion;
     EXPECT_EQ(banco.avisador.esperas.back() == M(62), abre) << c.direccion;
-    EXPECT_FALSE(banco.avisador.HayEspera()) << c.direccion;
+    EXPECT_FALSE(banco.avisador.IsWaiting()) << c.direccion;
     EXPECT_FALSE(juego.World().MapaActual());
     EXPECT_EQ(juego.Estado, EstadoJugando);
   }
@@ -425,7 +425,7 @@ TEST(CargaFase, AMissingStageFileLoadsNothingAndSaysNothing) {
     EXPECT_TRUE(juego.FaseActual.empty()) << c.nombre;
     EXPECT_EQ(juego.IndiceFaseActual, -1) << c.nombre;
     EXPECT_TRUE(banco.avisador.Mensajes().empty()) << c.nombre;
-    EXPECT_FALSE(banco.avisador.HayEspera()) << c.nombre;
+    EXPECT_FALSE(banco.avisador.IsWaiting()) << c.nombre;
     EXPECT_FALSE(local.EnFase) << c.nombre;
     EXPECT_TRUE(remoto.EnFase) << c.nombre;
   }
@@ -438,7 +438,7 @@ TEST(CargaFase, TheSingleBlankUnloadsAndResetsThePlayersForANewStage) {
   TJugador& jugador = banco.fixture.Jugador(1, 10, 10);
   juego.CargarFase("Basico");
   ASSERT_TRUE(juego.World().MapaActual());
-  juego.Catalogo.Entradas[juego.IndiceFaseActual].Superada = true;
+  juego.Catalogue.Entries[juego.IndiceFaseActual].Superada = true;
   jugador.PuntosFase = 77.6;
   jugador.Vidas = 3.3;
   jugador.Puntos = 500.8;
@@ -451,14 +451,14 @@ TEST(CargaFase, TheSingleBlankUnloadsAndResetsThePlayersForANewStage) {
   EXPECT_TRUE(juego.FaseActual.empty());
   EXPECT_EQ(juego.IndiceFaseActual, -1);
   EXPECT_EQ(juego.Estado, EstadoJugando);
-  for (const TInfoMapa& entrada : juego.Catalogo.Entradas) EXPECT_FALSE(entrada.Superada);
+  for (const TInfoMapa& entrada : juego.Catalogue.Entries) EXPECT_FALSE(entrada.Superada);
   EXPECT_EQ(static_cast<int>(jugador.PuntosFase), 0);
   EXPECT_EQ(static_cast<int>(jugador.Vidas), juego.Config.Trucos.NumVidas);
   EXPECT_EQ(static_cast<int>(jugador.Puntos), 500);
   EXPECT_TRUE(jugador.Botas);
   EXPECT_TRUE(jugador.EnFase);  // the next stage chosen takes them in
   EXPECT_TRUE(banco.avisador.esperas.size() == 1 && banco.avisador.Mensajes().empty());
-  EXPECT_FALSE(banco.avisador.HayEspera());
+  EXPECT_FALSE(banco.avisador.IsWaiting());
   EXPECT_EQ(banco.llamadas,
             (std::vector<std::string>{"eventos", "enviar '' reinicio", "anunciar"}));
 }
@@ -519,7 +519,7 @@ TEST(CargaFase, AnErrorWhileLoadingLeavesNoStageAndSaysSo) {
   EXPECT_EQ(juego.IndiceFaseActual, -1);
   EXPECT_EQ(banco.avisador.Mensajes(), std::vector<std::string>{M(32)});
   EXPECT_FALSE(banco.avisador.conEspera[0]);
-  EXPECT_FALSE(banco.avisador.HayEspera());
+  EXPECT_FALSE(banco.avisador.IsWaiting());
   EXPECT_FALSE(jugador.EnFase);
   EXPECT_EQ(banco.llamadas.back(), "anunciar");
 }
@@ -550,9 +550,9 @@ TEST(CargaFase, StageMusicsLoadFromTheStageUntilOneFails) {
                      "\r\n[Musica2]\r\nNombre=dos.mp3\r\n[Musica3]\r\nNombre=tres.ogg\r\n"
                      "[Musica4]\r\nNombre=  \r\n[Musica9]\r\nNombre=tema.mid");
     banco.fixture.Resellar("Basico");
-    banco.fixture.Escribir("Mapas/Basico/MUSICAS/uno.mid", "MThd");
-    if (c.segunda != nullptr) banco.fixture.Escribir("Mapas/Basico/MUSICAS/DOS.MP3", c.segunda);
-    banco.fixture.Escribir("Mapas/Basico/MUSICAS/tres.ogg", "OggS");
+    banco.fixture.Write("Mapas/Basico/MUSICAS/uno.mid", "MThd");
+    if (c.segunda != nullptr) banco.fixture.Write("Mapas/Basico/MUSICAS/DOS.MP3", c.segunda);
+    banco.fixture.Write("Mapas/Basico/MUSICAS/tres.ogg", "OggS");
     Juego& juego = banco.Crear();
     const auto mezclador = std::make_shared<RecordingMixer::Log>();
     juego.Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(
@@ -573,7 +573,7 @@ TEST(CargaFase, StageMusicsLoadFromTheStageUntilOneFails) {
               c.aviso ? std::vector<std::string>{M(18)} : std::vector<std::string>{})
         << c.nombre;
     EXPECT_EQ(juego.FaseActual, "Basico") << c.nombre;
-    EXPECT_FALSE(banco.avisador.HayEspera()) << c.nombre;
+    EXPECT_FALSE(banco.avisador.IsWaiting()) << c.nombre;
   }
 }
 
@@ -626,14 +626,14 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   const auto mezclador = std::make_shared<RecordingMixer::Log>();
   juego.Sonido = std::make_unique<TSonido>(std::make_unique<RecordingMixer>(mezclador));
   juego.World().SetSound(juego.Sonido.get());
-  banco.fixture.Escribir("Musica/Start.mp3", "ID3");
+  banco.fixture.Write("Musica/Start.mp3", "ID3");
   ASSERT_TRUE(juego.Sonido->CargarMusica("Start", banco.fixture.Ruta("Musica/Start.mp3")));
-  const int castillo = juego.Catalogo.Indice("CASTILLO");
+  const int castillo = juego.Catalogue.Index("CASTILLO");
   ASSERT_GE(castillo, 0);
-  banco.seleccion.respuesta = {StageSelection::Result::Cargar, castillo};
+  banco.seleccion.respuesta = {StageSelection::Result::Load, castillo};
   mezclador->Calls.clear();
 
-  EXPECT_EQ(juego.ElegirFase(), StageSelection::Result::Cargar);
+  EXPECT_EQ(juego.ElegirFase(), StageSelection::Result::Load);
 
   ASSERT_TRUE(juego.World().MapaActual());
   EXPECT_EQ(juego.FaseActual, "CASTILLO");
@@ -651,7 +651,7 @@ TEST(CargaFase, ChoosingAStageLoadsIt) {
   // The stage already loaded is not loaded again; the selection opens on it.
   TMapa* cargado = juego.World().MapaActual();
   banco.llamadas.clear();
-  EXPECT_EQ(juego.ElegirFase(), StageSelection::Result::Cargar);
+  EXPECT_EQ(juego.ElegirFase(), StageSelection::Result::Load);
   EXPECT_EQ(juego.World().MapaActual(), cargado);
   EXPECT_EQ(banco.llamadas,
             std::vector<std::string>{"elegir " + std::to_string(castillo) + " con cursor"});
@@ -667,8 +667,8 @@ TEST(CargaFase, LeavingOrGoingOnFromTheSelection) {
   const Caso casos[] = {
       // The exit button asks first; the scripted answer is Enter's: leave.
       {StageSelection::Result::Salir, false, {"elegir 0 con cursor", "cerrar sesion"}, true},
-      {StageSelection::Result::Continuar, false, {"elegir 0 con cursor"}, true},
-      {StageSelection::Result::Continuar, true, {"elegir 0 con cursor"}, false},
+      {StageSelection::Result::Continue, false, {"elegir 0 con cursor"}, true},
+      {StageSelection::Result::Continue, true, {"elegir 0 con cursor"}, false},
   };
   for (const auto& c : casos) {
     Banco banco;
@@ -715,10 +715,10 @@ TEST(CargaFase, LeavingAsksFirstLeaveRestartOrGoOnAndAClientLeaveOrStay) {
   for (const auto& c : casos) {
     Banco banco;
     banco.red.enLinea = c.cliente;
-    banco.avisador.AnadirRespuesta(c.respuesta);
+    banco.avisador.AddAnswer(c.respuesta);
     Juego& juego = banco.Crear();
     banco.fixture.Jugador(1, 10, 10);
-    banco.seleccion.respuesta = {StageSelection::Result::Continuar, -1};
+    banco.seleccion.respuesta = {StageSelection::Result::Continue, -1};
     banco.llamadas.clear();
 
     juego.SalirDeSesion(true);

@@ -32,13 +32,13 @@ class Display : public JuegoFixture {
  public:
   Juego& Make(int ancho, int alto, bool transparencias) {
     Juego& juego = Crear();
-    ImageList& l = juego.Imagenes;
+    ImageList& l = juego.Images;
     Solid(l, "Marcador", 78, 40, 3, kFrameColour);
     Solid(l, "Vida", 2, 4, 1, kLifeColour);
     Solid(l, "VidaMonstruo", 2, 6, 1, kBossColour);
     Solid(l, "Medalla", 12, 12, 1, kMedalColour);
     Solid(l, "MarcadorPluma", 16, 12, 1, kFeatherColour);
-    juego.Superficie.SetSize(ancho, alto);
+    juego.Screen.SetSize(ancho, alto);
     juego.Config.Pantalla.Transparencias = transparencias;
     juego.Config.Pantalla.VerMarcadores = false;
     juego.Actors().AnyLocalPlayerMoved = true;  // empty slots show no invitation
@@ -51,15 +51,15 @@ class Display : public JuegoFixture {
     jugador.Visible = false;
     return jugador;
   }
-  Pixel At(int x, int y) { return juego().Superficie.GetPixel(x, y); }
+  Pixel At(int x, int y) { return juego().Screen.GetPixel(x, y); }
   // Letters as solid 8 x 10 blocks, so a pixel tells whether a character covers it.
   void SolidLetters() {
     Juego& j = juego();
     const int glifos = static_cast<int>(j.Config.Fonts.AlfabetoLetras.size());
-    Solid(j.Imagenes, "Fonts", 8, 10, glifos, kFontColour);
-    j.Letras.SetImage(j.Imagenes.Find("Fonts"));
+    Solid(j.Images, "Fonts", 8, 10, glifos, kFontColour);
+    j.Letters.SetImage(j.Images.Find("Fonts"));
   }
-  void Draw() { OnScreenDisplay().DibujarCuadro(DisplayInputOf(juego()), 15); }
+  void Draw() { OnScreenDisplay().DrawFrame(DisplayInputOf(juego()), 15); }
 };
 
 // Where the display puts panel n's left edge and top, by surface size.
@@ -196,7 +196,7 @@ TEST(Pantalla, TheStageFadesByElapsedTimeNotByFrames) {
     objeto.Alpha = 255;
     juego.FaseTerminada = true;
     for (int pasado = 0; pasado < 1600; pasado += ms)
-      OnScreenDisplay().DibujarCuadro(DisplayInputOf(juego), ms);
+      OnScreenDisplay().DrawFrame(DisplayInputOf(juego), ms);
     // 1600 ms (or the next whole tick past it) at one step per 16 ms: 100 steps.
     const int pasos = ((1600 + ms - 1) / ms) * ms / 16;
     EXPECT_EQ(objeto.Alpha, 255 - pasos) << ms;
@@ -263,7 +263,7 @@ TEST(Pantalla, WithoutAStageALineSaysHowToChooseOne) {
   EXPECT_EQ(d.At(x + 1, 245), kFontColour);
   EXPECT_NE(d.At(x - 1, 245), kFontColour);
   // The exit key named is the one the game uses.
-  juego.Config.Teclas[kAtajoSalir] = 'Q';
+  juego.Config.Teclas[kHotkeyExit] = 'Q';
   EXPECT_EQ(DisplayInputOf(juego).NoStageNotice, "pulse Q para elegir una fase.");
 }
 

@@ -19,17 +19,17 @@ class Cronometro : public Sprite {
 class RedAbierta : public Offline {
  public:
   bool EnLinea() const override { return true; }
-  bool EsAnfitrion() const override { return anfitrion; }
+  bool IsHost() const override { return anfitrion; }
   void ProcesarRed(GameFlow&, int ms) override { procesado.push_back(ms); }
   void EnviarTrama(GameFlow& juego) override {
     ++tramas;
     juego.Session().TiempoDesdeTrama = 0;
     if (fallar) throw std::runtime_error("socket");
   }
-  void AnunciarJugador(GameFlow&, TJugador& jugador) override {
+  void AnnouncePlayer(GameFlow&, TJugador& jugador) override {
     anunciados.push_back(jugador.Numero);
   }
-  void EnviarListaJugadores(GameFlow&) override { ++listas; }
+  void SendPlayerList(GameFlow&) override { ++listas; }
   bool anfitrion = true;
   bool fallar = false;
   std::vector<int> procesado;
@@ -40,9 +40,9 @@ class RedAbierta : public Offline {
 
 class Opciones : public GameOptions {
  public:
-  bool MostrarOpciones(const OptionsInput& entrada) override {
+  bool ShowOptions(const OptionsInput& entrada) override {
     ++veces;
-    if (fatal) entrada.SalidaConfirmada = true;
+    if (fatal) entrada.ExitConfirmed = true;
     return aceptar;
   }
   bool aceptar = false;
@@ -67,9 +67,9 @@ class RecordingDrawing : public GameDrawing {
     double x, y;
     int w, h;
   };
-  void DibujarCuadro(const DisplayInput& entrada, int) override {
+  void DrawFrame(const DisplayInput& entrada, int) override {
     frames.push_back({entrada.WorldInPlay.Motor.X, entrada.WorldInPlay.Motor.Y,
-                      entrada.Superficie.Width(), entrada.Superficie.Height()});
+                      entrada.Screen.Width(), entrada.Screen.Height()});
   }
   std::vector<Frame> frames;
 };
@@ -83,59 +83,59 @@ void LongStage(Juego& juego) {
 
 TEST(BucleJuego, FromStartToMenuThenAGameOpensTheSelection) {
   JuegoFixture fixture;
-  fixture.Escribir("Jugadores/ANA.ini", "[Perfil]\r\n");
-  fixture.Escribir("Vespermoor Online.ini", "[Configuracion]\r\nIntervalo=80\r\n");
+  fixture.Write("Jugadores/ANA.ini", "[Perfil]\r\n");
+  fixture.Write("Vespermoor Online.ini", "[Configuracion]\r\nIntervalo=80\r\n");
   Juego& juego = fixture.Crear();
   EXPECT_EQ(juego.Estado, EstadoInicio);
-  EXPECT_EQ(juego.IntervaloTimer, 1000);
+  EXPECT_EQ(juego.TimerInterval, 1000);
 
   EXPECT_TRUE(juego.Tick(15));
   EXPECT_EQ(juego.Estado, EstadoReinicio);
   EXPECT_TRUE(juego.Tick(15));
   EXPECT_EQ(juego.Estado, EstadoMenu);
-  EXPECT_EQ(juego.IntervaloTimer, 50);  // clamped
-  ASSERT_EQ(juego.Catalogo.Entradas.size(), 2u);
+  EXPECT_EQ(juego.TimerInterval, 50);  // clamped
+  ASSERT_EQ(juego.Catalogue.Entries.size(), 2u);
 
-  auto& menu = dynamic_cast<StandInMenu&>(*juego.Servicios.Menu);
-  menu.Empezar = true;
+  auto& menu = dynamic_cast<StandInMenu&>(*juego.Services.Menu);
+  menu.Start = true;
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoComienzo);
   juego.Tick(15);
   // The selection chose the first stage of the catalogue and the stage was loaded.
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_EQ(juego.NivelAlcanzado, 1);
-  EXPECT_EQ(dynamic_cast<StandInSelection&>(*juego.Servicios.Seleccion).Veces, 1);
-  EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(0));
+  EXPECT_EQ(dynamic_cast<StandInSelection&>(*juego.Services.Seleccion).Times, 1);
+  EXPECT_EQ(juego.FaseActual, juego.Catalogue.FolderOnDisk(0));
   EXPECT_NE(juego.World().MapaActual(), nullptr);
 }
 
 TEST(BucleJuego, AStageThatFailsToLoadOpensTheSelectionAgainNotTheMenu) {
   JuegoFixture fixture;
-  fixture.Escribir("Jugadores/ANA.ini", "[Perfil]\r\n");
+  fixture.Write("Jugadores/ANA.ini", "[Perfil]\r\n");
   Juego& juego = fixture.Crear();
   juego.Tick(15);
   juego.Tick(15);
   ASSERT_EQ(juego.Estado, EstadoMenu);
   // The first stage of the catalogue no longer matches its digest.
-  fixture.Escribir("Mapas/" + juego.Catalogo.CarpetaEnDisco(0) + "/Graficos.ini", "[changed]\r\n");
-  auto& menu = dynamic_cast<StandInMenu&>(*juego.Servicios.Menu);
-  auto& seleccion = dynamic_cast<StandInSelection&>(*juego.Servicios.Seleccion);
-  menu.Empezar = true;
+  fixture.Write("Mapas/" + juego.Catalogue.FolderOnDisk(0) + "/Graficos.ini", "[changed]\r\n");
+  auto& menu = dynamic_cast<StandInMenu&>(*juego.Services.Menu);
+  auto& seleccion = dynamic_cast<StandInSelection&>(*juego.Services.Seleccion);
+  menu.Start = true;
   juego.Tick(15);
   juego.Tick(15);  // the selection, the load that fails and its message
-  EXPECT_EQ(seleccion.Veces, 1);
+  EXPECT_EQ(seleccion.Times, 1);
   EXPECT_EQ(juego.Estado, EstadoJugando);
   EXPECT_EQ(fixture.avisador.Mensajes().size(), 1u);
   menu.Tiempo = 0;
-  seleccion.Forzada = 1;
+  seleccion.Forced = 1;
   juego.Tick(15);  // the selection again, and this time a stage that loads
-  EXPECT_EQ(seleccion.Veces, 2);
+  EXPECT_EQ(seleccion.Times, 2);
   EXPECT_EQ(juego.Estado, EstadoJugando);
-  EXPECT_EQ(juego.FaseActual, juego.Catalogo.CarpetaEnDisco(1));
+  EXPECT_EQ(juego.FaseActual, juego.Catalogue.FolderOnDisk(1));
   EXPECT_NE(juego.World().MapaActual(), nullptr);
   EXPECT_EQ(menu.Tiempo, 0);  // the menu never ran again
   juego.Tick(15);
-  EXPECT_EQ(seleccion.Veces, 2);
+  EXPECT_EQ(seleccion.Times, 2);
 }
 
 TEST(BucleJuego, ATickAfterAStallMovesTheWorldBy200MsOnly) {
@@ -166,10 +166,10 @@ TEST(BucleJuego, WithoutProfilesTheOptionsOpenAndACancelGoesOnWithTheDefaultProf
     EXPECT_EQ(opciones.veces, 1);
     EXPECT_EQ(seguir, !c.fatal) << c.aceptar;
     EXPECT_EQ(juego.Estado, c.fatal ? EstadoInicio : EstadoReinicio) << c.aceptar;
-    EXPECT_EQ(juego.TimerActivo, !c.fatal) << c.aceptar;
+    EXPECT_EQ(juego.TimerActive, !c.fatal) << c.aceptar;
     // No profile file: the game plays with the default one.
     if (!c.fatal) {
-      EXPECT_EQ(juego.PerfilActual(), "PLAYER");
+      EXPECT_EQ(juego.CurrentProfile(), "PLAYER");
     }
   }
 }
@@ -178,7 +178,7 @@ TEST(BucleJuego, AnOpenSessionIsServedEveryTickAndItsBatchSentOnItsInterval) {
   RedAbierta red;
   red.fallar = true;  // a failing send must not stop the tick
   GameServices servicios;
-  servicios.Red = &red;
+  servicios.Network = &red;
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
@@ -193,7 +193,7 @@ TEST(BucleJuego, AnOpenSessionIsServedEveryTickAndItsBatchSentOnItsInterval) {
 TEST(BucleJuego, PlayersCalledWithFunctionKeysEnterWhenTheirOwnCountdownEnds) {
   RedAbierta red;
   GameServices servicios;
-  servicios.Red = &red;
+  servicios.Network = &red;
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
@@ -267,7 +267,7 @@ TEST(BucleJuego, TheDeathOfTheStageEndingEnemyClearsTheStageOnTheNextTick) {
   EXPECT_TRUE(juego.FaseTerminada);
   EXPECT_EQ(juego.Display().Resultados[1].Puntos, 120);
   EXPECT_TRUE(juego.Display().Resultados[1].Superada);
-  EXPECT_FALSE(juego.Display().Resultados[1].Ganador);
+  EXPECT_FALSE(juego.Display().Resultados[1].Winner);
   EXPECT_TRUE(otro.IsDead());
 }
 
@@ -288,7 +288,7 @@ TEST(BucleJuego, NearestPlayerPrefersPlayersInTheStageAndTheLaterOnATie) {
 TEST(BucleJuego, EveryPlayingTickPlacesTheViewAfterTheMovesAndBeforeTheFrameIsDrawn) {
   RecordingDrawing dibujo;
   GameServices servicios;
-  servicios.Dibujo = &dibujo;
+  servicios.Drawing = &dibujo;
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
@@ -332,7 +332,7 @@ TEST(BucleJuego, EveryPlayingTickPlacesTheViewAfterTheMovesAndBeforeTheFrameIsDr
   juego.Tick(15);
   EXPECT_EQ(juego.World().Motor.X, -100);
   EXPECT_EQ(juego.World().Motor.Y, -50);
-  EXPECT_EQ(juego.Superficie.Width(), 640);
+  EXPECT_EQ(juego.Screen.Width(), 640);
 }
 
 TEST(BucleJuego, TheSurfaceTakesANewSizeWhenItsWidthOrItsHeightChangesAndThePanelsHide) {
@@ -354,11 +354,11 @@ TEST(BucleJuego, TheSurfaceTakesANewSizeWhenItsWidthOrItsHeightChangesAndThePane
     Juego& juego = fixture.Crear();
     juego.Estado = EstadoJugando;
     LongStage(juego);
-    juego.Superficie.SetSize(c.ancho, c.alto);
+    juego.Screen.SetSize(c.ancho, c.alto);
     juego.CambioPantalla = c.cambioPantalla;
     juego.Tick(15);
-    EXPECT_EQ(juego.Superficie.Width(), 320) << c.nombre;
-    EXPECT_EQ(juego.Superficie.Height(), 240) << c.nombre;
+    EXPECT_EQ(juego.Screen.Width(), 320) << c.nombre;
+    EXPECT_EQ(juego.Screen.Height(), 240) << c.nombre;
     EXPECT_FALSE(juego.CambioPantalla) << c.nombre;
     EXPECT_EQ(juego.Display().OcultarMarcadores, c.oculto) << c.nombre;
     // The view of player 1's start on the new size.
@@ -389,9 +389,9 @@ namespace {
 TEST(BucleJuego, TheGamesPlayerFactoryMakesLocalPlayersAndThoseOfOtherMachines) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  PlayerFactory& fabrica = *juego.Servicios.Jugadores;
-  TJugador* local = fabrica.CrearJugadorLocal(juego.World(), juego.Actors(), 1, "ANA");
-  TJugador* remoto = fabrica.CrearJugadorRemoto(juego.World(), juego.Actors(), 3, "LUIS", 2);
+  PlayerFactory& fabrica = *juego.Services.Jugadores;
+  TJugador* local = fabrica.MakeLocalPlayer(juego.World(), juego.Actors(), 1, "ANA");
+  TJugador* remoto = fabrica.MakeRemotePlayer(juego.World(), juego.Actors(), 3, "LUIS", 2);
   ASSERT_NE(local, nullptr);
   ASSERT_NE(remoto, nullptr);
   EXPECT_TRUE(local->Local);

@@ -25,11 +25,11 @@ constexpr int kF12 = 123;
 class Online : public Offline {
  public:
   bool EnLinea() const override { return true; }
-  bool EsAnfitrion() const override { return true; }
+  bool IsHost() const override { return true; }
 };
 
 GameServices WithWindow(GameServices servicios, HeadlessWindow* ventana) {
-  servicios.Ventana = ventana;
+  servicios.Window = ventana;
   return servicios;
 }
 
@@ -65,11 +65,11 @@ class Hotkeys : public JuegoFixture {
     Juego& j = juego();
     Seen s;
     s.zoom = j.Config.Pantalla.Zoom;
-    s.pausado = j.Pausado;
-    s.chat = j.Console().ChatAbierto;
+    s.pausado = j.Paused;
+    s.chat = j.Console().ChatActive;
     s.verFrames = j.Config.Pantalla.VerFrames;
     s.verMarcadores = j.Config.Pantalla.VerMarcadores;
-    s.cerrar = j.SalidaPedida();
+    s.cerrar = j.ExitRequested();
     s.mensajes = avisador.Mensajes().size();
     s.chatVisible = j.Console().ChatVisible;
     s.pendiente1 = j.Joins().PerfilPendiente[1];
@@ -136,15 +136,15 @@ TEST(Atajos, EachKeyActsOnlyInTheStatesAndSessionsItBelongsTo) {
   for (const Case& c : cases) {
     Online red;
     GameServices servicios;
-    if (c.online) servicios.Red = &red;
+    if (c.online) servicios.Network = &red;
     Hotkeys fixture(servicios);
-    fixture.Escribir("Jugadores/ANA.ini", "[Controles]\r\n");
+    fixture.Write("Jugadores/ANA.ini", "[Controles]\r\n");
     Juego& juego = fixture.Crear();
     juego.Estado = c.state;
     TJugador& a = fixture.Jugador(2, 100, 100);
     fixture.Jugador(3, 200, 100);
     juego.World().Follow(&a);
-    juego.Console().ChatAbierto = c.chatOpen;
+    juego.Console().ChatActive = c.chatOpen;
     const Seen before = fixture.Look();
     juego.FormKeyDown(c.key, c.mods);
     const Seen after = fixture.Look();
@@ -158,14 +158,14 @@ TEST(Atajos, EachKeyActsOnlyInTheStatesAndSessionsItBelongsTo) {
 TEST(Atajos, AReboundExitKeyLeavesAndEscapeThenDoesNot) {
   Hotkeys fixture;
   Juego& juego = fixture.Crear();
-  juego.Config.Teclas[kAtajoSalir] = 'Q';
+  juego.Config.Teclas[kHotkeyExit] = 'Q';
   juego.Estado = EstadoMenu;
   juego.Keys().Queue(vk::Escape);
   juego.Tick(15);
-  EXPECT_FALSE(fixture.ventana.CierrePedido);
+  EXPECT_FALSE(fixture.ventana.CloseRequested);
   juego.Keys().Queue('Q');
   juego.Tick(15);
-  EXPECT_TRUE(fixture.ventana.CierrePedido);
+  EXPECT_TRUE(fixture.ventana.CloseRequested);
 }
 
 TEST(Atajos, TheFramesKeyCyclesFourStatesBackToTheStart) {
@@ -191,7 +191,7 @@ TEST(Atajos, APausedGameNeitherMovesNorDrawsNorLeavesUntilThePauseKey) {
   jugador.Visible = false;
   juego.Keys().Queue('P');
   juego.Tick(15);
-  ASSERT_TRUE(juego.Pausado);
+  ASSERT_TRUE(juego.Paused);
   const double x = jugador.X;
   const int frames = juego.World().Motor.DrawCount();
   juego.Keys().Queue(vk::Escape);  // needs the game running
@@ -201,13 +201,13 @@ TEST(Atajos, APausedGameNeitherMovesNorDrawsNorLeavesUntilThePauseKey) {
   EXPECT_EQ(juego.World().Motor.DrawCount(), frames);
   juego.Keys().Queue('P');
   juego.Tick(15);
-  EXPECT_FALSE(juego.Pausado);
+  EXPECT_FALSE(juego.Paused);
 }
 
 TEST(Atajos, TheCheatCodeMakesInvulnerableAndAWrongTryStartsClean) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  juego.Config.Trucos.CodigoInvulnerable = MD5Hex(MD5Texto("moor"));
+  juego.Config.Trucos.InvulnerableCode = MD5Hex(MD5Texto("moor"));
   const auto type = [&](const std::string& text) {
     for (char c : text) juego.FormKeyPress(c);
   };
@@ -228,12 +228,12 @@ TEST(Atajos, TheChatLineSendsUnderTheFirstLocalPlayerAndAnEmptyLineStaysOpen) {
   juego.Estado = EstadoJugando;
   fixture.Jugador(3, 100, 100);
   juego.Joins().PrimeraRanuraLocal = 3;
-  juego.MostrarChat(true);
-  juego.EnviarLineaChat("   ");
-  EXPECT_TRUE(juego.Console().ChatAbierto);
+  juego.ShowChat(true);
+  juego.SendChatLine("   ");
+  EXPECT_TRUE(juego.Console().ChatActive);
   juego.Console().LineasConsola.clear();
-  juego.EnviarLineaChat("hola $$a\xF1o");
-  EXPECT_FALSE(juego.Console().ChatAbierto);
+  juego.SendChatLine("hola $$a\xF1o");
+  EXPECT_FALSE(juego.Console().ChatActive);
   ASSERT_FALSE(juego.Console().LineasConsola.empty());
   EXPECT_EQ(juego.Console().LineasConsola.back().Nombre, "P3");
   // A private chat to nobody is not sent: a message says so.
@@ -262,34 +262,34 @@ TEST(Atajos, TheChatViewKeyHidesPlayersChatButNotTheGamesNotices) {
 TEST(Atajos, ALongConsoleLineWrapsUnderBlanksAsWideAsItsName) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  juego.Superficie.SetSize(640, 480);  // (640 - 50) / 8 = 74 characters, less "ANA: "
+  juego.Screen.SetSize(640, 480);  // (640 - 50) / 8 = 74 characters, less "ANA: "
   juego.Console().LineasConsola.clear();
   juego.Console().AnyadirLineaConsola("ANA", std::string(69, 'a') + "  " + std::string(10, 'b'));
   ASSERT_EQ(juego.Console().LineasConsola.size(), 2u);
-  EXPECT_EQ(juego.Console().LineasConsola[0].Mostrado(), "ANA: " + std::string(69, 'a'));
-  EXPECT_EQ(juego.Console().LineasConsola[1].Mostrado(), "     " + std::string(10, 'b'));
+  EXPECT_EQ(juego.Console().LineasConsola[0].Shown(), "ANA: " + std::string(69, 'a'));
+  EXPECT_EQ(juego.Console().LineasConsola[1].Shown(), "     " + std::string(10, 'b'));
 }
 
 TEST(Atajos, ConsoleLinesWrapAgainWhenTheSurfaceNarrows) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  juego.Superficie.SetSize(640, 480);
+  juego.Screen.SetSize(640, 480);
   juego.Console().LineasConsola.clear();
   juego.Console().AnyadirLineaConsola("CPU", "to choose a player press the function keys F1 to F8");
   juego.Console().AnyadirLineaConsola("ANA", "hola");
   ASSERT_EQ(juego.Console().LineasConsola.size(), 2u);
   // Zoomed in: (320 - 50) / 8 rounds to 34 characters, less the name.
-  juego.Superficie.SetSize(320, 240);
-  juego.Console().RecomponerConsola();
+  juego.Screen.SetSize(320, 240);
+  juego.Console().RebuildConsole();
   ASSERT_EQ(juego.Console().LineasConsola.size(), 3u);
-  EXPECT_EQ(juego.Console().LineasConsola[0].Mostrado(), "CPU: to choose a player press the");
-  EXPECT_EQ(juego.Console().LineasConsola[1].Mostrado(), "     function keys F1 to F8");
-  EXPECT_EQ(juego.Console().LineasConsola[2].Mostrado(), "ANA: hola");
+  EXPECT_EQ(juego.Console().LineasConsola[0].Shown(), "CPU: to choose a player press the");
+  EXPECT_EQ(juego.Console().LineasConsola[1].Shown(), "     function keys F1 to F8");
+  EXPECT_EQ(juego.Console().LineasConsola[2].Shown(), "ANA: hola");
   // Back to the full width, the first line is whole again.
-  juego.Superficie.SetSize(640, 480);
-  juego.Console().RecomponerConsola();
+  juego.Screen.SetSize(640, 480);
+  juego.Console().RebuildConsole();
   ASSERT_EQ(juego.Console().LineasConsola.size(), 2u);
-  EXPECT_EQ(juego.Console().LineasConsola[0].Mostrado(),
+  EXPECT_EQ(juego.Console().LineasConsola[0].Shown(),
             "CPU: to choose a player press the function keys F1 to F8");
 }
 
@@ -331,10 +331,10 @@ TEST(PerfilLibre, TheNextFreeProfileSkipsPlayersAndOtherSlotsAndKeepsTheMenusPro
   for (const Case& c : cases) {
     JuegoFixture fixture;
     for (const char* name : {"ANA", "BEA", "CIRO"}) {
-      fixture.Escribir(std::string("Jugadores/") + name + ".ini", "");
+      fixture.Write(std::string("Jugadores/") + name + ".ini", "");
     }
     Juego& juego = fixture.Crear();
-    juego.IndicePerfil = 0;
+    juego.ProfileIndex = 0;
     int numero = 1;
     for (const std::string& name : c.playing) {
       fixture.Jugador(numero, 0, 0).Nombre = name;
@@ -345,7 +345,7 @@ TEST(PerfilLibre, TheNextFreeProfileSkipsPlayersAndOtherSlotsAndKeepsTheMenusPro
     juego.Console().LineasConsola.clear();
     EXPECT_EQ(juego.Joins().SiguientePerfilLibre(c.actual), c.expected)
         << c.actual << " " << c.cursor;
-    EXPECT_EQ(juego.IndicePerfil, 0);
+    EXPECT_EQ(juego.ProfileIndex, 0);
     if (c.expected.empty()) {
       ASSERT_EQ(juego.Console().LineasConsola.size(), 1u);
       EXPECT_EQ(juego.Console().LineasConsola[0].Texto.substr(0, 10),
@@ -357,7 +357,7 @@ TEST(PerfilLibre, TheNextFreeProfileSkipsPlayersAndOtherSlotsAndKeepsTheMenusPro
 TEST(PerfilLibre, PressingF1TwiceChangesTheProfileAndRestartsTheCountdown) {
   JuegoFixture fixture;
   for (const char* name : {"ANA", "BEA"}) {
-    fixture.Escribir(std::string("Jugadores/") + name + ".ini", "");
+    fixture.Write(std::string("Jugadores/") + name + ".ini", "");
   }
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
@@ -373,7 +373,7 @@ TEST(PerfilLibre, PressingF1TwiceChangesTheProfileAndRestartsTheCountdown) {
 
 TEST(Invitados, FunctionKeysWithoutAFreeProfileMakeGuestsWithKeysNobodyPlays) {
   JuegoFixture fixture;
-  fixture.Escribir("Jugadores/ANA.ini", "[Perfil]\r\nNombre=ANA\r\n");  // the arrows' set
+  fixture.Write("Jugadores/ANA.ini", "[Perfil]\r\nNombre=ANA\r\n");  // the arrows' set
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
   fixture.Jugador(1, 0, 0).Nombre = "ANA";
@@ -391,30 +391,30 @@ TEST(Invitados, FunctionKeysWithoutAFreeProfileMakeGuestsWithKeysNobodyPlays) {
     EXPECT_EQ(LoadPlayerProfile(fixture.Ruta(""), p.invitado).TeclaArriba, p.arriba);
     // The console says which keys the guest plays with.
     ASSERT_FALSE(juego.Console().LineasConsola.empty());
-    const std::string& linea = juego.Console().LineasConsola.front().Entero;
+    const std::string& linea = juego.Console().LineasConsola.front().Whole;
     EXPECT_NE(linea.find(std::string(p.invitado) + " juega con arriba: " + NombreTecla(p.arriba)),
               std::string::npos)
         << linea;
     juego.Console().LineasConsola.clear();
   }
-  EXPECT_EQ(juego.Perfiles, (std::vector<std::string>{"ANA", "GUEST1", "GUEST2", "GUEST3"}));
+  EXPECT_EQ(juego.Profiles, (std::vector<std::string>{"ANA", "GUEST1", "GUEST2", "GUEST3"}));
   // Every key set taken: no guest, the notice of no free profile.
   juego.FormKeyDown(kF1 + 4, {});
   EXPECT_TRUE(juego.Joins().PerfilPendiente[5].empty());
   ASSERT_EQ(juego.Console().LineasConsola.size(), 1u);
-  EXPECT_EQ(juego.Console().LineasConsola[0].Entero, juego.Texts.Mensaje(107));
+  EXPECT_EQ(juego.Console().LineasConsola[0].Whole, juego.Texts.Mensaje(107));
   // The guest joins like any profile, and the game's profile stays ANA.
-  for (int i = 0; i < 200; ++i) juego.Joins().EntrarJugadoresPendientes(15);
+  for (int i = 0; i < 200; ++i) juego.Joins().JoinPendingPlayers(15);
   ASSERT_NE(juego.World().Jugador(2), nullptr);
   EXPECT_EQ(juego.World().Jugador(2)->Nombre, "GUEST1");
-  EXPECT_EQ(juego.PerfilActual(), "ANA");
+  EXPECT_EQ(juego.CurrentProfile(), "ANA");
 }
 
 TEST(Invitados, AGuestThatCannotBeWrittenIsSaidAndNobodyWaits) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
   std::filesystem::remove_all(fixture.Ruta("Jugadores"));
-  fixture.Escribir("Jugadores", "not a folder");
+  fixture.Write("Jugadores", "not a folder");
   juego.Estado = EstadoJugando;
   fixture.Jugador(1, 0, 0).Nombre = "ANA";
   juego.Console().LineasConsola.clear();
@@ -422,7 +422,7 @@ TEST(Invitados, AGuestThatCannotBeWrittenIsSaidAndNobodyWaits) {
   EXPECT_TRUE(juego.Joins().PerfilPendiente[2].empty());
   ASSERT_GE(juego.Console().LineasConsola.size(), 2u);
   EXPECT_EQ(juego.Console().LineasConsola[0].Nombre, "ERROR");
-  EXPECT_EQ(juego.Console().LineasConsola[0].Entero.rfind(juego.Texts.Mensaje(112), 0), 0u);
+  EXPECT_EQ(juego.Console().LineasConsola[0].Whole.rfind(juego.Texts.Mensaje(112), 0), 0u);
   EXPECT_EQ(juego.Console().LineasConsola.back().Nombre, "CPU");
 }
 
@@ -435,18 +435,18 @@ TEST(Invitados, ALocalPlayerWhoLeftIsToldTheKeyThatBringsThemBack) {
   juego.Console().LineasConsola.clear();
   juego.Joins().QuitarJugador(3, '5');
   ASSERT_FALSE(juego.Console().LineasConsola.empty());
-  EXPECT_EQ(juego.Console().LineasConsola.back().Entero, "pulse F3 para que vuelva ANA.");
+  EXPECT_EQ(juego.Console().LineasConsola.back().Whole, "pulse F3 para que vuelva ANA.");
   // A player of another machine comes back by its own machine's keys.
   juego.Console().LineasConsola.clear();
   juego.Joins().QuitarJugador(4, '1');
   for (const ConsoleLine& linea : juego.Console().LineasConsola) {
-    EXPECT_EQ(linea.Entero.find("F4"), std::string::npos) << linea.Entero;
+    EXPECT_EQ(linea.Whole.find("F4"), std::string::npos) << linea.Whole;
   }
 }
 
 TEST(Invitados, TheHelpListsTheKeysOfEachPlayerOfThisMachine) {
   JuegoFixture fixture;
-  fixture.Escribir("Jugadores/BEA.ini", "[Teclas]\r\nTeclaArriba=87\r\n");
+  fixture.Write("Jugadores/BEA.ini", "[Teclas]\r\nTeclaArriba=87\r\n");
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
   fixture.Jugador(1, 0, 0).Nombre = "BEA";
@@ -464,32 +464,32 @@ TEST(Atajos, APausedGameShowsItsSignOverTheLastFrame) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
-  juego.Superficie.SetSize(640, 480);
+  juego.Screen.SetSize(640, 480);
   juego.Tick(15);
-  const QImage antes = juego.Superficie.AsQImage().copy();
+  const QImage antes = juego.Screen.AsQImage().copy();
   juego.Keys().Queue('P');
   juego.Tick(15);
-  ASSERT_TRUE(juego.Pausado);
-  const QImage cartel = juego.Superficie.AsQImage().copy();
+  ASSERT_TRUE(juego.Paused);
+  const QImage cartel = juego.Screen.AsQImage().copy();
   EXPECT_NE(cartel, antes);
   // The band sits in the middle; the corners keep the last frame.
   EXPECT_EQ(cartel.pixel(0, antes.height() - 1), antes.pixel(0, antes.height() - 1));
   for (int i = 0; i < 3; ++i) juego.Tick(15);
-  EXPECT_EQ(juego.Superficie.AsQImage(), cartel);
+  EXPECT_EQ(juego.Screen.AsQImage(), cartel);
   juego.Keys().Queue('P');
   juego.Tick(15);
   juego.Tick(15);
-  EXPECT_NE(juego.Superficie.AsQImage(), cartel);
+  EXPECT_NE(juego.Screen.AsQImage(), cartel);
 }
 
 TEST(Captura, SnapshotsTakeTheFirstFreeNumber) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  juego.Superficie.SetSize(64, 48);
-  juego.Superficie.Fill(Rgb(200, 10, 10));
+  juego.Screen.SetSize(64, 48);
+  juego.Screen.Fill(Rgb(200, 10, 10));
   // Into the folder the start-up made, whatever its letter case.
-  fixture.Escribir("SnapShots/Snapshot001.jpg", "x");
-  fixture.Escribir("SnapShots/Snapshot003.jpg", "x");
+  fixture.Write("SnapShots/Snapshot001.jpg", "x");
+  fixture.Write("SnapShots/Snapshot003.jpg", "x");
   const std::string ruta = juego.CapturarPantalla();
   EXPECT_EQ(std::filesystem::path(ruta).filename(), "Snapshot002.jpg");
   EXPECT_EQ(std::filesystem::path(ruta).parent_path().filename(), "SnapShots");
@@ -498,7 +498,7 @@ TEST(Captura, SnapshotsTakeTheFirstFreeNumber) {
   EXPECT_EQ(imagen.size(), QSize(64, 48));
   EXPECT_GT(qRed(imagen.pixel(32, 24)), 150);
   EXPECT_EQ(std::filesystem::path(juego.CapturarPantalla()).filename(), "Snapshot004.jpg");
-  EXPECT_FALSE(fixture.avisador.HayEspera());
+  EXPECT_FALSE(fixture.avisador.IsWaiting());
 }
 
 TEST(NombresTeclas, NamesAndCodesGoBothWays) {
@@ -507,14 +507,14 @@ TEST(NombresTeclas, NamesAndCodesGoBothWays) {
       {123, "f12"},      {32, "space"}, {40, "down"},    {'P', "P"},        {'7', "7"}};
   for (const auto& [code, name] : cases) {
     EXPECT_EQ(NombreTecla(code), name);
-    EXPECT_EQ(TeclaDeNombre(name), code) << name;
+    EXPECT_EQ(KeyFromName(name), code) << name;
   }
-  EXPECT_EQ(TeclaDeNombre("p"), 'P');
-  EXPECT_EQ(TeclaDeNombre("backspace"), 8);
-  EXPECT_EQ(TeclaDeNombre("Page Down"), 34);
-  EXPECT_EQ(TeclaDeNombre("F10"), 121);
-  EXPECT_EQ(TeclaDeNombre("f13"), 0);
-  EXPECT_EQ(TeclaDeNombre("fire"), 0);
+  EXPECT_EQ(KeyFromName("p"), 'P');
+  EXPECT_EQ(KeyFromName("backspace"), 8);
+  EXPECT_EQ(KeyFromName("Page Down"), 34);
+  EXPECT_EQ(KeyFromName("F10"), 121);
+  EXPECT_EQ(KeyFromName("f13"), 0);
+  EXPECT_EQ(KeyFromName("fire"), 0);
 }
 
 }  // namespace
@@ -536,11 +536,11 @@ class ScriptedShellInput : public ShellInput {
 class PointerWindow : public HeadlessWindow {
  public:
   bool PantallaCompleta() const override { return true; }
-  void MoverPuntero(int dx, int dy) override {
+  void MovePointer(int dx, int dy) override {
     x += dx;
     y += dy;
   }
-  void BotonRaton(int boton, bool pulsado) override {
+  void SetMouseButton(int boton, bool pulsado) override {
     clicks.push_back((pulsado ? "down " : "up ") + std::to_string(boton));
   }
   int x = 0, y = 0;
@@ -554,9 +554,9 @@ TEST(MandoAtajos, AHeldButtonRunsItsHotkeyOnceAndButtonsOutside1To32BindNothing)
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoJugando;
-  juego.Config.Joystick[kAtajoZoom] = 4;
-  juego.Config.Joystick[kAtajoVerFrames] = 0;  // none, not button 1
-  juego.Config.Joystick[kAtajoPause] = 33;
+  juego.Config.Joystick[kHotkeyZoom] = 4;
+  juego.Config.Joystick[kHotkeyShowFrames] = 0;  // none, not button 1
+  juego.Config.Joystick[kHotkeyPause] = 33;
   juego.Config.Pantalla.Zoom = 0;
   const bool frames = juego.Config.Pantalla.VerFrames;
   entrada.next.Botones[4] = true;
@@ -564,7 +564,7 @@ TEST(MandoAtajos, AHeldButtonRunsItsHotkeyOnceAndButtonsOutside1To32BindNothing)
   for (int i = 0; i < 5; ++i) juego.Tick(15);
   EXPECT_EQ(juego.Config.Pantalla.Zoom, 1);
   EXPECT_EQ(juego.Config.Pantalla.VerFrames, frames);
-  EXPECT_FALSE(juego.Pausado);
+  EXPECT_FALSE(juego.Paused);
   entrada.next.Botones[4] = false;
   juego.Tick(15);
   entrada.next.Botones[4] = true;
@@ -577,11 +577,11 @@ TEST(MandoAtajos, InTheFullScreenMenuTheStickMovesThePointerFasterAndTheButtonsC
   PointerWindow ventana;
   GameServices servicios;
   servicios.Entrada = &entrada;
-  servicios.Ventana = &ventana;
+  servicios.Window = &ventana;
   JuegoFixture fixture(servicios);
   Juego& juego = fixture.Crear();
   juego.Estado = EstadoMenu;
-  entrada.next.Derecha = true;
+  entrada.next.Right = true;
   // 0.018 px per tick gained per ms: after 100 ms of 10 ms ticks the pointer moves 1 px a tick.
   for (int i = 0; i < 20; ++i) juego.Tick(10);
   EXPECT_GT(ventana.x, 0);

@@ -51,7 +51,7 @@ class InstalledGameTest : public ::testing::Test {
 };
 
 TEST_F(InstalledGameTest, WritesOnlyIntoTheUsersFoldersAndReadsTheirProfiles) {
-  fixture.Escribir("Jugadores/SHIPPED.ini", "[Perfil]\r\nNombre=Shipped\r\n");
+  fixture.Write("Jugadores/SHIPPED.ini", "[Perfil]\r\nNombre=Shipped\r\n");
   const auto before = Snapshot(fixture.Ruta(""));
   fs::create_directories(rutas.User + "Jugadores");
   std::ofstream(rutas.User + "Jugadores/ANA.ini") << "[Perfil]\r\nNombre=Ana\r\n";
@@ -60,11 +60,11 @@ TEST_F(InstalledGameTest, WritesOnlyIntoTheUsersFoldersAndReadsTheirProfiles) {
   // The built-in texts are written where the user's languages are, and found there.
   EXPECT_TRUE(fs::exists(rutas.User + "Lenguajes/Espa\xC3\xB1ol.lng"));
   EXPECT_EQ(juego.Lenguajes, std::vector<std::string>{"espa\xF1ol"});
-  EXPECT_EQ(juego.Perfiles, std::vector<std::string>{"ANA"});
+  EXPECT_EQ(juego.Profiles, std::vector<std::string>{"ANA"});
   for (const char* folder : {"Jugadores", "SnapShots", "Mapas"})
     EXPECT_TRUE(fs::is_directory(rutas.User + folder)) << folder;
 
-  juego.Finalizar();
+  juego.Shutdown();
   EXPECT_EQ(IniFile(rutas.Config + kMainIniName).ReadString("Version", "Version", ""), "0.14");
   EXPECT_EQ(Snapshot(fixture.Ruta("")), before);
 }
@@ -74,19 +74,19 @@ TEST_F(InstalledGameTest, TheUsersStagesAreListedAndLoadedAndHideShippedOnesOfTh
   StageOfTheUser("Basico", "BASICO", "Mi basico");
   const auto before = Snapshot(fixture.Ruta(""));
   Juego& juego = fixture.Crear(rutas);
-  juego.Catalogo.ListarFases(juego.Rutas.StageRoots(), {});
+  juego.Catalogue.ListarFases(juego.Rutas.StageRoots(), {});
 
-  ASSERT_GE(juego.Catalogo.Indice("Propia"), 0);
-  EXPECT_EQ(juego.Catalogo.Entradas[juego.Catalogo.Indice("Basico")].Nombre, "Mi basico");
-  EXPECT_GE(juego.Catalogo.Indice("CASTILLO"), 0);
+  ASSERT_GE(juego.Catalogue.Index("Propia"), 0);
+  EXPECT_EQ(juego.Catalogue.Entries[juego.Catalogue.Index("Basico")].Nombre, "Mi basico");
+  EXPECT_GE(juego.Catalogue.Index("CASTILLO"), 0);
   for (const char* stage : {"Propia", "basico"}) {
     juego.CargarFase(stage);
-    ASSERT_EQ(juego.UltimoEstadoCarga, kFaseCorrecta) << stage;
+    ASSERT_EQ(juego.LastLoadState, kFaseCorrecta) << stage;
     EXPECT_EQ(juego.World().MapaActual()->Carpeta.rfind(rutas.User + "Mapas/", 0), 0u)
         << juego.World().MapaActual()->Carpeta;
   }
   juego.CargarFase("CASTILLO");
-  ASSERT_EQ(juego.UltimoEstadoCarga, kFaseCorrecta);
+  ASSERT_EQ(juego.LastLoadState, kFaseCorrecta);
   EXPECT_EQ(juego.World().MapaActual()->Carpeta.rfind(fixture.Ruta("Mapas/"), 0), 0u);
   EXPECT_EQ(Snapshot(fixture.Ruta("")), before);
 }

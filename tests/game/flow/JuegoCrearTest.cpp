@@ -13,15 +13,15 @@ namespace {
 TEST(JuegoCrear, AFirstStartWritesTheSpanishTextsAndTheConfigurationAtExit) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  EXPECT_TRUE(juego.PrimerInicio);
+  EXPECT_TRUE(juego.FirstStart);
   EXPECT_TRUE(std::filesystem::exists(fixture.Ruta("Lenguajes/Espa\xC3\xB1ol.lng")));
   EXPECT_EQ(juego.Lenguajes, std::vector<std::string>{"espa\xF1ol"});
   EXPECT_EQ(juego.LanguageIndex, 0);
   EXPECT_EQ(juego.Estado, EstadoInicio);
-  EXPECT_TRUE(juego.TimerActivo);
+  EXPECT_TRUE(juego.TimerActive);
 
-  juego.Sonido->PonerVolumenSonidos(40);
-  juego.Finalizar();
+  juego.Sonido->SetSoundVolume(40);
+  juego.Shutdown();
   const IniFile ini(fixture.Ruta("Vespermoor Online.ini"));
   EXPECT_EQ(ini.ReadString("Version", "Version", ""), "0.14");
   EXPECT_EQ(ini.ReadString("Version", "SubVersion", ""), "A");
@@ -30,40 +30,40 @@ TEST(JuegoCrear, AFirstStartWritesTheSpanishTextsAndTheConfigurationAtExit) {
   EXPECT_FALSE(ini.ReadBool("Pantalla", "PantallaCompleta", true));
 
   JuegoFixture segunda;
-  segunda.Escribir("Vespermoor Online.ini", fixture.Leer("Vespermoor Online.ini"));
-  EXPECT_FALSE(segunda.Crear().PrimerInicio);
+  segunda.Write("Vespermoor Online.ini", fixture.Leer("Vespermoor Online.ini"));
+  EXPECT_FALSE(segunda.Crear().FirstStart);
 }
 
 TEST(JuegoCrear, TheConfiguredLanguageProfilesAndVolumesApply) {
   JuegoFixture fixture;
-  fixture.Escribir("Lenguajes/English.lng", "[Botones]\r\nb1=ok@\r\n");
-  fixture.Escribir("Lenguajes/Espa\xC3\xB1ol.lng", "[Botones]\r\nb1=vale vale@\r\n");
-  fixture.Escribir("Jugadores/ana.ini", "");
-  fixture.Escribir("Jugadores/Bea.ini", "");
-  fixture.Escribir("Jugadores/.ini", "");
-  fixture.Escribir("Vespermoor Online.ini",
-                   "[Configuracion]\r\nIdioma=ENGLISH\r\n[Perfil]\r\nNombre=bea\r\n"
-                   "[Volumen]\r\nMusicaOn=0\r\nSonido=150\r\n[Pantalla]\r\nPanoramico=1\r\n");
+  fixture.Write("Lenguajes/English.lng", "[Botones]\r\nb1=ok@\r\n");
+  fixture.Write("Lenguajes/Espa\xC3\xB1ol.lng", "[Botones]\r\nb1=vale vale@\r\n");
+  fixture.Write("Jugadores/ana.ini", "");
+  fixture.Write("Jugadores/Bea.ini", "");
+  fixture.Write("Jugadores/.ini", "");
+  fixture.Write("Vespermoor Online.ini",
+                "[Configuracion]\r\nIdioma=ENGLISH\r\n[Perfil]\r\nNombre=bea\r\n"
+                "[Volumen]\r\nMusicaOn=0\r\nSonido=150\r\n[Pantalla]\r\nPanoramico=1\r\n");
   Juego& juego = fixture.Crear();
-  EXPECT_EQ(juego.Texts.Boton(1), "ok");
+  EXPECT_EQ(juego.Texts.Button(1), "ok");
   // The Spanish file that exists is kept as it is.
   EXPECT_EQ(fixture.Leer("Lenguajes/Espa\xC3\xB1ol.lng"), "[Botones]\r\nb1=vale vale@\r\n");
-  EXPECT_EQ(juego.Perfiles, (std::vector<std::string>{"ANA", "BEA"}));
-  EXPECT_EQ(juego.IndicePerfil, 1);
+  EXPECT_EQ(juego.Profiles, (std::vector<std::string>{"ANA", "BEA"}));
+  EXPECT_EQ(juego.ProfileIndex, 1);
   EXPECT_FALSE(juego.Sonido->MusicaOn());
   EXPECT_EQ(juego.Sonido->VolumenSonidos(), 100);
   // The window-less display offers no wide mode.
   EXPECT_FALSE(juego.Config.Pantalla.Panoramico);
-  EXPECT_EQ(juego.Superficie.Width(), 640);
+  EXPECT_EQ(juego.Screen.Width(), 640);
   EXPECT_EQ(juego.DesplazamientoX, 0);
 }
 
 TEST(JuegoCrear, WideModeGivesTheWiderSurfaceAndItsOffsets) {
   JuegoFixture fixture;
   Juego& juego = fixture.Crear();
-  juego.AplicarGeometria(true);
-  EXPECT_EQ(juego.Superficie.Width(), 720);
-  EXPECT_EQ(juego.Superficie.Height(), 480);
+  juego.ApplyGeometry(true);
+  EXPECT_EQ(juego.Screen.Width(), 720);
+  EXPECT_EQ(juego.Screen.Height(), 480);
   EXPECT_DOUBLE_EQ(juego.EscalaPantalla, 1.125);
   EXPECT_EQ(juego.DesplazamientoX, 40);
 }
@@ -81,11 +81,11 @@ TEST(JuegoCrear, TheLogIsWrittenWithLineBreaksAndEmptied) {
 
 TEST(JuegoCrear, TwoGamesInOneProcessKeepTheirOwnLanguageAnswererAndChance) {
   JuegoFixture ingles;
-  ingles.Escribir("Lenguajes/English.lng", "[Mensajes]\r\nm24=Leave the game?@\r\n");
-  ingles.Escribir("Vespermoor Online.ini", "[Configuracion]\r\nIdioma=English\r\n");
+  ingles.Write("Lenguajes/English.lng", "[Mensajes]\r\nm24=Leave the game?@\r\n");
+  ingles.Write("Vespermoor Online.ini", "[Configuracion]\r\nIdioma=English\r\n");
   JuegoFixture espanol;
-  ingles.avisador.AnadirRespuesta(2);
-  espanol.avisador.AnadirRespuesta(3);
+  ingles.avisador.AddAnswer(2);
+  espanol.avisador.AddAnswer(3);
 
   // Made and started one after the other, then used in turns.
   Juego& a = ingles.Crear();
@@ -93,11 +93,11 @@ TEST(JuegoCrear, TwoGamesInOneProcessKeepTheirOwnLanguageAnswererAndChance) {
   EXPECT_EQ(a.Texts.Mensaje(24), "Leave the game?");
   EXPECT_EQ(b.Texts.Mensaje(24), "\xBF desea salir del juego ?");
 
-  EXPECT_EQ(b.Avisar(b.Texts.Mensaje(24), 3, 4, 0), 3);
-  EXPECT_EQ(a.Avisar(a.Texts.Mensaje(24), 3, 4, 0), 2);
+  EXPECT_EQ(b.Notify(b.Texts.Mensaje(24), 3, 4, 0), 3);
+  EXPECT_EQ(a.Notify(a.Texts.Mensaje(24), 3, 4, 0), 2);
   a.MostrarEspera("a");
-  EXPECT_TRUE(ingles.avisador.HayEspera());
-  EXPECT_FALSE(espanol.avisador.HayEspera());
+  EXPECT_TRUE(ingles.avisador.IsWaiting());
+  EXPECT_FALSE(espanol.avisador.IsWaiting());
   EXPECT_EQ(ingles.avisador.Mensajes(), std::vector<std::string>{"Leave the game?"});
   EXPECT_EQ(espanol.avisador.Mensajes(), std::vector<std::string>{"\xBF desea salir del juego ?"});
 

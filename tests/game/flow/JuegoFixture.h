@@ -38,13 +38,13 @@ class QuietInputs : public PlayerInputs {
   }
 };
 
-// The folder helpers (Fase, Ruta, Escribir, Leer, Resellar) are the game folder fixture's.
+// The folder helpers (Fase, Ruta, Write, Leer, Resellar) are the game folder fixture's.
 class JuegoFixture : public GameFolderFixture {
  public:
   explicit JuegoFixture(GameServices servicios = {}) : servicios_(servicios) {
-    if (servicios_.Avisos == nullptr) servicios_.Avisos = &avisador;
+    if (servicios_.Notices == nullptr) servicios_.Notices = &avisador;
     if (servicios_.Enemigos == nullptr) servicios_.Enemigos = &enemigos;
-    if (servicios_.Controles == nullptr) servicios_.Controles = &controles;
+    if (servicios_.Controls == nullptr) servicios_.Controls = &controles;
   }
 
   // Makes the game (after the test has prepared the folder) and runs its start-up.

@@ -12,7 +12,7 @@ namespace {
 class Session : public Offline {
  public:
   bool EnLinea() const override { return open; }
-  bool EsAnfitrion() const override { return host; }
+  bool IsHost() const override { return host; }
   bool open = false;
   bool host = false;
 };

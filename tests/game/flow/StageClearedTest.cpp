@@ -13,13 +13,13 @@ namespace {
 
 struct Subida {
   std::string Nombre;
-  bool Superada, Ganador;
+  bool Superada, Winner;
   bool operator==(const Subida&) const = default;
 };
 
 class RedAnotadora : public Offline {
  public:
-  void SubirResultado(GameFlow&, TJugador& jugador, bool superada, bool ganador) override {
+  void UploadResult(GameFlow&, TJugador& jugador, bool superada, bool ganador) override {
     subidas.push_back({jugador.Nombre, superada, ganador});
   }
   std::vector<Subida> subidas;
@@ -27,10 +27,10 @@ class RedAnotadora : public Offline {
 
 class FaseSuperadaTest : public ::testing::Test {
  protected:
-  FaseSuperadaTest() : f(Servicios()) {}
-  GameServices Servicios() {
+  FaseSuperadaTest() : f(Services()) {}
+  GameServices Services() {
     GameServices servicios;
-    servicios.Red = &red;
+    servicios.Network = &red;
     return servicios;
   }
 
@@ -46,8 +46,8 @@ class FaseSuperadaTest : public ::testing::Test {
                                                     false, f.Fase("Basico")));
     ASSERT_EQ(juego->World().MapaActual()->Estado, kFaseCorrecta);
     ASSERT_EQ(juego->World().MapaActual()->Nivel, 3);
-    juego->Catalogo.ListarFases(juego->CarpetaPrograma);
-    juego->IndiceFaseActual = juego->Catalogo.Indice("Basico");
+    juego->Catalogue.ListarFases(juego->ProgramFolder);
+    juego->IndiceFaseActual = juego->Catalogue.Index("Basico");
     ASSERT_GE(juego->IndiceFaseActual, 0);
     juego->FaseActual = "Basico";
     juego->Estado = EstadoJugando;
@@ -62,7 +62,7 @@ class FaseSuperadaTest : public ::testing::Test {
 
   // The clear as the playing tick meets it: the ending, then the state's own tick.
   void Superar() {
-    juego->TerminarFase();
+    juego->EndStage();
     ASSERT_EQ(juego->Estado, EstadoFaseSuperada);
     ASSERT_TRUE(juego->Tick(16));
   }
@@ -77,7 +77,7 @@ TEST_F(FaseSuperadaTest, EndingPlaysTheClearMusicOnceAndSilencesStageMusic) {
   juego->Sonido->TocarMusica("Mapa1", true, 80, 0);
   juego->World().MusicaFase = 1;
   mezclador->Calls.clear();
-  juego->TerminarFase();
+  juego->EndStage();
   EXPECT_EQ(mezclador->Calls,
             (std::vector<std::string>{"parar", "volumenMusica 102", "musica clear una 0"}));
   EXPECT_EQ(mezclador->Playing, "clear una 0");
@@ -87,7 +87,7 @@ TEST_F(FaseSuperadaTest, EndingPlaysTheClearMusicOnceAndSilencesStageMusic) {
 
 TEST_F(FaseSuperadaTest, StageEndsOnlyOnceAndOnlyWhilePlaying) {
   juego->Estado = EstadoMenu;
-  juego->TerminarFase();
+  juego->EndStage();
   EXPECT_EQ(juego->Estado, EstadoMenu) << "a late clear message outside play changes nothing";
   EXPECT_EQ(mezclador->Calls, std::vector<std::string>{});
 
@@ -99,12 +99,12 @@ TEST_F(FaseSuperadaTest, StageEndsOnlyOnceAndOnlyWhilePlaying) {
   ASSERT_EQ(red.subidas.size(), 1u);
 
   // A second stage-ending enemy, or the host's message again: the results stay as they are.
-  AsJugador(*juego->World().Jugador(1)).PuntosFase = 99.6;
+  AsPlayer(*juego->World().Jugador(1)).PuntosFase = 99.6;
   mezclador->Calls.clear();
-  juego->TerminarFase();
+  juego->EndStage();
   EXPECT_EQ(juego->Estado, EstadoJugando);
   EXPECT_EQ(mezclador->Calls, std::vector<std::string>{});
-  juego->TickFaseSuperada();
+  juego->TickStageCleared();
   EXPECT_EQ(red.subidas.size(), 1u);
   EXPECT_EQ(juego->Display().Resultados[1].Puntos, 10);
 }
@@ -116,13 +116,13 @@ TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) 
   Jugador(4, "CARLA", 0.6);
   Superar();
 
-  struct Fila {
+  struct Row {
     const char* nombre;
     int puntos;
     bool superada, ganador, local;
     int numero;
   };
-  const Fila esperadas[] = {
+  const Row esperadas[] = {
       {"ANASTASIA", 120, true, true, false, 2}, {"BEA", 50, true, false, true, 3},
       {"ZOE", 50, true, false, true, 1},        {"CARLA", 0, false, false, true, 4},
       {"---------", 0, false, false, false, 0}, {"---------", 0, false, false, false, 0},
@@ -130,11 +130,11 @@ TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) 
   };
   for (int fila = 1; fila <= 8; ++fila) {
     const ResultRow& r = juego->Display().Resultados[fila];
-    const Fila& e = esperadas[fila - 1];
+    const Row& e = esperadas[fila - 1];
     EXPECT_EQ(r.Nombre, e.nombre) << "row " << fila;
     EXPECT_EQ(r.Puntos, e.puntos) << "row " << fila;
     EXPECT_EQ(r.Superada, e.superada) << "row " << fila;
-    EXPECT_EQ(r.Ganador, e.ganador) << "row " << fila;
+    EXPECT_EQ(r.Winner, e.ganador) << "row " << fila;
     EXPECT_EQ(r.Local, e.local) << "row " << fila;
     EXPECT_EQ(r.Numero, e.numero) << "row " << fila;
   }
@@ -146,9 +146,9 @@ TEST_F(FaseSuperadaTest, ResultsAreSortedByScoreThenNameAndEmptyRowsShowDashes) 
   // Only the players of this machine send their records.
   EXPECT_EQ(red.subidas, (std::vector<Subida>{
                              {"BEA", true, false}, {"ZOE", true, false}, {"CARLA", false, false}}));
-  EXPECT_EQ(AsJugador(*juego->World().Jugador(2)).Fotograma, 39);
+  EXPECT_EQ(AsPlayer(*juego->World().Jugador(2)).Fotograma, 39);
   for (int numero : {1, 3, 4})
-    EXPECT_EQ(AsJugador(*juego->World().Jugador(numero)).Fotograma, 87) << numero;
+    EXPECT_EQ(AsPlayer(*juego->World().Jugador(numero)).Fotograma, 87) << numero;
 }
 
 TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
@@ -173,7 +173,7 @@ TEST_F(FaseSuperadaTest, NobodyWinsAlone) {
     Superar();
     EXPECT_EQ(juego->Display().Resultados[1].Superada, c.superada)
         << c.puntos.size() << " " << c.puntos[0];
-    EXPECT_EQ(juego->Display().Resultados[1].Ganador, c.ganador)
+    EXPECT_EQ(juego->Display().Resultados[1].Winner, c.ganador)
         << c.puntos.size() << " " << c.puntos[0];
     ASSERT_FALSE(red.subidas.empty());
     EXPECT_EQ(red.subidas[0], (Subida{"P", c.superada, c.ganador}));
@@ -194,7 +194,7 @@ TEST_F(FaseSuperadaTest, ClearPutsAwayWeaponsRaisesTheLevelMarksTheStageAndKills
   EXPECT_EQ(jugador.ArmaSprite, nullptr);
   EXPECT_TRUE(arma.IsDead());
   EXPECT_EQ(juego->NivelAlcanzado, 4) << "the stage's level is 3";
-  EXPECT_TRUE(juego->Catalogo.Entradas[juego->IndiceFaseActual].Superada);
+  EXPECT_TRUE(juego->Catalogue.Entries[juego->IndiceFaseActual].Superada);
   EXPECT_TRUE(enemigo.IsDead());
   EXPECT_TRUE(otro.IsDead());
   EXPECT_FALSE(otro.Visible);

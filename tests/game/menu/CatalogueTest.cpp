@@ -29,7 +29,7 @@ class CatalogueTest : public ::testing::Test {
   void Listar() { catalogo.ListarFases(carpeta.Path(), opciones); }
   std::string Fase(const std::string& nombre) const { return carpeta / ("Mapas/" + nombre); }
   Pixel PrimerPixel(const std::string& carpetaFase) const {
-    return catalogo.Preview(catalogo.Indice(carpetaFase)).GetPixel(0, 0);
+    return catalogo.Preview(catalogo.Index(carpetaFase)).GetPixel(0, 0);
   }
 
   test::TempFolder carpeta;
@@ -50,22 +50,22 @@ TEST_F(CatalogueTest, ListsCompleteFoldersByLevelThenNameWithoutRegardToCase) {
       {"NEGATIVA", "Negativa", 1},     {"BRAVO", "Bravo", 2},         {"GAMMA", "Gamma", 2},
       {"MINUSCULAS", "Minusculas", 2}, {"ANONIMA", "Desconocido", 3}, {"DIEZ", "Zeta", 10},
   };
-  ASSERT_EQ(catalogo.Entradas.size(), std::size(esperados));
+  ASSERT_EQ(catalogo.Entries.size(), std::size(esperados));
   for (std::size_t i = 0; i < std::size(esperados); ++i) {
-    const TInfoMapa& entrada = catalogo.Entradas[i];
+    const TInfoMapa& entrada = catalogo.Entries[i];
     EXPECT_EQ(entrada.Carpeta, esperados[i].carpeta) << i;
     EXPECT_EQ(entrada.Nombre, esperados[i].nombre) << i;
     EXPECT_EQ(entrada.Nivel, esperados[i].nivel) << i;
   }
   // Loading goes by the name on disk.
-  EXPECT_EQ(catalogo.CarpetaEnDisco(catalogo.Indice("beta")), "beta");
-  EXPECT_EQ(catalogo.Indice("sininfo"), -1);
-  EXPECT_EQ(catalogo.Indice("SinEventos"), -1);
+  EXPECT_EQ(catalogo.FolderOnDisk(catalogo.Index("beta")), "beta");
+  EXPECT_EQ(catalogo.Index("sininfo"), -1);
+  EXPECT_EQ(catalogo.Index("SinEventos"), -1);
 }
 
 TEST_F(CatalogueTest, ReadsEveryFieldAndGivesTheDefaultsOfMissingKeys) {
   Listar();
-  const TInfoMapa& alpha = catalogo.Entradas[catalogo.Indice("Alpha")];
+  const TInfoMapa& alpha = catalogo.Entries[catalogo.Index("Alpha")];
   EXPECT_EQ(alpha.Autor, "Ana");
   EXPECT_EQ(alpha.Version, "2b");
   EXPECT_EQ(alpha.Observaciones, "Primera fase");
@@ -73,7 +73,7 @@ TEST_F(CatalogueTest, ReadsEveryFieldAndGivesTheDefaultsOfMissingKeys) {
   EXPECT_EQ(alpha.Digest, ComputeStageCRC(Fase("Alpha")));
   EXPECT_EQ(alpha.Digest.size(), 32u);
 
-  const TInfoMapa& beta = catalogo.Entradas[catalogo.Indice("beta")];
+  const TInfoMapa& beta = catalogo.Entries[catalogo.Index("beta")];
   EXPECT_EQ(beta.Autor, "Desconocido");
   EXPECT_EQ(beta.Version, "1");
   EXPECT_EQ(beta.Observaciones, "");
@@ -88,7 +88,7 @@ TEST_F(CatalogueTest, PreviewIsABareFileNameInsideTheStageElseTheDefault) {
   EXPECT_EQ(PrimerPixel("ANONIMA"), Rgb(0, 0, 200));       // a path out of its folder
   EXPECT_EQ(PrimerPixel("BRAVO"), Rgb(0, 0, 200));         // a missing file
   EXPECT_EQ(PrimerPixel("BETA"), Rgb(0, 0, 200));          // no key
-  const Image& vista = catalogo.Preview(catalogo.Indice("ALPHA"));
+  const Image& vista = catalogo.Preview(catalogo.Index("ALPHA"));
   EXPECT_EQ(vista.PatternWidth(), StageCatalogue::kPreviewWidth);
   EXPECT_EQ(vista.PatternHeight(), StageCatalogue::kPreviewHeight);
   EXPECT_FALSE(vista.Transparent());
@@ -109,23 +109,23 @@ TEST(PreviewPathTest, RefusesEverythingButABareNameThatExists) {
 TEST_F(CatalogueTest, ASecondScanDigestsOnlyTheStagesWhoseFilesChanged) {
   Listar();
   EXPECT_EQ(catalogo.DigestsComputed(), 9);
-  catalogo.Entradas[0].Superada = true;
+  catalogo.Entries[0].Superada = true;
   Listar();
   EXPECT_EQ(catalogo.DigestsComputed(), 0);
-  EXPECT_FALSE(catalogo.Entradas[0].Superada);
+  EXPECT_FALSE(catalogo.Entries[0].Superada);
 
-  const std::string antes = catalogo.Entradas[catalogo.Indice("GAMMA")].Digest;
+  const std::string antes = catalogo.Entries[catalogo.Index("GAMMA")].Digest;
   // A file of the same size written later: the time alone tells the change.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   carpeta.Write("Mapas/Gamma/mapa.pmg", "Gamma mapa.pmX\r\n");
   carpeta.Write("Mapas/Alpha/Info.ini", "[Datos]\r\nNombre=Alpha nueva\r\n");
   Listar();
   EXPECT_EQ(catalogo.DigestsComputed(), 1);
-  const TInfoMapa& gamma = catalogo.Entradas[catalogo.Indice("GAMMA")];
+  const TInfoMapa& gamma = catalogo.Entries[catalogo.Index("GAMMA")];
   EXPECT_NE(gamma.Digest, antes);
   EXPECT_EQ(gamma.Digest, ComputeStageCRC(Fase("Gamma")));
   // Info.ini is read again, though the digest does not cover it.
-  const TInfoMapa& alpha = catalogo.Entradas[catalogo.Indice("ALPHA")];
+  const TInfoMapa& alpha = catalogo.Entries[catalogo.Index("ALPHA")];
   EXPECT_EQ(alpha.Nombre, "Alpha nueva");
   EXPECT_EQ(alpha.Autor, "Desconocido");
   EXPECT_EQ(PrimerPixel("ALPHA"), Rgb(0, 0, 200));
@@ -136,9 +136,9 @@ TEST_F(CatalogueTest, FoldersThatLoseAFileOrAppearAreSeenAtTheNextScan) {
   fs::remove(Fase("Gamma") + "/eventos.pme");
   carpeta.Write("Mapas/SinInfo/Info.ini", "[Datos]\r\nNombre=Ahora si\r\n");
   Listar();
-  EXPECT_EQ(catalogo.Indice("GAMMA"), -1);
-  ASSERT_GE(catalogo.Indice("SININFO"), 0);
-  EXPECT_EQ(catalogo.Entradas[catalogo.Indice("SININFO")].Nombre, "Ahora si");
+  EXPECT_EQ(catalogo.Index("GAMMA"), -1);
+  ASSERT_GE(catalogo.Index("SININFO"), 0);
+  EXPECT_EQ(catalogo.Entries[catalogo.Index("SININFO")].Nombre, "Ahora si");
 }
 
 // The user's own stages beside the shipped ones: the fixture is the shipped data, a second
@@ -166,15 +166,15 @@ TEST_F(CatalogueTest, AUsersStageHidesTheShippedOneOfTheSameNameAndTheLoadFindsT
                         {"Nueva", "Mia", "user"},
                         {"Bravo", "Bravo", "shipped"}};
   for (const auto& c : casos) {
-    const int i = catalogo.Indice(c.fase);
+    const int i = catalogo.Index(c.fase);
     ASSERT_GE(i, 0) << c.fase;
-    EXPECT_EQ(catalogo.Entradas[i].Nombre, c.nombre) << c.fase;
-    const auto hallada = FindStageFolder(raices, catalogo.CarpetaEnDisco(i));
+    EXPECT_EQ(catalogo.Entries[i].Nombre, c.nombre) << c.fase;
+    const auto hallada = FindStageFolder(raices, catalogo.FolderOnDisk(i));
     ASSERT_TRUE(hallada) << c.fase;
     const std::string raiz = std::string(c.raiz) == "user" ? usuario.Path() : carpeta.Path();
     EXPECT_EQ(hallada->rfind(raiz, 0), 0u) << c.fase << " " << *hallada;
   }
-  EXPECT_EQ(catalogo.Entradas.size(), 10u);  // the nine shipped and the new one, Alpha once
+  EXPECT_EQ(catalogo.Entries.size(), 10u);  // the nine shipped and the new one, Alpha once
   EXPECT_FALSE(FindStageFolder(raices, "SinEventos"));
 }
 
@@ -182,7 +182,7 @@ TEST(CatalogueEmptyTest, AProgramFolderWithoutMapasListsNothing) {
   test::TempFolder carpeta;
   StageCatalogue catalogo;
   catalogo.ListarFases(carpeta.Path());
-  EXPECT_TRUE(catalogo.Entradas.empty());
+  EXPECT_TRUE(catalogo.Entries.empty());
 }
 
 }  // namespace

@@ -37,16 +37,16 @@ TEST(OptionRulesTest, UnknownCountriesShowAsXx) {
 
 TEST(OptionRulesTest, TheZoomBoxesActAsOneChoice) {
   ZoomChoice zoom = ZoomChoice::De(0);
-  zoom.Marcar(0, false);  // the only ticked box stays ticked
+  zoom.Mark(0, false);  // the only ticked box stays ticked
   EXPECT_TRUE(zoom.Auto);
   EXPECT_EQ(zoom.Zoom(), 0);
-  zoom.Marcar(1, true);
+  zoom.Mark(1, true);
   EXPECT_FALSE(zoom.Auto);
-  EXPECT_TRUE(zoom.Doble);
+  EXPECT_TRUE(zoom.Double);
   EXPECT_EQ(zoom.Zoom(), 2);
-  zoom.Marcar(2, true);
+  zoom.Mark(2, true);
   EXPECT_EQ(zoom.Zoom(), 1);
-  EXPECT_FALSE(zoom.Doble);
+  EXPECT_FALSE(zoom.Double);
   EXPECT_EQ(ZoomChoice::De(7).Zoom(), 0);
 }
 

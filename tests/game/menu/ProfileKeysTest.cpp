@@ -82,7 +82,7 @@ TEST(KeyBoxRule, EnterEscapeHotkeysAndAnotherActionsKeyAreRefused) {
   }
   // A rebound hotkey frees its old key.
   Configuracion otra;
-  otra.Teclas[kAtajoPause] = 0x13;
+  otra.Teclas[kHotkeyPause] = 0x13;
   EXPECT_EQ(CheckKey(teclas, 2, 'P', otra.Teclas).Motivo, KeyRefusal::None);
 }
 
@@ -92,9 +92,9 @@ TEST(KeyBoxRule, KeysAreDescribedWithTheirActions) {
   EXPECT_EQ(DescribeKeys(KeyPresets()[3], acciones),
             "up: num 8, down: num 5, left: num 4, right: num 6, weapon: num 1, jump: num 2, "
             "subweapon: num 3");
-  EXPECT_EQ(TeclaDeNombre("num 5"), 0x65);
-  EXPECT_EQ(TeclaDeNombre("NUM0"), 0x60);
-  EXPECT_EQ(TeclaDeNombre("a"), 'A');
+  EXPECT_EQ(KeyFromName("num 5"), 0x65);
+  EXPECT_EQ(KeyFromName("NUM0"), 0x60);
+  EXPECT_EQ(KeyFromName("a"), 'A');
 }
 
 TEST(NewProfileCountry, TheDesktopsTerritoryWhenTheGameHasItsFlag) {

@@ -35,13 +35,13 @@ class SkinMenuTest : public ::testing::Test {
  protected:
   SkinMenuTest() { imagen.SetPicture(8, 8, std::vector<Pixel>(64, Rgb(9, 9, 9))); }
   // The menu over a fixture skin, every picture given the same image.
-  void Usar(const std::string& fixture) {
+  void Use(const std::string& fixture) {
     const Skin skin = LeerSkin(IniFile(std::string(VESPERMOOR_FIXTURES) + "/skins/" + fixture));
-    menu.Usar(skin, std::vector<const Image*>(skin.Pictures.size(), &imagen));
+    menu.Use(skin, std::vector<const Image*>(skin.Pictures.size(), &imagen));
   }
   // Runs `ms` milliseconds in ticks of `paso`.
   void Correr(int ms, int paso = 1) {
-    for (int t = 0; t < ms; t += paso) menu.Avanzar(paso, musica, musicaFase);
+    for (int t = 0; t < ms; t += paso) menu.Advance(paso, musica, musicaFase);
   }
 
   Image imagen;
@@ -51,17 +51,17 @@ class SkinMenuTest : public ::testing::Test {
 };
 
 TEST_F(SkinMenuTest, WithoutASkinTheItemsShowAndTheTimelineStaysAtZero) {
-  menu.Usar(Skin{}, {});
+  menu.Use(Skin{}, {});
   Correr(500, 15);
   EXPECT_EQ(menu.Tiempo(), 0);
-  EXPECT_TRUE(menu.ItemsVisibles());
+  EXPECT_TRUE(menu.ItemsVisible());
   EXPECT_EQ(menu.Datos().Menu.X[5], 275);
   EXPECT_EQ(menu.Datos().Menu.Y[5], 390);
   EXPECT_TRUE(musica.Llamadas.empty());
 }
 
 TEST_F(SkinMenuTest, APictureWaitsAtItsFirstPointThenMovesAPixelPerMillisecondAndStops) {
-  Usar("Path.ini");
+  Use("Path.ini");
   Correr(999);
   EXPECT_DOUBLE_EQ(menu.Imagen(0).X, 100);
   EXPECT_EQ(menu.Imagen(0).K, 0);
@@ -76,13 +76,13 @@ TEST_F(SkinMenuTest, APictureWaitsAtItsFirstPointThenMovesAPixelPerMillisecondAn
   const double parada = menu.Imagen(0).X;
   Correr(500);
   EXPECT_DOUBLE_EQ(menu.Imagen(0).X, parada);
-  EXPECT_FALSE(menu.ItemsVisibles());  // items from 2 s
+  EXPECT_FALSE(menu.ItemsVisible());  // items from 2 s
   Correr(600);
-  EXPECT_TRUE(menu.ItemsVisibles());
+  EXPECT_TRUE(menu.ItemsVisible());
 }
 
 TEST_F(SkinMenuTest, AFadeGainsAlphaOverItsSecondsAndLosesItAfterTimeOut) {
-  Usar("Fade.ini");
+  Use("Fade.ini");
   Correr(999);
   EXPECT_DOUBLE_EQ(menu.Imagen(0).Alpha, 0);
   Correr(2);
@@ -100,14 +100,14 @@ TEST_F(SkinMenuTest, AFadeGainsAlphaOverItsSecondsAndLosesItAfterTimeOut) {
 }
 
 TEST_F(SkinMenuTest, FramesStopOnTheLastAfterTheirLoopsAndStillOnesDoNotAnimate) {
-  Usar("Loops.ini");
+  Use("Loops.ini");
   ASSERT_EQ(menu.Datos().Pictures.size(), 2u);  // the list ends at the first missing section
   // A frame each 1.024 s: a pass of four frames takes 4.096 s.
   Correr(4500);
   EXPECT_EQ(static_cast<int>(menu.Imagen(0).Frame), 0);
-  EXPECT_EQ(menu.Imagen(0).Pasadas, 1);
+  EXPECT_EQ(menu.Imagen(0).Passes, 1);
   Correr(4000);
-  EXPECT_EQ(menu.Imagen(0).Pasadas, 2);
+  EXPECT_EQ(menu.Imagen(0).Passes, 2);
   EXPECT_EQ(static_cast<int>(menu.Imagen(0).Frame), 3);
   Correr(3000);
   EXPECT_EQ(static_cast<int>(menu.Imagen(0).Frame), 3);
@@ -115,10 +115,10 @@ TEST_F(SkinMenuTest, FramesStopOnTheLastAfterTheirLoopsAndStillOnesDoNotAnimate)
 }
 
 TEST_F(SkinMenuTest, ACueStartsAndStopsWithItsFadesAndALoopBeforeTheItemsIsIgnored) {
-  Usar("Cue.ini");
+  Use("Cue.ini");
   ASSERT_EQ(menu.Datos().Cues.size(), 1u);
   EXPECT_EQ(menu.Datos().Cues[0].Volumen, 100);
-  EXPECT_TRUE(menu.BucleIgnorado());
+  EXPECT_TRUE(menu.LoopIgnored());
   Correr(999);
   EXPECT_TRUE(musica.Llamadas.empty());
   Correr(1);
@@ -132,42 +132,42 @@ TEST_F(SkinMenuTest, ACueStartsAndStopsWithItsFadesAndALoopBeforeTheItemsIsIgnor
   // The loop at 4 s would come before the items at 6 s: the timeline runs on instead.
   Correr(4000, 10);
   EXPECT_GT(menu.Tiempo(), 5.9);
-  EXPECT_TRUE(menu.ItemsVisibles());
+  EXPECT_TRUE(menu.ItemsVisible());
 }
 
 TEST_F(SkinMenuTest, TheTimelineLoops) {
-  Usar("Path.ini");
+  Use("Path.ini");
   Correr(9990, 10);
   EXPECT_NEAR(menu.Tiempo(), 9.99, 1e-6);
   Correr(20, 10);
   EXPECT_LT(menu.Tiempo(), 0.011);
-  EXPECT_FALSE(menu.ItemsVisibles());
+  EXPECT_FALSE(menu.ItemsVisible());
 }
 
 TEST_F(SkinMenuTest, SkippingTheIntroShowsTheItemsAndStartsThePicturesAgain) {
-  Usar("Path.ini");
+  Use("Path.ini");
   Correr(1500);
   ASSERT_GT(menu.Imagen(0).X, 100);
-  menu.SaltarIntro(musica, musicaFase);
+  menu.SkipIntro(musica, musicaFase);
   EXPECT_EQ(menu.Tiempo(), 2);
-  EXPECT_EQ(menu.Opcion(), 0);  // the press moved nothing
+  EXPECT_EQ(menu.Option(), 0);  // the press moved nothing
   EXPECT_DOUBLE_EQ(menu.Imagen(0).X, 100);
   EXPECT_DOUBLE_EQ(menu.Imagen(0).Alpha, 0);
   EXPECT_EQ(musica.Llamadas.back(), "parar 0");
   Correr(15);
-  EXPECT_TRUE(menu.ItemsVisibles());
+  EXPECT_TRUE(menu.ItemsVisible());
 }
 
 TEST_F(SkinMenuTest, ItemsWrapAtBothEnds) {
-  menu.Usar(Skin{}, {});
+  menu.Use(Skin{}, {});
   menu.Mover(-1);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Exit);
+  EXPECT_EQ(menu.Option(), SkinMenu::Exit);
   menu.Mover(1);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Offline);
+  EXPECT_EQ(menu.Option(), SkinMenu::Offline);
 }
 
 TEST_F(SkinMenuTest, ExtremeValuesStayWithinTheirLimits) {
-  Usar("Extreme.ini");
+  Use("Extreme.ini");
   EXPECT_EQ(menu.Datos().Pictures[0].Alpha, 255);
   Correr(3000, 16);
   const auto& estado = menu.Imagen(0);

@@ -9,7 +9,7 @@ namespace {
 
 using Move = StageChooser::Move;
 
-std::vector<TInfoMapa> Catalogo(int total) {
+std::vector<TInfoMapa> Catalogue(int total) {
   std::vector<TInfoMapa> entradas(static_cast<std::size_t>(total));
   for (int i = 0; i < total; ++i) entradas[i].Nombre = "F" + std::to_string(i);
   return entradas;
@@ -32,28 +32,27 @@ TEST(StageChooserTest, MovesLeadWhereTheRulesSay) {
       {3, 2, Aba, 0},   {3, 0, Izq, 2},   {2, 1, Der, 0},
   };
   for (const Caso& c : casos) {
-    const auto entradas = Catalogo(c.total);
+    const auto entradas = Catalogue(c.total);
     StageChooser elige(entradas, c.desde, -1, 99);
     switch (c.accion) {
       case Izq: elige.Mover(Move::Left); break;
       case Der: elige.Mover(Move::Right); break;
       case Arr: elige.Mover(Move::Up); break;
       case Aba: elige.Mover(Move::Down); break;
-      case Ant: elige.PaginaAnterior(); break;
-      case Sig: elige.PaginaSiguiente(); break;
+      case Ant: elige.PreviousPage(); break;
+      case Sig: elige.NextPage(); break;
     }
     EXPECT_EQ(elige.Seleccion(), c.hasta)
         << c.total << " stages, from " << c.desde << " action " << c.accion;
     // Whatever the move, one cell of the page holds the selection.
     int amarillas = 0;
-    for (const auto& celda : elige.Celdas())
-      amarillas += celda.Marco == StageChooser::Frame::Yellow;
+    for (const auto& celda : elige.Cells()) amarillas += celda.Marco == StageChooser::Frame::Yellow;
     EXPECT_EQ(amarillas, 1) << c.total << " from " << c.desde;
   }
 }
 
 TEST(StageChooserTest, ASelectionFarOutsideAFewStagesWrapsIntoTheCatalogue) {
-  const auto entradas = Catalogo(3);
+  const auto entradas = Catalogue(3);
   for (const int desde : {16, -7, 300}) {
     StageChooser elige(entradas, desde, -1, 1);
     EXPECT_GE(elige.Seleccion(), 0) << desde;
@@ -63,27 +62,27 @@ TEST(StageChooserTest, ASelectionFarOutsideAFewStagesWrapsIntoTheCatalogue) {
 }
 
 TEST(StageChooserTest, TheSecondPageOfElevenShowsThreeEntriesAndFiveEmptyCells) {
-  auto entradas = Catalogo(11);
+  auto entradas = Catalogue(11);
   entradas[9].Nivel = 3;
   entradas[10].Superada = true;
   StageChooser elige(entradas, 8, 10, 2);
   EXPECT_EQ(elige.PrimeraDePagina(), 8);
-  const auto& celdas = elige.Celdas();
+  const auto& celdas = elige.Cells();
   EXPECT_EQ(celdas[0].Marco, StageChooser::Frame::Yellow);
-  EXPECT_TRUE(celdas[1].Bloqueada);
+  EXPECT_TRUE(celdas[1].Locked);
   EXPECT_FALSE(celdas[1].Superada);
-  EXPECT_EQ(celdas[2].Marco, StageChooser::Frame::Red);  // the stage in play
+  EXPECT_EQ(celdas[2].Marco, StageChooser::Frame::Network);  // the stage in play
   EXPECT_TRUE(celdas[2].Superada);
   for (int n = 3; n < 8; ++n) EXPECT_EQ(celdas[n].Entrada, -1) << n;
-  EXPECT_FALSE(elige.HayPaginaSiguiente());
-  EXPECT_TRUE(elige.HayPaginaAnterior());
-  EXPECT_FALSE(elige.ElegirCelda(5));
-  EXPECT_TRUE(elige.ElegirCelda(1));
+  EXPECT_FALSE(elige.HasNextPage());
+  EXPECT_TRUE(elige.HasPreviousPage());
+  EXPECT_FALSE(elige.ChooseCell(5));
+  EXPECT_TRUE(elige.ChooseCell(1));
   EXPECT_EQ(elige.Seleccion(), 9);
 }
 
 TEST(StageChooserTest, AcceptingRefusesClearedAndLockedStages) {
-  auto entradas = Catalogo(3);
+  auto entradas = Catalogue(3);
   entradas[1].Nivel = 3;
   entradas[2].Superada = true;
   entradas[2].Nivel = 3;  // cleared is told before locked
@@ -93,21 +92,21 @@ TEST(StageChooserTest, AcceptingRefusesClearedAndLockedStages) {
   };
   for (const Caso c : {Caso{0, StageChooser::Verdict::Load}, Caso{1, StageChooser::Verdict::Locked},
                        Caso{2, StageChooser::Verdict::Cleared}}) {
-    EXPECT_EQ(StageChooser(entradas, c.seleccion, -1, 2).Aceptar(), c.veredicto) << c.seleccion;
+    EXPECT_EQ(StageChooser(entradas, c.seleccion, -1, 2).Accept(), c.veredicto) << c.seleccion;
   }
-  EXPECT_EQ(StageChooser(entradas, 1, -1, 3).Aceptar(), StageChooser::Verdict::Load);
+  EXPECT_EQ(StageChooser(entradas, 1, -1, 3).Accept(), StageChooser::Verdict::Load);
   const std::vector<TInfoMapa> vacio;
   StageChooser nada(vacio, 0, -1, 1);
   EXPECT_EQ(nada.Elegida(), nullptr);
-  EXPECT_EQ(nada.Aceptar(), StageChooser::Verdict::Nothing);
+  EXPECT_EQ(nada.Accept(), StageChooser::Verdict::Nothing);
   nada.Mover(Move::Right);
-  nada.PaginaSiguiente();
-  EXPECT_EQ(nada.Celdas()[0].Entrada, -1);
+  nada.NextPage();
+  EXPECT_EQ(nada.Cells()[0].Entrada, -1);
 }
 
 TEST(MarqueeTest, AWideTextScrollsAt62AndAHalfPixelsPerSecondAndComesBack) {
   Marquee marquesina;
-  marquesina.Poner(200, 120);
+  marquesina.Set(200, 120);
   EXPECT_DOUBLE_EQ(marquesina.Offset(), 120);
   marquesina.Tick(1000);
   EXPECT_DOUBLE_EQ(marquesina.Offset(), 120 - 62.5);
@@ -118,15 +117,15 @@ TEST(MarqueeTest, AWideTextScrollsAt62AndAHalfPixelsPerSecondAndComesBack) {
   EXPECT_DOUBLE_EQ(marquesina.Offset(), 120);
 
   Marquee corta;
-  corta.Poner(80, 120);
+  corta.Set(80, 120);
   corta.Tick(1000);
-  EXPECT_FALSE(corta.Desplaza());
+  EXPECT_FALSE(corta.Scrolls());
   EXPECT_DOUBLE_EQ(corta.Offset(), 0);
 }
 
 TEST(FechaTextoTest, DayMonthYear) {
-  EXPECT_EQ(FechaTexto(2), "01/01/1900");
-  EXPECT_EQ(FechaTexto(45000), "15/03/2023");
+  EXPECT_EQ(DateText(2), "01/01/1900");
+  EXPECT_EQ(DateText(45000), "15/03/2023");
 }
 
 }  // namespace

@@ -73,14 +73,14 @@ int main(int argc, char** argv) {
   if (!principal.FormCreate()) return 1;
   aplicacion.removeEventFilter(&vigia);
   principal.show();
-  vm::Juego& juego = principal.Partida();
+  vm::Juego& juego = principal.Game();
 
   Esperar([&] { return juego.Estado == vm::EstadoMenu; }, 10000);
   QTest::qWait(800);
   Capturar("2-menu");
 
   // The exit question over the menu, answered no.
-  vm::TF_Mensaje& mensaje = principal.Avisos()->VentanaMensaje();
+  vm::TF_Mensaje& mensaje = principal.Notices()->MessageWindow();
   QTimer pregunta;
   QObject::connect(&pregunta, &QTimer::timeout, [&] {
     if (!mensaje.isVisible()) return;
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   QTest::qWait(500);
   Capturar("5-looked-right");
 
-  juego.SalidaConfirmada = true;
+  juego.ExitConfirmed = true;
   principal.close();
   return 0;
 }

@@ -61,22 +61,22 @@ class VentanaPrincipal : public ::testing::Test {
   TF_Principal& Arrancar() {
     ventana_ = std::make_unique<TF_Principal>(carpeta_.Ruta(""), nullptr, 1234, reloj_.Pace());
     EXPECT_TRUE(ventana_->FormCreate());
-    ventana_->Partida().SetAnswerer(&guion_);
+    ventana_->Game().SetAnswerer(&guion_);
     ventana_->show();
     return *ventana_;
   }
   TF_Principal& ArrancarHastaMenu() {
     TF_Principal& ventana = Arrancar();
-    EXPECT_TRUE(Esperar([&] { return ventana.Partida().Estado == EstadoMenu; }));
+    EXPECT_TRUE(Esperar([&] { return ventana.Game().Estado == EstadoMenu; }));
     return ventana;
   }
   // A key pressed on the window, and the tick that acted on it.
   void Pulsar(TF_Principal& ventana, Qt::Key tecla) {
     QTest::keyClick(&ventana, tecla);
-    EXPECT_TRUE(Esperar([&] { return !ventana.Partida().Keys().Pending(); }));
+    EXPECT_TRUE(Esperar([&] { return !ventana.Game().Keys().Pending(); }));
   }
-  void EscribirIni(const std::string& texto) const { carpeta_.Escribir(kMainIniName, texto); }
-  bool Existe(const std::string& relativa) const { return fs::exists(carpeta_.Ruta(relativa)); }
+  void EscribirIni(const std::string& texto) const { carpeta_.Write(kMainIniName, texto); }
+  bool Exists(const std::string& relativa) const { return fs::exists(carpeta_.Ruta(relativa)); }
 
   test::GameFolderFixture carpeta_;
   // Each reading moves the clock on by 5 ms, so the window's timer always finds time passed.
@@ -87,11 +87,11 @@ class VentanaPrincipal : public ::testing::Test {
 
 TEST_F(VentanaPrincipal, StartUpShowsTheMenuAfterTheFirstSecond) {
   TF_Principal& ventana = Arrancar();
-  Juego& juego = ventana.Partida();
+  Juego& juego = ventana.Game();
   EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Vespermoor Online"));
   EXPECT_EQ(juego.Estado, EstadoInicio);
-  EXPECT_TRUE(Existe("Lenguajes/Espa\xC3\xB1ol.lng"));  // the game's own start-up ran
-  ASSERT_NE(ventana.Avisos(), nullptr);
+  EXPECT_TRUE(Exists("Lenguajes/Espa\xC3\xB1ol.lng"));  // the game's own start-up ran
+  ASSERT_NE(ventana.Notices(), nullptr);
   for (QWidget* w : QApplication::topLevelWidgets()) {
     EXPECT_NE(w->objectName(), QStringLiteral("F_Inicio")) << "the splash outlives the start-up";
   }
@@ -99,18 +99,18 @@ TEST_F(VentanaPrincipal, StartUpShowsTheMenuAfterTheFirstSecond) {
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoMenu; }));
   // The first tick waits for the start-up's 1000 ms; the menu then runs at the configured pace.
   EXPECT_GE(reloj_.Now(), 1000u);
-  EXPECT_EQ(juego.IntervaloTimer, 15);
+  EXPECT_EQ(juego.TimerInterval, 15);
   EXPECT_TRUE(ventana.isFullScreen());  // the default of a first start
   EXPECT_TRUE(ventana.Vista()->isVisible());
   EXPECT_EQ(ventana.cursor().shape(), Qt::BlankCursor);
   EXPECT_EQ(ventana.Vista()->cursor().shape(), Qt::BlankCursor);
   // The offscreen display is larger than 720x480: wide mode.
-  EXPECT_EQ(juego.Superficie.Width(), 720);
+  EXPECT_EQ(juego.Screen.Width(), 720);
 
   // The menu writes the game's name in the middle of the black surface.
   const std::uint32_t enMenu = reloj_.Now();
   ASSERT_TRUE(Esperar([&] { return reloj_.Now() > enMenu + 100; }));
-  const QImage cuadro = juego.Superficie.AsQImage().copy();
+  const QImage cuadro = juego.Screen.AsQImage().copy();
   int claros = 0;
   for (int y = 120; y < 300; ++y)
     for (int x = 0; x < cuadro.width(); ++x) claros += qGray(cuadro.pixel(x, y)) > 128;
@@ -133,8 +133,7 @@ TEST_F(VentanaPrincipal, MissingOrUnreadableLogoEndsTheStartUpWithItsErrorBox) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     EscribirIni(c.ini);
-    if (c.fichero != nullptr)
-      carpeta_.Escribir(std::string("Graficos/") + c.fichero, "BM no picture");
+    if (c.fichero != nullptr) carpeta_.Write(std::string("Graficos/") + c.fichero, "BM no picture");
     fs::remove_all(carpeta_.Ruta("Lenguajes"));
 
     QString texto;
@@ -150,19 +149,19 @@ TEST_F(VentanaPrincipal, MissingOrUnreadableLogoEndsTheStartUpWithItsErrorBox) {
     EXPECT_FALSE(ventana.FormCreate());
     EXPECT_EQ(texto, QString::fromLatin1(c.error));
     // Nothing after the splash ran: no message window, no language file, no timer.
-    EXPECT_EQ(ventana.Avisos(), nullptr);
-    EXPECT_FALSE(Existe("Lenguajes"));
-    EXPECT_EQ(ventana.Partida().Estado, EstadoInicio);
-    EXPECT_FALSE(ventana.Partida().TimerActivo);
+    EXPECT_EQ(ventana.Notices(), nullptr);
+    EXPECT_FALSE(Exists("Lenguajes"));
+    EXPECT_EQ(ventana.Game().Estado, EstadoInicio);
+    EXPECT_FALSE(ventana.Game().TimerActive);
   }
 }
 
 TEST_F(VentanaPrincipal, FirstStartWritesTheConfigurationAtExitSoTheNextIsNoFirstStart) {
-  ASSERT_FALSE(Existe(kMainIniName));
+  ASSERT_FALSE(Exists(kMainIniName));
   {
     TF_Principal& ventana = ArrancarHastaMenu();
-    EXPECT_TRUE(ventana.Partida().PrimerInicio);
-    guion_.AnadirRespuesta(1);
+    EXPECT_TRUE(ventana.Game().FirstStart);
+    guion_.AddAnswer(1);
     EXPECT_TRUE(ventana.close());
   }
   IniFile ini(carpeta_.Ruta(kMainIniName));
@@ -172,31 +171,31 @@ TEST_F(VentanaPrincipal, FirstStartWritesTheConfigurationAtExitSoTheNextIsNoFirs
 
   ventana_.reset();
   TF_Principal& otra = Arrancar();
-  EXPECT_FALSE(otra.Partida().PrimerInicio);
+  EXPECT_FALSE(otra.Game().FirstStart);
 }
 
 TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog) {
   TF_Principal& ventana = ArrancarHastaMenu();
-  Juego& juego = ventana.Partida();
-  juego.Console().AnyadirLog("primera linea");
+  Juego& juego = ventana.Game();
+  juego.Console().AddLog("primera linea");
 
-  guion_.AnadirRespuesta(2);
+  guion_.AddAnswer(2);
   EXPECT_FALSE(ventana.close());
   EXPECT_TRUE(ventana.isVisible());
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
-  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(24));
-  EXPECT_FALSE(Existe(kMainIniName));
-  EXPECT_FALSE(Existe("log.txt"));
+  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Game().Texts.Mensaje(24));
+  EXPECT_FALSE(Exists(kMainIniName));
+  EXPECT_FALSE(Exists("log.txt"));
   // The game goes on.
   const std::uint32_t antes = reloj_.Now();
   EXPECT_TRUE(Esperar([&] { return reloj_.Now() > antes + 100; }));
 
-  juego.Console().AnyadirLog("una linea");
-  guion_.AnadirRespuesta(1);
+  juego.Console().AddLog("una linea");
+  guion_.AddAnswer(1);
   EXPECT_TRUE(ventana.close());
   EXPECT_FALSE(ventana.isVisible());
   EXPECT_EQ(guion_.Mensajes().size(), 2u);
-  EXPECT_TRUE(Existe(kMainIniName));
+  EXPECT_TRUE(Exists(kMainIniName));
   const std::string log = carpeta_.Leer("log.txt");
   // After what the start-up reported: this game folder has no image list.
   EXPECT_EQ(log, "ERROR: Graficos/graficos.dxg\r\nprimera linea\r\nuna linea\r\n");
@@ -210,15 +209,15 @@ TEST_F(VentanaPrincipal, ExitQuestionAnsweredNoKeepsTheGameAndYesSavesIniAndLog)
 
 TEST_F(VentanaPrincipal, ExitQuestionIsAskedInTheGamesOwnMessageWindow) {
   TF_Principal& ventana = ArrancarHastaMenu();
-  ventana.Partida().SetAnswerer(ventana.Avisos());
-  TF_Mensaje& mensaje = ventana.Avisos()->VentanaMensaje();
+  ventana.Game().SetAnswerer(ventana.Notices());
+  TF_Mensaje& mensaje = ventana.Notices()->MessageWindow();
   QStringList botones;
   QTimer vigia;
   QObject::connect(&vigia, &QTimer::timeout, [&] {
     if (!mensaje.isVisible()) return;
     vigia.stop();
     for (int n = 1; n <= 3; ++n) {
-      botones << (mensaje.Boton(n)->isHidden() ? QStringLiteral("-") : mensaje.Boton(n)->text());
+      botones << (mensaje.Button(n)->isHidden() ? QStringLiteral("-") : mensaje.Button(n)->text());
     }
     QTest::keyClick(&mensaje, Qt::Key_Escape);  // the second button: no
   });
@@ -227,7 +226,7 @@ TEST_F(VentanaPrincipal, ExitQuestionIsAskedInTheGamesOwnMessageWindow) {
   EXPECT_FALSE(ventana.close());
   EXPECT_EQ(botones, QStringList({"si", "no", "-"}));
   EXPECT_TRUE(ventana.isVisible());
-  EXPECT_FALSE(ventana.Cerrando());
+  EXPECT_FALSE(ventana.Closing());
 }
 
 TEST_F(VentanaPrincipal, SecondCloseDuringTheExitSequenceChangesNothing) {
@@ -241,51 +240,51 @@ TEST_F(VentanaPrincipal, SecondCloseDuringTheExitSequenceChangesNothing) {
         QCloseEvent segundo;
         QApplication::sendEvent(&ventana, &segundo);
         aceptada = segundo.isAccepted();
-        iniEscrito = Existe(kMainIniName);
-        cerrando = ventana.Cerrando();
+        iniEscrito = Exists(kMainIniName);
+        cerrando = ventana.Closing();
       },
       Qt::QueuedConnection);
-  guion_.AnadirRespuesta(1);
+  guion_.AddAnswer(1);
   EXPECT_TRUE(ventana.close());
   EXPECT_TRUE(cerrando);
   EXPECT_FALSE(aceptada);
   EXPECT_FALSE(iniEscrito) << "the second close ran the exit sequence";
   EXPECT_EQ(guion_.Mensajes().size(), 1u);
-  EXPECT_TRUE(Existe(kMainIniName));
+  EXPECT_TRUE(Exists(kMainIniName));
 }
 
 TEST_F(VentanaPrincipal, TimerTakesTheGamesIntervalAndStopsWhileTheGameSaysSo) {
   TF_Principal& ventana = ArrancarHastaMenu();
-  Juego& juego = ventana.Partida();
+  Juego& juego = ventana.Game();
   // 5 ms per clock reading: ticks of exactly the interval.
   const std::uint32_t inicio = reloj_.Now();
   ASSERT_TRUE(Esperar([&] { return reloj_.Now() > inicio + 2100; }));
   EXPECT_EQ(ventana.FrameRate(), 67);  // 1000 / 15
 
-  juego.IntervaloTimer = 40;
+  juego.TimerInterval = 40;
   const std::uint32_t cambio = reloj_.Now();
   ASSERT_TRUE(Esperar([&] { return reloj_.Now() > cambio + 2100; }));
   EXPECT_EQ(ventana.FrameRate(), 25);
 
-  juego.TimerActivo = false;
+  juego.TimerActive = false;
   QTest::qWait(5);
   const std::uint32_t parado = reloj_.Now();
   QTest::qWait(150);
   EXPECT_EQ(reloj_.Now(), parado);
 
-  juego.TimerActivo = true;
+  juego.TimerActive = true;
   EXPECT_TRUE(Esperar([&] { return reloj_.Now() > parado + 100; }));
 }
 
 TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
   TF_Principal& ventana = ArrancarHastaMenu();
-  Juego& juego = ventana.Partida();
+  Juego& juego = ventana.Game();
 
-  guion_.AnadirRespuesta(2);
+  guion_.AddAnswer(2);
   Pulsar(ventana, Qt::Key_Escape);
   // The window closes after the tick, asking first.
   ASSERT_TRUE(Esperar([&] { return guion_.Mensajes().size() == 1u; }));
-  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(24));
+  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Game().Texts.Mensaje(24));
   EXPECT_TRUE(ventana.isVisible());
   EXPECT_EQ(juego.Estado, EstadoMenu);
 
@@ -295,7 +294,7 @@ TEST_F(VentanaPrincipal, MenuKeysStartAGameOrAskToLeave) {
 
 TEST_F(VentanaPrincipal, TheChatLineTakesTypingWithoutObeyingLetterHotkeysAndSendsOnEnter) {
   TF_Principal& ventana = ArrancarHastaMenu();
-  Juego& juego = ventana.Partida();
+  Juego& juego = ventana.Game();
   Pulsar(ventana, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
   ASSERT_TRUE(Esperar([&] { return juego.World().Jugador(1) != nullptr; }));
@@ -303,18 +302,18 @@ TEST_F(VentanaPrincipal, TheChatLineTakesTypingWithoutObeyingLetterHotkeysAndSen
   Pulsar(ventana, Qt::Key_F9);
   auto* linea = ventana.findChild<QLineEdit*>(QStringLiteral("e_chat"));
   ASSERT_NE(linea, nullptr);
-  ASSERT_TRUE(juego.Console().ChatAbierto);
+  ASSERT_TRUE(juego.Console().ChatActive);
   EXPECT_TRUE(linea->isVisible());
   // "c" is the chat-view key and "p" the pause key: in the chat line they are letters.
   QTest::keyClicks(linea, "cp hola");
   ASSERT_TRUE(Esperar([&] { return !juego.Keys().Pending(); }));
   EXPECT_EQ(linea->text(), QStringLiteral("cp hola"));
   EXPECT_TRUE(juego.Console().ChatVisible);
-  EXPECT_FALSE(juego.Pausado);
+  EXPECT_FALSE(juego.Paused);
   juego.Console().LineasConsola.clear();
   QTest::keyClick(linea, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return !juego.Keys().Pending(); }));
-  EXPECT_FALSE(juego.Console().ChatAbierto);
+  EXPECT_FALSE(juego.Console().ChatActive);
   EXPECT_FALSE(linea->isVisible());
   ASSERT_FALSE(juego.Console().LineasConsola.empty());
   EXPECT_EQ(juego.Console().LineasConsola.back().Texto, "cp hola");
@@ -322,24 +321,24 @@ TEST_F(VentanaPrincipal, TheChatLineTakesTypingWithoutObeyingLetterHotkeysAndSen
 
 TEST_F(VentanaPrincipal, EscWhilePlayingAsksToLeaveRestartOrGoOn) {
   TF_Principal& ventana = ArrancarHastaMenu();
-  Juego& juego = ventana.Partida();
+  Juego& juego = ventana.Game();
   Pulsar(ventana, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
   ASSERT_EQ(juego.IndiceFaseActual, 0);
 
-  guion_.AnadirRespuesta(3);  // go on
+  guion_.AddAnswer(3);  // go on
   Pulsar(ventana, Qt::Key_Escape);
   ASSERT_EQ(guion_.Mensajes().size(), 1u);
-  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Partida().Texts.Mensaje(94));
+  EXPECT_EQ(guion_.Mensajes()[0], ventana_->Game().Texts.Mensaje(94));
   EXPECT_EQ(juego.IndiceFaseActual, 0);
   EXPECT_EQ(juego.Estado, EstadoJugando);
 
-  guion_.AnadirRespuesta(2);  // restart: the stage choice again, the same stage
+  guion_.AddAnswer(2);  // restart: the stage choice again, the same stage
   Pulsar(ventana, Qt::Key_Escape);
   EXPECT_EQ(juego.IndiceFaseActual, 0);
   EXPECT_EQ(juego.Estado, EstadoJugando);
 
-  guion_.AnadirRespuesta(1);  // leave: back to the menu
+  guion_.AddAnswer(1);  // leave: back to the menu
   Pulsar(ventana, Qt::Key_Escape);
   EXPECT_TRUE(Esperar([&] { return juego.Estado == EstadoMenu; }));
   EXPECT_EQ(juego.World().MapaActual(), nullptr);
@@ -350,12 +349,12 @@ TEST_F(VentanaPrincipal, AZoomedInSurfaceIsStretchedOverTheWholeWindow) {
       "[Pantalla]\r\nPantallaCompleta=0\r\nPanoramico=0\r\nZoom=2\r\n"
       "[Version]\r\nVersion=0.14\r\n");
   TF_Principal& ventana = ArrancarHastaMenu();
-  Juego& juego = ventana.Partida();
+  Juego& juego = ventana.Game();
   Pulsar(ventana, Qt::Key_Return);
   ASSERT_TRUE(Esperar([&] { return juego.Estado == EstadoJugando && juego.World().MapaActual(); }));
   // The camera shows a quarter of the stage's area at twice the size.
-  ASSERT_TRUE(Esperar([&] { return juego.Superficie.Width() == 320; }));
-  EXPECT_EQ(juego.Superficie.Height(), 240);
+  ASSERT_TRUE(Esperar([&] { return juego.Screen.Width() == 320; }));
+  EXPECT_EQ(juego.Screen.Height(), 240);
   EXPECT_EQ(ventana.size(), QSize(640, 480));
   EXPECT_EQ(ventana.Vista()->TargetRect(), ventana.Vista()->rect());
   EXPECT_EQ(ventana.Vista()->ToSurface(QPoint(639, 479)), QPoint(319, 239));
@@ -378,7 +377,7 @@ TEST_F(VentanaPrincipal, WindowedModeTakesTheSurfaceSizeAndDoubleClickGoesFullSc
 
     QTest::mouseDClick(ventana.Vista(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(ventana.isFullScreen());
-    EXPECT_TRUE(ventana.Partida().Config.Pantalla.PantallaCompleta);
+    EXPECT_TRUE(ventana.Game().Config.Pantalla.PantallaCompleta);
     ventana_.reset();
   }
 }

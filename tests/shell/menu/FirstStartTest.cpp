@@ -14,7 +14,7 @@ namespace {
 class FirstStartTest : public ::testing::Test, public test::MenuWindowFixture {
  protected:
   void SetUp() override {
-    Escribir("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n[Mensajes]\r\nm68=EXIT@\r\n");
+    Write("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n[Mensajes]\r\nm68=EXIT@\r\n");
     ::unsetenv("LC_MESSAGES");
   }
   void TearDown() override {
@@ -35,7 +35,7 @@ TEST_F(FirstStartTest, OtherDesktopsAndAChosenLanguageKeepTheirs) {
   EXPECT_EQ(Crear().Config.General.Idioma, "Espa\xF1ol");
 
   ::setenv("LANG", "en_GB.UTF-8", 1);
-  Escribir("Vespermoor Online.ini", "[Configuracion]\r\nIdioma=Espa\xF1ol\r\n");
+  Write("Vespermoor Online.ini", "[Configuracion]\r\nIdioma=Espa\xF1ol\r\n");
   EXPECT_EQ(Crear().Config.General.Idioma, "Espa\xF1ol");
 }
 
@@ -66,7 +66,7 @@ TEST_F(FirstStartTest, TheOptionsSayWhatToDoAndTakeTheDesktopsCountry) {
     EXPECT_TRUE(ventana.e_Nombre->hasFocus() || !ventana.isActiveWindow()) << c.lang;
   }
   // With a profile there is nothing to explain.
-  Escribir("Jugadores/ANA.ini", "[Perfil]\r\nNombre=Ana\r\n");
+  Write("Jugadores/ANA.ini", "[Perfil]\r\nNombre=Ana\r\n");
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
   ventana.show();

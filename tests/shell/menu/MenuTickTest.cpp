@@ -18,7 +18,7 @@ class MenuTickTest : public ::testing::Test, public test::MenuWindowFixture {
   Juego& EnMenu() {
     Juego& juego = Crear();
     juego.Estado = EstadoMenu;
-    juego.Servicios.Menu = &menu;
+    juego.Services.Menu = &menu;
     menu.Tick(MenuInputOf(juego), 15);
     return juego;
   }
@@ -33,56 +33,54 @@ class MenuTickTest : public ::testing::Test, public test::MenuWindowFixture {
 TEST_F(MenuTickTest, KeysMoveThroughTheItemsAndChooseThem) {
   Juego& juego = EnMenu();
   Pulsar(juego, vk::Down);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Join);
+  EXPECT_EQ(menu.Option(), SkinMenu::Join);
   Pulsar(juego, 'Z');
   ASSERT_EQ(avisos.Mensajes().size(), 1u);
   EXPECT_EQ(avisos.Mensajes()[0], juego.Texts.Mensaje(76));  // no server to reach yet
   Pulsar(juego, vk::Down);
   Pulsar(juego, vk::Down);
   Pulsar(juego, vk::Space);
-  ASSERT_EQ(escritorio.Direcciones.size(), 1u);
-  EXPECT_EQ(escritorio.Direcciones[0], "http://localhost/vespermoor/jugadores.php?publi=n");
+  ASSERT_EQ(escritorio.Addresses.size(), 1u);
+  EXPECT_EQ(escritorio.Addresses[0], "http://localhost/vespermoor/jugadores.php?publi=n");
   Pulsar(juego, vk::Up);
   Pulsar(juego, vk::Up);
   Pulsar(juego, vk::Up);
   Pulsar(juego, vk::Up);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Exit);
+  EXPECT_EQ(menu.Option(), SkinMenu::Exit);
   Pulsar(juego, vk::Space);
-  EXPECT_TRUE(escritorio.CierrePedido);
+  EXPECT_TRUE(escritorio.CloseRequested);
 }
 
 TEST_F(MenuTickTest, TheMouseSelectsTheItemUnderItAndAClickChoosesIt) {
   Juego& juego = EnMenu();
-  menu.Raton(275, 335, false);  // over "RECORDS"
+  menu.MouseAt(275, 335, false);  // over "RECORDS"
   juego.Tick(15);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Records);
-  EXPECT_TRUE(escritorio.Direcciones.empty());
-  menu.Raton(10, 10, true);  // a click beside the items chooses nothing
+  EXPECT_EQ(menu.Option(), SkinMenu::Records);
+  EXPECT_TRUE(escritorio.Addresses.empty());
+  menu.MouseAt(10, 10, true);  // a click beside the items chooses nothing
   juego.Tick(15);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Records);
-  EXPECT_TRUE(escritorio.Direcciones.empty());
-  menu.Raton(275, 245, true);
+  EXPECT_EQ(menu.Option(), SkinMenu::Records);
+  EXPECT_TRUE(escritorio.Addresses.empty());
+  menu.MouseAt(275, 245, true);
   juego.Tick(15);
   EXPECT_EQ(juego.Estado, EstadoComienzo);
 }
 
 TEST_F(MenuTickTest, TheFirstPressOnlySkipsTheTitleSequence) {
-  Escribir("Skins/Default.ini",
-           "[config]\r\ntime_loop=60\r\n[menu]\r\ntime_in=8\r\ntime_out=50\r\n");
+  Write("Skins/Default.ini", "[config]\r\ntime_loop=60\r\n[menu]\r\ntime_in=8\r\ntime_out=50\r\n");
   Juego& juego = EnMenu();
-  EXPECT_FALSE(menu.ItemsVisibles());
+  EXPECT_FALSE(menu.ItemsVisible());
   Pulsar(juego, vk::Down);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Offline);
+  EXPECT_EQ(menu.Option(), SkinMenu::Offline);
   EXPECT_EQ(menu.Tiempo(), 8);
   juego.Tick(15);
-  EXPECT_TRUE(menu.ItemsVisibles());
+  EXPECT_TRUE(menu.ItemsVisible());
   Pulsar(juego, vk::Down);
-  EXPECT_EQ(menu.Opcion(), SkinMenu::Join);
+  EXPECT_EQ(menu.Option(), SkinMenu::Join);
 }
 
 TEST_F(MenuTickTest, AnyKeyOrAClickSkipsTheTitleSequenceAndEscapeThereAsksNothing) {
-  Escribir("Skins/Default.ini",
-           "[config]\r\ntime_loop=60\r\n[menu]\r\ntime_in=8\r\ntime_out=50\r\n");
+  Write("Skins/Default.ini", "[config]\r\ntime_loop=60\r\n[menu]\r\ntime_in=8\r\ntime_out=50\r\n");
   struct Caso {
     const char* nombre;
     std::function<void(Juego&)> pulsar;
@@ -91,25 +89,25 @@ TEST_F(MenuTickTest, AnyKeyOrAClickSkipsTheTitleSequenceAndEscapeThereAsksNothin
       {"escape", [](Juego& j) { j.Keys().Queue(vk::Escape); }},
       {"a letter", [](Juego& j) { j.Keys().Queue('Q', {}, "q"); }},
       {"a function key", [](Juego& j) { j.Keys().Queue(0x74); }},
-      {"a click", [this](Juego&) { menu.Raton(5, 5, true); }},
+      {"a click", [this](Juego&) { menu.MouseAt(5, 5, true); }},
   };
   for (const Caso& c : casos) {
     menu.Reiniciar();
     Juego& juego = EnMenu();
-    ASSERT_FALSE(menu.ItemsVisibles()) << c.nombre;
+    ASSERT_FALSE(menu.ItemsVisible()) << c.nombre;
     c.pulsar(juego);
     juego.Tick(15);
-    EXPECT_TRUE(menu.ItemsVisibles()) << c.nombre;
-    EXPECT_FALSE(escritorio.CierrePedido) << c.nombre;
+    EXPECT_TRUE(menu.ItemsVisible()) << c.nombre;
+    EXPECT_FALSE(escritorio.CloseRequested) << c.nombre;
     EXPECT_EQ(juego.Estado, EstadoMenu) << c.nombre;
   }
   // Over the items, Escape is the exit key again.
   Juego& juego = Crear();
   juego.Estado = EstadoMenu;
-  juego.Servicios.Menu = &menu;
-  menu.SaltarIntro(*juego.Sonido, juego.World().MusicaFase);
+  juego.Services.Menu = &menu;
+  menu.SkipIntro(*juego.Sonido, juego.World().MusicaFase);
   Pulsar(juego, vk::Escape);
-  EXPECT_TRUE(escritorio.CierrePedido);
+  EXPECT_TRUE(escritorio.CloseRequested);
 }
 
 }  // namespace

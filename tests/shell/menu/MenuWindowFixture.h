@@ -21,15 +21,15 @@ class MenuWindowFixture : public GameFolderFixture {
         "\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
         35);
     for (const char* pais : {"es", "fr", "gb", "xx"})
-      Escribir(std::string("Paises/") + pais + ".gif", gif);
+      Write(std::string("Paises/") + pais + ".gif", gif);
   }
 
   Juego& Crear() { return Crear(PortablePaths(Ruta(""))); }
   // The data read from the copy, the game's writes going where `rutas` say.
   Juego& Crear(const GamePaths& rutas) {
     GameServices servicios;
-    servicios.Ventana = &escritorio;
-    servicios.Avisos = &avisos;
+    servicios.Window = &escritorio;
+    servicios.Notices = &avisos;
     juego_ = std::make_unique<Juego>(rutas, servicios, nullptr, 1234);
     juego_->Crear();
     return *juego_;

@@ -27,14 +27,14 @@ class OptionsWindowTest : public ::testing::Test, public test::MenuWindowFixture
     QTest::keyClick(caja, Qt::Key_Return);
   }
   // Shown and active, so that the focus moves as on a desktop.
-  static void Mostrar(QWidget& ventana) {
+  static void Show(QWidget& ventana) {
     ventana.show();
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
   }
-  bool Avisado(int mensaje) { return Veces(mensaje) > 0; }
+  bool Avisado(int mensaje) { return Times(mensaje) > 0; }
   // How many messages began with text `mensaje`.
-  int Veces(int mensaje) {
+  int Times(int mensaje) {
     int veces = 0;
     for (const std::string& texto : avisos.Mensajes())
       if (texto.rfind(juego().Texts.Mensaje(mensaje), 0) == 0) ++veces;
@@ -44,15 +44,15 @@ class OptionsWindowTest : public ::testing::Test, public test::MenuWindowFixture
 
 TEST_F(OptionsWindowTest, ANewProfileTypedInMixedCaseIsStoredUnderItsUpperCasedName) {
   Juego& juego = Crear();
-  ASSERT_TRUE(juego.Perfiles.empty());
+  ASSERT_TRUE(juego.Profiles.empty());
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
-  EXPECT_TRUE(ventana.NuevoPerfil());  // no profile yet: as the new button
-  EXPECT_EQ(ventana.e_Teclas[0]->text(), "up");
+  Show(ventana);
+  EXPECT_TRUE(ventana.IsNewProfile());  // no profile yet: as the new button
+  EXPECT_EQ(ventana.e_Keys[0]->text(), "up");
 
   Teclear(ventana.e_Nombre, "AnaMaria");
-  EXPECT_FALSE(ventana.NuevoPerfil());
-  EXPECT_EQ(ventana.Editando(), "ANAMARIA");
+  EXPECT_FALSE(ventana.IsNewProfile());
+  EXPECT_EQ(ventana.Editing(), "ANAMARIA");
   EXPECT_EQ(ventana.cb_Jugadores->currentText(), "ANAMARIA");
   // Named, not written: only saving makes the file.
   const std::string ruta = Ruta("Jugadores/ANAMARIA.ini");
@@ -73,7 +73,7 @@ TEST_F(OptionsWindowTest, ANewProfileTypedInMixedCaseIsStoredUnderItsUpperCasedN
 }
 
 TEST_F(OptionsWindowTest, AnInstalledGameKeepsProfilesLanguagesAndSettingsInTheUsersFolders) {
-  Escribir("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n");
+  Write("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n");
   test::TempFolder usuario;
   const GamePaths rutas{.Mode = FolderMode::Installed,
                         .Data = Ruta(""),
@@ -81,10 +81,10 @@ TEST_F(OptionsWindowTest, AnInstalledGameKeepsProfilesLanguagesAndSettingsInTheU
                         .User = usuario / "data/"};
   Juego& juego = Crear(rutas);
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   Teclear(ventana.e_Nombre, "Ana");
   // The language change writes the texts in use back: into the user's languages.
-  ventana.ElegirLenguaje(LanguageIndex(juego.Lenguajes, "English"));
+  ventana.ChooseLanguage(LanguageIndex(juego.Lenguajes, "English"));
   QTest::mouseClick(ventana.sb_Guardar, Qt::LeftButton);
 
   EXPECT_EQ(LoadPlayerProfile(usuario / "data/", "ANA").Nombre, "Ana");
@@ -100,21 +100,21 @@ TEST_F(OptionsWindowTest, AnInstalledGameKeepsProfilesLanguagesAndSettingsInTheU
 TEST_F(OptionsWindowTest, TheNameRuleIsSaidOnceWhenTheBoxIsLeftAndAgainOnSaving) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   ventana.e_Nombre->setFocus();
   QTest::keyClicks(ventana.e_Nombre, "a b/../c");
   // Typing is never interrupted: the rule is checked when the name is done.
   EXPECT_EQ(ventana.e_Nombre->text(), "a b/../c");
   EXPECT_TRUE(avisos.Mensajes().empty());
   ventana.e_Pais->setFocus();
-  EXPECT_EQ(Veces(111), 1);
-  EXPECT_TRUE(ventana.NuevoPerfil());
+  EXPECT_EQ(Times(111), 1);
+  EXPECT_TRUE(ventana.IsNewProfile());
   ventana.e_Nombre->setFocus();
   ventana.e_Pais->setFocus();
-  ventana.SalirDeNombre();  // the same text left again says nothing new
-  EXPECT_EQ(Veces(111), 1);
+  ventana.LeaveName();  // the same text left again says nothing new
+  EXPECT_EQ(Times(111), 1);
   ventana.Guardar();
-  EXPECT_EQ(Veces(111), 2);
+  EXPECT_EQ(Times(111), 2);
   EXPECT_NE(ventana.result(), QDialog::Accepted);
   EXPECT_FALSE(std::filesystem::exists(Ruta("x.ini")));
   EXPECT_TRUE(std::filesystem::is_empty(Ruta("Jugadores")));
@@ -123,8 +123,8 @@ TEST_F(OptionsWindowTest, TheNameRuleIsSaidOnceWhenTheBoxIsLeftAndAgainOnSaving)
   EXPECT_EQ(juego.Texts.Mensaje(111).find("contrase"), std::string::npos);
 
   Teclear(ventana.e_Nombre, "Ana_2-b");
-  EXPECT_EQ(Veces(111), 2);
-  EXPECT_FALSE(ventana.NuevoPerfil());
+  EXPECT_EQ(Times(111), 2);
+  EXPECT_FALSE(ventana.IsNewProfile());
   // Blanks in passwords are still refused as typed.
   QTest::keyClicks(ventana.e_Contrasenya, "x y");
   EXPECT_EQ(ventana.e_Contrasenya->text(), "xy");
@@ -134,7 +134,7 @@ TEST_F(OptionsWindowTest, TheNameRuleIsSaidOnceWhenTheBoxIsLeftAndAgainOnSaving)
 TEST_F(OptionsWindowTest, BoxesAreClampedWhenLeft) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   Teclear(ventana.e_Joystick, "23");
   Teclear(ventana.e_Volumen, "150");
   Teclear(ventana.e_Puerto, "-3");
@@ -153,7 +153,7 @@ TEST_F(OptionsWindowTest, UntickingTheOnlyTickedZoomBoxLeavesItTicked) {
   Juego& juego = Crear();
   juego.Config.Pantalla.Zoom = 0;
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   QTest::mouseClick(ventana.bcb_Zoom[0], Qt::LeftButton);
   EXPECT_TRUE(ventana.bcb_Zoom[0]->isChecked());
   QTest::mouseClick(ventana.bcb_Zoom[1], Qt::LeftButton);
@@ -168,15 +168,15 @@ TEST_F(OptionsWindowTest, UntickingTheOnlyTickedZoomBoxLeavesItTicked) {
 TEST_F(OptionsWindowTest, KeyBoxesTakeTheKeyPressedShowItsNameAndMoveOn) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
-  ventana.e_Teclas[0]->setFocus();
-  QTest::keyClick(ventana.e_Teclas[0], Qt::Key_W);
-  EXPECT_EQ(ventana.e_Teclas[0]->Codigo(), 'W');
-  EXPECT_EQ(ventana.e_Teclas[0]->text(), "W");
-  EXPECT_TRUE(ventana.e_Teclas[1]->hasFocus());
-  QTest::keyClick(ventana.e_Teclas[1], Qt::Key_8, Qt::KeypadModifier);
-  EXPECT_EQ(ventana.e_Teclas[1]->text(), "num 8");
-  EXPECT_TRUE(ventana.e_Teclas[2]->hasFocus());
+  Show(ventana);
+  ventana.e_Keys[0]->setFocus();
+  QTest::keyClick(ventana.e_Keys[0], Qt::Key_W);
+  EXPECT_EQ(ventana.e_Keys[0]->Code(), 'W');
+  EXPECT_EQ(ventana.e_Keys[0]->text(), "W");
+  EXPECT_TRUE(ventana.e_Keys[1]->hasFocus());
+  QTest::keyClick(ventana.e_Keys[1], Qt::Key_8, Qt::KeypadModifier);
+  EXPECT_EQ(ventana.e_Keys[1]->text(), "num 8");
+  EXPECT_TRUE(ventana.e_Keys[2]->hasFocus());
   Teclear(ventana.e_Nombre, "Teclas");
   ventana.Guardar();
   const PlayerProfile perfil = LoadPlayerProfile(Ruta(""), "TECLAS");
@@ -187,7 +187,7 @@ TEST_F(OptionsWindowTest, KeyBoxesTakeTheKeyPressedShowItsNameAndMoveOn) {
 TEST_F(OptionsWindowTest, AKeyBoxRefusesEnterEscapeHotkeysAndAKeyOfAnotherAction) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   struct Caso {
     Qt::Key tecla;
     int mensaje;
@@ -198,14 +198,14 @@ TEST_F(OptionsWindowTest, AKeyBoxRefusesEnterEscapeHotkeysAndAKeyOfAnotherAction
       {Qt::Key_P, 116},      {Qt::Key_H, 116},       // pause, help
       {Qt::Key_F2, 116},                             // brings in player 2
   };
-  KeyBox* izquierda = ventana.e_Teclas[2];
+  KeyBox* izquierda = ventana.e_Keys[2];
   for (const Caso& c : casos) {
     const std::size_t antes = avisos.Mensajes().size();
     izquierda->setFocus();
     QTest::keyClick(izquierda, c.tecla);
     ASSERT_EQ(avisos.Mensajes().size(), antes + 1) << c.tecla;
     EXPECT_EQ(avisos.Mensajes().back().rfind(juego.Texts.Mensaje(c.mensaje), 0), 0u) << c.tecla;
-    EXPECT_EQ(izquierda->Codigo(), 37) << c.tecla;
+    EXPECT_EQ(izquierda->Code(), 37) << c.tecla;
     EXPECT_EQ(izquierda->text(), "left") << c.tecla;
     EXPECT_TRUE(ventana.isVisible()) << c.tecla;
   }
@@ -215,14 +215,14 @@ TEST_F(OptionsWindowTest, AKeyBoxRefusesEnterEscapeHotkeysAndAKeyOfAnotherAction
   EXPECT_EQ(avisos.Mensajes().back(), juego.Texts.Mensaje(115) + "subarma");
   // Its own key again is no change at all.
   QTest::keyClick(izquierda, Qt::Key_Left);
-  EXPECT_EQ(izquierda->Codigo(), 37);
-  EXPECT_TRUE(ventana.e_Teclas[3]->hasFocus());
+  EXPECT_EQ(izquierda->Code(), 37);
+  EXPECT_TRUE(ventana.e_Keys[3]->hasFocus());
 }
 
 TEST_F(OptionsWindowTest, TheFocusNeverWalksIntoAKeyBox) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   // Enter moves on from box to box; after a message the focus goes back where it was.
   ventana.e_Nombre->setFocus();
   for (int i = 0; i < 40; ++i) {
@@ -234,20 +234,20 @@ TEST_F(OptionsWindowTest, TheFocusNeverWalksIntoAKeyBox) {
 }
 
 TEST_F(OptionsWindowTest, NewProfilesTakeAKeySetNobodyHasAndTheDefaultsButtonRestoresIt) {
-  Escribir("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");  // the arrows' set
-  Escribir("Vespermoor Online.ini", "[Perfil]\r\nNombre=UNO\r\n");
+  Write("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");  // the arrows' set
+  Write("Vespermoor Online.ini", "[Perfil]\r\nNombre=UNO\r\n");
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
-  ASSERT_EQ(ventana.Editando(), "UNO");
-  ventana.Nuevo();
+  Show(ventana);
+  ASSERT_EQ(ventana.Editing(), "UNO");
+  ventana.CreateProfile();
   const char* wasd[] = {"W", "S", "A", "D", "F", "G", "R"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(ventana.e_Teclas[i]->text(), wasd[i]) << i;
-  ventana.e_Teclas[4]->setFocus();
-  QTest::keyClick(ventana.e_Teclas[4], Qt::Key_Q);
-  EXPECT_EQ(ventana.e_Teclas[4]->text(), "Q");
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(ventana.e_Keys[i]->text(), wasd[i]) << i;
+  ventana.e_Keys[4]->setFocus();
+  QTest::keyClick(ventana.e_Keys[4], Qt::Key_Q);
+  EXPECT_EQ(ventana.e_Keys[4]->text(), "Q");
   QTest::mouseClick(ventana.sb_Defecto, Qt::LeftButton);
-  EXPECT_EQ(ventana.e_Teclas[4]->text(), "F");
+  EXPECT_EQ(ventana.e_Keys[4]->text(), "F");
   Teclear(ventana.e_Nombre, "Dos");
   ventana.Guardar();
   ASSERT_EQ(ventana.result(), QDialog::Accepted);
@@ -257,24 +257,24 @@ TEST_F(OptionsWindowTest, NewProfilesTakeAKeySetNobodyHasAndTheDefaultsButtonRes
   EXPECT_EQ(IniFile(Ruta(kMainIniName)).ReadString("Perfil", "Nombre", ""), "UNO");
 
   // The third profile gets the third set, the next one after both.
-  juego.ListarPerfiles();
+  juego.ListProfiles();
   TF_Opciones otra(OptionsInputOf(juego));
-  otra.Nuevo();
-  EXPECT_EQ(otra.e_Teclas[0]->text(), "I");
-  EXPECT_EQ(otra.e_Teclas[4]->text(), "B");
+  otra.CreateProfile();
+  EXPECT_EQ(otra.e_Keys[0]->text(), "I");
+  EXPECT_EQ(otra.e_Keys[4]->text(), "B");
 }
 
 TEST_F(OptionsWindowTest, CancellingWritesNothingWhateverWasTypedOrSwitched) {
-  Escribir("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");
+  Write("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");
   const std::string antes = Leer("Jugadores/UNO.ini");
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   ventana.bcb_Invertir->setChecked(true);
-  ventana.Nuevo();
+  ventana.CreateProfile();
   Teclear(ventana.e_Nombre, "Nuevo");
-  ASSERT_EQ(ventana.Editando(), "NUEVO");
-  ventana.ElegirPerfil(ventana.cb_Jugadores->findText("UNO"));
+  ASSERT_EQ(ventana.Editing(), "NUEVO");
+  ventana.ChooseProfile(ventana.cb_Jugadores->findText("UNO"));
   EXPECT_TRUE(ventana.bcb_Invertir->isChecked());  // the edit waits with its profile
   QTest::keyClick(&ventana, Qt::Key_Escape);
   EXPECT_EQ(ventana.result(), QDialog::Rejected);
@@ -286,15 +286,15 @@ TEST_F(OptionsWindowTest, AProfileThatCannotBeWrittenIsNamedAndTheOtherOptionsAr
   Juego& juego = Crear();
   // The profiles' folder is a file: nothing can be written into it.
   std::filesystem::remove_all(Ruta("Jugadores"));
-  Escribir("Jugadores", "not a folder");
+  Write("Jugadores", "not a folder");
   juego.Config.Pantalla.Zoom = 0;
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   Teclear(ventana.e_Nombre, "Ana");
   QTest::mouseClick(ventana.bcb_Zoom[1], Qt::LeftButton);
   ventana.Guardar();
   EXPECT_EQ(ventana.result(), QDialog::Accepted);
-  ASSERT_EQ(Veces(112), 1);
+  ASSERT_EQ(Times(112), 1);
   EXPECT_NE(avisos.Mensajes().back().find("Jugadores/ANA.ini"), std::string::npos);
   EXPECT_NE(avisos.Mensajes().back().find(juego.Texts.Mensaje(113)), std::string::npos);
   EXPECT_EQ(IniFile(Ruta(kMainIniName)).ReadInteger("Pantalla", "Zoom", -1), 2);
@@ -303,27 +303,27 @@ TEST_F(OptionsWindowTest, AProfileThatCannotBeWrittenIsNamedAndTheOtherOptionsAr
 }
 
 TEST_F(OptionsWindowTest, SwitchingProfilesKeepsTheEditsUntilSaving) {
-  Escribir("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");
-  Escribir("Jugadores/DOS.ini", "[Perfil]\r\nNombre=Dos\r\nPais=fr\r\n");
+  Write("Jugadores/UNO.ini", "[Perfil]\r\nNombre=Uno\r\n");
+  Write("Jugadores/DOS.ini", "[Perfil]\r\nNombre=Dos\r\nPais=fr\r\n");
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
-  ASSERT_EQ(ventana.Editando(), "DOS");  // no current profile: the first of the list
+  Show(ventana);
+  ASSERT_EQ(ventana.Editing(), "DOS");  // no current profile: the first of the list
   EXPECT_EQ(ventana.e_Pais->text(), "fr");
   ventana.bcb_Invertir->setChecked(true);
-  ventana.ElegirPerfil(ventana.cb_Jugadores->findText("UNO"));
-  EXPECT_EQ(ventana.Editando(), "UNO");
+  ventana.ChooseProfile(ventana.cb_Jugadores->findText("UNO"));
+  EXPECT_EQ(ventana.Editing(), "UNO");
   EXPECT_EQ(ventana.e_Nombre->text(), "Uno");
   EXPECT_FALSE(ventana.bcb_Invertir->isChecked());
   EXPECT_FALSE(LoadPlayerProfile(Ruta(""), "DOS").InvertirDireccion);
-  ventana.ElegirPerfil(ventana.cb_Jugadores->findText("DOS"));
+  ventana.ChooseProfile(ventana.cb_Jugadores->findText("DOS"));
   EXPECT_TRUE(ventana.bcb_Invertir->isChecked());
 
   // A new name that exists already selects that profile instead.
-  ventana.Nuevo();
+  ventana.CreateProfile();
   Teclear(ventana.e_Nombre, "uno");
-  EXPECT_EQ(ventana.Editando(), "UNO");
-  EXPECT_FALSE(ventana.NuevoPerfil());
+  EXPECT_EQ(ventana.Editing(), "UNO");
+  EXPECT_FALSE(ventana.IsNewProfile());
   EXPECT_EQ(avisos.Mensajes().size(), 1u);
 
   ventana.Guardar();
@@ -334,34 +334,34 @@ TEST_F(OptionsWindowTest, SwitchingProfilesKeepsTheEditsUntilSaving) {
 TEST_F(OptionsWindowTest, SavingWithoutANameAndChangingThePasswordAreRefused) {
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   ventana.Guardar();
   EXPECT_TRUE(Avisado(6));
   EXPECT_FALSE(ventana.result() == QDialog::Accepted);
 
-  ventana.CambiarContrasenya();
+  ventana.ChangePassword();
   EXPECT_TRUE(Avisado(2));
   Teclear(ventana.e_Nombre, "Clave");
   Teclear(ventana.e_Contrasenya, "vieja");
   Teclear(ventana.e_Nueva, "nueva");
   Teclear(ventana.e_Confirmar, "otra");
-  ventana.CambiarContrasenya();
+  ventana.ChangePassword();
   EXPECT_TRUE(Avisado(5));
   EXPECT_TRUE(ventana.e_Confirmar->hasFocus());
   Teclear(ventana.e_Confirmar, "nueva");
-  ventana.CambiarContrasenya();
+  ventana.ChangePassword();
   EXPECT_TRUE(Avisado(76));  // no web service to ask yet
 
-  ventana.Registrarse();
-  ASSERT_EQ(escritorio.Direcciones.size(), 1u);
-  EXPECT_EQ(escritorio.Direcciones[0], "http://localhost/vespermoor/registro.php");
+  ventana.SignUp();
+  ASSERT_EQ(escritorio.Addresses.size(), 1u);
+  EXPECT_EQ(escritorio.Addresses[0], "http://localhost/vespermoor/registro.php");
 }
 
 TEST_F(OptionsWindowTest, AFlagLoadsItsLanguageAndTranslatesTheWindow) {
-  Escribir("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n[Opciones]\r\nb1=save@\r\n");
+  Write("Lenguajes/English.lng", "[Idioma]\r\nBandera=gb\r\n[Opciones]\r\nb1=save@\r\n");
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   ASSERT_EQ(juego.Lenguajes.size(), 2u);
   EXPECT_TRUE(ventana.i_Bandera[1]->isVisible());
   EXPECT_FALSE(ventana.i_Bandera[2]->isVisible());
@@ -370,17 +370,17 @@ TEST_F(OptionsWindowTest, AFlagLoadsItsLanguageAndTranslatesTheWindow) {
   QTest::mouseClick(ventana.i_Bandera[0], Qt::LeftButton);
   EXPECT_EQ(ventana.sb_Guardar->text(), "save");
   EXPECT_EQ(juego.Config.General.Idioma, "english");
-  EXPECT_FALSE(avisos.HayEspera());
+  EXPECT_FALSE(avisos.IsWaiting());
 }
 
 TEST_F(OptionsWindowTest, ALanguageInACyrillicCharacterSetShowsItsCaptionsInCyrillic) {
   // "Сохранить" in the Cyrillic Windows code page.
-  Escribir("Lenguajes/Russian.lng",
-           "[Idioma]\r\nCharSet=RUSSIAN_CHARSET\r\n[Opciones]\r\n"
-           "b1=\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC@\r\n");
+  Write("Lenguajes/Russian.lng",
+        "[Idioma]\r\nCharSet=RUSSIAN_CHARSET\r\n[Opciones]\r\n"
+        "b1=\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC@\r\n");
   Juego& juego = Crear();
   TF_Opciones ventana(OptionsInputOf(juego));
-  Mostrar(ventana);
+  Show(ventana);
   ASSERT_EQ(juego.Lenguajes.size(), 2u);
   ASSERT_EQ(ventana.l_Bandera[1]->text(), "russian");
   QTest::mouseClick(ventana.i_Bandera[1], Qt::LeftButton);

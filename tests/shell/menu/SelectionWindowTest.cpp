@@ -20,7 +20,7 @@ class SelectionWindowTest : public ::testing::Test, public test::MenuWindowFixtu
     fs::copy(std::string(VESPERMOOR_FIXTURES) + "/catalogue/Mapas", Ruta("Mapas"),
              fs::copy_options::recursive);
     Juego& juego = Crear();
-    juego.Catalogo.ListarFases(juego.CarpetaPrograma);
+    juego.Catalogue.ListarFases(juego.ProgramFolder);
     return juego;
   }
 };
@@ -33,22 +33,22 @@ TEST_F(SelectionWindowTest, ArrowsMoveSpaceLoadsAndTheAnswerNamesTheEntry) {
   QTest::keyClick(&ventana, Qt::Key_Right);
   QTest::keyClick(&ventana, Qt::Key_Down);
   EXPECT_EQ(ventana.Chooser().Seleccion(), 5);
-  EXPECT_TRUE(ventana.Etiqueta(5)->font().bold());
+  EXPECT_TRUE(ventana.Label(5)->font().bold());
   QTest::keyClick(&ventana, Qt::Key_Space);
-  EXPECT_EQ(ventana.Resultado(), StageSelection::Result::Cargar);
+  EXPECT_EQ(ventana.Outcome(), StageSelection::Result::Load);
   EXPECT_FALSE(ventana.isVisible());
 }
 
 TEST_F(SelectionWindowTest, LockedAndClearedStagesShowTheirOverlayAndDoNotLoad) {
   Juego& juego = CrearConCatalogo();
   juego.NivelAlcanzado = 2;
-  juego.Catalogo.Entradas[1].Superada = true;
+  juego.Catalogue.Entries[1].Superada = true;
   TF_ElegirMapa ventana(SelectionInputOf(juego, 7));  // ANONIMA, level 3
   ventana.show();
-  EXPECT_TRUE(ventana.Bloqueo(7)->isVisible());
+  EXPECT_TRUE(ventana.LockLabel(7)->isVisible());
   EXPECT_FALSE(ventana.Superada(7)->isVisible());
   EXPECT_TRUE(ventana.Superada(1)->isVisible());
-  EXPECT_FALSE(ventana.Bloqueo(0)->isVisible());
+  EXPECT_FALSE(ventana.LockLabel(0)->isVisible());
   QTest::keyClick(&ventana, Qt::Key_Space);
   ASSERT_EQ(avisos.Mensajes().size(), 1u);
   EXPECT_EQ(avisos.Mensajes()[0], juego.Texts.Mensaje(30));
@@ -68,9 +68,9 @@ TEST_F(SelectionWindowTest, PagesShowEmptyCellsPastTheEndAndEscapeContinues) {
   TF_ElegirMapa ventana(SelectionInputOf(juego, 8));
   ventana.show();
   EXPECT_EQ(ventana.Chooser().PrimeraDePagina(), 8);
-  EXPECT_TRUE(ventana.Celda(0)->isVisible());
-  EXPECT_FALSE(ventana.Celda(1)->isVisible());
-  EXPECT_EQ(ventana.Etiqueta(1)->text(), "");
+  EXPECT_TRUE(ventana.CellLabel(0)->isVisible());
+  EXPECT_FALSE(ventana.CellLabel(1)->isVisible());
+  EXPECT_EQ(ventana.Label(1)->text(), "");
   EXPECT_EQ(ventana.Marco(0)->palette().color(QPalette::Window), QColor(255, 255, 0));
   QTest::mouseClick(ventana.findChild<QPushButton*>("sb_Anterior"), Qt::LeftButton);
   EXPECT_EQ(ventana.Chooser().Seleccion(), 0);
@@ -78,25 +78,25 @@ TEST_F(SelectionWindowTest, PagesShowEmptyCellsPastTheEndAndEscapeContinues) {
   QTest::mouseClick(ventana.findChild<QPushButton*>("sb_Siguiente"), Qt::LeftButton);
   EXPECT_EQ(ventana.Chooser().Seleccion(), 8);
   QTest::keyClick(&ventana, Qt::Key_Escape);
-  EXPECT_EQ(ventana.Resultado(), StageSelection::Result::Continuar);
+  EXPECT_EQ(ventana.Outcome(), StageSelection::Result::Continue);
 }
 
 TEST_F(SelectionWindowTest, ALongNameScrollsInItsLabel) {
-  Escribir("Mapas/Basico/Info.ini",
-           "[Datos]\r\nNombre=Un nombre de fase muy largo que no cabe en su etiqueta\r\n");
+  Write("Mapas/Basico/Info.ini",
+        "[Datos]\r\nNombre=Un nombre de fase muy largo que no cabe en su etiqueta\r\n");
   Juego& juego = Crear();
-  juego.Catalogo.ListarFases(juego.CarpetaPrograma);
-  const int indice = juego.Catalogo.Indice("Basico");
+  juego.Catalogue.ListarFases(juego.ProgramFolder);
+  const int indice = juego.Catalogue.Index("Basico");
   ASSERT_GE(indice, 0);
   TF_ElegirMapa ventana(SelectionInputOf(juego, indice));
   ventana.show();
-  const Marquee& marquesina = ventana.Etiqueta(indice % 8)->Marquesina();
-  ASSERT_TRUE(marquesina.Desplaza());
+  const Marquee& marquesina = ventana.Label(indice % 8)->TitleMarquee();
+  ASSERT_TRUE(marquesina.Scrolls());
   const double antes = marquesina.Offset();
   ventana.Tick(160);
   EXPECT_DOUBLE_EQ(marquesina.Offset(), antes - 10);
   QTest::keyClick(&ventana, Qt::Key_Return);
-  EXPECT_EQ(ventana.Resultado(), StageSelection::Result::Salir);
+  EXPECT_EQ(ventana.Outcome(), StageSelection::Result::Salir);
 }
 
 }  // namespace

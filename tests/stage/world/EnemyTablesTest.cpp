@@ -94,9 +94,9 @@ TEST_F(EnemyTables, TheStagesOwnPictureReplacesTheSharedOne) {
   QImage dibujo(34, 17, QImage::Format_RGB32);
   dibujo.fill(QColor(10, 200, 90));
   ASSERT_TRUE(dibujo.save(QString::fromStdString(juego.Fase("Basico") + "/Enemigos/propio.bmp")));
-  juego.Escribir("Mapas/Basico/Enemigos.ini",
-                 juego.Leer("Mapas/Basico/Enemigos.ini") +
-                     "[Enemy01D]\r\nGrafico=PROPIO.BMP\r\nSeparadorSprite=1\r\n");
+  juego.Write("Mapas/Basico/Enemigos.ini",
+              juego.Leer("Mapas/Basico/Enemigos.ini") +
+                  "[Enemy01D]\r\nGrafico=PROPIO.BMP\r\nSeparadorSprite=1\r\n");
   juego.Resellar("Basico");
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"));
@@ -114,12 +114,12 @@ TEST_F(EnemyTables, TheStagesOwnPictureReplacesTheSharedOne) {
 // size of the integer the file holds.
 TEST(EnemyTablesPictures, EachTableReadsItsPictureKeysWhole) {
   test::GameFolderFixture juego;
-  juego.Escribir("Mapas/Basico/Enemigos.ini",
-                 "[Enemy01B]\r\nGrafico=cuerpo.bmp\r\nFramesH=70000\r\nSeparadorSprite=40000\r\n"
-                 "AnimSpeed=100000\r\nAnimado=0\r\nFreeFrames=0\r\n"
-                 "[Boss_01B]\r\nFramesV3=70000\r\nSeparadorSprite5=40000\r\nGfxCore2=nucleo.bmp\r\n"
-                 "Bos3Gfx=brazo.bmp\r\nBos4SeparadorSprite=40000\r\nAnimSpeed=-3\r\n"
-                 "[Base_01B]\r\nSeparadorSprite=40000\r\nBas6FramesH=70000\r\n");
+  juego.Write("Mapas/Basico/Enemigos.ini",
+              "[Enemy01B]\r\nGrafico=cuerpo.bmp\r\nFramesH=70000\r\nSeparadorSprite=40000\r\n"
+              "AnimSpeed=100000\r\nAnimado=0\r\nFreeFrames=0\r\n"
+              "[Boss_01B]\r\nFramesV3=70000\r\nSeparadorSprite5=40000\r\nGfxCore2=nucleo.bmp\r\n"
+              "Bos3Gfx=brazo.bmp\r\nBos4SeparadorSprite=40000\r\nAnimSpeed=-3\r\n"
+              "[Base_01B]\r\nSeparadorSprite=40000\r\nBas6FramesH=70000\r\n");
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"), false, true);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -159,7 +159,7 @@ TEST(StageLasers, AMissingLaserPictureKeepsTheSharedOne) {
   test::GameFolderFixture juego;
   std::string config = juego.Leer("Mapas/Basico/Config.ini");
   config += "[Laser2]\r\nGrafico=no-such.bmp\r\n[Laser3]\r\nGrafico=rayo.bmp\r\nFramesH=2\r\n";
-  juego.Escribir("Mapas/Basico/Config.ini", config);
+  juego.Write("Mapas/Basico/Config.ini", config);
   std::filesystem::create_directories(juego.Fase("Basico") + "/Lasers");
   QImage rayo(32, 4, QImage::Format_RGB32);
   rayo.fill(QColor(255, 255, 0));

@@ -111,9 +111,9 @@ TEST(StageLoad, GameSplitsWallsIntoCellsAndTheEditorKeepsOneObjectALine) {
 // game and in the editor.
 TEST(StageLoad, AnObjectTooLongForAnIntIsHeldAtTheLongestLength) {
   test::GameFolderFixture juego;
-  juego.Escribir("Mapas/Basico/mapa.pmg",
-                 "15\r\nVespermoor\r\n600,330,4,199999999,0,suelo.bmp,6,\r\n"
-                 "0,0,-199999999,1,0,suelo.bmp,1,\r\n");
+  juego.Write("Mapas/Basico/mapa.pmg",
+              "15\r\nVespermoor\r\n600,330,4,199999999,0,suelo.bmp,6,\r\n"
+              "0,0,-199999999,1,0,suelo.bmp,1,\r\n");
   constexpr int kLargo = std::numeric_limits<int>::max();
   for (const bool editor : {false, true}) {
     SCOPED_TRACE(editor ? "editor" : "game");
@@ -170,8 +170,8 @@ TEST(StageLoad, AStageLeftByAWindowsEditorLoads) {
 
 TEST(StageLoad, AnOrvantaStageStartsOneScreenBigWithFixedStarts) {
   test::GameFolderFixture juego;
-  juego.Escribir("Mapas/Basico/mapa.pmg", "15\r\nOrvanta\r\n");
-  juego.Escribir("Mapas/Basico/eventos.pme", "");
+  juego.Write("Mapas/Basico/mapa.pmg", "15\r\nOrvanta\r\n");
+  juego.Write("Mapas/Basico/eventos.pme", "");
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"), false, true, {}, kOrvantaKind);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -204,7 +204,7 @@ TEST(StageLoad, ALayerWithoutItsPictureStaysHidden) {
   test::GameFolderFixture juego;
   std::string config = juego.Leer("Mapas/Basico/Config.ini");
   config.replace(config.find("Grafico=fondo.bmp"), 17, "Grafico=nada.bmp");
-  juego.Escribir("Mapas/Basico/Config.ini", config);
+  juego.Write("Mapas/Basico/Config.ini", config);
   SpriteEngine motor;
   const auto mapa = test::Cargar(motor, juego.Fase("Basico"), false, true);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);
@@ -216,10 +216,10 @@ TEST(StageLoad, ALayerWithoutItsPictureStaysHidden) {
 
 TEST(StageLoad, EditorReportsEachRunOfAMissingPictureOnce) {
   test::GameFolderFixture juego;
-  juego.Escribir("Mapas/Basico/mapa.pmg",
-                 "15\r\nVespermoor\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,"
-                 "0,otra.bmp,0,"
-                 "\r\n0,0,1,1,0,falta.bmp,broken tail\r\n0,0,1,1,0,suelo.bmp,0,\r\n");
+  juego.Write("Mapas/Basico/mapa.pmg",
+              "15\r\nVespermoor\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,0,falta.bmp,0,\r\n0,0,1,1,"
+              "0,otra.bmp,0,"
+              "\r\n0,0,1,1,0,falta.bmp,broken tail\r\n0,0,1,1,0,suelo.bmp,0,\r\n");
   test::Registro registro;
   StageServices servicios;
   servicios.Avisos = &registro;
@@ -260,8 +260,8 @@ TEST(StageVocabulary, WordsPerGameKind) {
 
 TEST(StageVocabulary, KindsAndGiftsBeyondTheListsSurviveASave) {
   test::GameFolderFixture juego;
-  juego.Escribir("Mapas/Basico/eventos.pme",
-                 "10,9,0,0,0,0,0,0,0,4,0,\r\n20,0,30,40,1,0,0,99,0,1,0,\r\n");
+  juego.Write("Mapas/Basico/eventos.pme",
+              "10,9,0,0,0,0,0,0,0,4,0,\r\n20,0,30,40,1,0,0,99,0,1,0,\r\n");
   SpriteEngine motor;
   auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, true, {}, kOrvantaKind);
   ASSERT_EQ(mapa->Estado, kFaseCorrecta);

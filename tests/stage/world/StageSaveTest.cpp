@@ -97,11 +97,11 @@ TEST(StageSave, AStageWithoutItsDatesTakesTheOwnersDay) {
     std::string config = juego.Leer("Mapas/Basico/Config.ini");
     config.replace(config.find("VersionEditor=15"), 16,
                    std::string("VersionEditor=") + c.versionEditor);
-    juego.Escribir("Mapas/Basico/Config.ini", config);
+    juego.Write("Mapas/Basico/Config.ini", config);
     std::string objetos = juego.Leer("Mapas/Basico/mapa.pmg");
     objetos.replace(0, 2, c.versionEditor);  // the object map is no newer than the stage
-    juego.Escribir("Mapas/Basico/mapa.pmg", objetos);
-    juego.Escribir("Mapas/Basico/Info.ini", std::string("[Datos]\r\n") + c.fecha + "\r\n");
+    juego.Write("Mapas/Basico/mapa.pmg", objetos);
+    juego.Write("Mapas/Basico/Info.ini", std::string("[Datos]\r\n") + c.fecha + "\r\n");
     SpriteEngine motor;
     const auto mapa = test::Cargar(motor, juego.Fase("Basico"), true, true, ConFecha(45123.75));
     ASSERT_EQ(mapa->Estado, kFaseCorrecta) << c.fecha;

@@ -13,7 +13,7 @@ void Reemplazar(test::GameFolderFixture& juego, const std::string& fichero, cons
   const auto pos = texto.find(de);
   ASSERT_NE(pos, std::string::npos) << de;
   texto.replace(pos, de.size(), a);
-  juego.Escribir(fichero, texto);
+  juego.Write(fichero, texto);
 }
 
 // One broken copy of the fixture per rule; the digest is stored anew unless the rule is the digest.
@@ -42,10 +42,10 @@ TEST(StageStatus, EachBrokenStageEndsInItsStatus) {
        [](auto& j) { Reemplazar(j, "Mapas/Basico/Info.ini", "Tester", "Otro"); }, false, 0},
       {"shared pictures missing",
        [](auto& j) { std::filesystem::remove(j.Ruta("Enemigos/enemigos.dxg")); }, true, 5},
-      {"shared pictures damaged", [](auto& j) { j.Escribir("Enemigos/enemigos.dxg", "VDXG"); },
-       true, 5},
+      {"shared pictures damaged", [](auto& j) { j.Write("Enemigos/enemigos.dxg", "VDXG"); }, true,
+       5},
       {"stage picture does not decode",
-       [](auto& j) { j.Escribir("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); }, true, 7},
+       [](auto& j) { j.Write("Mapas/Basico/Graficos/roto.bmp", "BM garbage"); }, true, 7},
       {"object line without its last comma",
        [](auto& j) { Reemplazar(j, "Mapas/Basico/mapa.pmg", "escalera.bmp,4,", "escalera.bmp,4"); },
        true, 9},
@@ -65,8 +65,8 @@ TEST(StageStatus, EachBrokenStageEndsInItsStatus) {
        [](auto& j) { std::filesystem::remove(j.Ruta("Mapas/Basico/eventos.pme")); }, true, 10},
       {"malformed event lines are skipped",
        [](auto& j) {
-         j.Escribir("Mapas/Basico/eventos.pme",
-                    "1,2,3\r\nx,y,\r\n\r\n100,0,150,250,1,20,25,2,0,4,0,\r\n");
+         j.Write("Mapas/Basico/eventos.pme",
+                 "1,2,3\r\nx,y,\r\n\r\n100,0,150,250,1,20,25,2,0,4,0,\r\n");
        },
        true, 0},
   };
@@ -134,7 +134,7 @@ TEST(StageStatus, TruncatedFilesNeverCrash) {
     for (const std::size_t corte : {std::size_t{0}, std::size_t{1}, entero.size() / 3,
                                     entero.size() / 2, entero.size() - 1}) {
       test::GameFolderFixture juego;
-      juego.Escribir(fichero, entero.substr(0, corte));
+      juego.Write(fichero, entero.substr(0, corte));
       for (const bool editor : {false, true}) {
         SpriteEngine motor;
         const auto mapa = test::Cargar(motor, juego.Fase("Basico"), editor, true);
@@ -192,7 +192,7 @@ TEST(StageStatus, DamagedBytesNeverCrash) {
       std::string danyado = original;
       for (int k = 0; k < 1 + intento; ++k)
         danyado[azar(danyado.size())] = kBytes[azar(sizeof kBytes)];
-      juego.Escribir(fichero, danyado);
+      juego.Write(fichero, danyado);
       SpriteEngine motor;
       const auto mapa = test::Cargar(motor, juego.Fase("Basico"), intento % 2 == 1, true);
       EXPECT_LE(mapa->Estado, kFaseErrorGeneral) << fichero << " #" << intento;

@@ -44,7 +44,7 @@ TEST(StageTool, CheckPrintsTheStageAsTheGameLoadsIt) {
 
 TEST(StageTool, ExitCodes) {
   test::GameFolderFixture juego;
-  juego.Escribir("Mapas/Basico/Graficos.ini", "[changed]\r\n");
+  juego.Write("Mapas/Basico/Graficos.ini", "[changed]\r\n");
   const auto manipulada = Ejecutar({"check", juego.Fase("Basico")});
   EXPECT_EQ(manipulada.codigo, 1);
   EXPECT_EQ(nlohmann::json::parse(manipulada.salida)["message"], "Stage manipulated.");
@@ -76,8 +76,7 @@ TEST(StageTool, DigestsEventsAndResave) {
   EXPECT_EQ(lineas[5]["list"], "event");
 
   // A copy saved again loads with its new digest.
-  juego.Escribir("Mapas/Basico/Graficos.ini",
-                 juego.Leer("Mapas/Basico/Graficos.ini") + "[x.bmp]\r\n");
+  juego.Write("Mapas/Basico/Graficos.ini", juego.Leer("Mapas/Basico/Graficos.ini") + "[x.bmp]\r\n");
   EXPECT_EQ(Ejecutar({"check", basico}).codigo, 1);
   ASSERT_EQ(Ejecutar({"resave", basico, juego.Fase("Copia")}).codigo, 0);
   EXPECT_EQ(Ejecutar({"check", juego.Fase("Copia")}).codigo, 0);

@@ -21,7 +21,7 @@ TEST(StageWrites, ALoadThatOnlyReadsLeavesTheGameFolderAsItWas) {
     // Basico lacks six of the seven resource folders; CASTILLO has its pictures in GRAFICOS.
     for (const char* id : {"Basico", "CASTILLO"}) {
       test::GameFolderFixture juego;
-      juego.Escribir("Temp/viejo.bmp", "old");  // where a program would keep its pictures
+      juego.Write("Temp/viejo.bmp", "old");  // where a program would keep its pictures
       const auto antes = test::Listado(juego.Ruta(""));
       SpriteEngine motor;
       auto mapa = LoadStage(motor, Opciones(juego.Fase(id), modo, false));
