@@ -17,7 +17,7 @@ TEST(TeclasQt, KeysOfTheWindowBecomeTheCodesAndNamesOfTheGame) {
   const Case cases[] = {
       {Qt::Key_P, Qt::NoModifier, 'P', "P"},
       {Qt::Key_7, Qt::NoModifier, '7', "7"},
-      {Qt::Key_8, Qt::KeypadModifier, 0x68, "h"},  // keypad 8: the code's own character
+      {Qt::Key_8, Qt::KeypadModifier, 0x68, "num 8"},  // keypad 8: named as the key it is
       {Qt::Key_F9, Qt::NoModifier, 120, "f9"},
       {Qt::Key_PageDown, Qt::NoModifier, 34, "page down"},
       {Qt::Key_Backspace, Qt::NoModifier, 8, "back space"},
